@@ -1,0 +1,36 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Programs find their assets at ../share/tavro, in the build folder as in an installation.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(TAVRO_BAKED_ASSETS ${PROJECT_BINARY_DIR}/share/tavro)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+
+# Client and server must get the same figures from the same cards, to the last bit.
+add_compile_options(-ffp-contract=off)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # With relative paths, two checkouts share their cached objects.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Thin archives: a one-file change does not copy its whole layer again.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+
+set(TAVRO_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+if(TAVRO_SANITIZERS)
+    add_compile_options(-fsanitize=${TAVRO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Instrumented code makes GCC's flow analysis warn falsely; the release build keeps this warning.
+    add_compile_options(-Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=${TAVRO_SANITIZERS})
+    add_link_options(${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp)
+endif()

@@ -1,0 +1,41 @@
+# The sources of some folders, found by looking: adding a file never means editing a list. A main.cpp belongs
+# to a program and not to the library beside it.
+function(tavro_find_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# tavro_library(<name> [FOLDERS <folder>...] [USES <target>...] [HIDES <target>...])
+# Its users see the headers of what it USES, and not of what it HIDES. The folder defaults to the name.
+function(tavro_library name)
+    cmake_parse_arguments(arg "" "" "FOLDERS;USES;HIDES" ${ARGN})
+    if(NOT arg_FOLDERS)
+        set(arg_FOLDERS ${name})
+    endif()
+    tavro_find_sources(sources ${arg_FOLDERS})
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${arg_USES})
+    endif()
+endfunction()
+
+# tavro_program(<name> <folder of its main.cpp> <library>...)
+function(tavro_program name folder)
+    file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
+    if(main)
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
+# Programs that load baked assets build them first.
+function(tavro_needs_assets name)
+    if(TARGET ${name})
+        add_dependencies(${name} assets)
+    endif()
+endfunction()
