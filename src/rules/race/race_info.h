@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tavro {
+
+enum class RaceType : std::uint8_t { drag = 1, dragPro };
+
+enum class RaceLength : std::uint8_t { quarter = 1, half, mile, eighth };
+
+enum class MapID : std::uint8_t { portQuarter = 1, nightCity, portMile, portEighth, portHalf };
+
+enum class ScriptedRaceID { firstTrainingRace = 10, firstMmrRace };
+
+/// Which race is run, and where.
+struct RaceInfo {
+    static constexpr float trackLengthEighth = 201.165f;
+    static constexpr float trackLengthQuarter = 402.33f;
+    static constexpr float trackLengthHalf = 804.66f;
+    static constexpr float trackLengthMile = 1608.3f;
+
+    RaceType raceType = RaceType::drag;
+    RaceLength length = RaceLength::quarter;
+    MapID map = MapID::portQuarter;
+
+    /// Metres from the start line to the finish.
+    constexpr float trackLength() const {
+        switch (length) {
+            case RaceLength::eighth: return trackLengthEighth;
+            case RaceLength::half: return trackLengthHalf;
+            case RaceLength::mile: return trackLengthMile;
+            default: return trackLengthQuarter;
+        }
+    }
+
+    bool operator==(const RaceInfo&) const = default;
+};
+
+/// Speeds are kept in metres per second and shown in miles per hour.
+inline constexpr float kMphPerMetrePerSecond = 2.237f;
+
+}  // namespace Tavro
