@@ -1,0 +1,34 @@
+#include "bench/support/allocations.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<std::size_t> allocations = 0;
+
+}  // namespace
+
+AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), before_(allocations) {}
+
+AllocationCounter::~AllocationCounter() {
+    const auto made = static_cast<double>(allocations - before_);
+    state_.counters["allocations"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/namespaces.h"
+
+namespace YarroSDK {
+
+/// The file's bytes, or nothing if it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+enum class FileAccess { everyone, ownerOnly };
+enum class FileSync { later, now };
+
+/// Creates or overwrites a file, and the folders above it. With `FileSync::now` the bytes are on the disk
+/// when it returns. Throws std::system_error, naming the path.
+void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::everyone,
+               FileSync sync = FileSync::later);
+
+/// The same through a temporary file, so that a crash leaves the old content or the new, never a part.
+void ReplaceFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::everyone);
+
+/// The folder of the running program.
+std::string ProgramFolder();
+/// Where the baked assets lie, in a build folder as in an installation.
+std::string AssetsFolder();
+/// The game's folder for this user's data, by the XDG rules. It may not exist yet.
+std::string DefaultDataFolder();
+
+}  // namespace YarroSDK

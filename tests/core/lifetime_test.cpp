@@ -1,0 +1,131 @@
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/signal.h"
+
+namespace YarroSDK {
+namespace {
+
+struct Named {
+    virtual ~Named() = default;
+    virtual std::string name() const = 0;
+};
+
+struct View : Object, Named {
+    std::string name() const override { return "view"; }
+    void Hear(int value) { heard += std::to_string(value); }
+    void Nod() { heard += "."; }
+    void Retired() override { action = nullptr; }
+
+    std::string heard;
+    Action action;
+};
+
+class Lifetimes : public testing::Test {
+    void TearDown() override {
+        Object::EndFrame();
+        EXPECT_EQ(Object::liveCount(), 0u);
+    }
+};
+
+TEST_F(Lifetimes, AnObjectIsFreedWhenTheFrameEndsUnlessItIsHeldAgain) {
+    const Weak<View> dropped = Make<View>();
+    const Weak<View> rescued = Make<View>();
+    EXPECT_TRUE(dropped);
+    Ref<Named> byInterface = static_cast<Named*>(rescued.get());
+
+    Object::EndFrame();
+    EXPECT_FALSE(dropped);
+    EXPECT_THROW(dropped->name(), std::logic_error);
+    EXPECT_EQ(byInterface->name(), "view");
+    EXPECT_TRUE(RefCast<View>(byInterface) == rescued);
+
+    byInterface = nullptr;
+    Object::EndFrame();
+    EXPECT_FALSE(rescued);
+}
+
+TEST_F(Lifetimes, WhatAThrowingConstructorHandedOutReadsAsEmpty) {
+    struct Broken : View {
+        Broken(Ref<View>& strong, Weak<View>& weak, Action& callback) {
+            strong = this;
+            weak = *this;
+            callback = {this, [] { FAIL(); }};
+            Remove();
+            throw std::runtime_error("broken");
+        }
+    };
+    Ref<View> strong;
+    Weak<View> weak;
+    Action callback;
+    EXPECT_THROW(Make<Broken>(strong, weak, callback), std::runtime_error);
+    EXPECT_FALSE(strong);
+    EXPECT_FALSE(weak);
+    callback();
+    EXPECT_THROW(View(), std::logic_error);
+}
+
+TEST_F(Lifetimes, ACallbackMayCloseItsOwnerAndEmptyItself) {
+    const Weak<View> view = Make<View>();
+    view->action = {view, [self = view.get(), word = std::string(40, 'x')] {
+                        self->Remove();
+                        self->action = nullptr;
+                        self->heard = word;
+                    }};
+    Object::EndFrame();
+    view->action();
+    EXPECT_EQ(view->heard.size(), 40u);
+}
+
+TEST_F(Lifetimes, ACallbackOutlastsRemovalAndAHandlerDoesNot) {
+    const Weak<View> view = Make<View>();
+    Callback<int> callback{view, &View::Hear};
+    const Handler<int> handler{view, &View::Nod};
+    view->action = {view, &View::Nod};
+    handler(0);
+    view->Remove();
+    Object::EndFrame();
+
+    handler(0);
+    callback.RunOnce(1);
+    callback.RunOnce(2);
+    EXPECT_EQ(view->heard, ".1");
+}
+
+TEST_F(Lifetimes, ASignalIsRaisedOverASnapshotThatSkipsRemovedOwners) {
+    const auto first = Make<View>(), removed = Make<View>(), leaving = Make<View>(), late = Make<View>();
+    Signal<int> signal;
+    signal.Subscribe(first, [&](int value) {
+        if (value == 1) {
+            removed->Remove();
+            signal.Unsubscribe(leaving.get(), &View::Hear);
+            signal.Subscribe(late, &View::Hear);
+        }
+    });
+    signal.Subscribe(removed, &View::Hear);
+    signal.Subscribe(leaving, &View::Hear);
+    signal.Subscribe(leaving, &View::Nod);
+
+    signal.Raise(1);
+    signal.Raise(2);
+    EXPECT_EQ(removed->heard, "");
+    EXPECT_EQ(leaving->heard, "1..");
+    EXPECT_EQ(late->heard, "2");
+}
+
+TEST_F(Lifetimes, AThrowEndsTheRaise) {
+    const auto view = Make<View>();
+    Signal<> signal;
+    signal.Subscribe(view, [] { throw std::runtime_error("handler"); });
+    signal.Subscribe(view, &View::Nod);
+    EXPECT_THROW(signal.Raise(), std::runtime_error);
+    EXPECT_EQ(view->heard, "");
+
+    signal.Unsubscribe(view.get());
+    EXPECT_TRUE(signal.empty());
+}
+
+}  // namespace
+}  // namespace YarroSDK
