@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+namespace YarroSDK::Engine {
+
+class Material;
+class RenderTexture;
+class Texture;
+
+/// Draws frames. Without a display the device is opened only when something is first drawn or read back.
+class Graphics {
+public:
+    /// Empties the scene and frees all that the renderer holds. Call it before `Window::Close`.
+    static void Shutdown();
+
+    /// Lets every enabled camera draw, and shows the picture in the window.
+    static void DrawFrame();
+    /// The picture that was drawn last, opaque.
+    static Image ReadScreen();
+
+    /// Samples to a pixel where a 3D camera draws to the screen. The default is 4, and 1 where a window is
+    /// drawn in software.
+    static int multisampling();
+    static void SetMultisampling(int samples);
+
+    /// Copies a texture over the whole of another, stretched with the source's filter.
+    static void Blit(Texture& source, RenderTexture& destination);
+    /// Covers the destination with one pass of a material. A source becomes its "_MainTex".
+    static void Blit(Texture* source, RenderTexture& destination, Material& material, int pass = 0);
+
+    /// Draw calls since the program began.
+    static std::uint64_t drawCalls();
+};
+
+}  // namespace YarroSDK::Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/properties.h"
+#include "engine/render/shader.h"
+#include "engine/resources/asset.h"
+
+namespace YarroSDK::Engine {
+
+/// A shader with its properties, keywords, blending and render queue. Properties outlast a change of shader.
+class Material final : public Asset {
+public:
+    static constexpr std::string_view kExtensions[] = {".json"};
+    static Ref<Material> Decode(const AssetFile& file);
+
+    /// Throws if the shader is empty, or there is none of that name.
+    explicit Material(Ref<Shader> shader);
+    explicit Material(std::string_view shaderName);
+    Ref<Material> Clone() const;
+
+    Shader& shader() const { return *state_.shader; }
+    void SetShader(const Ref<Shader>& shader);
+
+    void SetVector(PropertyId id, Vector4 value) {
+        if (id.index() < Property::kPerVertexCount) {
+            state_.perVertex[id.index()] = value;
+        } else {
+            SetUniform(id, value);
+        }
+    }
+    void SetColor(PropertyId id, Rgba color) { SetVector(id, color); }
+    void SetFloat(PropertyId id, float value) { SetVector(id, {value, 0, 0, 0}); }
+    /// The material's value, else the shader's default, else zero.
+    Vector4 GetVector(PropertyId id) const;
+    float GetFloat(PropertyId id) const { return GetVector(id).x; }
+    /// Null unless the material itself sets it.
+    const Vector4* Find(PropertyId id) const {
+        return id.index() < Property::kPerVertexCount ? &state_.perVertex[id.index()]
+                                                      : state_.uniforms.Find(id);
+    }
+
+    Rgba color() const { return state_.perVertex[Property::kColor.index()]; }
+    void SetColor(Rgba color) { SetVector(Property::kColor, color); }
+
+    /// An empty texture unsets the property.
+    void SetTexture(PropertyId id, Ref<Texture> texture);
+    Texture* GetTexture(PropertyId id) const;
+    Texture* mainTexture() const { return state_.mainTexture.get(); }
+    void SetMainTexture(Ref<Texture> texture) { SetTexture(Property::kMainTexture, std::move(texture)); }
+
+    void SetKeyword(Keyword keyword, bool enabled) {
+        const std::uint64_t keywords =
+            enabled ? state_.keywords | keyword.bit() : state_.keywords & ~keyword.bit();
+        batchKey_ = keywords == state_.keywords ? batchKey_ : 0;
+        state_.keywords = keywords;
+    }
+    void EnableKeyword(Keyword keyword) { SetKeyword(keyword, true); }
+    void DisableKeyword(Keyword keyword) { SetKeyword(keyword, false); }
+    bool IsKeywordEnabled(Keyword keyword) const { return state_.keywords & keyword.bit(); }
+    std::uint64_t keywords() const { return state_.keywords; }
+
+    /// The shader's own until they are set.
+    Blend blend() const;
+    void SetBlend(Blend blend);
+    int renderQueue() const { return state_.queue ? *state_.queue : state_.shader->traits().queue; }
+    void SetRenderQueue(int queue) { state_.queue = queue; }
+
+    /// Equal for materials that one draw of the interface can serve.
+    std::uint64_t batchKey() const { return batchKey_ ? batchKey_ : batchKey_ = ComputeBatchKey(); }
+
+private:
+    static constexpr float kFar = 32000;
+
+    struct State {
+        Ref<Shader> shader;
+        std::optional<int> queue;
+        std::uint64_t keywords = 0;
+        std::array<Vector4, Property::kPerVertexCount> perVertex{kWhite, Vector4(0, 0, 1, 1), Vector4(kFar),
+                                                                 Vector4(1, 1, 0, 0), Vector4(0)};
+        Ref<Texture> mainTexture;
+        std::optional<Blend> blend;
+        PropertyTable uniforms;
+    };
+
+    void SetUniform(PropertyId id, Vector4 value);
+    std::uint64_t ComputeBatchKey() const;
+
+    /// Zero when it must be worked out again.
+    mutable std::uint64_t batchKey_ = 0;
+    State state_;
+};
+
+}  // namespace YarroSDK::Engine

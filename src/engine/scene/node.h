@@ -1,0 +1,181 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/space.h"
+
+namespace YarroSDK::Engine {
+
+class Renderer;
+
+/// A named place in the scene, with a transform, children and components.
+///
+/// A new node stands at the top of the scene. Its parent holds it until `Remove()`, which takes its subtree
+/// and components with it. Moving a node within the tree takes constant time and allocates nothing.
+class Node final : public Object {
+public:
+    static constexpr int kLayerCount = 32;
+    /// Asks for a node that belongs to no scene: the root of a template.
+    struct Detached {};
+
+    explicit Node(std::string_view name = {});
+    /// A child of `parent`, at its origin.
+    Node(std::string_view name, Node& parent);
+    Node(std::string_view name, Detached);
+    ~Node() override;
+
+    void Remove() override;
+    /// Removes it once the scene has run for that long.
+    void RemoveAfter(float seconds);
+    /// While it stands at the top of the scene, `Scene::Load` spares it and its subtree.
+    void KeepAcrossScenes(bool keep = true) { keptAcrossScenes_ = keep; }
+    bool keptAcrossScenes() const { return keptAcrossScenes_; }
+
+    /// A copy of the subtree under `parent`, or at the top of the scene. Meshes and materials are shared.
+    Ref<Node> Instantiate(Node* parent = nullptr) const;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string_view name) { name_ = name; }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string_view tag) { tag_ = tag; }
+    /// Not inherited. Throws std::out_of_range for a layer that does not exist.
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    /// An inactive node hides and stills its whole subtree.
+    bool activeSelf() const { return active_; }
+    void SetActive(bool active) { active_ = active; }
+    /// Whether it is in the scene, and it and all its ancestors are active.
+    bool activeInHierarchy() const;
+
+    /// Null at the top of the scene.
+    Node* parent() const;
+    Node* firstChild() const { return firstChild_; }
+    Node* nextSibling() const { return next_; }
+    /// Makes it the last child of `parent`, or of the scene. The local transform stays as it is. A removed
+    /// node stays out; under a removed parent it is removed.
+    void SetParent(Node* parent);
+    /// The same, to the place right after `sibling`.
+    void PlaceAfter(Node& sibling);
+
+    /// Null if there is none. A path such as "cars/0" goes down several levels.
+    Node* Find(std::string_view path) const;
+    Node* Child(int index) const;
+    /// Calls `visit(Node&)` for this node and all below it, parents first.
+    template <class Visit>
+    void ForEach(Visit&& visit);
+
+    Vector3 localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vector3 position) { Change(localPosition_, position); }
+    void SetLocalRotation(const Quaternion& rotation) { Change(localRotation_, rotation); }
+    /// A negative scale mirrors; faces still show their outside.
+    void SetLocalScale(Vector3 scale) { Change(localScale_, scale); }
+
+    const Matrix4& localToWorld() const {
+        if (moved_) {
+            UpdateMatrix();
+        }
+        return localToWorld_;
+    }
+    Vector3 position() const { return localToWorld()[3]; }
+    Quaternion rotation() const;
+    void SetPosition(Vector3 position);
+    void SetRotation(const Quaternion& rotation);
+    Vector3 right() const { return rotation() * kRight; }
+    Vector3 up() const { return rotation() * kUp; }
+    Vector3 forward() const { return rotation() * kForward; }
+    Vector3 TransformPoint(Vector3 local) const { return YarroSDK::TransformPoint(localToWorld(), local); }
+
+    template <class T, class... Args>
+    Ref<T> AddComponent(Args&&... args);
+    /// The node's own first component of that kind, or null.
+    template <class T>
+    T* GetComponent() const;
+    /// The first one on this node or below it, active or not.
+    template <class T>
+    T* FindComponent() const;
+    /// What draws this node, or null. A node has at most one.
+    Renderer* renderer() const { return renderer_; }
+
+private:
+    friend class Renderer;
+
+    template <class Value>
+    void Change(Value& field, const Value& value) {
+        if (field != value) {
+            field = value;
+            MarkMoved();
+        }
+    }
+
+    void Attach(Ref<Component> component);
+    void Link(Node& parent, Node* previous);
+    void Unlink();
+    void MarkMoved();
+    void UpdateMatrix() const;
+
+    // What the renderer reads on its walk comes first, to share cache lines.
+    Node* firstChild_ = nullptr;
+    Node* next_ = nullptr;
+    Renderer* renderer_ = nullptr;
+    bool active_ = true;
+    /// The matrix is stale. If so, the matrices of all descendants are too.
+    mutable bool moved_ = true;
+    bool keptAcrossScenes_ = false;
+    std::uint8_t layer_ = 0;
+    mutable Matrix4 localToWorld_;
+
+    Node* parent_ = nullptr;
+    Node* previous_ = nullptr;
+    Node* lastChild_ = nullptr;
+    /// The parent's hold on this node.
+    Ref<Node> held_;
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_{1, 1, 1};
+    std::string name_;
+    std::string tag_;
+    std::vector<Ref<Component>> components_;
+};
+
+template <class Visit>
+void Node::ForEach(Visit&& visit) {
+    visit(*this);
+    for (Node* child = firstChild_; child;) {
+        std::exchange(child, child->next_)->ForEach(visit);
+    }
+}
+
+template <class T, class... Args>
+Ref<T> Node::AddComponent(Args&&... args) {
+    Ref<T> component = Make<T>(std::forward<Args>(args)...);
+    Attach(component);
+    return component;
+}
+
+template <class T>
+T* Node::GetComponent() const {
+    for (const Ref<Component>& component : components_) {
+        if (T* found = dynamic_cast<T*>(component.get()); found && !component->removed()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Node::FindComponent() const {
+    T* found = GetComponent<T>();
+    for (const Node* child = firstChild_; child && !found; child = child->next_) {
+        found = child->FindComponent<T>();
+    }
+    return found;
+}
+
+}  // namespace YarroSDK::Engine

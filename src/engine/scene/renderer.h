@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+#include "engine/scene/lighting.h"
+
+namespace YarroSDK::Engine {
+
+/// Values that replace those of the materials, the globals and the scene for the renderers that it is given
+/// to.
+class PropertyBlock final : public Object {
+public:
+    PropertyTable properties;
+    std::optional<AmbientProbe> probe;
+};
+
+/// Draws something at its node: once for each material, the nth with the mesh's nth part or else its last.
+class Renderer : public Component {
+public:
+    struct Geometry {
+        const Mesh* mesh = nullptr;
+        bool inWorldSpace = false;
+    };
+
+    void Remove() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+    /// The first material, which others may be drawing with too. Null if there is none.
+    Material* material() const { return material_.get(); }
+    /// Replaces the first material by a copy that is this renderer's alone, and returns that.
+    Ref<Material> InstantiateMaterial();
+    /// Makes it the only one. Without a material nothing is drawn.
+    void SetMaterial(Ref<Material> material) {
+        material_ = std::move(material);
+        furtherMaterials_.clear();
+    }
+    void SetMaterials(const std::vector<Ref<Material>>& materials);
+    std::span<const Ref<Material>> furtherMaterials() const { return furtherMaterials_; }
+
+    const PropertyBlock* propertyBlock() const { return block_.get(); }
+    void SetPropertyBlock(Ref<PropertyBlock> block) { block_ = std::move(block); }
+    /// Where the ambient light is sampled, in place of the renderer's own position.
+    const Node* probeAnchor() const { return probeAnchor_.get(); }
+    void SetProbeAnchor(Weak<Node> anchor) { probeAnchor_ = std::move(anchor); }
+
+    /// What a camera that stands so is to draw.
+    virtual Geometry GeometryFor(const Matrix4& cameraToWorld) = 0;
+
+protected:
+    void Attached() override;
+    void CopySettingsTo(Renderer& copy) const;
+
+private:
+    bool enabled_ = true;
+    Ref<Material> material_;
+    std::vector<Ref<Material>> furtherMaterials_;
+    Ref<PropertyBlock> block_;
+    Weak<Node> probeAnchor_;
+};
+
+class MeshRenderer final : public Renderer {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(Ref<Mesh> mesh, Ref<Material> material);
+
+    Mesh* mesh() const { return mesh_.get(); }
+    void SetMesh(Ref<Mesh> mesh) { mesh_ = std::move(mesh); }
+
+    Geometry GeometryFor(const Matrix4&) override { return {mesh_.get()}; }
+
+private:
+    void CopyTo(Node& instance) const override;
+
+    Ref<Mesh> mesh_;
+};
+
+}  // namespace YarroSDK::Engine
