@@ -1,0 +1,65 @@
+#include "engine/time.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/clock.h"
+
+namespace YarroSDK::Engine {
+namespace {
+
+struct State {
+    const Clock* clock = nullptr;
+    double start = 0;
+    double frameStart = 0;
+    double time = 0;
+    float deltaTime = 0;
+    std::int64_t frameCount = 0;
+} state;
+
+}  // namespace
+
+float Time::deltaTime() {
+    return state.deltaTime;
+}
+
+double Time::time() {
+    return state.time;
+}
+
+std::int64_t Time::frameCount() {
+    return state.frameCount;
+}
+
+double Time::realtimeSinceStartup() {
+    return clock().monotonicTime() - state.start;
+}
+
+double Time::utcNow() {
+    return clock().wallTime();
+}
+
+const Clock& Time::clock() {
+    if (!state.clock) {
+        throw std::logic_error("The time is read while the engine is not running");
+    }
+    return *state.clock;
+}
+
+void Time::Start(const Clock& clock) {
+    state = {.clock = &clock, .start = clock.monotonicTime()};
+}
+
+void Time::BeginFrame() {
+    const double now = realtimeSinceStartup();
+    state.deltaTime = std::min(static_cast<float>(now - state.frameStart), kMaximumDeltaTime);
+    state.frameStart = now;
+    state.time += state.deltaTime;
+    ++state.frameCount;
+}
+
+void Time::Shutdown() {
+    state = {};
+}
+
+}  // namespace YarroSDK::Engine
