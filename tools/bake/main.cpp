@@ -3,8 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "bake/atlas/atlas_baker.h"
 #include "bake/kinds.h"
 #include "bake/pipeline/oven.h"
+#include "bake/sheets/atlas_sheet.h"
+#include "bake/sheets/model_sheet.h"
+#include "core/files.h"
 
 namespace Tavro::Bake {
 namespace {
@@ -23,14 +27,43 @@ int BakeAssets(const Path& assets, const Path& baked, const Path& cache) {
 
 int Run(int argc, char** argv) {
     CLI::App app("Turns the game's assets into the files that it loads.");
+    app.require_subcommand(1);
+    Path baked = AssetsFolder();
+    app.add_option("--baked", baked, "The folder of baked assets")->capture_default_str();
+
+    CLI::App& bake = *app.add_subcommand("assets", "Brings the baked assets up to date");
     Path assets;
-    Path baked;
     Path cache;
-    app.add_option("assets", assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
-    app.add_option("baked", baked, "The folder to bring up to date")->required();
-    app.add_option("--cache", cache, "A folder of results that builds share")->envname("TAVRO_BAKE_CACHE");
+    bake.add_option("folder", assets, "The sources")->required()->check(CLI::ExistingDirectory);
+    bake.add_option("--cache", cache, "A folder of results that builds share")->envname("TAVRO_BAKE_CACHE");
+
+    Path picture;
+    CLI::App& sprites = *app.add_subcommand("sprites", "Draws a contact sheet of a baked atlas");
+    std::string atlas;
+    std::vector<std::string> filters;
+    sprites.add_option("picture", picture, "The PNG file to write")->required();
+    sprites.add_option("atlas", atlas, "The atlas's name")->required();
+    sprites.add_option("filters", filters, "Only the sprites whose names contain one of these");
+
+    CLI::App& models = *app.add_subcommand("models", "Draws a contact sheet of binary glTF files");
+    std::vector<Path> files;
+    ModelView view;
+    models.add_option("picture", picture, "The PNG file to write")->required();
+    models.add_option("files", files, "The models")->required()->check(CLI::ExistingFile);
+    models.add_option("--yaw", view.yaws, "Degrees round from the front; one view for each")->delimiter(',');
+    models.add_option("--pitch", view.pitch, "Degrees above the horizon")->capture_default_str();
+    models.add_option("--width", view.width, "Of one view, in pixels")->check(CLI::Range(16, 2048));
+    models.add_option("--hide", view.hidden, "Leaves out the nodes whose names contain one of these")
+        ->delimiter(',');
+
     CLI11_PARSE(app, argc, argv);
-    return BakeAssets(assets, baked, cache);
+    if (bake) {
+        return BakeAssets(assets, baked, cache);
+    }
+    const Image sheet =
+        sprites ? DrawAtlasSheet(baked / kAtlasFolder / atlas, filters) : DrawModelSheet(files, view);
+    WriteFile(picture, sheet.ToPng());
+    return EXIT_SUCCESS;
 }
 
 }  // namespace

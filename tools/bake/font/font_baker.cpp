@@ -9,7 +9,6 @@
 #include "bake/font/distance_field.h"
 #include "bake/font/face.h"
 #include "bake/image/packing.h"
-#include "bake/pipeline/disk.h"
 #include "bake/pipeline/parallel.h"
 
 namespace Tavro::Bake {

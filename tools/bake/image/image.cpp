@@ -45,6 +45,16 @@ std::string Image::ToPng() const {
     return bytes;
 }
 
+Image Image::Cut(int left, int top, int width, int height) const {
+    Image part(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            part.At(x, y) = Contains(left + x, top + y) ? At(left + x, top + y) : Pixel(0);
+        }
+    }
+    return part;
+}
+
 void Image::Paste(const Image& image, int left, int top, int gutter) {
     for (int y = -gutter; y < image.height_ + gutter; ++y) {
         for (int x = -gutter; x < image.width_ + gutter; ++x) {

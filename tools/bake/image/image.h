@@ -28,6 +28,9 @@ public:
     Pixel& At(int x, int y) { return pixels_[y * width_ + x]; }
     Pixel At(int x, int y) const { return pixels_[y * width_ + x]; }
 
+    /// A part of the picture. What lies outside it comes out transparent.
+    Image Cut(int left, int top, int width, int height) const;
+
     /// Copies `image` in with its top left corner at (left, top), and repeats its edges `gutter` pixels
     /// outward.
     void Paste(const Image& image, int left, int top, int gutter = 0);

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
-#include "bake/pipeline/disk.h"
+#include "core/files.h"
 
 namespace Tavro::Bake {
 namespace {
@@ -36,10 +36,10 @@ std::string JobKey(const Job& job) {
 // An entry is a line with the hash of the rest, and then for each output a line "<size> <name>" and its
 // bytes.
 std::optional<Outputs> Cache::Find(const std::string& key) const {
-    if (folder_.empty() || !std::filesystem::exists(folder_ / key)) {
+    if (folder_.empty()) {
         return std::nullopt;
     }
-    std::istringstream entry(ReadBytes(folder_ / key));
+    std::istringstream entry(ReadFile(folder_ / key).value_or(""));
     std::string hash;
     if (!std::getline(entry, hash).good() || hash != Hash(entry.view().substr(hash.size() + 1))) {
         return std::nullopt;
@@ -62,7 +62,7 @@ void Cache::Store(const std::string& key, const Outputs& outputs) const {
         body += fmt::format("{} {}\n", output.bytes.size(), output.name);
         body += output.bytes;
     }
-    WriteBytes(folder_ / key, Hash(body) + '\n' + body);
+    ReplaceFile(folder_ / key, Hash(body) + '\n' + body);
 }
 
 }  // namespace Tavro::Bake

@@ -1,22 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "bake/pipeline/source.h"
+
 namespace Tavro::Bake {
-
-using Path = std::filesystem::path;
-
-/// A file that a job reads.
-struct Source {
-    std::string name;  ///< From the assets folder, as in "fonts/Roboto.font.json".
-    Path path;
-
-    /// Throws if the file cannot be read.
-    std::string Read() const;
-};
 
 /// A file that a job makes.
 struct Output {

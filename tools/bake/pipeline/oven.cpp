@@ -6,8 +6,8 @@
 
 #include <fmt/core.h>
 
-#include "bake/pipeline/disk.h"
 #include "bake/pipeline/parallel.h"
+#include "core/files.h"
 
 namespace Tavro::Bake {
 namespace {
@@ -28,7 +28,7 @@ struct Outcome {
 
 Ledger ReadLedger(const Path& file) {
     Ledger ledger;
-    std::istringstream lines(std::filesystem::exists(file) ? ReadBytes(file) : "");
+    std::istringstream lines(ReadFile(file).value_or(""));
     for (std::string key, name; lines >> key && std::getline(lines.ignore(), name);) {
         ledger[key].push_back(name);
     }
@@ -54,7 +54,7 @@ Outcome RunJob(const Job& job, const Path& folder, const Ledger& ledger, const C
         }
     }
     for (const Output& output : *outputs) {
-        WriteBytes(folder / output.name, output.bytes);
+        ReplaceFile(folder / output.name, output.bytes);
         outcome.files.push_back(output.name);
     }
     return outcome;
@@ -110,7 +110,7 @@ BakeReport RunJobs(std::span<const Job> jobs, const Path& folder, const Cache& c
     for (const auto& [file, maker] : makers) {
         ledger += fmt::format("{} {}\n", outcomes[maker].key, file);
     }
-    WriteBytes(folder / kLedgerName, ledger);
+    ReplaceFile(folder / kLedgerName, ledger);
     return report;
 }
 

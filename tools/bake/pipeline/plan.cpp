@@ -4,8 +4,6 @@
 #include <iterator>
 #include <utility>
 
-#include "bake/pipeline/disk.h"
-
 namespace Tavro::Bake {
 namespace {
 
