@@ -1,0 +1,43 @@
+#pragma once
+
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/namespaces.h"
+
+namespace YarroSDK {
+
+struct NumberFormat {
+    std::string_view decimalSeparator = ".";
+    std::string_view groupSeparator = ",";
+};
+
+/// A text or a number, as an argument of a template.
+class FormatArgument {
+public:
+    FormatArgument(std::string_view text) : text_(text) {}
+    FormatArgument(const std::string& text) : text_(text) {}
+    FormatArgument(const char* text) : text_(text) {}
+    FormatArgument(float number);
+    FormatArgument(double number);
+    template <std::integral Integer>
+    FormatArgument(Integer number) : text_(std::to_string(number)), isNumber_(true) {}
+
+    /// The plain form: digits with a decimal point for a number.
+    const std::string& text() const { return text_; }
+    bool isNumber() const { return isNumber_; }
+
+private:
+    std::string text_;
+    bool isNumber_ = false;
+};
+
+/// Fills the placeholders "{index[,width][:specifier]}"; doubled braces stand for one. A negative width pads
+/// on the right. Numbers take the specifiers "D2", "F1" and "N0" and pictures such as "00" and "#,0.0#".
+/// Throws std::invalid_argument for a malformed template or a missing argument.
+std::string CompositeFormat(std::string_view pattern, std::span<const FormatArgument> arguments,
+                            const NumberFormat& numberFormat = {});
+
+}  // namespace YarroSDK
