@@ -3,6 +3,7 @@
 #include "bake/atlas/atlas_baker.h"
 #include "bake/font/font_baker.h"
 #include "bake/pipeline/plan.h"
+#include "bake/sound/sound_baker.h"
 #include "bake/texture/texture_baker.h"
 
 namespace Tavro::Bake {
@@ -19,6 +20,7 @@ const Kind kKinds[] = {
     {PlanFonts, {"font", "image"}},
     {PlanAtlases, {"atlas", "svg", "image"}},
     {PlanTextures, {"texture", "svg", "image"}},
+    {PlanSounds, {"sound"}},
 };
 
 }  // namespace
