@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "core/signal.h"
 
@@ -27,6 +28,9 @@ public:
     static void Shutdown();
 
     static void UpdateCycle(float dT);
+
+    /// The game's version, as the server is told it.
+    static std::string_view version();
 
     /// Runs at the start of the next frame.
     static void ExecuteBeforeUpdate(Action action);

@@ -32,7 +32,6 @@ class RoutineChain {
 public:
     void Append(Ref<Routine> routine);
     void Update(float deltaTime);
-    void Clear();
 
 private:
     std::vector<Ref<Routine>> routines_;

@@ -52,7 +52,6 @@ private:
     void TakeSlot();
     bool IsDue() const;
     bool HasLostItsOwner() const;
-    void Fire();
     void FireProtected();
 
     double lastAction_;
@@ -62,6 +61,8 @@ private:
     Handler<> repeatedAction_;
     Weak<Object> ownerEnvironment_;
     std::string comment_;
+    /// Its place in the table, while it has one.
+    Ref<Timer>* slot_ = nullptr;
     bool freeze_ = false;
     double freezeTime_ = 0;
 };

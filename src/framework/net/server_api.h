@@ -12,6 +12,9 @@
 
 namespace YarroSDK {
 
+template <class T>
+class ConcurrentQueue;
+
 struct ServerAPI_Config {
     ConenctionConfig connection;
     int protocolVersion = kProtocolVersion;
@@ -49,8 +52,8 @@ public:
     Signal<> onConnectionBroken;
 
 private:
-    class Inbox;
-
+    void WriteRequest(const Request& request, std::uint64_t userID, std::uint64_t sign);
+    void SendAfterUpdate(std::string bytes);
     void Update();
     void ProcessIncommingMessage(const std::string& text);
     void PingAfterSilence();
@@ -59,7 +62,7 @@ private:
     int protocolVersion_;
     std::string requestBuilder_;
     JSON_Writer requestWriter_{requestBuilder_};
-    std::shared_ptr<Inbox> responceQueue_;
+    std::shared_ptr<ConcurrentQueue<std::string>> responceQueue_;
     Ref<Connection> connection_;
     Ref<ApiEventController> eventsManager_;
     Ref<SessionManager> sessionManager_;

@@ -10,6 +10,8 @@
 
 namespace YarroSDK {
 
+class UdpSocket;
+
 /// The datagram socket of the race link. It hears one server only, and lends each datagram to its owner in a
 /// pooled buffer, so that receiving neither copies nor allocates.
 ///
@@ -45,10 +47,9 @@ public:
 
 private:
     class Pool;
-    class Socket;
 
     std::unique_ptr<Pool> pool_;
-    std::unique_ptr<Socket> socket_;
+    std::unique_ptr<UdpSocket> socket_;
     bool removed_ = false;
 };
 
