@@ -2,15 +2,17 @@
 
 #include <cstdint>
 
+#include "core/enum_names.h"
+
 namespace Tavro {
 
-enum class RaceType : std::uint8_t { drag = 1, dragPro };
+NAMED_ENUM(RaceType, std::uint8_t, drag = 1, dragPro);
 
-enum class RaceLength : std::uint8_t { quarter = 1, half, mile, eighth };
+NAMED_ENUM(RaceLength, std::uint8_t, quarter = 1, half, mile, eighth);
 
-enum class MapID : std::uint8_t { portQuarter = 1, nightCity, portMile, portEighth, portHalf };
+NAMED_ENUM(MapID, std::uint8_t, portQuarter = 1, nightCity, portMile, portEighth, portHalf);
 
-enum class ScriptedRaceID { firstTrainingRace = 10, firstMmrRace };
+NAMED_ENUM(ScriptedRaceID, int, firstTrainingRace = 10, firstMmrRace);
 
 /// Which race is run, and where.
 struct RaceInfo {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Tavro {
+
+class BufferWriter;
+class Chank;
+
+enum class PhysicEventType : std::uint8_t {
+    unknown = 0,
+    goodStart = 10,
+    perfectStart,
+    earlyShift = 13,
+    goodShift,
+    perfectShift,
+    lateShift
+};
+
+/// The server's verdict on a launch or a shift.
+struct PhysicEvent {
+    std::uint8_t eventID = 0;  ///< Grows from 1 for each car.
+    PhysicEventType eventType = PhysicEventType::unknown;
+
+    bool operator==(const PhysicEvent&) const = default;
+};
+
+/// One car at one step of a race. Metres and seconds.
+struct CarSnapshot {
+    float position = 0;  ///< From the start line.
+    float velocity = 0;
+    float acceleration = 0;
+    float normalNitro = 0;  ///< What is left in the bottle, from 0 to 1.
+    float slip = 0;         ///< The pull on the tyres over what they can hold; above 1 they spin.
+    std::int16_t rpm = 0;
+    std::uint8_t activeGear = 0;  ///< 0 before the launch.
+    bool throttleEnabled = false;
+    bool nitroEnabled = false;
+    bool started = false;
+    /// All since the start, so that a lost datagram loses none.
+    std::vector<PhysicEvent> events;
+
+    static CarSnapshot Read(Chank& chank);
+    void Write(BufferWriter& writer) const;
+
+    /// A factor above 1 goes on beyond the target. Gear, flags and events stay this snapshot's.
+    CarSnapshot InterpolateTo(const CarSnapshot& target, float factor) const;
+    CarSnapshot Extrapolate(float seconds) const;
+
+    bool operator==(const CarSnapshot&) const = default;
+};
+
+/// The body of `ChankType::physicFrame`. A solo race has a second car too, which stands still.
+struct PhysicsSnapshot {
+    CarSnapshot carA;
+    CarSnapshot carB;
+
+    static PhysicsSnapshot Read(Chank& chank);
+    void Write(BufferWriter& writer) const;
+
+    /// `value` is a factor towards the target, or seconds ahead when there is none.
+    PhysicsSnapshot GetInterpolated(const PhysicsSnapshot* target, float value) const;
+};
+
+}  // namespace Tavro

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/race/race_setup.h"
+
+namespace YarroSDK {
+class Clock;
+}
+
+namespace Tavro {
+class CardCatalogue;
+class CarCatalogue;
+}  // namespace Tavro
+
+namespace Tavro::Server {
+
+/// What "race.match.started" tells the players of a race.
+struct RaceTicket {
+    int matchID = 0;
+    /// By participant index; 0 for a computer driver. Whoever first connects with one is that player.
+    std::array<std::uint16_t, 2> sessions{};
+};
+
+/// A bad network, for tests. Each chance, from 0 to 1, is drawn for every datagram in either direction.
+struct LinkFaults {
+    float loss = 0;
+    float repeat = 0;
+    float reorder = 0;  ///< The datagram is held back until later ones have passed it.
+    double delay = 0;   ///< Seconds, each way.
+};
+
+/// Runs races and talks to their players over UDP. It has no thread and never blocks: everything, the
+/// `onEnded` calls included, happens inside `Poll`, at the pace of the clock. The catalogues and the clock
+/// outlive it.
+class RaceServer {
+public:
+    using OnEnded = std::function<RacePayout(const RaceOutcome&)>;
+
+    /// Listens on an IPv4 address; port 0 takes a free one. Throws std::system_error if it cannot.
+    RaceServer(const CardCatalogue& cards, const CarCatalogue& cars, const Clock& clock,
+               const std::string& host = "127.0.0.1", std::uint16_t port = 0);
+    ~RaceServer();
+
+    std::uint16_t port() const;
+
+    /// Opens a race, which starts when its players have connected. `onEnded` is called exactly once, also if
+    /// the race expires or its players leave. Throws std::invalid_argument for a setup that cannot be raced.
+    RaceTicket Start(const RaceSetup& setup, OnEnded onEnded);
+
+    /// Reads what has arrived and brings every race up to the clock. While `busy`, call it about every 5 ms.
+    /// An exception from an `onEnded` passes through; that race then ends without a payout.
+    void Poll();
+    bool busy() const;
+
+    void SetLinkFaults(const LinkFaults& faults);
+
+private:
+    class Host;
+
+    std::unique_ptr<Host> host_;
+};
+
+/// Runs a race of computer drivers to its end at once, without a socket. Throws as `RaceServer::Start` does.
+RaceOutcome SimulateRace(const CardCatalogue& cards, const CarCatalogue& cars, const RaceSetup& setup);
+
+}  // namespace Tavro::Server
