@@ -41,6 +41,9 @@ struct CardStack {
     static CardStack Parse(const Json& stack);
 };
 
+/// The level at which a flywheel's `rpmBuff` and a tank's `restore` begin to work.
+inline constexpr int kAbilityLevel = 4;
+
 /// A card's own numbers. Each family of cards has a few of them, and the rest read as missing.
 struct CardNumbers {
     // Engines.

@@ -27,6 +27,9 @@ struct BaseNitroParams {
     float power = 0;     ///< Percent of extra torque.
 };
 
+/// Grip is shown to the player as what it has above this.
+inline constexpr float kShownGripBase = 700;
+
 struct TireParams {
     float grip = 0;      ///< Thousandths of the load on the tyre.
     float friction = 0;  ///< Rolling resistance, as a share of the car's weight.

@@ -7,9 +7,6 @@
 namespace Tavro {
 namespace {
 
-/// The stat line counts grip from here.
-constexpr float kShownGripBase = 700;
-
 struct Part {
     const CardPrefab* card;
     int level;
