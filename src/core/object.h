@@ -127,6 +127,8 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     /// Whether the object is there and has not been removed.
     bool inPlay() const { return get() && !lifetime_->removed; }
+    /// Whether exactly one `Ref` holds the object, so that a pool may hand it to someone else.
+    bool unique() const { return get() && lifetime_->refs == 1; }
 
     /// Throws std::logic_error when empty.
     T* operator->() const {

@@ -20,6 +20,12 @@ public:
     explicit Material(Ref<Shader> shader);
     explicit Material(std::string_view shaderName);
     Ref<Material> Clone() const;
+    /// Makes it as new, with the same shader. Keeps its memory.
+    void Reset() {
+        state_.uniforms.Clear();
+        state_ = {.shader = std::move(state_.shader), .uniforms = std::move(state_.uniforms)};
+        batchKey_ = 0;
+    }
 
     Shader& shader() const { return *state_.shader; }
     void SetShader(const Ref<Shader>& shader);

@@ -84,6 +84,10 @@ public:
     /// Both tell whether that changed anything.
     bool Set(PropertyId id, Vector4 value);
     bool SetTexture(PropertyId id, Ref<Texture> texture);
+    void Clear() {
+        values_.clear();
+        textures_.clear();
+    }
 
     /// Null when not set.
     const Vector4* Find(PropertyId id) const;

@@ -1,0 +1,508 @@
+#pragma once
+
+#include <any>
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/matrix2x2.h"
+#include "ui/anim/key_frames.h"
+#include "ui/event.h"
+#include "ui/render_modes.h"
+#include "ui/unit.h"
+
+namespace YarroSDK::Engine {
+class Material;
+class Node;
+class Shader;
+class Texture;
+}  // namespace YarroSDK::Engine
+
+namespace YarroSDK::UI {
+
+class Animation;
+class CashedObject;
+class GUI;
+
+enum class EPosition : std::uint8_t { absolute, calculatedLeft, calculatedTop };
+enum class ElementAlignH : std::uint8_t { left, center, right };
+enum class ElementAlignV : std::uint8_t { top, middle, bottom };
+NAMED_ENUM(CursorType, std::uint8_t, inherit, arrow, hand, text);
+
+/// The name and the style string of a new child. Either may be empty.
+struct Placement {
+    std::string_view name;
+    std::string_view style;
+};
+
+using ElementFilter = std::function<bool(Element&)>;
+
+/// A node of the interface: lengths in, a rectangle of screen pixels out (y grows downward).
+///
+/// A parent keeps its children alive. Changes only mark the element, and its GUI lays it out within the
+/// frame. `Remove` is final, but every method stays safe to call afterwards. Setters return the element, so
+/// that calls chain. Main thread only.
+class Element : public Object {
+public:
+    enum class CropMode : std::uint8_t { none, fullCrop, onlyVisual };
+    enum class PointTestType : std::uint8_t { rectangle, ellipsoid, horizotnalHexogon };
+
+    /// Belongs to the active GUI.
+    Element();
+    explicit Element(GUI& owner);
+    ~Element() override;
+
+    /// Every frame while attached, visible or not: advances the animations, then updates the children.
+    virtual void Update();
+    /// With the whole subtree. A second call is reported as an error; `Release` never makes one.
+    void Remove() override;
+
+    /// Removes the element, unless it is gone already, and empties the reference.
+    template <class T>
+    static void Release(Ref<T>& element) {
+        if (element.inPlay()) {
+            element->Remove();
+        }
+        element = nullptr;
+    }
+
+    // The tree.
+
+    /// Makes a `T` from the arguments, then names it, styles it and appends it.
+    template <class T, class... Args>
+    Ref<T> Add(Placement placement, Args&&... args) {
+        Ref<T> child = Make<T>(std::forward<Args>(args)...);
+        Adopt(*child, placement);
+        return child;
+    }
+    /// The same for an element that exists already.
+    Element& Adopt(Element& child, Placement placement);
+
+    /// As the last child, taking it from any other parent. A removed parent removes the child instead.
+    Element& Append(Element& child);
+    template <class... More>
+    Element& Append(Element& first, Element& second, More&... more) {
+        return Append(first).Append(second, more...);
+    }
+    Element& AppendTo(Element& parent);
+    Element& AppendToRoot();
+    Element& AppendToRoot3d();
+    /// Inserts `sibling` right after this element.
+    Element& SetNext(Element& sibling);
+    /// Unlinks the element without removing it. Hold a `Ref` until it is appended again.
+    Element& Cut();
+    /// Removes every child.
+    virtual Element& Empty();
+    /// Unlinks every child without removing it.
+    void DetachChildrens();
+
+    Element* parentNode() const { return parent_; }
+    Element* firstChild() const { return firstChild_; }
+    Element* nextElement() const { return next_; }
+    Element* previousElement() const { return previous_; }
+    int childCount() const;
+    /// Both throw if the element has no GUI.
+    GUI& owner() const;
+    Element& root() const;
+
+    /// Whether `ancestor` is anywhere above this element.
+    bool IsChild(const Element& ancestor) const;
+    /// These give the first match, or null. A recursive search is depth first.
+    Element* GetParent(const ElementFilter& filter) const;
+    Element* GetNeighbor(const ElementFilter& filter) const;
+    Element* GetChild(const ElementFilter& filter, bool recursive) const;
+    template <class T>
+    T* GetChild(bool recursive) const {
+        return dynamic_cast<T*>(GetChild([](Element& child) { return child.As<T>() != nullptr; }, recursive));
+    }
+    /// By names joined with "/".
+    Element* GetChild(std::string_view path) const;
+    /// The handler may unlink the child that it is given.
+    void EachChildren(const std::function<void(Element&)>& handler, bool recursive);
+
+    template <class T>
+    T* As() {
+        return dynamic_cast<T*>(this);
+    }
+
+    // Names and attributes.
+
+    int iUID() const { return iUID_; }
+    const std::string& name() const { return name_; }
+    Element& SetName(std::string_view name);
+    /// For `GUI::GetElementById`. It can be set once.
+    Element& SetId(std::string_view id);
+    std::string_view id() const;
+    /// One line for this element and for each above it, for reports.
+    std::string parentStack() const;
+
+    Element& SetAttribute(std::string_view name, std::any value = true);
+    bool CheckAttribute(std::string_view name) const;
+    /// Throws if there is none of that name and type.
+    template <class T>
+    T& GetAttribute(std::string_view name) {
+        return std::any_cast<T&>(AttributeOf(name));
+    }
+
+    // Lengths. An offset also chooses the edge that it is measured from.
+
+    /// Applies "key:value;" pairs, such as "c:0sh;b:0.02sh;size:100%,0.1sh;color:#fff0;z-index:3;". A piece
+    /// that cannot be read ends the string with a warning.
+    Element& Style(std::string_view style);
+
+    Element& Left(Unit offset) { return Place(ElementAlignH::left, offset); }
+    Element& Center(Unit offset) { return Place(ElementAlignH::center, offset); }
+    Element& Right(Unit offset) { return Place(ElementAlignH::right, offset); }
+    Element& Top(Unit offset) { return Place(ElementAlignV::top, offset); }
+    Element& Middle(Unit offset) { return Place(ElementAlignV::middle, offset); }
+    Element& Bottom(Unit offset) { return Place(ElementAlignV::bottom, offset); }
+    Element& Place(ElementAlignH align, Unit offset);
+    Element& Place(ElementAlignV align, Unit offset);
+    Element& Width(Unit width);
+    Element& Height(Unit height);
+
+    /// What was set, if it was set from that edge. Otherwise measured from the last layout, or `invalid`.
+    Unit left() const;
+    Unit center() const;
+    Unit right() const;
+    Unit top() const;
+    Unit middle() const;
+    Unit bottom() const;
+    Unit width() const { return width_; }
+    Unit height() const { return height_; }
+    Unit horizontalRaw() const { return left_; }
+    Unit verticalRaw() const { return top_; }
+    ElementAlignH GetAlignH() const { return alighH_; }
+    ElementAlignV GetAlignV() const { return alighV_; }
+
+    /// Margins taken off the laid-out size.
+    const StyleRect& pixelSizeCorrect() const { return pixelSizeCorrect_; }
+    Element& SetPixelSizeCorrect(const StyleRect& margins);
+    /// Added to the parent's. The highest sum draws on top and takes the touch.
+    int zIndex() const { return zIndex_; }
+    Element& SetZIndex(int zIndex);
+    /// Taken off the children's positions. Whole pixels.
+    float scrollX() const { return scroll_.x; }
+    float scrollY() const { return scroll_.y; }
+    Element& SetScrollX(float offset);
+    Element& SetScrollY(float offset);
+    /// Of the drawing of the subtree, about the top-left corner.
+    Vector2 scale() const { return scale_; }
+    Element& SetScale(Vector2 scale);
+    /// In degrees, clockwise about the top-left corner.
+    float rotationAngle() const { return rotationAngle_; }
+    Element& SetRotation(float degrees);
+    /// Lets the descendants' hit tests follow a rotation made after theirs.
+    void ApplayRotationToChild();
+
+    // The layout and its results, in screen pixels.
+
+    bool bNeedRebuild() const { return needRebuild_; }
+    void MarkForRebuild();
+    Vector2 v2Position() const { return v2Position_; }
+    Vector2 v2Size() const { return v2Size_; }
+    StyleRect clientRect() const {
+        return {v2Position_.x, v2Position_.y, v2Position_.x + v2Size_.x, v2Position_.y + v2Size_.y};
+    }
+    /// The part of `clientRect` that is not clipped away, which in turn clips the children.
+    const StyleRect& cropRect() const { return cropRect_; }
+    void SetCropRect(const StyleRect& rect) { cropRect_ = rect; }
+    int curentZIndex() const { return curentZIndex_; }
+    /// How far right and down the children reach.
+    Vector2 childBounds() const;
+
+    /// The layout calls these three, in this order. A widget rebuilds its mesh in `SetSize` if `SizeDiffers`.
+    virtual void SetSize(Vector2 size);
+    virtual void SetPosition(Vector2 localPosition);
+    virtual void Crop(const StyleRect& /*clipRect*/) {}
+
+    // Clipping and touch.
+
+    /// Lets the element be seen and touched outside its parent. It is clipped by `clippingBy`, or else by the
+    /// nearest ancestor above its parent that is not outer itself.
+    Element& SetOuter(Element* clippingBy = nullptr) { return SetOuter(true, clippingBy); }
+    Element& SetOuter(Element& clippingBy) { return SetOuter(true, &clippingBy); }
+    Element& SetOuter(bool outer, Element* clippingBy);
+    Element& DisableClipping();
+    bool isOuterElement() const { return isOuterElement_; }
+    Element& SetCropMode(CropMode mode);
+    Element& DesableCroping(bool disable) {
+        return SetCropMode(disable ? CropMode::none : CropMode::fullCrop);
+    }
+    CropMode cropMode() const { return cropMode_; }
+
+    /// Lets touches pass through the element and its subtree.
+    Element& IgnoreEvents(bool ignore = true);
+    bool notGeneratingEvent() const { return notGeneratingEvent_; }
+    /// Whether it keeps touches from the 3D layer.
+    Element& SetObstruct(bool obstruct);
+    bool inheritedObstruction() const;
+    Element& SetTestPointType(PointTestType type);
+    virtual bool TestPoint(Vector2 point) const;
+
+    // Visibility and colour. Colour is not inherited: each element fades by itself.
+
+    Element& Show();
+    Element& Hide();
+    Element& SetVisible(bool visible) { return visible ? Show() : Hide(); }
+    /// The element's own wish.
+    bool bVisible() const { return bVisible_; }
+    /// It and all its ancestors are shown.
+    bool realVisible() const { return realVisible_; }
+
+    Rgba color() const { return color_; }
+    virtual Element& SetColor(Rgba color);
+    Element& SetColor(float r, float g, float b, float a) { return SetColor(Rgba(r, g, b, a)); }
+    Element& SetOpacity(float alpha) { return SetColor(WithAlpha(color_, alpha)); }
+
+    /// Shows the element and takes its alpha from 0 to 1.
+    virtual Element& FadeIn(float duration, Action callback = {});
+    /// Hides it at the end. Like `FadeRemove`, does nothing at all unless it is really visible.
+    virtual Element& FadeOut(float duration, Action callback = {});
+    Element& FadeRemove(float duration);
+    Element& FadeInRecursively(float duration);
+    Element& FadeInChildrenRecursively(float duration);
+    Element& FadeOutRecursively(float duration);
+    Element& FadeOutChildrenRecursively(float duration);
+
+    // Animations run one after another; the key frames of one run together. Without any, it is a pause.
+    //     Animate(0.15f, curve, {this, &Window::Closed}, Anim::Opacity(0), Anim::Middle(-0.01f));
+
+    template <std::same_as<KeyFramePtr>... Keys>
+    Element& Animate(float duration, Keys... keys) {
+        return Enqueue(duration, nullptr, {}, {&keys...});
+    }
+    template <std::same_as<KeyFramePtr>... Keys>
+    Element& Animate(float duration, Action callback, Keys... keys) {
+        return Enqueue(duration, nullptr, std::move(callback), {&keys...});
+    }
+    template <std::same_as<AnimationCurve> Curve, std::same_as<KeyFramePtr>... Keys>
+    Element& Animate(float duration, const Curve& curve, Keys... keys) {
+        return Enqueue(duration, &curve, {}, {&keys...});
+    }
+    template <std::same_as<AnimationCurve> Curve, std::same_as<KeyFramePtr>... Keys>
+    Element& Animate(float duration, const Curve& curve, Action callback, Keys... keys) {
+        return Enqueue(duration, &curve, std::move(callback), {&keys...});
+    }
+    Element& Animate(std::unique_ptr<Animation> animation);
+    /// `forcedFinish` first runs every queued animation to its end, callbacks included.
+    Element& StopAnimation(bool forcedFinish = false);
+    bool animating() const { return animation_ != nullptr; }
+
+    // Events. Finger events bubble from the touched element to the root.
+    //     button->OnTap({this, &Shop::Buy});        button->onTap.Unsubscribe(this, &Shop::Buy);
+
+    Element& OnTap(EventHandler handler) { return Listen(onTap, std::move(handler)); }
+    Element& OnFingerDown(EventHandler handler) { return Listen(onFingerDown, std::move(handler)); }
+    Element& OnFingerUp(EventHandler handler) { return Listen(onFigerUp, std::move(handler)); }
+    Element& OnFingerOver(EventHandler handler) { return Listen(onFigerOver, std::move(handler)); }
+    Element& OnFingerOut(EventHandler handler) { return Listen(onFigerOut, std::move(handler)); }
+    Element& OnFingerHover(EventHandler handler) { return Listen(onFigerHover, std::move(handler)); }
+    Element& OnFingerMove(EventHandler handler) { return Listen(onFigerMove, std::move(handler)); }
+    Element& OnFingerDrag(EventHandler handler) { return Listen(onFigerDrag, std::move(handler)); }
+    /// After its children have been laid out.
+    Element& OnRebuild(EventHandler handler) { return Listen(onRebuild, std::move(handler)); }
+
+    /// Raises the signal of the event's type. Throws for a type that the element does not have.
+    virtual void RouteEvent(Event& event);
+    /// Sends a made-up event to this element alone.
+    Element& Emulate(EventType type, FingerTouchState* finger = nullptr);
+
+    /// From now on the Tab key cycles through the focusable elements that are appended below this one, in the
+    /// order of their "_tabIndex" attributes.
+    Element& MakeTabGroup();
+    int GetMaxChildTabIndex();
+    void IndertIntoTabGroup(Element& target);
+    void FocusOnNextTabElement();
+
+    // Drawing. An element without a material, such as a plain `Rect`, ignores what needs one.
+
+    /// Empty for an element that draws nothing, and after `Remove`.
+    const Ref<Engine::Material>& material() const { return material_; }
+    bool materialIsShared() const { return materialIsShared_; }
+    /// Draws with another element's material, and so with its colour and clipping.
+    virtual Element& SetSharedMaterial(Ref<Engine::Material> material);
+    Element& SetMaterial(Ref<Engine::Material> material);
+    /// The scene object. Both throw after `Remove`.
+    CashedObject& cashedObject() const;
+    Engine::Node& gameObject() const;
+
+    Element& RenderMode_Reset();
+    Element& Render_Correction(RMode_Correction mode);
+    Element& Render_Tint(RMode_TintColor mode);
+    Element& Render_VertexProcessing(RMode_VetrexProcess mode);
+    Element& Render_Mask(RMode_Mask mode);
+    Element& Render_MeshColor(RMode_MeshColor mode);
+    virtual void Render_Blending(RMode_Blending mode);
+    int renderQueue() const;
+    /// Of the whole subtree.
+    Element& SetRenderQueue(int queue);
+
+    /// The uv offset in x and y, the uv scale in z and w.
+    Vector4 textureOffsetScale() const { return textureOffset_; }
+    Element& SetTextureOffsetScale(Vector4 offsetScale);
+    float saturation() const { return correctionData_.x; }
+    Element& SetSaturation(float saturation);
+    Element& SetAlphaSmoothStep(float min, float max);
+
+    Element& SetStencilTexture(Ref<Engine::Texture> texture);
+    /// Where the mask lies on the screen: position and size, in pixels.
+    Element& SetStencilProjection(Vector4 projection);
+    /// The part of the texture that is the mask: uv position and size.
+    Element& SetStencilSegments(Vector4 segment);
+    Element& SetStencilSegments(const StyleRect& uv);
+    Element& SetStencilFade(float lower, float upper);
+    Element& SetMotionTexture(Ref<Engine::Texture> texture) { return SetStencilTexture(std::move(texture)); }
+    Element& SetMotionOffset(Vector2 offset);
+
+    Vector4 matrixMeshModif() const { return matrixMeshModif_; }
+    Element& SetMatrixMeshModif(Vector4 matrix);
+    Vector2 perspectiveCenter() const { return perspectiveCenter_; }
+    Element& SetPerspectiveCenter(Vector2 center);
+    /// These four reach the whole subtree. The matrix (sx, sy, 0, 0) scales about the centre.
+    Element& PrepareToPerspective();
+    Element& SetPerspectiveMatrix(Vector2 center, Vector4 matrix);
+    Element& SetPerspectiveRotation(const PerspectiveParams& params);
+    Element& RemoveParspective();
+    /// Draws the really visible part of the subtree into a new texture of the element's size.
+    Ref<Engine::Texture> GetSnapshot();
+
+    // An element of the 3D layer stands in the scene instead of being laid out.
+
+    bool is3d() const { return is3d_; }
+    /// There is no way back.
+    virtual void Make3d() { is3d_ = true; }
+    Vector3 worldPosition() const;
+    virtual Element& SetWorldPosition(Vector3 position);
+    virtual Element& SeRotation(const glm::qua<float>& rotation);
+
+protected:
+    /// A subclass chooses its scene object here, in place of a virtual call that a constructor cannot make.
+    explicit Element(std::unique_ptr<CashedObject> object);
+
+    void Retired() override;
+    /// When the element becomes, or stops being, really visible.
+    virtual void ShowAction();
+    virtual void HideAction();
+
+    /// False after `Remove`, when there is no mesh left to rebuild.
+    bool SizeDiffers(Vector2 size) const;
+    /// Stores the size without asking for the children to be laid out.
+    void StoreSize(Vector2 size) { v2Size_ = size; }
+    /// Takes a material of the element's own from the pool, in the normal shader unless another is given.
+    void TakeMaterial();
+    void TakeMaterial(const Ref<Engine::Shader>& shader);
+    Element& Listen(EventSignal& signal, EventHandler handler);
+
+private:
+    friend class FingerDispatcher;
+    friend class GUI;
+    friend class Layout;
+    friend class StyleParser;
+
+    /// What few elements have.
+    struct Extras;
+
+    void Link(Element& parent, Element* previous);
+    void Unlink();
+    void SetOwner(GUI* owner);
+    void JoinTabGroup(Element& child);
+    void ShowChildren();
+    void HideChildren();
+    void ApplyPlacement3d();
+    void UpdateWorldRotation();
+    void GiveBackToPools();
+    void PopAnimation();
+    Engine::Material* RequiredMaterial() const;
+    template <class Visit>
+    void ForSubtree(const Visit& visit);
+    void AdvanceAnimation(float deltaTime);
+    Element& Enqueue(float duration, const AnimationCurve* curve, Action callback,
+                     std::initializer_list<KeyFramePtr*> keys);
+    Unit MeasuredOffset(float pixels, SUnit type) const;
+    std::any& AttributeOf(std::string_view name);
+    Extras& extras();
+
+    // Every frame reads these three of every element, so they lie together with the virtual table.
+    Element* firstChild_ = nullptr;
+    Element* next_ = nullptr;
+    std::unique_ptr<Animation> animation_;
+
+    Element* parent_ = nullptr;
+    Element* previous_ = nullptr;
+    Element* lastChild_ = nullptr;
+
+    bool needRebuild_ = true;
+    bool childNeedRebuild_ = false;
+    bool bVisible_ = true;
+    bool realVisible_ = true;
+    bool is3d_ = false;
+    bool notGeneratingEvent_ = false;
+    bool haveOuterElement_ = false;
+    bool isOuterElement_ = false;
+    bool obstruct3D_ = true;
+    bool materialIsShared_ = false;
+    CropMode cropMode_ = CropMode::fullCrop;
+    PointTestType testPointType_ = PointTestType::rectangle;
+    EPosition position_ = EPosition::absolute;
+    ElementAlignH alighH_ = ElementAlignH::left;
+    ElementAlignV alighV_ = ElementAlignV::top;
+    CursorType cursor_ = CursorType::inherit;
+
+    Unit left_;
+    Unit top_;
+    Unit width_;
+    Unit height_;
+    StyleRect pixelSizeCorrect_;
+    Vector2 scroll_;
+    Vector2 scale_{1, 1};
+    int zIndex_ = 1;
+
+    Vector2 v2Position_;
+    Vector2 v2Size_;
+    StyleRect cropRect_;
+    /// How far the children that flow have got.
+    Vector2 flowOffset_;
+    int curentZIndex_ = 1;
+
+    float rotationAngle_ = 0;
+    Matrix2x2 worldRotateMatrix_;
+    /// A bit for each finger that is over the element.
+    std::uint32_t fingerHoverState_ = 0;
+
+    std::unique_ptr<CashedObject> cashedObject_;
+    Ref<Engine::Material> material_;
+    Rgba color_ = kWhite;
+    Vector4 correctionData_;
+    Vector4 matrixMeshModif_;
+    Vector4 textureOffset_{0, 0, 1, 1};
+    Vector2 perspectiveCenter_;
+
+    int iUID_;
+    /// Its place in the owner's list of elements.
+    std::uint32_t ownerSlot_ = 0;
+    Weak<GUI> owner_;
+    /// The parent's hold on this element.
+    Ref<Element> held_;
+    Weak<Element> lastParent_;
+    std::string name_;
+    std::unique_ptr<Extras> extras_;
+
+public:
+    /// Stands in for this element in touch dispatch, as a small button does for the larger area around it.
+    Weak<Element> eventReference;
+
+    EventSignal onTap;
+    EventSignal onFingerDown;
+    EventSignal onFigerUp;
+    EventSignal onFigerOver;
+    EventSignal onFigerOut;
+    EventSignal onFigerHover;
+    EventSignal onFigerMove;
+    EventSignal onFigerDrag;
+    EventSignal onRebuild;
+};
+
+}  // namespace YarroSDK::UI
