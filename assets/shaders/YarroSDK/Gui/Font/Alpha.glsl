@@ -1,0 +1,7 @@
+#include "include/distance_field.glsl"
+
+#ifdef FRAGMENT
+void main() {
+    OutputLetter(vec4(vColor.rgb, texture(_MainTex, vUv).a), vec4(0.0));
+}
+#endif

@@ -1,0 +1,334 @@
+#include "ui/text/text_layout.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <utf8/unchecked.h>
+
+#include "core/text.h"
+#include "engine/log.h"
+#include "engine/render/mesh.h"
+#include "ui/text/glyph.h"
+#include "ui/text/markup.h"
+#include "ui/text/markup_tag.h"
+
+namespace YarroSDK::UI {
+namespace {
+
+constexpr std::size_t kMaxQuads = 15000;
+constexpr std::size_t kMaxEmbeds = 10;
+
+/// Japanese and Chinese are written without blanks, and may wrap anywhere.
+bool IsWordByItself(char32_t character) {
+    return (character >= 0x3000 && character <= 0x30FF) || (character >= 0x3400 && character <= 0x9FAF);
+}
+
+/// One pass over one text. The pen counts from where a line starts; only `ToX` knows which edge that is.
+class TextLayout {
+public:
+    TextLayout(Font& font, TextRenderingParams& params, const TextMesh& textMesh, Engine::MeshData& quads)
+        : font_(font), params_(params), embedProcess_(textMesh.embedProcess), quads_(quads) {
+        UseStyle(params);
+    }
+
+    /// The text is valid UTF-8.
+    void Run(std::string_view text) {
+        quads_.Clear();
+        if (params_.generatePositionMap && params_.charPosition.size() < Utf16Length(text) + 10) {
+            params_.charPosition.resize(Utf16Length(text) + 50);
+        }
+        while (!text.empty() && printed() <= kMaxQuads) {
+            std::size_t length = text.starts_with('<') ? ReadTag(text) : 0;
+            if (length == 0) {
+                const char* next = text.data();
+                Type(PrintedCharacter(utf8::unchecked::next(next)));
+                length = next - text.data();
+            }
+            RecordPosition(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+        AlignLine(printed(), pen_);
+        AlignBlock();
+    }
+
+    void FinishEmbeds() {
+        for (TextEmbed& embed : embeds_) {
+            embed.finalProcessing(embed);
+        }
+    }
+
+    std::size_t printed() const { return quads_.positions.size() / 4; }
+
+private:
+    struct Word {
+        std::size_t firstQuad = 0;
+        std::size_t firstUnit = 0;
+        float start = 0;
+    };
+
+    void Type(char32_t character) {
+        switch (character) {
+            case U'\r': break;
+            case U'\t': Tab(); break;
+            case U' ':
+                EndWord();
+                Advance(font_.GetBestGlyph(U' '));
+                break;
+            case U'\n':
+                EndWord();
+                AlignLine(printed(), pen_);
+                NewLine(printed());
+                break;
+            default: Print(character);
+        }
+    }
+
+    void Tab() {
+        EndWord();
+        if (column_ < params_.columnsOffset.size()) {
+            pen_ = std::max(pen_, params_.columnsOffset[column_++]);
+        } else {
+            const Glyph* tab = font_.GetBestGlyph(U'\t');
+            Advance(tab ? tab : font_.GetBestGlyph(U' '));
+        }
+    }
+
+    void Print(char32_t character) {
+        Glyph* glyph = font_.GetBestGlyph(character);
+        if (!glyph || !(glyph->packetToAtlas || TryPack(*glyph))) {
+            return;
+        }
+        if (IsWordByItself(character)) {
+            EndWord();
+        }
+        if (!word_) {
+            word_ = Word{printed(), unit_, pen_};
+        }
+        AddQuad(*glyph);
+        Advance(glyph);
+        if (params_.multyline && word_->firstQuad != lineFirstQuad_ && pen_ > params_.areaSize.x) {
+            Wrap(*word_);
+        }
+    }
+
+    bool TryPack(Glyph& glyph) {
+        try {
+            glyph.PackToAtlas();
+        } catch (const std::runtime_error& error) {
+            Engine::Log::Error(
+                fmt::format("font exp {}  {} {}", printed(), quads_.positions.capacity() / 4, error.what()));
+        }
+        return glyph.packetToAtlas;
+    }
+
+    void AddQuad(const Glyph& glyph) {
+        const float x = rightToLeft_ ? ToX(pen_) - glyph.addX * scale_ : pen_;
+        const float y = lineTop_ + scale_ * style_.lineOffset * params_.lineHeight;
+        const float left = Snap(x) + Snap(glyph.planeOffset.x * scale_);
+        const float top = Snap(y) + Snap(glyph.planeOffset.y * scale_);
+        const float right = left + glyph.planeSize.x * scale_;
+        const float bottom = top + glyph.planeSize.y * scale_;
+        const Vector2 uvFrom = glyph.uvPosition;
+        const Vector2 uvTo = uvFrom + glyph.uvSize;
+
+        const bool gradient = params_.colorFilling == FontColorFilling::verticalGradient;
+        const Rgba upper =
+            gradient || params_.colorFilling == FontColorFilling::solid ? style_.textColor : kWhite;
+        const Rgba lower = gradient ? style_.textColor2 : upper;
+
+        quads_.AddQuadIndices(quads_.positions.size());
+        quads_.positions.insert(quads_.positions.end(),
+                                {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}});
+        quads_.uvs.insert(quads_.uvs.end(), {{uvFrom.x, uvTo.y}, uvFrom, {uvTo.x, uvFrom.y}, uvTo});
+        quads_.colors.insert(quads_.colors.end(), {lower, upper, upper, lower});
+    }
+
+    void Advance(const Glyph* glyph) { pen_ += glyph ? glyph->addX * scale_ : 0; }
+
+    void EndWord() {
+        if (std::exchange(word_, std::nullopt)) {
+            wordEnd_ = pen_;
+        }
+    }
+
+    void Wrap(Word& word) {
+        const Vector2 move(Snap(rightToLeft_ ? word.start : -word.start), Snap(lineStep_));
+        MoveQuads(word.firstQuad, printed(), move);
+        for (std::size_t unit = word.firstUnit; unit < unit_; ++unit) {
+            params_.charPosition[unit] += move;
+        }
+        AlignLine(word.firstQuad, wordEnd_);
+
+        const float widthSoFar = pen_ - word.start;
+        NewLine(word.firstQuad);
+        pen_ = widthSoFar;
+        word.start = wordEnd_ = 0;
+    }
+
+    void NewLine(std::size_t firstQuad) {
+        lineTop_ = Snap(lineTop_ + lineStep_);
+        lineFirstQuad_ = firstQuad;
+        column_ = 0;
+        pen_ = 0;
+    }
+
+    /// The embeds of a line without glyphs move with the next line that has some.
+    void AlignLine(std::size_t endQuad, float length) {
+        if (endQuad == lineFirstQuad_) {
+            return;
+        }
+        const TextAlign farEdge = rightToLeft_ ? TextAlign::left : TextAlign::right;
+        const float share = params_.align == farEdge ? 1 : params_.align == TextAlign::center ? 0.5f : 0;
+        const float shift = Snap((params_.areaSize.x - length) * (rightToLeft_ ? -share : share));
+        MoveQuads(lineFirstQuad_, endQuad, {shift, 0});
+        for (; alignedEmbeds_ < embeds_.size(); ++alignedEmbeds_) {
+            embeds_[alignedEmbeds_].position.x += shift;
+        }
+    }
+
+    void AlignBlock() {
+        if (params_.valign == TextVAlign::top) {
+            return;
+        }
+        const float spare = params_.areaSize.y - (lineTop_ + params_.lineHeight * scale_);
+        const float shift = Snap(params_.valign == TextVAlign::middle ? spare / 2 : spare);
+        MoveQuads(0, printed(), {0, shift});
+        for (TextEmbed& embed : embeds_) {
+            embed.position.y += shift;
+        }
+    }
+
+    void MoveQuads(std::size_t first, std::size_t end, Vector2 move) {
+        for (std::size_t vertex = first * 4; vertex < end * 4; ++vertex) {
+            quads_.positions[vertex] += Vector3(move, 0);
+        }
+    }
+
+    void RecordPosition(std::string_view passed) {
+        for (std::size_t left = params_.generatePositionMap ? Utf16Length(passed) : 0; left > 0; --left) {
+            params_.charPosition[unit_++] = {ToX(pen_), lineTop_};
+        }
+    }
+
+    /// The length of the tag that the text begins with, or zero if it is to be printed.
+    std::size_t ReadTag(std::string_view text) {
+        if (text.starts_with("</")) {
+            CloseSpan();
+            const char* next = text.data() + 2;
+            if (text.size() > 2) {
+                utf8::unchecked::next(next);
+            }
+            return next - text.data();
+        }
+        const std::size_t end = text.starts_with("<*") ? text.find('>', 3) : std::string_view::npos;
+        if (end == std::string_view::npos) {
+            return 0;
+        }
+        try {
+            OpenSpan(text.substr(2, end - 2));
+            return end + 1;
+        } catch (const std::exception& error) {
+            Engine::Log::Error(fmt::format("Tags parce error {}", error.what()));
+            return 0;
+        }
+    }
+
+    void OpenSpan(std::string_view body) {
+        SpanStyle style = style_;
+        for (const TagItem& item : SplitTag(body)) {
+            if (item.letter == U'e') {
+                Embed(item.value);
+            } else if (item.letter != U'x') {
+                item.ApplyTo(style);
+            } else if (const std::optional<float> x = item.Number("xOffset")) {
+                pen_ = ToX(*ScreenHeight(*x).ToPixels());
+            }
+        }
+        enclosing_.push_back(style_);
+        UseStyle(style);
+    }
+
+    void CloseSpan() {
+        if (!enclosing_.empty()) {
+            UseStyle(enclosing_.back());
+            enclosing_.pop_back();
+        }
+    }
+
+    void Embed(std::string_view name) {
+        if (!embedProcess_) {
+            throw std::runtime_error("Embed processing undefined");
+        }
+        if (embeds_.size() == kMaxEmbeds) {
+            throw std::runtime_error("too many embeds");
+        }
+        TextEmbed embed{.name = std::string(name), .position = {ToX(pen_), lineTop_}};
+        embedProcess_(embed);
+        if (!rightToLeft_ || embed.width.type == SUnit::pixel) {
+            pen_ += embed.width.ToPixels().value_or(0);
+        }
+        embeds_.push_back(std::move(embed));
+    }
+
+    void UseStyle(const SpanStyle& style) {
+        style_ = style;
+        scale_ = style.charSize.ToPixels().value_or(style.charSize.value);
+        lineStep_ = params_.lineHeight * scale_;
+        if (params_.pixelSnap) {
+            lineStep_ = std::ceil(lineStep_);
+        }
+    }
+
+    float Snap(float value) const { return params_.pixelSnap ? std::nearbyint(value) : value; }
+    /// It is its own inverse.
+    float ToX(float pen) const { return rightToLeft_ ? params_.areaSize.x - pen : pen; }
+
+    Font& font_;
+    TextRenderingParams& params_;
+    const Handler<TextEmbed&>& embedProcess_;
+    Engine::MeshData& quads_;
+    const bool rightToLeft_ = Font::GetTextDirection() == TextDirection::rightToLeft;
+
+    SpanStyle style_;
+    std::vector<SpanStyle> enclosing_;
+    /// Pixels to a font unit.
+    float scale_ = 0;
+    float lineStep_ = 0;
+
+    float pen_ = 0;
+    float lineTop_ = 0;
+    std::size_t lineFirstQuad_ = 0;
+    std::size_t column_ = 0;
+    std::optional<Word> word_;
+    /// Where the last whole word ended.
+    float wordEnd_ = 0;
+    /// How much of the position map is written.
+    std::size_t unit_ = 0;
+
+    std::vector<TextEmbed> embeds_;
+    std::size_t alignedEmbeds_ = 0;
+};
+
+}  // namespace
+
+void LayOutText(Font& font, std::string_view text, TextRenderingParams& params, const TextMesh& textMesh) {
+    if (!IsValidUtf8(text)) {
+        return LayOutText(font, EncodeUtf8(DecodeUtf8(text)), params, textMesh);
+    }
+
+    // A text that may prove too long is laid out aside, so that the mesh can stay as it was.
+    Engine::MeshData aside;
+    const bool mayOverflow = text.size() >= kMaxQuads;
+    TextLayout layout(font, params, textMesh, mayOverflow ? aside : textMesh.mesh->Edit());
+    layout.Run(text);
+    if (layout.printed() >= kMaxQuads) {
+        Engine::Log::Debug("more then 60 000");
+    } else if (mayOverflow) {
+        textMesh.mesh->Edit() = std::move(aside);
+    }
+    layout.FinishEmbeds();
+    params.calculatedSize = textMesh.mesh->bounds().extents * 2.0f;
+}
+
+}  // namespace YarroSDK::UI
