@@ -50,7 +50,8 @@ public:
     /// the race expires or its players leave. Throws std::invalid_argument for a setup that cannot be raced.
     RaceTicket Start(const RaceSetup& setup, OnEnded onEnded);
 
-    /// Reads what has arrived and brings every race up to the clock. While `busy`, call it about every 5 ms.
+    /// Reads what has arrived and brings every race up to the clock. While `busy`, call it about every 5 ms:
+    /// one call catches up half a second at most.
     /// An exception from an `onEnded` passes through; that race then ends without a payout.
     void Poll();
     bool busy() const;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "server/race/race.h"
+#include "server/race/udp_link.h"
+
+namespace Tavro::Server {
+
+/// A race with its players: it keeps the race up with the clock, takes their requests and sends them its
+/// frames.
+class HostedRace {
+public:
+    /// `link` outlives it.
+    HostedRace(Race race, RaceKind kind, const RaceTicket& ticket, RaceServer::OnEnded onEnded, UdpLink& link,
+               double now);
+
+    bool HasSession(std::uint16_t session) const;
+    /// A session belongs to the peer that first connects with it. Requests from any other are dropped.
+    void Receive(const Peer& from, const RaceRequest& request);
+    void AdvanceTo(double now);
+    /// There is nothing more to tell the players.
+    bool done() const;
+
+private:
+    struct Seat {
+        std::size_t participant = 0;
+        std::uint16_t session = 0;
+        std::optional<Peer> peer;
+        bool acknowledged = false;
+    };
+
+    void Step();
+    void LeaveLobbyIfDue();
+    void Greet(const Seat& seat);
+    void SendFrame(const Seat& seat);
+    void WriteFrame(BufferWriter& writer) const;
+
+    Race race_;
+    RaceKind kind_;
+    std::vector<Seat> seats_;
+    RaceServer::OnEnded onEnded_;
+    UdpLink& link_;
+    double nextStepTime_;
+    RacePayout payout_;
+    int stepsSinceEnd_ = 0;
+    int stepsAtRest_ = 0;
+};
+
+}  // namespace Tavro::Server

@@ -1,0 +1,124 @@
+#include "server/race/race_server.h"
+
+#include <algorithm>
+#include <limits>
+#include <list>
+#include <stdexcept>
+
+#include <sodium.h>
+
+#include "core/clock.h"
+#include "server/race/hosted_race.h"
+
+namespace Tavro::Server {
+namespace {
+
+/// Leaves most session ids unused, so that a free one is found at once and a used one is hard to guess.
+constexpr std::size_t kMaxRaces = 1024;
+
+}  // namespace
+
+class RaceServer::Host {
+public:
+    Host(const CardCatalogue& cards, const CarCatalogue& cars, const Clock& clock, const std::string& host,
+         std::uint16_t port)
+        : cards_(cards), cars_(cars), clock_(clock), link_(clock, host, port) {
+        if (sodium_init() < 0) {
+            throw std::runtime_error("There is no source of random numbers");
+        }
+    }
+
+    UdpLink& link() { return link_; }
+    bool busy() const { return !races_.empty(); }
+
+    RaceTicket Start(const RaceSetup& setup, OnEnded onEnded) {
+        if (races_.size() >= kMaxRaces) {
+            throw std::runtime_error("The race server is full");
+        }
+        Race race(cards_, cars_, setup);
+        RaceTicket ticket{++lastMatchID_};
+        for (std::size_t participant = 0; participant < setup.entrants.size(); ++participant) {
+            if (!setup.entrants[participant].skill) {
+                ticket.sessions.at(participant) = UnusedSession(ticket.sessions.front());
+            }
+        }
+        races_.emplace_back(std::move(race), setup.kind, ticket, std::move(onEnded), link_,
+                            clock_.monotonicTime());
+        return ticket;
+    }
+
+    void Poll() {
+        link_.Poll([this](const Peer& from, Bytes datagram) {
+            const std::optional<RaceRequest> request = RaceRequest::Read(datagram);
+            if (HostedRace* race = request ? RaceOf(request->sessionID) : nullptr) {
+                race->Receive(from, *request);
+            }
+        });
+        for (HostedRace& race : races_) {
+            race.AdvanceTo(clock_.monotonicTime());
+        }
+        races_.remove_if([](const HostedRace& race) { return race.done(); });
+    }
+
+private:
+    HostedRace* RaceOf(std::uint16_t session) {
+        const auto found = std::ranges::find_if(
+            races_, [session](const HostedRace& race) { return race.HasSession(session); });
+        return found != races_.end() ? &*found : nullptr;
+    }
+
+    std::uint16_t UnusedSession(std::uint16_t promised) {
+        for (;;) {
+            const auto session = static_cast<std::uint16_t>(
+                1 + randombytes_uniform(std::numeric_limits<std::uint16_t>::max()));
+            if (session != promised && !RaceOf(session)) {
+                return session;
+            }
+        }
+    }
+
+    const CardCatalogue& cards_;
+    const CarCatalogue& cars_;
+    const Clock& clock_;
+    UdpLink link_;
+    // A list, because an `onEnded` may start the next race while they are being stepped.
+    std::list<HostedRace> races_;
+    int lastMatchID_ = 0;
+};
+
+RaceServer::RaceServer(const CardCatalogue& cards, const CarCatalogue& cars, const Clock& clock,
+                       const std::string& host, std::uint16_t port)
+    : host_(std::make_unique<Host>(cards, cars, clock, host, port)) {}
+
+RaceServer::~RaceServer() = default;
+
+std::uint16_t RaceServer::port() const {
+    return host_->link().port();
+}
+
+RaceTicket RaceServer::Start(const RaceSetup& setup, OnEnded onEnded) {
+    return host_->Start(setup, std::move(onEnded));
+}
+
+void RaceServer::Poll() {
+    host_->Poll();
+}
+
+bool RaceServer::busy() const {
+    return host_->busy();
+}
+
+void RaceServer::SetLinkFaults(const LinkFaults& faults) {
+    host_->link().SetFaults(faults);
+}
+
+RaceOutcome SimulateRace(const CardCatalogue& cards, const CarCatalogue& cars, const RaceSetup& setup) {
+    Race race(cards, cars, setup);
+    race.BeginCountdown();
+    while (!race.over()) {
+        race.Step();
+    }
+    return race.outcome();
+}
+
+}  // namespace Tavro::Server
