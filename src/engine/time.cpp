@@ -8,12 +8,15 @@
 namespace YarroSDK::Engine {
 namespace {
 
+constexpr float kNewestFrameWeight = 0.2f;
+
 struct State {
     const Clock* clock = nullptr;
     double start = 0;
     double frameStart = 0;
     double time = 0;
     float deltaTime = 0;
+    float smoothDeltaTime = 0;
     std::int64_t frameCount = 0;
 } state;
 
@@ -21,6 +24,10 @@ struct State {
 
 float Time::deltaTime() {
     return state.deltaTime;
+}
+
+float Time::smoothDeltaTime() {
+    return state.smoothDeltaTime;
 }
 
 double Time::time() {
@@ -53,6 +60,8 @@ void Time::Start(const Clock& clock) {
 void Time::BeginFrame() {
     const double now = realtimeSinceStartup();
     state.deltaTime = std::min(static_cast<float>(now - state.frameStart), kMaximumDeltaTime);
+    const float weight = state.smoothDeltaTime > 0 ? kNewestFrameWeight : 1;
+    state.smoothDeltaTime += (state.deltaTime - state.smoothDeltaTime) * weight;
     state.frameStart = now;
     state.time += state.deltaTime;
     ++state.frameCount;

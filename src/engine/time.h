@@ -16,6 +16,8 @@ public:
 
     /// Seconds between the start of the last frame and the start of this one.
     static float deltaTime();
+    /// The same, evened out over the last few frames.
+    static float smoothDeltaTime();
     /// The sum of every frame's deltaTime so far.
     static double time();
     static std::int64_t frameCount();

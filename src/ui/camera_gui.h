@@ -12,6 +12,9 @@ namespace YarroSDK::UI {
 /// `Init`.
 class CameraGUI {
 public:
+    /// Everything is drawn so many pixels up and to the left of where it is laid out.
+    static constexpr Vector2 kViewShift{0.3f, 0.3f};
+
     static void Init();
     static void Reset();
 

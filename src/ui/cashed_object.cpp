@@ -82,6 +82,7 @@ void CashedObject::Release() {
     node.SetLocalScale({1, 1, 1});
     node.SetLocalRotation({});
     node.SetLayer(kInterfaceLayer);
+    node.KeepAcrossScenes(false);
     node.SetActive(false);
 }
 

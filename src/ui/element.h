@@ -43,7 +43,7 @@ using ElementFilter = std::function<bool(Element&)>;
 ///
 /// A parent keeps its children alive. Changes only mark the element, and its GUI lays it out within the
 /// frame. `Remove` is final, but every method stays safe to call afterwards. Setters return the element, so
-/// that calls chain. Main thread only.
+/// that calls chain. Main thread only. The sources are in element/, one for each group of methods.
 class Element : public Object {
 public:
     enum class CropMode : std::uint8_t { none, fullCrop, onlyVisual };
@@ -162,6 +162,8 @@ public:
     Element& Place(ElementAlignV align, Unit offset);
     Element& Width(Unit width);
     Element& Height(Unit height);
+    /// An element that flows starts where the last such sibling ended, to its right or below it.
+    void SetPositionMode(EPosition mode) { position_ = mode; }
 
     /// What was set, if it was set from that edge. Otherwise measured from the last layout, or `invalid`.
     Unit left() const;
@@ -400,7 +402,6 @@ private:
     friend class FingerDispatcher;
     friend class GUI;
     friend class Layout;
-    friend class StyleParser;
 
     /// What few elements have.
     struct Extras;
@@ -414,14 +415,15 @@ private:
     void ApplyPlacement3d();
     void UpdateWorldRotation();
     void GiveBackToPools();
-    void PopAnimation();
     Engine::Material* RequiredMaterial() const;
     template <class Visit>
     void ForSubtree(const Visit& visit);
     void AdvanceAnimation(float deltaTime);
     Element& Enqueue(float duration, const AnimationCurve* curve, Action callback,
                      std::initializer_list<KeyFramePtr*> keys);
-    Unit MeasuredOffset(float pixels, SUnit type) const;
+    Element& Marked();
+    StyleRect ParentRect() const;
+    static Unit MeasuredOffset(float pixels, SUnit type);
     std::any& AttributeOf(std::string_view name);
     Extras& extras();
 
@@ -449,7 +451,6 @@ private:
     EPosition position_ = EPosition::absolute;
     ElementAlignH alighH_ = ElementAlignH::left;
     ElementAlignV alighV_ = ElementAlignV::top;
-    CursorType cursor_ = CursorType::inherit;
 
     Unit left_;
     Unit top_;
@@ -493,6 +494,7 @@ private:
 public:
     /// Stands in for this element in touch dispatch, as a small button does for the larger area around it.
     Weak<Element> eventReference;
+    CursorType cursor = CursorType::inherit;
 
     EventSignal onTap;
     EventSignal onFingerDown;

@@ -135,7 +135,10 @@ private:
     Ref<DragDropManager> dragDropManager_;
     Weak<IFocusElement> focusElement_;
 
-    int cameraVersion_ = -99;
+    /// Makes the next frame lay everything out.
+    static constexpr int kNoVersion = -99;
+
+    int cameraVersion_ = kNoVersion;
     ScreenCrop screenCrop_;
     bool needUpdateCameraCrop_ = false;
 };

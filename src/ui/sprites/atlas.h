@@ -32,7 +32,7 @@ public:
     static void LoadAtlasAsync(std::string folder, std::string name, Callback<Atlas&> onComplite);
     static Atlas& LockTemporary(std::string_view folder, std::string_view name);
     static void LockFromBundle_(std::string_view url, std::string name,
-                                Callback<Ref<BundleDescriptor>> onComplite, bool lowPriority);
+                                Callback<BundleDescriptor&> onComplite, bool lowPriority);
     /// The last lock unloads it.
     static void UnlockTemporary(std::string_view name);
 

@@ -25,8 +25,8 @@ protected:
 
 private:
     float EdgeInPixels() const;
-    int columns() const { return slicing_ == Slicing::vertical ? 2 : 4; }
-    int rows() const { return slicing_ == Slicing::horizontal ? 2 : 4; }
+    bool slicesColumns() const { return slicing_ != Slicing::vertical; }
+    bool slicesRows() const { return slicing_ != Slicing::horizontal; }
 
     Slicing slicing_;
     Unit edge_;

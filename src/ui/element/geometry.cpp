@@ -1,0 +1,286 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbers.h"
+#include "engine/render/material.h"
+#include "engine/scene/node.h"
+#include "framework/dev_tools.h"
+#include "ui/element/extras.h"
+#include "ui/gui.h"
+
+namespace YarroSDK::UI {
+namespace {
+
+constexpr Unit kInvalid{0, SUnit::invalid};
+constexpr float kLeastSquaredSizeChange = 9.99999944e-11f;
+constexpr float kDepthOfZIndex = 0.1f;
+/// From (-1, -1) to (6000, 3000), in the form that the shader takes.
+constexpr Vector4 kOpenCrop{1, 1, 6000, 3000};
+
+float Square(float value) {
+    return value * value;
+}
+
+}  // namespace
+
+void Element::MarkForRebuild() {
+    Element* element = this;
+    element->needRebuild_ = true;
+    // One that flows moves its later siblings, so its parent lays them all out.
+    while (element->parent_ && element->position_ != EPosition::absolute) {
+        element = element->parent_;
+        element->needRebuild_ = true;
+    }
+    for (Element* above = element->parent_; above; above = above->parent_) {
+        above->childNeedRebuild_ = true;
+    }
+}
+
+Element& Element::Marked() {
+    MarkForRebuild();
+    return *this;
+}
+
+Element& Element::Place(ElementAlignH align, Unit offset) {
+    alighH_ = align;
+    left_ = offset;
+    return Marked();
+}
+
+Element& Element::Place(ElementAlignV align, Unit offset) {
+    alighV_ = align;
+    top_ = offset;
+    return Marked();
+}
+
+Element& Element::Width(Unit width) {
+    width_ = width;
+    return Marked();
+}
+
+Element& Element::Height(Unit height) {
+    height_ = height;
+    return Marked();
+}
+
+Unit Element::MeasuredOffset(float pixels, SUnit type) {
+    return {type == SUnit::screenHeight ? pixels / GUI::screenHeight() : pixels, type};
+}
+
+StyleRect Element::ParentRect() const {
+    return parent_ ? parent_->clientRect() : StyleRect();
+}
+
+Unit Element::left() const {
+    return alighH_ == ElementAlignH::left ? left_
+                                          : MeasuredOffset(v2Position_.x - ParentRect().left, left_.type);
+}
+
+Unit Element::center() const {
+    if (alighH_ != ElementAlignH::right) {
+        return alighH_ == ElementAlignH::center ? left_ : kInvalid;
+    }
+    const StyleRect parent = ParentRect();
+    return MeasuredOffset(v2Position_.x + v2Size_.x / 2 - (parent.left + parent.right) / 2, left_.type);
+}
+
+Unit Element::right() const {
+    if (alighH_ != ElementAlignH::center) {
+        return alighH_ == ElementAlignH::right ? left_ : kInvalid;
+    }
+    return MeasuredOffset(ParentRect().right - v2Position_.x - v2Size_.x, left_.type);
+}
+
+Unit Element::top() const {
+    if (alighV_ != ElementAlignV::bottom) {
+        return alighV_ == ElementAlignV::top ? top_ : kInvalid;
+    }
+    return MeasuredOffset(v2Position_.y - ParentRect().top, top_.type);
+}
+
+Unit Element::middle() const {
+    return alighV_ == ElementAlignV::middle ? top_ : kInvalid;
+}
+
+Unit Element::bottom() const {
+    if (alighV_ != ElementAlignV::top) {
+        return alighV_ == ElementAlignV::bottom ? top_ : kInvalid;
+    }
+    return MeasuredOffset(ParentRect().bottom - v2Position_.y - v2Size_.y, top_.type);
+}
+
+Element& Element::SetPixelSizeCorrect(const StyleRect& margins) {
+    pixelSizeCorrect_ = margins;
+    return Marked();
+}
+
+Element& Element::SetZIndex(int zIndex) {
+    zIndex_ = zIndex;
+    return Marked();
+}
+
+Element& Element::SetScrollX(float offset) {
+    scroll_.x = static_cast<float>(AddHalfAndTruncate(offset));
+    return Marked();
+}
+
+Element& Element::SetScrollY(float offset) {
+    scroll_.y = static_cast<float>(AddHalfAndTruncate(offset));
+    return Marked();
+}
+
+Element& Element::SetScale(Vector2 scale) {
+    scale_ = scale;
+    if (cashedObject_) {
+        gameObject().SetLocalScale({scale, 1});
+    }
+    return *this;
+}
+
+Element& Element::SetRotation(float degrees) {
+    rotationAngle_ = degrees;
+    UpdateWorldRotation();
+    if (cashedObject_) {
+        gameObject().SetLocalRotation(AngleAxis(degrees, kForward));
+    }
+    return *this;
+}
+
+void Element::UpdateWorldRotation() {
+    const Matrix2x2 own = Matrix2x2::Rotation(rotationAngle_ * kDegreesToRadians);
+    worldRotateMatrix_ = parent_ ? parent_->worldRotateMatrix_ * own : own;
+}
+
+void Element::ApplayRotationToChild() {
+    EachChildren([](Element& descendant) { descendant.UpdateWorldRotation(); }, true);
+}
+
+Vector2 Element::childBounds() const {
+    Vector2 bounds;
+    for (const Element* child = firstChild_; child; child = child->next_) {
+        const Vector2 boundsInParent = child->v2Position_ + child->v2Size_ - v2Position_ + scroll_;
+        bounds = {std::max(bounds.x, boundsInParent.x), std::max(bounds.y, boundsInParent.y)};
+    }
+    return bounds;
+}
+
+bool Element::SizeDiffers(Vector2 size) const {
+    return cashedObject_ &&
+           Square(size.x - v2Size_.x) + Square(size.y - v2Size_.y) >= kLeastSquaredSizeChange;
+}
+
+void Element::SetSize(Vector2 size) {
+    if (SizeDiffers(size)) {
+        v2Size_ = size;
+        childNeedRebuild_ = true;
+    }
+}
+
+void Element::SetPosition(Vector2 localPosition) {
+    v2Position_ = parent_ ? parent_->v2Position_ + localPosition : localPosition;
+    childNeedRebuild_ = true;
+    if (cashedObject_) {
+        gameObject().SetLocalPosition({localPosition, static_cast<float>(zIndex_) * kDepthOfZIndex});
+    }
+}
+
+Element& Element::SetOuter(bool outer, Element* clippingBy) {
+    isOuterElement_ = outer;
+    if (clippingBy || extras_) {
+        extras().clippingBy = clippingBy;
+    }
+    if (parent_) {
+        parent_->haveOuterElement_ = true;
+    }
+    return Marked();
+}
+
+Element& Element::DisableClipping() {
+    return SetOuter(*this);
+}
+
+Element& Element::SetCropMode(CropMode mode) {
+    cropMode_ = mode;
+    if (mode != CropMode::none || !material_) {
+        return Marked();
+    }
+    material_->SetVector(Engine::Property::kCrop, kOpenCrop);
+    // The last layout may have switched it off for lying outside.
+    gameObject().SetActive(realVisible_);
+    return *this;
+}
+
+Element& Element::IgnoreEvents(bool ignore) {
+    notGeneratingEvent_ = ignore;
+    return *this;
+}
+
+Element& Element::SetObstruct(bool obstruct) {
+    obstruct3D_ = obstruct;
+    return *this;
+}
+
+bool Element::inheritedObstruction() const {
+    return obstruct3D_ || (parent_ && parent_->inheritedObstruction());
+}
+
+Element& Element::SetTestPointType(PointTestType type) {
+    testPointType_ = type;
+    return *this;
+}
+
+bool Element::TestPoint(Vector2 point) const {
+    const Vector2 offset = point - v2Position_;
+    const Vector2 localX = worldRotateMatrix_.left();
+    const Vector2 localY = worldRotateMatrix_.up();
+    const float u = offset.x * localX.x + offset.y * localX.y;
+    const float v = offset.x * localY.x + offset.y * localY.y;
+    const float w = v2Size_.x;
+    const float h = v2Size_.y;
+
+    const bool inRectangle = 0 <= u && u <= w && 0 <= v && v <= h;
+    switch (testPointType_) {
+        case PointTestType::rectangle: return inRectangle;
+        case PointTestType::ellipsoid: return Square((u / w - 0.5f) * 2) + Square((v / h - 0.5f) * 2) <= 1;
+        case PointTestType::horizotnalHexogon: {
+            const float cut = std::abs(h * (v / h - 0.5f) * 0.5f);
+            return inRectangle && cut <= u && u <= w - cut;
+        }
+    }
+    return false;
+}
+
+Vector3 Element::worldPosition() const {
+    return extras_ ? extras_->worldPosition : Vector3();
+}
+
+Element& Element::SetWorldPosition(Vector3 position) {
+    if (!is3d_) {
+        DevTools::Report("Try set world position to 2D gui", "", ReportLevel::warning);
+    } else if (removed()) {
+        DevTools::Report("Try pisitioning deleted 3D element", "", ReportLevel::warning);
+    } else {
+        extras().worldPosition = position;
+        ApplyPlacement3d();
+    }
+    return *this;
+}
+
+Element& Element::SeRotation(const Quaternion& rotation) {
+    if (!is3d_) {
+        DevTools::Report("Try positioning 2D GUI", "", ReportLevel::warning);
+        return *this;
+    }
+    extras().rotation = rotation;
+    ApplyPlacement3d();
+    return Marked();
+}
+
+void Element::ApplyPlacement3d() {
+    if (cashedObject_) {
+        gameObject().SetLocalPosition(extras().worldPosition);
+        gameObject().SetLocalRotation(extras().rotation);
+    }
+}
+
+}  // namespace YarroSDK::UI

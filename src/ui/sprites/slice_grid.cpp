@@ -1,0 +1,46 @@
+#include "ui/sprites/slice_grid.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace YarroSDK::UI {
+namespace {
+
+// The cap points inward whichever way the sprite runs, so that a mirrored one keeps its caps at its ends.
+GridLines Slice(float from, float to, Unit slice, int texels) {
+    const float cap = slice.type == SUnit::pixel ? slice.value / static_cast<float>(texels) : slice.value;
+    return {from, to, from > to ? -cap : cap};
+}
+
+}  // namespace
+
+GridLines SliceColumns(const Engine::Texture* texture, const StyleRect& uv, Unit slice) {
+    return Slice(uv.left, uv.right, slice, texture ? texture->width() : 1);
+}
+
+GridLines SliceRows(const Engine::Texture* texture, const StyleRect& uv, Unit slice) {
+    return Slice(uv.top, uv.bottom, slice, texture ? texture->height() : 1);
+}
+
+void AddGridPositions(Engine::MeshData& mesh, const GridLines& columns, const GridLines& rows) {
+    for (int row = 0; row < rows.count; ++row) {
+        for (int column = 0; column < columns.count; ++column) {
+            const auto here = static_cast<std::uint32_t>(mesh.positions.size());
+            mesh.positions.emplace_back(columns.at[column], rows.at[row], 0);
+            if (row > 0 && column > 0) {
+                const std::uint32_t above = here - columns.count;
+                mesh.indices.insert(mesh.indices.end(), {here - 1, above - 1, above, here - 1, above, here});
+            }
+        }
+    }
+}
+
+void AddGridUvs(Engine::MeshData& mesh, const GridLines& columns, const GridLines& rows) {
+    for (int row = 0; row < rows.count; ++row) {
+        for (int column = 0; column < columns.count; ++column) {
+            mesh.uvs.emplace_back(columns.at[column], rows.at[row]);
+        }
+    }
+}
+
+}  // namespace YarroSDK::UI
