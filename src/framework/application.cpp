@@ -11,12 +11,14 @@
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "framework/concurrent_queue.h"
+#include "framework/downloads/request_manager.h"
 #include "framework/environment_host.h"
 #include "framework/fault.h"
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "framework/net/server_api.h"
 #include "framework/services/metrics_controller.h"
+#include "framework/services/shutdown.h"
 #include "framework/timer.h"
 #include "framework/tracer.h"
 #include "framework/updatable_list.h"
@@ -74,6 +76,7 @@ void UpdateManagers(TracerScope& scope, float dT) {
     scope.SetStage("guiCamera");
     RunStage(state.stages.guiCamera);
     scope.SetStage("RequestManager");
+    Net::RequestManager::Update();
     scope.SetStage("ServerApi");
     ServerAPI::UpdateActive();
     scope.SetStage("Commands");
@@ -112,6 +115,7 @@ void Application::Shutdown() {
     if (const Ref<ServerAPI> link = ServerAPI::instance()) {
         link->Remove();
     }
+    ShutdownServices();
     EnvironmentHost::Shutdown();
     Timer::RemoveAll();
     Localization::Shutdown();

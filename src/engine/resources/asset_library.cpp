@@ -29,27 +29,25 @@ Ref<Asset> AssetLibrary::LoadAny(std::string_view path) {
 }
 
 std::vector<Ref<Asset>> AssetLibrary::LoadAll(std::string_view folder, const AssetType& type) {
-    std::string prefix(folder);
-    if (!prefix.empty() && !prefix.ends_with('/')) {
-        prefix += '/';
-    }
-
-    std::set<std::string> paths;
-    for (const std::string& file : List(prefix)) {
-        for (const std::string_view extension : type.extensions) {
-            if (file.ends_with(extension)) {
-                paths.insert(file.substr(0, file.size() - extension.size()));
-            }
-        }
-    }
-
     std::vector<Ref<Asset>> assets;
-    for (const std::string& path : paths) {
+    for (const std::string& path : PathsIn(folder)) {
         if (Ref<Asset> asset = Load(path, type)) {
             assets.push_back(std::move(asset));
         }
     }
     return assets;
+}
+
+std::vector<std::string> AssetLibrary::PathsIn(std::string_view folder) const {
+    std::string prefix(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) {
+        prefix += '/';
+    }
+    std::set<std::string> paths;
+    for (const std::string& file : List(prefix)) {
+        paths.insert(file.substr(0, file.rfind('.')));
+    }
+    return {paths.begin(), paths.end()};
 }
 
 void AssetLibrary::UnloadUnused() {

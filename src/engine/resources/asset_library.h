@@ -18,6 +18,9 @@ public:
     /// Those in the folder and below it, in the order of their paths.
     std::vector<Ref<Asset>> LoadAll(std::string_view folder, const AssetType& type);
 
+    /// The path of every asset in the folder and below it, whatever its type, in order.
+    std::vector<std::string> PathsIn(std::string_view folder) const;
+
     /// Lets go of every asset. One that is held elsewhere is still found again.
     void UnloadUnused();
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/credential_store.h"
+#include "rules/account_id.h"
 
 namespace YarroSDK::Engine {
 
@@ -12,6 +13,10 @@ void LocalSignIn::Authenticate(std::function<void(SignInStatus)> onAnswer) {
         signedIn_ = answer == SignInStatus::success;
         onAnswer(answer);
     });
+}
+
+std::string LocalSignIn::userId() const {
+    return signedIn_ ? AccountIdOf(Code()) : std::string();
 }
 
 void LocalSignIn::RequestServerSideAccess(bool, std::function<void(std::string)> onCode) {
