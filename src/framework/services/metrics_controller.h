@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/object.h"
 #include "framework/services/metrics_event.h"
 
@@ -27,6 +29,9 @@ public:
     static void Update();
     /// Asks each connector's service to send what it has buffered.
     static void FlushData();
+
+    /// Shows each event to one function as it is logged, on the logging thread, whatever the connectors.
+    static void SetWitness(std::function<void(const MetricsEvent&)> witness);
 };
 
 }  // namespace YarroSDK::Statistic

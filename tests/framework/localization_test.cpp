@@ -1,0 +1,67 @@
+#include "framework/localization.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/framework/support/framework_test.h"
+
+namespace YarroSDK {
+namespace {
+
+using Texts = FrameworkTest;
+
+TEST_F(Texts, TheFallbackIsThereBeforeLabelsHearOfANewLanguage) {
+    AddAsset("local/xx/strings/a.json", R"({"test.own": "early", "test.number": 5})");
+    AddAsset("local/xx/strings/b.json", R"({"test.own": "late"})");
+    AddAsset("local/en/strings/test.json", R"({"test.own": "english", "test.lent": "lent"})");
+    std::string shown;
+    Localization::onLocalizationChanged.Subscribe(
+        owner, [&] { shown = Localization::GetString("test.own") + Localization::GetString("test.lent"); });
+
+    Localization::ReloadLocalization("xx", "local/xx");
+
+    EXPECT_EQ(shown, "latelent");
+    EXPECT_FALSE(Localization::StringExists("test.number"));
+    ExpectReport("localStringMissing/xx=test.lent");
+}
+
+TEST_F(Texts, AMissingKeyIsReportedAtEachLookup) {
+    Localization::ParceResourceFolder("de", "nowhere");
+    EXPECT_EQ(Localization::GetStringOrNull("a"), std::nullopt);
+    EXPECT_EQ(Localization::GetString("a"), "#UNDEF#");
+    EXPECT_EQ(Localization::GetString("a", "default"), "default");
+    EXPECT_EQ(Localization::GetFormatetString("b", 1), "#UNDEF#");
+
+    EXPECT_THAT(TakeReports(), testing::Contains("local=de_a").Times(2));
+    EXPECT_THROW(Localization::ParceText("[]"), std::invalid_argument);
+}
+
+TEST_F(Texts, TemplatesTakeTextsAndNumbers) {
+    Localization::ParceText(R"({"t": "{1} of {0}: {2}"})");
+    EXPECT_EQ(Localization::GetFormatetString("t", 10, 1.5f, "{0}"), "1.5 of 10: {0}");
+}
+
+TEST(CompositeFormat, AlignsAndFormatsNumbers) {
+    const FormatArgument arguments[]{7, -1234.567, "é", 18446744073709551615u, 0};
+    const std::pair<const char*, const char*> cases[]{
+        {"{{{0}}}", "{7}"},
+        {"{0:D3}", "007"},
+        {"{0:00}", "07"},
+        {"{0:F}", "7.00"},
+        {"{1:F1}", "-1234.6"},
+        {"{1:N0}", "-1,235"},
+        {"{1:0.####}", "-1234.567"},
+        {"{2,3}|{2,-2}|", "  é|é |"},
+        {"{3:N0}", "18,446,744,073,709,551,615"},
+        {"{4:0.0}", "0.0"},
+    };
+    for (const auto& [pattern, expected] : cases) {
+        EXPECT_EQ(CompositeFormat(pattern, arguments), expected);
+    }
+    EXPECT_EQ(CompositeFormat("{1:N1}", arguments, {",", " "}), "-1 234,6");
+    for (const char* pattern : {"{", "}", "{}", "{5}", "{-1}", "{0:Q}"}) {
+        EXPECT_THROW(CompositeFormat(pattern, arguments), std::invalid_argument) << pattern;
+    }
+}
+
+}  // namespace
+}  // namespace YarroSDK
