@@ -14,7 +14,10 @@
 #include "engine/platform/credential_store.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/render/graphics.h"
+#include "engine/render/window.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/screen.h"
 #include "engine/services/services.h"
 #include "engine/time.h"
@@ -61,19 +64,27 @@ private:
     }
 };
 
-template <class... Args>
-void Notify(const Signal<Args...>& signal, Args... args) {
+template <class Step>
+void Survive(Step step) {
     try {
-        signal.Raise(args...);
+        step();
     } catch (const std::exception& error) {
         Log::Error(fmt::format("An exception reached the engine: {}", error.what()));
     }
 }
 
+template <class... Args>
+void Notify(const Signal<Args...>& signal, Args... args) {
+    Survive([&] { signal.Raise(args...); });
+}
+
 }  // namespace
 
 struct Runtime::Systems {
-    explicit Systems(const RuntimeOptions& options) : video(options.headless) {}
+    explicit Systems(const RuntimeOptions& options) : video(options.headless) {
+        Window::Open({options.title, {options.width, options.height}, options.headless});
+    }
+    ~Systems() { Window::Close(); }
 
     VideoDriver video;
     InputSystem input;
@@ -91,6 +102,7 @@ Runtime::Runtime(const RuntimeOptions& options, const Clock& clock, Random& rand
     Resources::Start(std::move(assetFolders));
     Services::Start();
     Screen::Start(options.width, options.height);
+    UpdateScreen();
     Time::Start(clock);
     givenRandom = &random;
 }
@@ -98,6 +110,7 @@ Runtime::Runtime(const RuntimeOptions& options, const Clock& clock, Random& rand
 Runtime::~Runtime() {
     PlayerPrefs::Save();
     Services::Shutdown();
+    Graphics::Shutdown();
     Resources::Shutdown();
     Object::EndFrame();
     systems_.reset();
@@ -106,13 +119,17 @@ Runtime::~Runtime() {
     givenRandom = nullptr;
 }
 
-void Runtime::RunFrame(Drawing) {
+void Runtime::RunFrame(Drawing drawing) {
     Time::BeginFrame();
     PumpEvents();
     UpdateScreen();
     Services::Update(Time::deltaTime());
     Resources::Update();
     Notify(onUpdate, Time::deltaTime());
+    Scene::Update(Time::deltaTime());
+    if (drawing == Drawing::draw) {
+        Survive(Graphics::DrawFrame);
+    }
     Object::EndFrame();
 }
 
@@ -130,7 +147,7 @@ void Runtime::Run() {
 }
 
 void Runtime::ResizeWindow(int width, int height) {
-    Screen::SetSize(width, height);
+    Window::Resize({width, height});
 }
 
 void Runtime::PumpEvents() {
@@ -142,7 +159,7 @@ void Runtime::PumpEvents() {
         } else if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(event.window.event);
         } else {
-            input.Handle(event, 1);
+            input.Handle(event, Window::pixelsPerPoint());
         }
     }
     input.EndEvents();
@@ -172,7 +189,11 @@ void Runtime::SetPaused(bool paused) {
     }
 }
 
-void Runtime::UpdateScreen() {}
+void Runtime::UpdateScreen() {
+    Window::SetFullScreen(Screen::fullScreen());
+    const glm::ivec2 size = Window::pixelSize();
+    Screen::SetSize(std::max(size.x, 1), std::max(size.y, 1));
+}
 
 Random& Rng() {
     if (!givenRandom) {

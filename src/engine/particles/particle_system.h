@@ -9,8 +9,8 @@
 
 namespace YarroSDK::Engine {
 
-/// Emits, moves and draws particles that face the camera, in the world or in the interface. It stands still
-/// while its node is inactive.
+/// Emits, moves and draws particles that face the camera, in the world or in the interface. When its node
+/// goes inactive its particles vanish, and it waits.
 class ParticleSystem final : public Renderer {
 public:
     struct Particle {
@@ -63,17 +63,18 @@ private:
     void Attached() override;
     void CopyTo(Node& instance) const override;
 
-    void Step(float deltaTime);
+    void Update(float deltaTime);
     void MoveParticles(float deltaTime);
     void RunEmission(float deltaTime);
-    Matrix4 ParticlesToWorld() const;
-    float SizeScale() const;
+    Matrix4 EmitterToWorld() const;
+    Vector3 WorldScale() const;
 
     std::vector<Particle> particles_;
     std::vector<Ref<Mesh>> meshes_;
     Ref<Mesh> drawn_;
     bool emitting_ = false;
     bool burstDue_ = false;
+    bool wasActive_ = false;
     float roundTime_ = 0;
     /// The fraction of a particle that the rate has earned so far.
     float owed_ = 0;

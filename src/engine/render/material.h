@@ -71,6 +71,8 @@ public:
     /// The shader's own until they are set.
     Blend blend() const;
     void SetBlend(Blend blend);
+    CullMode cull() const { return state_.cull.value_or(state_.shader->traits().cull); }
+    void SetCull(CullMode cull) { state_.cull = cull; }
     int renderQueue() const { return state_.queue ? *state_.queue : state_.shader->traits().queue; }
     void SetRenderQueue(int queue) { state_.queue = queue; }
 
@@ -88,6 +90,7 @@ private:
                                                                  Vector4(1, 1, 0, 0), Vector4(0)};
         Ref<Texture> mainTexture;
         std::optional<Blend> blend;
+        std::optional<CullMode> cull;
         PropertyTable uniforms;
     };
 

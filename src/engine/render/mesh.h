@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/object.h"
@@ -15,6 +16,8 @@ namespace YarroSDK::Engine {
 struct MeshData {
     /// Empties every list and keeps its memory.
     void Clear();
+    /// The indices of that part, or of the last.
+    std::span<const std::uint32_t> Part(std::size_t part) const;
     /// Adds the two triangles of the four vertices from `first` on.
     void AddQuadIndices(std::uint32_t first);
     /// Adds a flat rectangle between two corners, with the uv of those corners.

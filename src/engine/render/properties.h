@@ -73,8 +73,12 @@ constexpr Keyword kTintOverlay{6};   ///< "SGUI_TINT_OVERLAY"
 constexpr Keyword kMaskStencil{7};   ///< "SGUI_MASK_STENCIL"
 constexpr Keyword kMaskMotion{8};    ///< "SGUI_MASK_MOTION"
 
-/// "PREMULTIPLY_ALPHA": set by the renderer for additive blending, which does not weigh by alpha itself.
-constexpr Keyword kPremultiply{9};
+// The renderer sets these itself.
+constexpr Keyword kAdditive{9};     ///< "ADDITIVE": blending is one and one, which does not weigh by alpha.
+constexpr Keyword kBatched{10};     ///< "UI_BATCH": the vertices come from the interface's batcher.
+constexpr Keyword kUntextured{11};  ///< "UNTEXTURED": the material has no "_MainTex".
+
+constexpr std::uint64_t kAppliedByBatcher = kVertexMatrix.bit() | kVertexPerspective.bit() | kMeshColor.bit();
 
 }  // namespace Keywords
 

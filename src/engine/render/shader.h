@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +33,12 @@ constexpr int kTransparent = 3000;
 
 /// What a shader's `#pragma` lines and uniforms say.
 struct ShaderTraits {
+    struct Uniform {
+        PropertyId id;
+        /// The keyword under whose `#ifdef` it is declared; zero for any other place.
+        std::uint64_t onlyWith;
+    };
+
     int queue = RenderQueue::kOpaque;
     Blend blend;
     CullMode cull = CullMode::back;
@@ -42,7 +47,7 @@ struct ShaderTraits {
     /// In the interface, it gets the vertex colours even without `Keywords::kMeshColor`.
     bool readsVertexColors = false;
     std::uint64_t keywords = 0;
-    std::vector<PropertyId> uniforms;
+    std::vector<Uniform> uniforms;
     PropertyTable defaults;
 };
 

@@ -35,7 +35,7 @@ public:
     /// Replaces the pixels, in any size. Materials that hold the texture show the new ones.
     void SetImage(Image image);
     /// A copy of the pixels. Not for a cube.
-    virtual Image ReadPixels();
+    Image ReadPixels();
 
     FilterMode filter() const { return filter_; }
     void SetFilter(FilterMode filter);
@@ -84,13 +84,12 @@ public:
     static void ReleaseTemporary(Ref<RenderTexture> texture);
 
     Format format() const { return format_; }
-    Image ReadPixels() override;
 
     /// For the renderer: what is drawn between these two lands in the texture.
     void BeginDrawing();
     void EndDrawing();
     /// For the renderer: copies the picture, stretched to that size, into the framebuffer bound for drawing.
-    void CopyOut(int width, int height);
+    void CopyOut(int toWidth, int toHeight);
 
 private:
     void CreateBuffers();

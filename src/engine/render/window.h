@@ -22,12 +22,11 @@ public:
     static void Close();
 
     static bool headless();
-    /// Minimised or hidden, so that drawing would be wasted.
-    static bool hidden();
     static glm::ivec2 pixelSize();
     /// What mouse positions are multiplied by.
     static float pixelsPerPoint();
     static void Resize(glm::ivec2 size);
+    static void SetFullScreen(bool fullScreen);
 
     /// For the renderer: makes the context if there is none yet.
     static void RequireContext();

@@ -1,9 +1,13 @@
 #include "engine/resources/asset.h"
 
+#include "engine/render/texture.h"
+#include "engine/scene/prefab.h"
+
 namespace YarroSDK::Engine {
 
 std::span<const AssetType* const> KnownAssetTypes() {
-    static constexpr const AssetType* kTypes[] = {&kAssetType<TextAsset>};
+    static constexpr const AssetType* kTypes[] = {&kAssetType<TextAsset>, &kAssetType<Texture>,
+                                                  &kAssetType<Prefab>};
     return kTypes;
 }
 

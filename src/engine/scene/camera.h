@@ -51,7 +51,7 @@ public:
     Rgba background = kBlack;
     /// The screen when empty.
     Ref<RenderTexture> target;
-    /// The whole target when empty.
+    /// Its part of the screen; all of it when empty. A texture is always filled.
     std::optional<PixelRect> pixelRect;
 
     /// Vertical, in degrees.

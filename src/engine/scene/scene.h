@@ -27,6 +27,7 @@ public:
 private:
     friend class Node;
 
+    static bool IsRoot(const Node* node);
     static void RemoveAfter(Node& node, float seconds);
 };
 

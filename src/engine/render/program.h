@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/gl_handle.h"
+#include "engine/render/properties.h"
+#include "engine/scene/space.h"
+
+namespace YarroSDK::Engine {
+
+class Material;
+class Renderer;
+
+/// What one draw call is made with.
+struct DrawSetup {
+    const Material& material;
+    /// Gives the property block and the place of the ambient light. May be null.
+    const Renderer* renderer = nullptr;
+    const Matrix4* objectToWorld = nullptr;
+    bool batched = false;
+    int pass = 0;
+};
+
+/// Sets the program, its uniforms and the blending. False if the shader does not compile.
+bool UseMaterial(const DrawSetup& setup);
+
+/// One compiled variant of a shader.
+class Program {
+public:
+    /// Compiles the text once for each stage. Throws std::runtime_error with the compiler's messages.
+    explicit Program(std::string_view source);
+
+    void Use(const DrawSetup& setup);
+
+private:
+    struct Uniform {
+        PropertyId id;
+        int location;
+        unsigned type;
+        int textureUnit;
+        std::optional<Vector4> sent;
+    };
+
+    void FindUniforms();
+    static void Send(Uniform& uniform, const DrawSetup& setup);
+
+    GlHandle handle_;
+    std::vector<Uniform> uniforms_;
+};
+
+}  // namespace YarroSDK::Engine

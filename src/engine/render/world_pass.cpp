@@ -1,0 +1,93 @@
+#include "engine/render/world_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include <GLES3/gl3.h>
+#include <glm/common.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/render/drawables.h"
+#include "engine/render/program.h"
+#include "engine/scene/camera.h"
+
+namespace YarroSDK::Engine {
+namespace {
+
+class Frustum {
+public:
+    explicit Frustum(const Matrix4& worldToClip) {
+        const Matrix4 rows = glm::transpose(worldToClip);
+        for (int axis = 0; axis < 3; ++axis) {
+            planes_[axis * 2] = rows[3] + rows[axis];
+            planes_[axis * 2 + 1] = rows[3] - rows[axis];
+        }
+    }
+
+    bool Touches(const Bounds& box) const {
+        return std::ranges::all_of(planes_, [&](const Vector4& plane) {
+            const Vector3 inward = plane;
+            return glm::dot(inward, box.center) + glm::dot(glm::abs(inward), box.extents) + plane.w >= 0;
+        });
+    }
+
+private:
+    std::array<Vector4, 6> planes_;
+};
+
+bool Mirrors(const Matrix4& matrix) {
+    return glm::determinant(glm::mat3(matrix)) < 0;
+}
+
+void ApplyDepthAndCulling(const Material& material, bool mirrored) {
+    const ShaderTraits& traits = material.shader().traits();
+    glDepthFunc(traits.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(traits.depthWrite && material.renderQueue() < RenderQueue::kFirstBlended);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    if (material.cull() == CullMode::off) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(material.cull() == CullMode::back ? GL_BACK : GL_FRONT);
+    }
+}
+
+}  // namespace
+
+void WorldPass::Collect(const Camera& camera, const Node& root) {
+    const Matrix4 cameraToWorld = camera.cameraToWorld();
+    const Frustum frustum(camera.projection() * camera.worldToCamera());
+    items_.clear();
+    ForEachDrawable(
+        root, camera.cullingMask, cameraToWorld,
+        [&](const Renderer& renderer, const Mesh& mesh, const Matrix4& objectToWorld) {
+            const Bounds bounds = mesh.bounds().Transformed(objectToWorld);
+            if (!frustum.Touches(bounds)) {
+                return;
+            }
+            const float distance = glm::distance(bounds.center, Vector3(cameraToWorld[3]));
+            ForEachMaterial(renderer, [&](const Material& material, std::uint32_t part) {
+                const int queue = material.renderQueue();
+                items_.push_back({queue, queue < RenderQueue::kFirstBlended ? distance : -distance,
+                                  items_.size(), &renderer, &material, &mesh, &objectToWorld, part});
+            });
+        });
+}
+
+void WorldPass::Draw(const Camera& camera, const Node& root) {
+    Collect(camera, root);
+    std::ranges::sort(items_, {},
+                      [](const Item& item) { return std::tuple(item.queue, item.distance, item.order); });
+
+    const bool viewMirrors = Mirrors(camera.worldToCamera());
+    glEnable(GL_DEPTH_TEST);
+    for (const Item& item : items_) {
+        if (UseMaterial({*item.material, item.renderer, item.objectToWorld})) {
+            ApplyDepthAndCulling(*item.material, Mirrors(*item.objectToWorld) != viewMirrors);
+            item.mesh->Draw(item.part);
+        }
+    }
+}
+
+}  // namespace YarroSDK::Engine
