@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/log.h"
+
 namespace YarroSDK {
 
 Routine::Routine(Provider<bool, Routine&> routine, float length)
@@ -16,6 +18,11 @@ void Routine::Update(float deltaTime) {
     if (routine_(*this) || lastCall_ || !routine_) {
         Remove();
     }
+}
+
+void Routine::Remove() {
+    Engine::Log::Debug("Удаляем рутину");
+    Object::Remove();
 }
 
 void RoutineChain::Append(Ref<Routine> routine) {

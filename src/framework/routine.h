@@ -14,6 +14,7 @@ public:
     Routine(Provider<bool, Routine&> routine, float length);
 
     void Update(float deltaTime);
+    void Remove() override;
 
     float progress() const { return progress_; }
     float normalProgress() const { return progress_ / length_; }

@@ -39,9 +39,10 @@ public:
 
     void Pop() {
         Environment* const from = Environment::current();
-        if (const auto fault = Protect(RemoveCurrent)) {
-            DevTools::Report("PopEnvironment exception. RemoveCurrent " + fault->message, fault->stackTrace,
-                             ReportLevel::critical);
+        if (from) {
+            // It is removed even if its deactivation fails, or its GUI would stay on screen for good.
+            ReportPopFault(Protect([from] { Leave(*from); }));
+            ReportPopFault(Protect([from] { from->Remove(); }));
         }
         SetCurrent(nullptr);
 
@@ -58,7 +59,10 @@ public:
     }
 
     static void Replace(Environment& env) {
-        RemoveCurrent();
+        if (Environment* const current = Environment::current()) {
+            Leave(*current);
+            current->Remove();
+        }
         Enter(env);
     }
 
@@ -94,12 +98,16 @@ private:
         env.Update();
     }
 
-    static void RemoveCurrent() {
-        if (Environment* const current = Environment::current()) {
-            current->Deactivation();
-            current->EnvironmentChanged(EnvironmentState::deactivation);
-            current->Remove();
+    static void ReportPopFault(const std::optional<Fault>& fault) {
+        if (fault) {
+            DevTools::Report("PopEnvironment exception. RemoveCurrent " + fault->message, fault->stackTrace,
+                             ReportLevel::critical);
         }
+    }
+
+    static void Leave(Environment& env) {
+        env.Deactivation();
+        env.EnvironmentChanged(EnvironmentState::deactivation);
     }
 
     static void Enter(Environment& env) {

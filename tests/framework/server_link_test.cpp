@@ -44,6 +44,16 @@ TEST_F(ServerLink, SignsRequestsAndSendsPlainParametersAsStrings) {
                     SignRequest(7, 3, "secret")));
 }
 
+TEST(Request, WrittenByHandLeavesJsonTextBare) {
+    const Request request{
+        .requestParams = {{"a", "\""},
+                          RequestParams([](JSON_Writer&) {}),
+                          RequestParams::Children("b", {RequestParams::JsonString("c", "[1]")})}};
+    std::string text;
+    request.CreateJSON_Inner(text);
+    EXPECT_EQ(text, R"(,"params":{"a":"\"","b":{"c":[1]}})");
+}
+
 TEST_F(ServerLink, AnAnswerRunsItsEventsAndThenItsCallbackOnce) {
     server.Connect();
     const auto note = [this](const ApiResponce& answer) {

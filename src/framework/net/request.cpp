@@ -9,23 +9,61 @@
 namespace YarroSDK {
 
 RequestParams::RequestParams(std::string name, const Json& value)
-    : name_(std::move(name)), write_([name = name_, text = value.AsString()](JSON_Writer& writer) {
-          writer.WriteString(name, text);
-      }) {}
+    : name_(std::move(name)), text_(value.AsString()) {}
 
 RequestParams::RequestParams(std::function<void(JSON_Writer&)> write)
-    : name_("processed"), write_(std::move(write)) {}
+    : name_("processed"), valueType_(ParamsType::processed), write_(std::move(write)) {}
 
 RequestParams RequestParams::Children(std::string name, std::vector<RequestParams> children) {
-    RequestParams parent([name, children = std::move(children)](JSON_Writer& writer) {
-        writer.BeginMap(name);
-        for (const RequestParams& child : children) {
+    RequestParams parent(std::move(name), nullptr);
+    parent.valueType_ = ParamsType::childArray;
+    parent.children_ = std::move(children);
+    return parent;
+}
+
+RequestParams RequestParams::JsonString(std::string name, std::string text) {
+    RequestParams param(std::move(name), std::move(text));
+    param.valueType_ = ParamsType::jsonString;
+    return param;
+}
+
+void RequestParams::Write(JSON_Writer& writer) const {
+    if (valueType_ == ParamsType::processed) {
+        write_(writer);
+    } else if (valueType_ == ParamsType::childArray) {
+        writer.BeginMap(name_);
+        for (const RequestParams& child : children_) {
             child.Write(writer);
         }
         writer.EndMap();
-    });
-    parent.name_ = std::move(name);
-    return parent;
+    } else {
+        writer.WriteString(name_, text_);
+    }
+}
+
+void RequestParams::ToJSON(const std::vector<RequestParams>& params, std::string& target) {
+    StringBuilderWriter out(target);
+    out.Write('{');
+    std::string_view separator;
+    for (const RequestParams& param : params) {
+        if (param.valueType_ == ParamsType::processed) {
+            continue;
+        }
+        out.Write(std::exchange(separator, ",")).WriteQuoted(param.name_).Write(':');
+        if (param.valueType_ == ParamsType::childArray) {
+            ToJSON(param.children_, target);
+        } else if (param.valueType_ == ParamsType::jsonString) {
+            out.Write(param.text_);
+        } else {
+            out.WriteQuoted(param.text_);
+        }
+    }
+    out.Write('}');
+}
+
+void Request::CreateJSON_Inner(std::string& target) const {
+    target += R"(,"params":)";
+    RequestParams::ToJSON(requestParams, target);
 }
 
 void Request::GetJSON(JSON_Writer& writer) const {

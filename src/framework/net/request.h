@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,12 +20,21 @@ public:
     explicit RequestParams(std::function<void(JSON_Writer&)> write);
 
     static RequestParams Children(std::string name, std::vector<RequestParams> children);
+    /// JSON text. Write sends it as a string like any other; only ToJSON leaves it bare.
+    static RequestParams JsonString(std::string name, std::string text);
 
     const std::string& name() const { return name_; }
-    void Write(JSON_Writer& writer) const { write_(writer); }
+    void Write(JSON_Writer& writer) const;
+    /// Appends the parameters as a JSON object, without those that need a writer.
+    static void ToJSON(const std::vector<RequestParams>& params, std::string& target);
 
 private:
+    enum class ParamsType { other, childArray, jsonString, processed };
+
     std::string name_;
+    ParamsType valueType_ = ParamsType::other;
+    std::string text_;
+    std::vector<RequestParams> children_;
     std::function<void(JSON_Writer&)> write_;
 };
 
@@ -41,6 +49,8 @@ struct Request {
 
     /// Writes the members of "request". A parameter that fails is reported and left out.
     void GetJSON(JSON_Writer& writer) const;
+    /// Appends "params" as a further member of an object that is being written by hand.
+    void CreateJSON_Inner(std::string& target) const;
 };
 
 /// The callbacks of the requests that wait for their answers. Nothing times out.

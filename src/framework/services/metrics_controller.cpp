@@ -13,6 +13,7 @@ namespace {
 
 std::mutex queueMutex;
 std::vector<MetricsEvent> eventsCash;
+std::function<void(const MetricsEvent&)> eventWitness;
 
 std::vector<MetricsEvent> TakeEvents() {
     const std::scoped_lock lock(queueMutex);
@@ -118,7 +119,15 @@ void MetricsController::LogAdsRevenue(AdsRevenueData data) {
 
 void MetricsController::AddEvent(MetricsEvent event) {
     const std::scoped_lock lock(queueMutex);
+    if (eventWitness) {
+        eventWitness(event);
+    }
     eventsCash.push_back(std::move(event));
+}
+
+void MetricsController::SetWitness(std::function<void(const MetricsEvent&)> witness) {
+    const std::scoped_lock lock(queueMutex);
+    eventWitness = std::move(witness);
 }
 
 void MetricsController::Update() {
