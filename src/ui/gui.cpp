@@ -16,6 +16,10 @@
 #include "ui/input/focus_element.h"
 #include "ui/layout.h"
 #include "ui/rect.h"
+#include "ui/text/character_list.h"
+#include "ui/text/glyph_packer.h"
+#include "ui/text/label.h"
+#include "ui/text/text_entry_strip.h"
 
 namespace YarroSDK::UI {
 namespace {
@@ -32,10 +36,19 @@ void StandInScene(Element& root) {
 }  // namespace
 
 void GUI::Init() {
+    constexpr int kFirstGlyphAtlasSize = 512;
     ElementPool::AppStarted();
+    CharacterList::Init();
+    GlyphPacker::Init(kFirstGlyphAtlasSize);
+    Font::Init();
+    Label::Init();
 }
 
 void GUI::Shutdown() {
+    Label::Shutdown();
+    Font::Shutdown();
+    GlyphPacker::Shutdown();
+    CharacterList::Shutdown();
     ElementPool::Shutdown();
     activeGui = nullptr;
     tapZoneSize = 0;
@@ -119,6 +132,7 @@ void GUI::Update() {
 
     fingers_->Update();
     UpdateFocusInput();
+    TextEntryStrip::Follow(*this);
     RebuildMarked();
 
     rootNode_->Update();

@@ -1,6 +1,6 @@
 // What the label shaders share. The glyph atlas holds a distance field: _Threshold on a letter's edge, more
 // inside, and zero at the border of its padding.
-#include "include/ui.glsl"
+#include "include/ui_modes.glsl"
 #pragma default _Smooth 0.1
 #pragma default _Threshold 0.5
 
@@ -27,7 +27,7 @@ vec4 Letter(float field) {
 void OutputLetter(vec4 letter, vec4 effect) {
     float behind = effect.a * (1.0 - letter.a);
     float alpha = letter.a + behind;
-    vec3 color = mix(letter.rgb * vTint.rgb, effect.rgb, behind / max(alpha, 1e-4));
-    Output(vec4(color, alpha * vColor.a * vTint.a));
+    vec4 color = Tinted(vec4(letter.rgb, alpha * vColor.a));
+    OutputCorrected(vec4(mix(color.rgb, effect.rgb, behind / max(alpha, 1e-4)), color.a));
 }
 #endif

@@ -81,8 +81,8 @@ void WatchedTest::WaitFor(const std::function<bool()>& condition) {
 void WatchedTest::Collect() {
     DevTools::Update();
     for (std::string& line : log().TakeProblems()) {
-        // Every pop of an environment is logged as a warning.
-        if (line != "PopEnv") {
+        // Every pop of an environment, and every growth of the glyph atlas, is logged as a warning.
+        if (line != "PopEnv" && !line.ends_with("Needgrow texture")) {
             const std::lock_guard lock(mutex_);
             complaints_.push_back({std::move(line)});
         }
