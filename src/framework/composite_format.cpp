@@ -127,4 +127,8 @@ std::string CompositeFormat(std::string_view pattern, std::span<const FormatArgu
     return text;
 }
 
+std::string FormatNumber(const FormatArgument& number, std::string_view specifier) {
+    return CompositeFormat("{0:" + std::string(specifier) + "}", {&number, 1});
+}
+
 }  // namespace YarroSDK

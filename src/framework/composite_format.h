@@ -40,4 +40,7 @@ private:
 std::string CompositeFormat(std::string_view pattern, std::span<const FormatArgument> arguments,
                             const NumberFormat& numberFormat = {});
 
+/// One number by a specifier or a picture: FormatNumber(12.345f, "0.0") is "12.3".
+std::string FormatNumber(const FormatArgument& number, std::string_view specifier);
+
 }  // namespace YarroSDK

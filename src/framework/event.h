@@ -44,7 +44,7 @@ public:
         }
     }
 
-private:
+    /// For a `catch` around any other call of a handler.
     static void ReportCurrentException(std::string_view name);
 };
 

@@ -46,6 +46,9 @@ public:
     /// Fires it now.
     void TickImmediately();
 
+    float delay() const { return delay_; }
+    /// Counts from the last firing.
+    void SetDelay(float delay) { delay_ = delay; }
     const std::string& comment() const { return comment_; }
 
 private:

@@ -1,0 +1,113 @@
+#include "commands/car_commands.h"
+
+#include "commands/instructions.h"
+#include "commands/meta/car_collection.h"
+#include "game/player/cars_collection.h"
+#include "game/player/player_state.h"
+
+namespace Tavro {
+namespace {
+
+CarPrefabID ActiveCarID() {
+    return Player().Cars->activeCar.value()->id();
+}
+
+}  // namespace
+
+SetActiveCar::SetActiveCar(CarPrefabID carID)
+    : GameCommand("playerCars.setActive", CommandType::deferred, {{"carID", carID}}), carID_(carID) {}
+
+void SetActiveCar::Apply() {
+    pastCar_ = ActiveCarID();
+    Player().Cars->SetActiveCar(carID_);
+    predictedCar_ = ActiveCarID();
+}
+
+void SetActiveCar::Confirm(const Json& result, CommandManager& /*commander*/) {
+    if (const auto actual = result.GetEnum<CarPrefabID>("actualCar"); actual != predictedCar_) {
+        Player().Cars->SetActiveCar(actual);
+    }
+}
+
+void SetActiveCar::Revert() {
+    Player().Cars->SetActiveCar(pastCar_);
+}
+
+SetActiveVariant::SetActiveVariant(CarPrefabID carID, int variantID)
+    : GameCommand("playerCars.setActiveVariant", CommandType::deferred,
+                  {{"carID", carID}, {"varID", variantID}}),
+      car_(Player().Cars->GetCar(carID)),
+      variantID_(variantID) {}
+
+void SetActiveVariant::Apply() {
+    pastVariant_ = car_->activeVariantIndex.value();
+    car_->SetActiveVariant(variantID_);
+    predictedVariant_ = car_->activeVariantIndex.value();
+}
+
+void SetActiveVariant::Confirm(const Json& result, CommandManager& /*commander*/) {
+    if (const int actual = result.GetInt("actVar"); actual != predictedVariant_) {
+        car_->SetActiveVariant(actual);
+    }
+}
+
+void SetActiveVariant::Revert() {
+    if (car_) {
+        car_->SetActiveVariant(pastVariant_);
+    }
+}
+
+SetDiscs::SetDiscs(CarPrefabID carID, int variantID, int front, int rear)
+    : GameCommand("playerCars.setDiscs", CommandType::deferred,
+                  {{"carID", carID}, {"varID", variantID}, {"fDiscID", front}, {"rDiscID", rear}}),
+      variant_(Player().Cars->GetVariant(carID, variantID)),
+      front_(front),
+      rear_(rear) {}
+
+void SetDiscs::Swap() {
+    variant_->SetFrontDiscs(std::exchange(front_, variant_->discFront()));
+    variant_->SetRearDiscs(std::exchange(rear_, variant_->discRear()));
+}
+
+SetPaints::SetPaints(CarPrefabID carID, int variantID, PaintID bodyPaint, PaintID disksPaint)
+    : GameCommand(
+          "playerCars.setPaints", CommandType::deferred,
+          {{"carID", carID}, {"varID", variantID}, {"bPaintID", bodyPaint}, {"wPaintID", disksPaint}}),
+      variant_(Player().Cars->GetVariant(carID, variantID)),
+      bodyPaint_(bodyPaint),
+      disksPaint_(disksPaint) {}
+
+void SetPaints::Swap() {
+    variant_->SetPaintWheels(std::exchange(disksPaint_, variant_->paintWheels()));
+    variant_->SetPaintBody(std::exchange(bodyPaint_, variant_->paintBody()));
+}
+
+SetPaint::SetPaint(CarPrefabID carID, int variantID, PaintID paint, bool wheels)
+    : GameCommand("playerCars.setPaint", CommandType::deferred,
+                  {{"carID", carID}, {"varID", variantID}, {"paintID", paint}, {"whl", int{wheels}}}),
+      variant_(Player().Cars->GetVariant(carID, variantID)),
+      paint_(paint),
+      wheels_(wheels) {}
+
+void SetPaint::Swap() {
+    if (wheels_) {
+        variant_->SetPaintWheels(std::exchange(paint_, variant_->paintWheels()));
+    } else {
+        variant_->SetPaintBody(std::exchange(paint_, variant_->paintBody()));
+    }
+}
+
+OpenGarageCollection::OpenGarageCollection(GarageCollection& collection)
+    : GameCommand("cars.openGarageCollection", {{"cid", collection.Id}}), collection_(collection) {
+    RegisterInstruction(KeysSpend(collection.KeysCount));
+}
+
+void OpenGarageCollection::Confirm(const Json& result, CommandManager& /*commander*/) {
+    const auto carID = result.GetEnum<CarPrefabID>("carID");
+    OnResult(collection_->GetItemByCar(carID));
+    if (PlayerCarData* car = Player().Cars->GetCar(carID)) {
+        car->OpenCar();
+    }
+}
+
+}  // namespace Tavro

@@ -1,0 +1,56 @@
+#include "commands/championship_commands.h"
+
+#include "commands/instructions.h"
+#include "commands/meta/championship.h"
+#include "game/numbered_members.h"
+#include "game/player/career.h"
+#include "game/player/player_state.h"
+
+namespace Tavro {
+
+PreregistratePlayer::PreregistratePlayer(Championship& championship)
+    : GameCommand("champs.preregistrate", {{"cid", championship.id}}), championship_(championship) {}
+
+void PreregistratePlayer::Confirm(const Json& result, CommandManager& /*commander*/) {
+    if (result.GetInt("success") == 0) {
+        return onFailed();
+    }
+    championship_->SetPlayerPreregistred();
+    onSuccess();
+}
+
+ParticipateDrag::ParticipateDrag(Championship& championship, CarPrefabID car)
+    : GameCommand("champs.participate",
+                  {{"cid", championship.id}, {"pool", championship.pool}, {"cfg", Json::Map{{"car", car}}}}),
+      championship_(championship) {
+    RegisterInstruction(TicketsSpend(championship.ticketsCost));
+}
+
+void ParticipateDrag::Confirm(const Json& result, CommandManager& /*commander*/) {
+    if (result.GetInt("success") == 0) {
+        return onFailed();
+    }
+    const Json& part = result.GetJSON("part");
+    const DragParticipant participant = DragParticipant::Parse(part);
+    championship_->SetPlayerParticipant(participant);
+    onSuccess(participant, part.GetInt("tFiltredCards"), part.GetInt("lFiltredCards"));
+    Player().Career->Champoinships->AddChamps(championship_->id);
+}
+
+GetTopList::GetTopList(const Championship& championship, int topLenght)
+    : GameCommand("champs.get.toplist",
+                  {{"cid", championship.id}, {"pool", championship.pool}, {"topLenght", topLenght}}) {}
+
+void GetTopList::Confirm(const Json& result, CommandManager& /*commander*/) {
+    const Json* top = result.TryGetJSON("top");
+    if (result.GetInt("success") == 0 || !top) {
+        return onFailed();
+    }
+    std::vector<DragParticipant> participants;
+    for (const Json* entry : NumberedMembers(*top, "")) {
+        participants.push_back(DragParticipant::Parse(*entry));
+    }
+    onSuccess(participants);
+}
+
+}  // namespace Tavro

@@ -1,0 +1,22 @@
+#include "commands/claim_commands.h"
+
+#include "race/match/match_data.h"
+
+namespace Tavro {
+
+Create_Claim::Create_Claim(MatchData& match, std::string name, Json::Map params)
+    : GameCommand(std::move(name), std::move(params)), match_(match) {}
+
+void Create_Claim::Confirm(const Json& result, CommandManager& /*commander*/) {
+    if (result.TryGetString("error")) {
+        return match_->SetAsRefused();
+    }
+    match_->PlayerClaim.ParseData(result.GetJSON("claim"));
+    match_->SetAsRegistred();
+}
+
+void Create_Claim::Revert() {
+    match_->SetAsRefused();
+}
+
+}  // namespace Tavro

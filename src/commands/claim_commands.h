@@ -1,0 +1,28 @@
+#pragma once
+
+#include "commands/game_command.h"
+#include "commands/player_commands.h"
+
+namespace Tavro {
+
+class MatchData;
+
+/// Asks the server for a race. Each kind of match names its own method and parameters. The answer holds the
+/// player's claim; the opponent and the race server follow as pushed events.
+class Create_Claim final : public GameCommand {
+public:
+    Create_Claim(MatchData& match, std::string name, Json::Map params = {});
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) override;
+    void Revert() override;
+
+    Ref<MatchData> match_;
+};
+
+class CancelClaim final : public AcknowledgedCommand {
+public:
+    CancelClaim() : AcknowledgedCommand("race.mmr.cancel") {}
+};
+
+}  // namespace Tavro

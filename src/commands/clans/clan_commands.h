@@ -1,0 +1,147 @@
+#pragma once
+
+#include <optional>
+
+#include "commands/clans/clan_data.h"
+#include "commands/game_command.h"
+#include "commands/player_commands.h"
+
+namespace Tavro {
+
+/// Sends a clan's settings, which the server may turn down.
+class SaveClan : public GameCommand {
+public:
+    Reply<> onSuccess{this, "editClanSuccess"};
+    Reply<ClanSaveError> onFailed{this, "editClanFailed"};
+
+protected:
+    SaveClan(std::string name, const ClanConfig& config);
+
+    /// Runs ahead of `onSuccess`.
+    virtual void Saved(const Json& /*result*/, CommandManager& /*commander*/) {}
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) final;
+};
+
+class CreateClan final : public SaveClan {
+public:
+    static constexpr int kSilverCost = 1000;
+
+    explicit CreateClan(const ClanConfig& config) : SaveClan("clans.admin.createNew", config) {}
+
+private:
+    void Apply() override { predicted.Move(Figure::silver, -kSilverCost); }
+    void Saved(const Json& result, CommandManager& commander) override;
+};
+
+class EditClan final : public SaveClan {
+public:
+    explicit EditClan(const ClanConfig& config) : SaveClan("clans.admin.edit", config) {}
+};
+
+class DeleteClan final : public AcknowledgedCommand {
+public:
+    DeleteClan() : AcknowledgedCommand("clans.admin.delete") {}
+
+private:
+    void Succeeded() override;
+};
+
+class JoinAClan final : public GameCommand {
+public:
+    explicit JoinAClan(std::uint64_t clanID) : GameCommand("clans.join", {{"cid", clanID}}) {}
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) override;
+};
+
+class LeaveClan final : public GameCommand {
+public:
+    LeaveClan() : GameCommand("clans.leave", CommandType::deferred) {}
+
+private:
+    void Apply() override;
+    void Revert() override;
+
+    ClanTitleInfo pastClan_;
+    std::optional<ParticipantDesc> pastRecord_;
+};
+
+struct ClanSearchResult {
+    bool success = false;
+    std::vector<ClanShortData> clans;
+};
+
+class SearchClan final : public GameCommand {
+public:
+    /// An empty filter asks for recommendations.
+    explicit SearchClan(const std::string& filter) : GameCommand("clans.search", {{"filter", filter}}) {}
+
+    Reply<const ClanSearchResult&> onComplited{this, "clans.search"};
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) override;
+};
+
+class GetClanInfo final : public GameCommand {
+public:
+    explicit GetClanInfo(std::uint64_t clanID) : GameCommand("clans.getInfo", {{"cid", clanID}}) {}
+
+    Reply<const ClanFullData&> onDataReady{this, "clans.getInfo"};
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) override;
+};
+
+/// Changes a member. Once the server agrees, `PlayerClan`'s signals tell the member list, ahead of
+/// `onResult`.
+class MemberCommand : public GameCommand {
+public:
+    Reply<bool> onResult{this, "clans.admin"};
+
+protected:
+    MemberCommand(std::string name, Json::Map params) : GameCommand(std::move(name), std::move(params)) {}
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) final;
+    virtual void Succeeded() = 0;
+};
+
+class KickFromClan final : public MemberCommand {
+public:
+    explicit KickFromClan(std::uint64_t uid) : MemberCommand("clans.admin.kick", {{"uid", uid}}), uid_(uid) {}
+
+private:
+    void Succeeded() override;
+
+    std::uint64_t uid_;
+};
+
+class ChangeRole final : public MemberCommand {
+public:
+    ChangeRole(std::uint64_t uid, ClanRole role)
+        : MemberCommand("clans.admin.setRole", {{"uid", uid}, {"role", role}}), uid_(uid), role_(role) {}
+
+private:
+    void Succeeded() override;
+
+    std::uint64_t uid_;
+    ClanRole role_;
+};
+
+class ClanTransfer final : public MemberCommand {
+public:
+    ClanTransfer(std::uint64_t oldHead, std::uint64_t newHead)
+        : MemberCommand("clans.admin.transfer", {{"targetUid", newHead}}),
+          oldHead_(oldHead),
+          newHead_(newHead) {}
+
+private:
+    void Succeeded() override;
+
+    std::uint64_t oldHead_;
+    std::uint64_t newHead_;
+};
+
+}  // namespace Tavro

@@ -1,0 +1,24 @@
+#include "commands/meta/shop.h"
+
+#include "core/json.h"
+
+namespace Tavro {
+namespace {
+
+SilverLotsManager silver;
+
+}  // namespace
+
+void SilverLot::Parse(const Json& source) {
+    *this = {source.GetInt("id"), source.GetString("icon"), source.GetInt("count"), source.GetInt("price")};
+}
+
+void Shop::ParseInitData(const Json& source) {
+    silver.basicLots = source.GetJSON("silver").GetArray("basic").ParseToArray<SilverLot>();
+}
+
+const SilverLotsManager& Shop::silverManager() {
+    return silver;
+}
+
+}  // namespace Tavro

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "commands/game_command.h"
+#include "rules/cars/car_ids.h"
+#include "rules/meta/player_ids.h"
+
+namespace Tavro {
+
+/// The player has been shown a feature. The flag stays set even if the server refuses.
+class FeatureGotIt final : public GameCommand {
+public:
+    explicit FeatureGotIt(PlayerFlagFeature feature);
+
+private:
+    void Apply() override;
+
+    PlayerFlagFeature feature_;
+};
+
+/// A command that the server answers with "success" alone.
+class AcknowledgedCommand : public GameCommand {
+public:
+    Reply<> onSuccess;
+
+protected:
+    explicit AcknowledgedCommand(const char* name) : GameCommand(name), onSuccess(this, name) {}
+
+    /// Runs ahead of `onSuccess`.
+    virtual void Succeeded() {}
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) final;
+};
+
+class SkipTutorial final : public AcknowledgedCommand {
+public:
+    SkipTutorial() : AcknowledgedCommand("tutorial.skipBasic") {}
+};
+
+class TakeFirstCar final : public GameCommand {
+public:
+    explicit TakeFirstCar(CarPrefabID carID)
+        : GameCommand("tutorial.cars.takeFirst", {{"car", carID}}), carID_(carID) {}
+
+    /// Comes before the car is opened and made active.
+    Reply<> onSuccess{this, "tutorial.cars.takeFirst"};
+    Reply<const std::string&> onFailure{this, "tutorial.cars.takeFirst"};
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) override;
+
+    CarPrefabID carID_;
+};
+
+/// The name changes only with the answer, and may then differ from the one asked for.
+class Rename final : public GameCommand {
+public:
+    explicit Rename(const std::string& newName) : GameCommand("player.rename", {{"newName", newName}}) {}
+
+    Reply<> onSuccess{this, "player.rename"};
+    Reply<ChangeNameResult> onFailed{this, "player.rename"};
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) override;
+};
+
+}  // namespace Tavro

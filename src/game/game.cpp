@@ -1,0 +1,164 @@
+#include "game/game.h"
+
+#include "commands/meta/achivement.h"
+#include "commands/meta/car_collection.h"
+#include "commands/meta/career_data.h"
+#include "commands/meta/chest_prefab.h"
+#include "commands/meta/season.h"
+#include "commands/meta/shop.h"
+#include "core/json.h"
+#include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "framework/application.h"
+#include "framework/dev_tools.h"
+#include "framework/net/api_responce.h"
+#include "framework/net/server_api.h"
+#include "framework/services/metrics_controller.h"
+#include "framework/timer.h"
+#include "game/player/player_state.h"
+#include "game/prefs/game_prefs.h"
+#include "game/saturated.h"
+#include "game/server_events.h"
+#include "game/system_dialogs.h"
+#include "race/arenas_manager.h"
+#include "race/cards/cards.h"
+#include "race/cars/cars.h"
+
+namespace Tavro {
+namespace {
+
+constexpr float kLoadRetryDelay = 3;
+/// Seconds that the game outlasts the server.
+constexpr float kCloseDelay = 3;
+
+Ref<GamePrefs> gamePrefs;
+Ref<GameState> gameState;
+Weak<SystemDialogs> systemDialogs;
+
+void ParseInitData(const Json& data) {
+    ChestPrefab::ParseInit(data.GetJSON("chestPrefab"));
+    Season::ParseInitData(data.GetJSON("season"));
+    Shop::ParseInitData(data.GetJSON("shop"));
+    Cars::ParseInitData(data.GetJSON("cars"));
+    CarCollection::ParseInitData(data.GetJSON("carsCol"));
+    ArenasManager::ParseInitData(data.GetJSON("arenas"));
+    Achivements::Achivement::ParseInitData(data.GetJSON("achiv"));
+    CareerData::ParseInitData(data.GetJSON("career"));
+}
+
+}  // namespace
+
+ServerState::ServerState() {
+    OnServerEvent("sys.prepireToShotdown", {this, &ServerState::PrepareToShutDown});
+}
+
+void ServerState::Parse(const Json& root) {
+    vesrion_ = root.GetInt("version");
+    const auto received = root.GetEnum<State>("state");
+    if (received == State::shuttingDown) {
+        shuttingDownTime_ = root.GetInt("sdTime");
+    }
+    state.SetValue(received);
+}
+
+void ServerState::PrepareToShutDown(const Json& params) {
+    if (state.value() == State::shuttingDown) {
+        return;
+    }
+    Engine::Log::Debug("## Server shitingdown! ");
+    shuttingDownTime_ = params.GetInt("time");
+    state.SetValue(State::shuttingDown);
+    const int secondsLeft = SaturatedDifference(shuttingDownTime_, Application::serverTime());
+    Timer::Once(static_cast<float>(secondsLeft) + kCloseDelay, {this, &Application::Close}, "ClosebyServer");
+}
+
+void GameState::Load(Action onLoaded) {
+    const auto onAnswer = [this, onLoaded = std::move(onLoaded)](const ApiResponce& answer) {
+        if (!answer.succeeded()) {
+            DevTools::Report("Full state refused, code " + std::to_string(static_cast<int>(answer.stateCode)),
+                             answer.error, ReportLevel::error);
+            Timer::Once(kLoadRetryDelay, {this, [this, onLoaded] { Load(onLoaded); }}, "Reload full state");
+            return;
+        }
+        Parse(answer.data);
+        Engine::Log::Debug("Parsed ");
+        onLoaded();
+    };
+    ServerAPI::instance()->Execute("game.loadFullState", {}, {this, onAnswer});
+}
+
+void GameState::Parse(const Json& data) {
+    if (playerState_) {
+        playerState_->UpdateFullData(data.GetJSON("playerState"));
+    } else {
+        ParseFirst(data);
+    }
+    MetricsController::SessionStarted(std::to_string(playerState_->Uid()), playerState_->Session().IsFirst);
+}
+
+void GameState::ParseFirst(const Json& data) {
+    ParseInitData(data);
+    playerState_ = Make<PlayerState>();
+    serverState_ = Make<ServerState>();
+    try {
+        playerState_->Parse(data.GetJSON("playerState"));
+    } catch (...) {
+        // Half a player must not pass for a whole one when the next state comes.
+        playerState_ = {};
+        throw;
+    }
+    serverState_->Parse(data.GetJSON("server"));
+    Application::onTimeTick.Subscribe(this, &GameState::Tick);
+    EvensManager::Execute(OnPlayerReady, *playerState_, "PlayerReady");
+}
+
+void GameState::Tick() {
+    playerState_->Update();
+    Season::UpdateSeasons();
+}
+
+void Game::Init() {
+    gamePrefs = GamePrefs::TryLoadOrCreate();
+    gameState = Make<GameState>();
+}
+
+void Game::Shutdown() {
+    if (gameState) {
+        gameState->Remove();
+    }
+    gameState = {};
+    gamePrefs = {};
+    systemDialogs = {};
+    CarCollection::Shutdown();
+    Season::Shutdown();
+    ChestPrefab::Shutdown();
+    ArenasManager::Shutdown();
+    Cars::Shutdown();
+    Cards::Shutdown();
+}
+
+GamePrefs& Game::prefs() {
+    return *gamePrefs;
+}
+
+GameState& Game::state() {
+    return *gameState;
+}
+
+bool Game::hasPlayer() {
+    return gameState && gameState->playerState();
+}
+
+std::string Game::cashPath() {
+    return Engine::Platform::dataFolder() + "/game_cash";
+}
+
+void Game::SetDialogs(Weak<SystemDialogs> dialogs) {
+    systemDialogs = std::move(dialogs);
+}
+
+SystemDialogs* Game::dialogs() {
+    return systemDialogs.get();
+}
+
+}  // namespace Tavro

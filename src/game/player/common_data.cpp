@@ -1,0 +1,44 @@
+#include "game/player/common_data.h"
+
+#include <algorithm>
+
+#include "core/json.h"
+#include "game/server_events.h"
+#include "race/arenas_manager.h"
+
+namespace Tavro {
+
+CommonData::CommonData() {
+    OnServerEvent("player.rating.changed", {this, &CommonData::RatingChanged});
+}
+
+void CommonData::Parse(const Json& source) {
+    name.SetValue(source.GetString("name"));
+    rating.SetValue(source.GetInt("rating"));
+    SetArena(source.GetInt("arena"));
+    maxArenaIndex.SetValue(source.GetInt("maxArena"));
+    role_ = source.GetEnum<PlayerRole>("role");
+}
+
+void CommonData::CorrectArena(int arenaID) {
+    SetArena(arenaID);
+    maxArenaIndex.SetValue(std::max(maxArenaIndex.value(), arenaIndex.value()));
+}
+
+void CommonData::RatingChanged(const Json& params) {
+    rating.SetValue(params.GetInt("r"));
+    if (const int arenaID = params.GetInt("a"); arenaID != arenaIndex) {
+        CorrectArena(arenaID);
+    }
+}
+
+void CommonData::SetArena(int arenaID) {
+    const int nearest = std::max(1, std::min(arenaID, static_cast<int>(ArenasManager::lobies().size())));
+    if (nearest != arenaID) {
+        ReportBadState("no arena " + std::to_string(arenaID));
+    }
+    arena.SetValue(&ArenasManager::GetLobyByInedx(nearest));
+    arenaIndex.SetValue(nearest);
+}
+
+}  // namespace Tavro

@@ -1,0 +1,46 @@
+#include "game/player/flags.h"
+
+#include "core/json.h"
+#include "game/game.h"
+#include "game/server_events.h"
+
+namespace Tavro {
+
+Flags::Flags() {
+    OnServerEvent("player.flag.changed", {this, &Flags::FlagChanged});
+}
+
+void Flags::Parse(const Json& source) {
+    commonFlags_ = source.GetUInt64("c");
+    shopFlags_ = source.GetUInt64("s");
+    featureFlags_ = source.GetUInt64("f");
+}
+
+bool Flags::GetFlag(PlayerFlagFeature flag) const {
+    return !Game::state().serverState()->IsTutorialEnabled() ||
+           Has(featureFlags_, static_cast<std::uint64_t>(flag));
+}
+
+std::uint64_t* Flags::MaskOf(PlayerFlagScope scope) {
+    switch (scope) {
+        case PlayerFlagScope::common: return &commonFlags_;
+        case PlayerFlagScope::shop: return &shopFlags_;
+        case PlayerFlagScope::feature: return &featureFlags_;
+    }
+    return nullptr;
+}
+
+void Flags::Set(PlayerFlagScope scope, std::uint64_t bits) {
+    *MaskOf(scope) |= bits;
+    EvensManager::Execute(onFlagChanged, scope, "playerFlanChanged");
+}
+
+void Flags::FlagChanged(const Json& params) {
+    const auto scope = params.GetEnum<PlayerFlagScope>("scp");
+    if (std::uint64_t* mask = MaskOf(scope)) {
+        *mask = params.GetUInt64("flg");
+    }
+    EvensManager::Execute(onFlagChanged, scope, "flagChangedEvent");
+}
+
+}  // namespace Tavro

@@ -1,0 +1,154 @@
+#include "game/player/player_state.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "commands/rewards/get_reward.h"
+#include "core/json.h"
+#include "engine/log.h"
+#include "framework/application.h"
+#include "framework/timer.h"
+#include "game/game.h"
+#include "game/player/career.h"
+#include "game/player/cars_collection.h"
+#include "game/player/chests.h"
+#include "game/player/collectables.h"
+#include "game/player/common_data.h"
+#include "game/player/consumables.h"
+#include "game/player/flags.h"
+#include "game/player/leveling.h"
+#include "game/player/mailbox.h"
+#include "game/player/personal_quests.h"
+#include "game/player/player_achivements.h"
+#include "game/player/player_cards.h"
+#include "game/player/player_clan.h"
+#include "game/player/player_notifications.h"
+#include "game/player/promo.h"
+#include "game/player/season_progress.h"
+#include "game/player/shop_offers.h"
+#include "game/player/social_data.h"
+#include "game/player/statistic.h"
+#include "game/saturated.h"
+#include "game/server_events.h"
+#include "game/system_dialogs.h"
+
+namespace Tavro {
+namespace {
+
+constexpr int kDay = 86400;
+constexpr int kMostDays = 999;
+constexpr float kRevealRetryDelay = 0.05f;
+
+void ParseOptional(PlayerStateComponent& component, const Json& state, std::string_view key) {
+    component.Parse(state.GetJSON(key));
+}
+
+void ParseNeeded(PlayerStateComponent& component, const Json& state, std::string_view key) {
+    if (!state.TryGetJSON(key)) {
+        ReportBadState(fmt::format("no \"{}\"", key));
+    }
+    ParseOptional(component, state, key);
+}
+
+}  // namespace
+
+int PlayerSession::DaysCount() const {
+    return std::min(SaturatedDifference(Application::serverTime(), firstStartTime) / kDay, kMostDays);
+}
+
+PlayerState::PlayerState()
+    : Common(Make<CommonData>()),
+      Flags(Make<Tavro::Flags>()),
+      Consumables(Make<Tavro::Consumables>()),
+      Leveling(Make<Tavro::Leveling>()),
+      Season(Make<SeasonProgress>()),
+      Chests(Make<Tavro::Chests>(Season->havePass)),
+      QuestManager(Make<PersonalQuests>()),
+      Cards(Make<PlayerCards>()),
+      Collectables(Make<Tavro::Collectables>()),
+      Cars(Make<CarsCollection>()),
+      Career(Make<Tavro::Career>(Common->rating)),
+      ClanInfo(Make<PlayerClan>()),
+      Statistic(Make<Tavro::Statistic>()),
+      Achivements(Make<PlayerAchivements>()),
+      Mailbox(Make<Tavro::Mailbox>()),
+      Shop(Make<ShopOffers>()),
+      Promo(Make<Tavro::Promo>()),
+      Social(Make<SocialData>()) {
+    OnServerEvent("player.reward.silent", {this, &PlayerState::SilentReward});
+    AnswerNotificationRequests(*this);
+}
+
+void PlayerState::Parse(const Json& source) {
+    uid_ = source.GetUInt64("uid");
+    const Json& session = source.GetJSON("session");
+    session_ = {session.GetInt("first") != 0, session.GetInt("since")};
+    Engine::Log::Debug(fmt::format("Session: first {}, since {}, day {}", session_.IsFirst,
+                                   session_.firstStartTime, session_.DaysCount()));
+
+    ParseOptional(*Achivements, source, "achiv");
+    ParseNeeded(*Common, source, "common");
+    ParseOptional(*Career, source, "career");
+    ParseOptional(*Flags, source, "flg");
+    ParseNeeded(*Consumables, source, "consumables");
+    ParseNeeded(*Leveling, source, "leveling");
+    ParseNeeded(*QuestManager, source, "quests");
+    ParseNeeded(*Chests, source, "chests");
+    ParseNeeded(*Cards, source, "cards");
+    ParseNeeded(*Collectables, source, "collect");
+    ParseNeeded(*Cars, source, "cars");
+    ParseNeeded(*Season, source, "season");
+    ParseNeeded(*ClanInfo, source, "clan");
+    ParseNeeded(*Statistic, source, "stats");
+    ParseNeeded(*Mailbox, source, "mbox");
+    ParseNeeded(*Shop, source, "shop");
+    ParseOptional(*Promo, source, "promo");
+    ParseOptional(*Social, source, "sNetwork");
+}
+
+void PlayerState::UpdateFullData(const Json& source) {
+    Engine::Log::Debug("Updating the player in place, so that bindings survive");
+    const auto refresh = [&](PlayerStateComponent& component, std::string_view key) {
+        if (const Json* map = source.TryGetJSON(key)) {
+            component.Parse(*map);
+        } else {
+            ReportBadState(fmt::format("no \"{}\" to refresh from", key));
+        }
+    };
+    refresh(*Common, "common");
+    refresh(*Consumables, "consumables");
+    refresh(*Leveling, "leveling");
+}
+
+void PlayerState::Update() {
+    const int now = Application::serverTime();
+    QuestManager->Update(now);
+    Shop->Update(now);
+}
+
+void PlayerState::SilentReward(const Json& params) {
+    const std::vector<GetReward> rewards = GetReward::ParseList(params.GetArray("lst"));
+    for (const GetReward& reward : rewards) {
+        reward.Apply(*this);
+    }
+    // Only the first chest gets a reveal.
+    if (const auto chest = std::ranges::find(rewards, RewardType::Chest, &GetReward::type);
+        chest != rewards.end()) {
+        TryShowChest(std::get<GetChest>(chest->kind));
+    }
+}
+
+void PlayerState::TryShowChest(const GetChest& chest) {
+    SystemDialogs* dialogs = Game::dialogs();
+    if (!dialogs || !dialogs->TryRevealChest(chest)) {
+        Timer::Once(kRevealRetryDelay, {this, [this, chest] { TryShowChest(chest); }},
+                    "try show chest window timer");
+    }
+}
+
+PlayerState& Player() {
+    return *Game::state().playerState();
+}
+
+}  // namespace Tavro

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/namespaces.h"
+
+namespace YarroSDK {
+class Json;
+}
+
+namespace Tavro {
+
+/// A player as leaderboards, member lists and the chat show them.
+struct ShortPlayerDesc {
+    static ShortPlayerDesc Parse(const Json& source);
+
+    /// Whether this is the local player.
+    bool isPlayer() const;
+
+    bool operator==(const ShortPlayerDesc&) const = default;
+
+    std::uint64_t uid = 0;
+    std::string name;
+    int rating = 0;
+    bool online = false;
+    /// Empty without a clan.
+    std::string clanName;
+};
+
+}  // namespace Tavro

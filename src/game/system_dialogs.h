@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/object.h"
+
+namespace Tavro {
+
+struct GetChest;
+
+/// What the model shows of its own accord. The screens implement it, and `app/` hands it to `Game`.
+class SystemDialogs {
+public:
+    /// Pushes the reveal of a chest that the player already has. False while the screen stack may not change.
+    virtual bool TryRevealChest(const GetChest& chest) = 0;
+
+protected:
+    ~SystemDialogs() = default;
+};
+
+}  // namespace Tavro

@@ -1,0 +1,55 @@
+#include "race/match/match_kinds.h"
+
+#include "commands/claim_commands.h"
+#include "commands/instructions.h"
+#include "commands/meta/career_data.h"
+#include "commands/meta/championship.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "rules/race/arenas.h"
+
+namespace Tavro {
+
+MMR_Match::MMR_Match() : MatchData(ArenaInfo::DrawRaceInfo(Engine::Rng())) {}
+
+void MMR_Match::SendRegisterRequest() {
+    Send<Create_Claim>(*this, "race.mmr.create");
+}
+
+void ScriptedMatch::SendRegisterRequest() {
+    Engine::Log::Debug("## Request claim");
+    Send<Create_Claim>(*this, "race.scripted.create", Json::Map{{"scp", scriptID}});
+}
+
+TestCarMatch::TestCarMatch(Tavro::RaceInfo raceInfo) : MatchData(raceInfo) {
+    SoloRace = true;
+    UseLobby = false;
+}
+
+void TestCarMatch::SendRegisterRequest() {
+    const auto claim = Make<Create_Claim>(
+        *this, "race.test.create", Json::Map{{"length", RaceInfo.length}, {"type", RaceInfo.raceType}});
+    claim->RegisterInstruction(SilverSpend(kSilverCost));
+    claim->Register();
+}
+
+ChampMatch::ChampMatch(const Championship& championship)
+    : MatchData(championship.raceInfo), champoinship(championship) {}
+
+void ChampMatch::SendRegisterRequest() {
+    Send<Create_Claim>(*this, "champs.race.start",
+                       Json::Map{{"cid", champoinship->id}, {"pool", champoinship->pool}});
+}
+
+SeriesMatch::SeriesMatch(const SeriesRaceHandler& handler)
+    : MatchData(handler.raceInfo), SeriesID(handler.seriesID), StageID(handler.stageID) {
+    SoloRace = handler.IsSoloRace;
+    UseLobby = false;
+    hideThm = handler.hideThm;
+}
+
+void SeriesMatch::SendRegisterRequest() {
+    Send<Create_Claim>(*this, "career.series.start", Json::Map{{"sid", SeriesID}, {"stg", StageID}});
+}
+
+}  // namespace Tavro
