@@ -11,6 +11,7 @@
 #include "ui/camera/camera3d.h"
 #include "ui/camera_gui.h"
 #include "ui/element_pool.h"
+#include "ui/environment.h"
 #include "ui/input/drag_drop.h"
 #include "ui/input/finger_dispatcher.h"
 #include "ui/input/focus_element.h"
@@ -61,6 +62,10 @@ GUI* GUI::active() {
 
 int GUI::GetNextId() {
     return ++iIDGen;
+}
+
+GUI::GUI(Environment& environment) : GUI(environment.ToString(), environment.GetCamera()) {
+    environment_ = environment;
 }
 
 GUI::GUI(std::string_view name, Ref<Camera3D> camera3d)

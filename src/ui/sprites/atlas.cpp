@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "framework/assets/bundle_manager.h"
 #include "framework/dev_tools.h"
 #include "framework/services/metrics_controller.h"
 
@@ -104,6 +105,16 @@ Atlas& Atlas::LockTemporary(std::string_view folder, std::string_view name) {
     }
     return RegisterLoaded(name, folder, Resources::Load<Texture>(fmt::format("{}atlas", folder)),
                           Resources::Load<TextAsset>(fmt::format("{}map", folder)));
+}
+
+void Atlas::LockFromBundle_(std::string_view url, std::string name, Callback<BundleDescriptor&> onComplite,
+                            bool lowPriority) {
+    const auto takeAtlas = [name, onComplite](BundleDescriptor& bundle) {
+        RegisterLoaded(name, name, bundle.GetObjectOrNull<Texture>("atlas"),
+                       bundle.GetObjectOrNull<TextAsset>("map"));
+        onComplite(bundle);
+    };
+    BundleManager::LoadBundle(fmt::format("store:{}", url), name, {&TheRegistry(), takeAtlas}, lowPriority);
 }
 
 void Atlas::UnlockTemporary(std::string_view name) {
