@@ -189,12 +189,9 @@ void Graphics::SetMultisampling(int samples) {
 }
 
 void Graphics::Blit(Texture& source, RenderTexture& destination) {
-    Ref<Material>& copy = RenderState::Get().copyMaterial;
-    if (!copy) {
-        copy = Make<Material>("Engine/Copy");
-    }
-    Blit(&source, destination, *copy);
-    copy->SetMainTexture(nullptr);
+    Material& copy = BlitMaterial("Engine/Copy");
+    Blit(&source, destination, copy);
+    copy.SetMainTexture(nullptr);
 }
 
 void Graphics::Blit(Texture* source, RenderTexture& destination, Material& material, int pass) {
@@ -208,6 +205,15 @@ void Graphics::Blit(Texture* source, RenderTexture& destination, Material& mater
         RenderState::Get().blitQuad->Draw(0);
     }
     destination.EndDrawing();
+}
+
+Material& Graphics::BlitMaterial(std::string_view shaderName) {
+    auto& materials = RenderState::Get().blitMaterials;
+    auto known = materials.find(shaderName);
+    if (known == materials.end()) {
+        known = materials.emplace(shaderName, Make<Material>(shaderName)).first;
+    }
+    return *known->second;
 }
 
 std::uint64_t Graphics::drawCalls() {

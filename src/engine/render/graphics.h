@@ -29,6 +29,9 @@ public:
     /// Covers the destination with one pass of a material. A source becomes its "_MainTex".
     static void Blit(Texture* source, RenderTexture& destination, Material& material, int pass = 0);
 
+    /// The one material of that shader for blits, kept until shutdown. Throws if there is no such shader.
+    static Material& BlitMaterial(std::string_view shaderName);
+
     /// Draw calls since the program began.
     static std::uint64_t drawCalls();
 };

@@ -40,7 +40,7 @@ struct RenderState {
     Ref<RenderTexture> screen;
     Ref<RenderTexture> sampledScreen;
     Ref<Mesh> blitQuad;
-    Ref<Material> copyMaterial;
+    std::map<std::string, Ref<Material>, std::less<>> blitMaterials;
     WorldPass worldPass;
     UiBatcher uiBatcher;
 };

@@ -70,6 +70,8 @@ public:
     Engine::AudioListener& listener() const { return *listener_; }
 
 private:
+    void PublishPose();
+
     Ref<Engine::AudioListener> listener_;
 };
 
