@@ -1,6 +1,7 @@
 #include "bake/kinds.h"
 
 #include "bake/atlas/atlas_baker.h"
+#include "bake/bodies/body_baker.h"
 #include "bake/font/font_baker.h"
 #include "bake/pipeline/plan.h"
 #include "bake/sound/sound_baker.h"
@@ -20,6 +21,7 @@ const Kind kKinds[] = {
     {PlanFonts, {"font", "image"}},
     {PlanAtlases, {"atlas", "svg", "image"}},
     {PlanTextures, {"texture", "svg", "image"}},
+    {PlanBodies, {"bodies", "mesh"}},
     {PlanSounds, {"sound"}},
 };
 

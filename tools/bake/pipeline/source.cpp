@@ -15,6 +15,15 @@ std::string Source::Read() const {
     return std::move(*bytes);
 }
 
+Json Source::ReadJson() const {
+    std::string error;
+    Json json = Json::Parse(Read(), &error);
+    if (json.IsNull()) {
+        throw std::runtime_error(name + ": " + error);
+    }
+    return json;
+}
+
 std::vector<Source> ListSources(const Path& folder) {
     std::vector<Source> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

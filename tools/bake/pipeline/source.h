@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/namespaces.h"
+#include "core/json.h"
 
 namespace Tavro::Bake {
 
@@ -17,6 +17,8 @@ struct Source {
 
     /// Throws if the file cannot be read.
     std::string Read() const;
+    /// Throws too if it is not JSON.
+    Json ReadJson() const;
 };
 
 /// The files at any depth under `folder`, named from it and sorted. Hidden files are left out.

@@ -1,7 +1,5 @@
 #include "bake/sound/sound_baker.h"
 
-#include <stdexcept>
-
 #include <fmt/core.h>
 
 #include "bake/sound/engine_note.h"
@@ -10,22 +8,13 @@
 namespace Tavro::Bake {
 namespace {
 
-Json ReadJson(const Source& file) {
-    std::string error;
-    Json json = Json::Parse(file.Read(), &error);
-    if (json.IsNull()) {
-        throw std::runtime_error(fmt::format("{}: {}", file.name, error));
-    }
-    return json;
-}
-
 void PlanScores(Plan& plan, const Source& file, const std::vector<Source>& instruments) {
-    const Json scores = ReadJson(file);
+    const Json scores = file.ReadJson();
     for (const auto& [clip, score] : scores.members()) {
         const std::string name = fmt::format("{}/{}.wav", WithoutSuffix(file.name, ".scores.json"), clip);
         plan.Add(
             {.name = name, .inputs = instruments, .settings = score.Encode(), .bake = [=, score = score] {
-                 const Json named = instruments.empty() ? Json() : ReadJson(instruments.front());
+                 const Json named = instruments.empty() ? Json() : instruments.front().ReadJson();
                  return Outputs{{name, ToWav(PlayScore(score, named))}};
              }});
     }
@@ -33,7 +22,7 @@ void PlanScores(Plan& plan, const Source& file, const std::vector<Source>& instr
 
 Outputs BakeEngine(const Source& file) {
     const std::string folder = WithoutSuffix(file.name, ".engine.json");
-    const Json engine = ReadJson(file);
+    const Json engine = file.ReadJson();
     const Json& config = engine["config"];
     Outputs outputs{{folder + "/config.json", config.Encode()}};
     for (const Json& band : config["samples"]) {
