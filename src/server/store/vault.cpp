@@ -47,8 +47,8 @@ Bytes FromHex(std::string_view text) {
     return bytes;
 }
 
-Bytes MasterKey(const std::string& path, Vault::MissingKey missingKey) {
-    const Bytes fresh = RandomBytes(crypto_kdf_KEYBYTES);
+Bytes KeyAt(const std::string& path, Vault::MissingKey missingKey) {
+    const Bytes fresh = RandomBytes(crypto_secretbox_KEYBYTES);
     if (path.empty()) {
         return fresh;
     }
@@ -58,7 +58,7 @@ Bytes MasterKey(const std::string& path, Vault::MissingKey missingKey) {
         return fresh;
     }
     Bytes key = FromHex(stored.value_or(""));
-    if (key.size() != crypto_kdf_KEYBYTES) {
+    if (key.size() != crypto_secretbox_KEYBYTES) {
         throw StoreError(fmt::format("The database's key {} is missing or damaged", path));
     }
     return key;
@@ -66,17 +66,13 @@ Bytes MasterKey(const std::string& path, Vault::MissingKey missingKey) {
 
 }  // namespace
 
-Vault::Vault(const std::string& keyPath, MissingKey missingKey) {
-    const Bytes master = MasterKey(keyPath, missingKey);
-    crypto_kdf_derive_from_key(sealingKey_.data(), sealingKey_.size(), 1, "tavrosrv", master.data());
-    crypto_kdf_derive_from_key(fingerprintKey_.data(), fingerprintKey_.size(), 2, "tavrosrv", master.data());
-}
+Vault::Vault(const std::string& keyPath, MissingKey missingKey) : key_(KeyAt(keyPath, missingKey)) {}
 
 std::string Vault::Seal(std::string_view secret) const {
     // The nonce stays at the front, and the box overwrites the rest.
     Bytes sealed = RandomBytes(kSealOverhead + secret.size());
     crypto_secretbox_easy(&sealed[crypto_secretbox_NONCEBYTES], BytesOf(secret), secret.size(), sealed.data(),
-                          sealingKey_.data());
+                          key_.data());
     return ToHex(sealed);
 }
 
@@ -85,19 +81,12 @@ std::string Vault::Unseal(std::string_view sealed) const {
     if (bytes.size() > kSealOverhead) {
         Bytes secret(bytes.size() - kSealOverhead);
         const auto box = std::span(bytes).subspan(crypto_secretbox_NONCEBYTES);
-        if (crypto_secretbox_open_easy(secret.data(), box.data(), box.size(), bytes.data(),
-                                       sealingKey_.data()) == 0) {
+        if (crypto_secretbox_open_easy(secret.data(), box.data(), box.size(), bytes.data(), key_.data()) ==
+            0) {
             return {secret.begin(), secret.end()};
         }
     }
     throw StoreError("The key beside the database is not the one that it was written with");
-}
-
-std::string Vault::Fingerprint(std::string_view secret) const {
-    std::array<unsigned char, crypto_generichash_BYTES> hash{};
-    crypto_generichash(hash.data(), hash.size(), BytesOf(secret), secret.size(), fingerprintKey_.data(),
-                       fingerprintKey_.size());
-    return ToHex(hash);
 }
 
 std::string Vault::NewSecret() {

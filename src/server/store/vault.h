@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tavro::Server {
 
@@ -18,16 +18,13 @@ public:
     std::string Seal(std::string_view secret) const;
     /// Throws StoreError if this vault did not seal it.
     std::string Unseal(std::string_view sealed) const;
-    /// For a secret that need only be recognised again.
-    std::string Fingerprint(std::string_view secret) const;
 
     /// Both come from the operating system, never from the game's seeded numbers.
     static std::string NewSecret();
     static std::uint64_t NewNumber();
 
 private:
-    std::array<unsigned char, 32> sealingKey_{};
-    std::array<unsigned char, 32> fingerprintKey_{};
+    std::vector<unsigned char> key_;
 };
 
 }  // namespace Tavro::Server

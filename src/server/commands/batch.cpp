@@ -1,0 +1,110 @@
+#include "server/commands/batch.h"
+
+#include <algorithm>
+
+#include "server/commands/call.h"
+#include "server/interference.h"
+#include "server/report.h"
+
+namespace Tavro::Server {
+namespace {
+
+using enum CommandExecuteState;
+
+constexpr int kMaxBatchSize = 10;
+
+const CommandHandler* FindHandler(std::string_view name) {
+    for (const CommandHandlers area :
+         {CardCommands(), CarCommands(), ChestCommands(), ShopCommands(), RewardCommands(), QuestCommands(),
+          RaceCommands(), ChampionshipCommands(), PlayerCommands(), LeaderboardCommands(), ClanCommands(),
+          ChatCommands()}) {
+        if (const auto found = std::ranges::find(area, name, &CommandHandler::name); found != area.end()) {
+            return &*found;
+        }
+    }
+    return nullptr;
+}
+
+/// Refuses a batch whose ids do not rise.
+int LastIDOf(const Json& commands) {
+    Require(commands.size() <= kMaxBatchSize);
+    int last = 0;
+    for (const Json& command : commands) {
+        Require(command.GetInt("id") > last && command.GetInt("id") == command.GetInt64("id"));
+        last = command.GetInt("id");
+    }
+    return last;
+}
+
+Json InState(CommandExecuteState state) {
+    return Json::Map{{"state", state}};
+}
+
+Json Execute(const BatchContext& context, const Json& command) {
+    const std::string name = command.GetString("name");
+    const CommandHandler* handler = FindHandler(name);
+    if (!handler) {
+        return InState(unknownMethod);
+    }
+    Json result;
+    try {
+        context.world.Transaction([&] {
+            Require(!context.interference.RefusesCommand(name));
+            Player& player = context.world.Edit(context.player);
+            Call call{context.world, context.world.catalogue(), context.matchmaker, player, command,
+                      context.host};
+            result = handler->run(call);
+            player.account.lastExecutedCommand = command.GetInt("id");
+        });
+    } catch (const Refusal&) {
+        return InState(failed);
+    } catch (const std::exception& fault) {
+        ReportFault(fault);
+        return InState(failed);
+    }
+    context.interference.Answering(name, result);
+    result["state"] = success;
+    return result;
+}
+
+/// The game undoes everything behind a refused command, so none of that may run when it comes again.
+void RememberRefusal(const BatchContext& context, int first, int last) {
+    context.world.Transaction([&] {
+        Account& account = context.world.Edit(context.player).account;
+        if (first > account.lastRefusedCommand) {
+            account.firstRefusedCommand = first;
+        }
+        account.lastRefusedCommand = std::max(account.lastRefusedCommand, last);
+    });
+}
+
+Json Process(const BatchContext& context, const Json& command) {
+    const Account& account = context.world.FindPlayer(context.player)->account;
+    const int id = command.GetInt("id");
+    if (id >= account.firstRefusedCommand && id <= account.lastRefusedCommand) {
+        return InState(failed);
+    }
+    if (id <= std::max(account.lastExecutedCommand, account.lastRefusedCommand)) {
+        return Json::Map{{"state", alreadyExecuted}, {"lastId", account.lastExecutedCommand}};
+    }
+    return Execute(context, command);
+}
+
+}  // namespace
+
+Json ExecuteBatch(const BatchContext& context, const Json& params) {
+    const Json& commands = params.GetArray("commands");
+    const int lastID = LastIDOf(commands);
+    Json statuses = Json::List{};
+    for (const Json& command : commands) {
+        Json& status = statuses.Append(Process(context, command));
+        status["id"] = command.GetInt("id");
+        if (status.GetEnum<CommandExecuteState>("state") > alreadyExecuted) {
+            RememberRefusal(context, command.GetInt("id"), lastID);
+            break;
+        }
+    }
+    return Json::Map{{"status", std::move(statuses)}};
+}
+
+}  // namespace Tavro::Server

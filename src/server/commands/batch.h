@@ -1,0 +1,22 @@
+#pragma once
+
+#include "server/world/world.h"
+
+namespace Tavro::Server {
+
+class Interference;
+class Matchmaker;
+
+struct BatchContext {
+    World& world;
+    Matchmaker& matchmaker;
+    Interference& interference;
+    PlayerID player;
+    std::string host;
+};
+
+/// Runs a batch of commands up to the first that fails, each stored before the next begins. The game sends a
+/// command again until it is confirmed, so batches overlap; none is ever run twice.
+Json ExecuteBatch(const BatchContext& context, const Json& params);
+
+}  // namespace Tavro::Server

@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "server/commands/call.h"
+#include "server/world/garage.h"
+#include "server/world/names.h"
+#include "server/world/newcomer.h"
+#include "server/world/progress.h"
+
+namespace Tavro::Server {
+namespace {
+
+using enum PlayerFlagFeature;
+
+/// The other steps of the tutorial bring rewards, so they end only when the server has seen them done.
+Json FeatureGotIt(Call& call) {
+    const auto feature = call.Get<PlayerFlagFeature>("feature");
+    Require(feature == gamePersonalQuests || feature == gamePersonalNamed ||
+            feature == gameAccoundBindGoogle);
+    LearnFeature(call.world, call.player, feature);
+    return {};
+}
+
+Json TakeFirstCar(Call& call) {
+    if (call.player.Knows(gameSelectCar)) {
+        return Json::Map{{"success", 0}, {"error", "alreadyTaked"}};
+    }
+    const auto isChosen = [&](const Json& car) { return car.AsInt() == call.Get("car"); };
+    if (std::ranges::none_of(call.catalogue.files.newcomer["starterCars"].items(), isChosen)) {
+        return Json::Map{{"success", 0}, {"error", "notAllowed"}};
+    }
+    call.player.garage.activeCar = call.Get<CarPrefabID>("car");
+    OpenCar(call.world, call.player, call.player.garage.activeCar);
+    LearnFeature(call.world, call.player, gameSelectCar);
+    return Success(true);
+}
+
+/// The skip link is on the hub, which comes after the choice of a car.
+Json SkipTutorial(Call& call) {
+    if (!call.player.Knows(gameSelectCar)) {
+        return Success(false);
+    }
+    FinishFirstRatedRace(call.world, call.player);
+    for (const PlayerFlagFeature feature : {gameFirstStart, gameFirstPersChest, cardsInstall}) {
+        LearnFeature(call.world, call.player, feature);
+    }
+    return Success(true);
+}
+
+Json Rename(Call& call) {
+    const std::string name = call.arguments.GetString("newName");
+    const ChangeNameResult check = CheckPlayerName(call.world, call.player.id, name);
+    if (check != ChangeNameResult::success) {
+        return Json::Map{{"result", "error"}, {"error", check}};
+    }
+    call.player.name = name;
+    return Json::Map{{"result", "success"}, {"resName", name}};
+}
+
+}  // namespace
+
+CommandHandlers PlayerCommands() {
+    static constexpr CommandHandler kHandlers[] = {
+        {"tutorial.feature.gotit", FeatureGotIt},
+        {"tutorial.cars.takeFirst", TakeFirstCar},
+        {"tutorial.skipBasic", SkipTutorial},
+        {"player.rename", Rename},
+    };
+    return kHandlers;
+}
+
+}  // namespace Tavro::Server

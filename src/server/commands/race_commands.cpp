@@ -1,0 +1,105 @@
+#include "server/commands/call.h"
+#include "server/matches/matchmaker.h"
+#include "server/matches/rivals.h"
+#include "server/world/garage.h"
+#include "server/world/progress.h"
+
+namespace Tavro::Server {
+namespace {
+
+constexpr int kTestRaceCost = 10;
+
+Racer PlayerAsRacer(const Call& call) {
+    return {call.player.id, LoadoutOf(call.catalogue, call.player, call.player.garage.activeCar)};
+}
+
+Json Claim(Call& call, Match match) {
+    if (call.world.shutdownTime()) {
+        return Json::Map{{"error", "shuttingDown"}};
+    }
+    return Json::Map{{"claim", call.matchmaker.Claim(std::move(match), call.host)}};
+}
+
+Json ClaimRated(Call& call) {
+    Require(HasCar(call.player, call.player.garage.activeCar));
+    return Claim(call, {.kind = RaceKind::rating, .racers = {PlayerAsRacer(call)}});
+}
+
+/// The first rated race is an easy win that pays, so it is had once; after that the claim is an ordinary one.
+Json ClaimScripted(Call& call) {
+    const auto script = call.Get<ScriptedRaceID>("scp");
+    Require(script == ScriptedRaceID::firstTrainingRace || script == ScriptedRaceID::firstMmrRace);
+    const bool isRated = script == ScriptedRaceID::firstMmrRace;
+    if (isRated && call.player.Knows(PlayerFlagFeature::gameFirstMmrRace)) {
+        return ClaimRated(call);
+    }
+    return Claim(call, {.kind = isRated ? RaceKind::rating : RaceKind::training,
+                        .racers = {PlayerAsRacer(call), DrawNovice(call.world)}});
+}
+
+Json ClaimTest(Call& call) {
+    const RaceInfo info{call.Get<RaceType>("type"), call.Get<RaceLength>("length")};
+    Require(info.raceType == RaceType::drag || info.raceType == RaceType::dragPro);
+    Require(info.length >= RaceLength::quarter && info.length <= RaceLength::eighth);
+    Spend(call.player.silver, call.world.shutdownTime() ? 0 : kTestRaceCost);
+    Json result = Claim(call, {.kind = RaceKind::test, .info = info, .racers = {PlayerAsRacer(call)}});
+    result["aSlv"] = call.player.silver;
+    return result;
+}
+
+Json ClaimSeries(Call& call) {
+    const int series = call.Get("sid");
+    const int stage = call.Get("stg");
+    const Json& race = SeriesStage(call.catalogue, series, stage)["race"];
+    const std::map<int, int>& passed = call.player.career.series;
+    const int stagesBefore = call.catalogue.files.series["list"].GetJSON(series - 2)["stages"].size();
+    Require(ValueAt(passed, series - 1) >= stagesBefore && ValueAt(passed, series) >= stage - 1);
+
+    Match match{.kind = RaceKind::series,
+                .info = {RaceType::drag, race.GetEnum<RaceLength>("_l"), race.GetEnum<MapID>("_m")},
+                .racers = {PlayerAsRacer(call)},
+                .series = series,
+                .stage = stage};
+    if (race.GetInt("_s") == 0) {
+        match.racers.push_back(SeriesRival(call.world, series, stage));
+    }
+    for (const char* key : {"target", "hcp"}) {
+        if (const std::optional<MatchRule> rule = MatchRule::Parse(race[key])) {
+            match.rules.push_back(*rule);
+        }
+    }
+    return Claim(call, std::move(match));
+}
+
+Json ClaimChampionshipTry(Call& call) {
+    const Championship championship = Championship::Find(call.world, call.GetID("cid"));
+    const ChampionshipEntry entry = ValueAt(call.player.championships, championship.id);
+    Require(championship.AllowsTry(entry) && call.world.now() >= championship.start &&
+            call.world.now() < championship.end);
+    Racer player{call.player.id, *entry.loadout};
+    MakeReadyToRace(call.catalogue, call.player, player.loadout.deck);
+    return Claim(call, {.kind = RaceKind::championship,
+                        .info = championship.raceInfo(),
+                        .racers = {player, ChampionshipRival(call.world, championship)},
+                        .championship = championship.id});
+}
+
+Json Cancel(Call& call) {
+    return Success(call.matchmaker.Withdraw(call.player.id));
+}
+
+}  // namespace
+
+CommandHandlers RaceCommands() {
+    static constexpr CommandHandler kHandlers[] = {
+        {"race.mmr.create", ClaimRated},
+        {"race.scripted.create", ClaimScripted},
+        {"race.test.create", ClaimTest},
+        {"career.series.start", ClaimSeries},
+        {"champs.race.start", ClaimChampionshipTry},
+        {"race.mmr.cancel", Cancel},
+    };
+    return kHandlers;
+}
+
+}  // namespace Tavro::Server

@@ -1,0 +1,125 @@
+#include "server/local_server.h"
+
+#include "core/files.h"
+#include "server/catalogue/catalogue.h"
+#include "server/interference.h"
+#include "server/matches/matchmaker.h"
+#include "server/net/gateway.h"
+#include "server/report.h"
+#include "server/store/store.h"
+#include "server/world/championships.h"
+#include "server/world/clan_life.h"
+#include "server/world/drivers.h"
+
+namespace Tavro::Server {
+namespace {
+
+// In seconds.
+constexpr double kWaitWhileRacing = 0.004;
+constexpr double kWaitWhileIdle = 0.05;
+constexpr double kSettlingInterval = 1;
+constexpr double kClanTurnInterval = 15;
+
+/// Is due once in each interval. Time that is jumped over counts as one.
+class Metronome {
+public:
+    explicit Metronome(double interval) : interval_(interval), next_(interval) {}
+
+    bool IsDue(double now) {
+        if (now < next_) {
+            return false;
+        }
+        next_ = now + interval_;
+        return true;
+    }
+
+private:
+    double interval_;
+    double next_;
+};
+
+/// A fault in one piece of the server's own work must not stop the others.
+void Survive(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& fault) {
+        ReportFault(fault);
+    }
+}
+
+void ForEachOnline(World& world, void (*work)(World&, PlayerID)) {
+    for (const PlayerID player : world.online()) {
+        Survive([&] { world.Transaction([&] { work(world, player); }); });
+    }
+}
+
+}  // namespace
+
+struct LocalServer::Parts {
+    Parts(const ServerOptions& options, const Clock& clock, Interference* interference)
+        : clock(clock),
+          catalogue(options.catalogueFolder.empty() ? AssetsFolder() + "/catalogue"
+                                                    : options.catalogueFolder),
+          store(options.dataFolder),
+          world(catalogue, store, clock, options.seed ? Random(*options.seed) : Random::FromEntropy()),
+          races(catalogue.cards, catalogue.cars, clock, options.address,
+                static_cast<std::uint16_t>(options.racePort)),
+          matchmaker(world, clock, races),
+          gateway(options.address, options.port, world, matchmaker, store.vault(),
+                  interference ? *interference : none) {
+        Populate(world);
+    }
+
+    const Clock& clock;
+    Interference none;
+    Catalogue catalogue;
+    Store store;
+    World world;
+    RaceServer races;
+    Matchmaker matchmaker;
+    Gateway gateway;
+    Metronome settling{kSettlingInterval};
+    Metronome clanTurns{kClanTurnInterval};
+};
+
+LocalServer::LocalServer(const ServerOptions& options, const Clock& clock, Interference* interference)
+    : parts_(std::make_unique<Parts>(options, clock, interference)) {}
+
+LocalServer::~LocalServer() = default;
+
+int LocalServer::port() const {
+    return parts_->gateway.port();
+}
+
+void LocalServer::Poll(bool mayWait) {
+    Parts& parts = *parts_;
+    const double wait = parts.races.busy() ? kWaitWhileRacing : kWaitWhileIdle;
+    Survive([&] { parts.gateway.Poll(mayWait ? wait : 0); });
+    Survive([&] { parts.matchmaker.Poll(); });
+    Survive([&] { parts.races.Poll(); });
+    if (parts.settling.IsDue(parts.clock.monotonicTime())) {
+        ForEachOnline(parts.world, SettleChampionships);
+    }
+    if (parts.clanTurns.IsDue(parts.clock.monotonicTime())) {
+        ForEachOnline(parts.world, LiveClanLife);
+    }
+    parts.gateway.Flush();
+}
+
+void LocalServer::AnnounceShutdown(int seconds) {
+    parts_->world.AnnounceShutdown(parts_->world.now() + seconds);
+}
+
+World& LocalServer::world() {
+    return parts_->world;
+}
+
+RaceServer& LocalServer::races() {
+    return parts_->races;
+}
+
+void LocalServer::DropAllLinks() {
+    parts_->gateway.DropAllLinks();
+}
+
+}  // namespace Tavro::Server

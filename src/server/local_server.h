@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/clock.h"
+
+namespace Tavro::Server {
+
+class Interference;
+class RaceServer;
+class World;
+
+struct ServerOptions {
+    /// An IPv4 address. Only this machine can reach the default.
+    std::string address = "127.0.0.1";
+    /// 0 takes any free one.
+    int port = 0;
+    /// The same for the races, which run over UDP.
+    int racePort = 0;
+    /// Where the database lies. If empty, the world ends with the server.
+    std::string dataFolder;
+    /// If empty, the catalogue among the program's assets.
+    std::string catalogueFolder;
+    /// For the game's chances, never its secrets. Without one they differ at each start.
+    std::optional<std::uint64_t> seed;
+};
+
+/// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its
+/// clock, so a test can step it; `ServerThread` runs it by itself. Use it from one thread at a time.
+class LocalServer {
+public:
+    /// Listens at once. Throws std::runtime_error, with a message for the user, if a port is in use or the
+    /// catalogue or the database cannot be read. The clock and the interference outlive it.
+    LocalServer(const ServerOptions& options, const Clock& clock, Interference* interference = nullptr);
+    ~LocalServer();
+
+    int port() const;
+
+    /// Answers what has arrived, and brings matches, races and the world up to the clock. With `mayWait` it
+    /// first sleeps until a request comes, for no longer than the races allow.
+    void Poll(bool mayWait = false);
+    /// Tells the players that the server goes down in so many seconds. It starts no race from now on.
+    void AnnounceShutdown(int seconds);
+
+    // For tests.
+    World& world();
+    RaceServer& races();
+    void DropAllLinks();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace Tavro::Server

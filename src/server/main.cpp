@@ -1,0 +1,48 @@
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "core/files.h"
+#include "rules/status_codes.h"
+#include "server/local_server.h"
+
+namespace {
+
+volatile std::sig_atomic_t isAskedToStop = 0;
+
+void Serve(const Tavro::Server::ServerOptions& options) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { isAskedToStop = 1; });
+    }
+    const YarroSDK::SystemClock clock;
+    Tavro::Server::LocalServer server(options, clock);
+    fmt::print("Listening on {}:{}\n", options.address, server.port());
+    std::fflush(stdout);
+    while (!isAskedToStop) {
+        server.Poll(true);
+    }
+    server.AnnounceShutdown(0);
+    server.Poll();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Tavro::Server::ServerOptions options{.port = YarroSDK::kGameServerPort,
+                                         .dataFolder = YarroSDK::DefaultDataFolder() + "/shared-server"};
+    CLI::App program("The server of Tavro, where players meet");
+    program.option_defaults()->always_capture_default();
+    program.add_option("--listen", options.address, "The IPv4 address; 0.0.0.0 lets other machines in")
+        ->check(CLI::ValidIPV4);
+    program.add_option("--port", options.port, "The game's TCP port")->check(CLI::Range(0, 65535));
+    program.add_option("--race-port", options.racePort, "The races' UDP port; 0 for any")
+        ->check(CLI::Range(0, 65535));
+    program.add_option("--data", options.dataFolder, "The folder of the database");
+    CLI11_PARSE(program, argc, argv);
+    Serve(options);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+}

@@ -1,0 +1,127 @@
+#include "server/matches/matchmaker.h"
+
+#include <algorithm>
+
+#include "rules/race/server_socket_address.h"
+#include "server/matches/rivals.h"
+#include "server/world/clans.h"
+#include "server/world/garage.h"
+
+namespace Tavro::Server {
+namespace {
+
+// In seconds.
+constexpr double kSearchTimeAlone = 1.5;
+constexpr double kSearchTimeInCompany = 6;
+/// For the lobby to show the opponent.
+constexpr double kLobbyTime = 2;
+
+Json DescribeClaim(const World& world, const Racer& racer, int claimID) {
+    const Player& player = world.players().at(racer.id);
+    Json claim = Json::Map{{"id", claimID},
+                           {"player", Json::Map{{"n", player.name}, {"r", player.rating}}},
+                           {"deck", racer.loadout.deck.ToJSON()},
+                           {"car", DescribeCar(racer.loadout)}};
+    if (const Clan* clan = world.ClanOf(racer.id)) {
+        claim["clan"] = ClanTitle(clan);
+    }
+    return claim;
+}
+
+Json DescribeComponents(const Match& match) {
+    Json components = Json::ListOf(match.rules, [](const MatchRule& rule) { return rule.ToJSON(); });
+    if (match.kind == RaceKind::series) {
+        components.Append(MatchRule{MatchComponentId::SoloReward}.ToJSON());
+    }
+    return Json::Map{{"comps", components}};
+}
+
+}  // namespace
+
+Matchmaker::Matchmaker(World& world, const Clock& clock, RaceServer& races)
+    : world_(world), clock_(clock), races_(races) {}
+
+Json Matchmaker::Claim(Match match, std::string_view host) {
+    Withdraw(match.racers.front().id);
+    Pending& pending = unmatched_.emplace_back(
+        Pending{std::move(match), {{++lastClaimID_, std::string(host)}}, clock_.monotonicTime()});
+    if (pending.isSearching()) {
+        pending.due += world_.online().size() > 1 ? kSearchTimeInCompany : kSearchTimeAlone;
+    }
+    return DescribeClaim(world_, pending.match.racers.front(), lastClaimID_);
+}
+
+bool Matchmaker::Withdraw(PlayerID player) {
+    return std::erase_if(unmatched_,
+                         [&](const Pending& each) { return each.match.racers.front().id == player; }) > 0;
+}
+
+void Matchmaker::Poll() {
+    for (const Pending& pending : TakeDue(matched_)) {
+        Start(pending);
+    }
+    PairPlayers();
+    for (Pending& pending : TakeDue(unmatched_)) {
+        if (pending.isSearching()) {
+            pending.match.racers.push_back(DrawRival(world_, pending.match.racers.front()));
+        }
+        Announce(std::move(pending));
+    }
+}
+
+void Matchmaker::PairPlayers() {
+    while (std::ranges::count_if(unmatched_, &Pending::isSearching) >= 2) {
+        const auto first = std::ranges::find_if(unmatched_, &Pending::isSearching);
+        const auto second = std::ranges::find_if(first + 1, unmatched_.end(), &Pending::isSearching);
+        first->match.racers.push_back(second->match.racers.front());
+        first->claimants.push_back(second->claimants.front());
+        first->due = clock_.monotonicTime();
+        unmatched_.erase(second);
+    }
+}
+
+void Matchmaker::Announce(Pending pending) {
+    const Match& match = pending.match;
+    for (std::size_t i = 0; i < pending.claimants.size(); ++i) {
+        Json matched =
+            Json::Map{{"cid", pending.claimants[i].claimID}, {"oi", -1}, {"mt", DescribeComponents(match)}};
+        if (match.racers.size() > 1) {
+            matched["oi"] = 1 - i;
+            matched["opponent"] = DescribeClaim(world_, match.racers[1 - i], 0);
+        }
+        world_.Push(match.racers[i].id, "race.claim.matched", std::move(matched));
+    }
+    const bool hasLobby = match.kind == RaceKind::rating || match.kind == RaceKind::championship;
+    pending.due = clock_.monotonicTime() + (hasLobby ? kLobbyTime : 0);
+    matched_.push_back(std::move(pending));
+}
+
+void Matchmaker::Start(const Pending& pending) {
+    const Match& match = pending.match;
+    const RaceSetup setup = SetupOf(match, world_.random().Next());
+    const RaceTicket ticket = races_.Start(setup, [&world = world_, match](const RaceOutcome& outcome) {
+        RacePayout payout;
+        world.Transaction([&] { payout = Settle(world, match, outcome); });
+        return payout;
+    });
+    for (std::size_t i = 0; i < pending.claimants.size(); ++i) {
+        const Claimant& claimant = pending.claimants[i];
+        const ServerSocketAddress address{.ip4 = claimant.host, .ip6 = "::", .port = races_.port()};
+        world_.Push(match.racers[i].id, "race.match.started",
+                    Json::Map{{"claim", claimant.claimID},
+                              {"match", ticket.matchID},
+                              {"session", ticket.sessions.at(i)},
+                              {"address", address.ToString()}});
+    }
+}
+
+std::vector<Matchmaker::Pending> Matchmaker::TakeDue(std::vector<Pending>& list) const {
+    const double now = clock_.monotonicTime();
+    const auto isDue = [now](const Pending& pending) { return pending.due <= now; };
+    std::vector<Pending> due;
+    std::ranges::copy_if(list, std::back_inserter(due), isDue);
+    std::erase_if(list, isDue);
+    return due;
+}
+
+}  // namespace Tavro::Server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/matches/match.h"
+#include "server/race/race_server.h"
+
+namespace Tavro::Server {
+
+/// Takes players from a claim to a running race. The game needs the claim's answer, then its match, then the
+/// start, so the last two come only from `Poll`.
+class Matchmaker {
+public:
+    Matchmaker(World& world, const Clock& clock, RaceServer& races);
+
+    /// A rated match with one racer waits for another player, and then gets a computer driver; any other is
+    /// complete. Replaces the player's earlier claim, and returns the new one as the game reads it.
+    Json Claim(Match match, std::string_view host);
+    /// False if the player has no claim that is still unmatched.
+    bool Withdraw(PlayerID player);
+    void Poll();
+
+private:
+    struct Claimant {
+        int claimID = 0;
+        /// Where this player reaches the race server.
+        std::string host;
+    };
+
+    struct Pending {
+        Match match;
+        /// By participant index; computer drivers come last and have none.
+        std::vector<Claimant> claimants;
+        double due = 0;
+
+        bool isSearching() const { return match.kind == RaceKind::rating && match.racers.size() == 1; }
+    };
+
+    void PairPlayers();
+    void Announce(Pending pending);
+    void Start(const Pending& pending);
+    /// Removes and returns those whose time has come.
+    std::vector<Pending> TakeDue(std::vector<Pending>& list) const;
+
+    World& world_;
+    const Clock& clock_;
+    RaceServer& races_;
+    std::vector<Pending> unmatched_;
+    std::vector<Pending> matched_;
+    int lastClaimID_ = 0;
+};
+
+}  // namespace Tavro::Server

@@ -1,0 +1,72 @@
+#include "server/matches/rivals.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbers.h"
+#include "server/catalogue/catalogue.h"
+#include "server/world/drivers.h"
+
+namespace Tavro::Server {
+namespace {
+
+constexpr float kPullOfTheArena = 0.25f;
+// As shares of the player's time.
+constexpr float kMaxRivalAdvantage = 0.015f;
+constexpr float kMaxPlayerAdvantage = 0.04f;
+
+constexpr int kCandidateCount = 16;
+
+/// Decks of one strength differ widely, so this searches by strength and keeps the best of all it has tried.
+Loadout FindLoadout(const Catalogue& catalogue, Random& random, float targetTime, float strength) {
+    Loadout best;
+    float bestMiss = targetTime;
+    for (int i = 0; i < kCandidateCount; ++i) {
+        const Loadout candidate = DrawLoadout(catalogue, random, strength);
+        const float miss = ReferenceTime(catalogue, candidate) - targetTime;
+        if (std::abs(miss) < bestMiss) {
+            bestMiss = std::abs(miss);
+            best = candidate;
+        }
+        strength = Clamp01(strength + miss / targetTime / 2);
+    }
+    return best;
+}
+
+}  // namespace
+
+Racer DrawRival(World& world, const Racer& player) {
+    const Catalogue& catalogue = world.catalogue();
+    Random& random = world.random();
+    const int rating = world.players().at(player.id).rating;
+    const float strength = StrengthAt(catalogue, rating);
+
+    const float own = ReferenceTime(catalogue, player.loadout);
+    const float usual = ReferenceTime(catalogue, DrawLoadout(catalogue, random, strength));
+    const float pull =
+        std::clamp((usual - own) * kPullOfTheArena, -own * kMaxRivalAdvantage, own * kMaxPlayerAdvantage);
+    const float skill = Lerp(0.2f, 0.6f, strength) + random.Range(-0.2f, 0.2f);
+    return {DrawDriver(world, rating), FindLoadout(catalogue, random, own + pull, strength), skill};
+}
+
+Racer DrawNovice(World& world) {
+    return {DrawDriver(world, 0), DrawLoadout(world.catalogue(), world.random(), 0), 0.0f};
+}
+
+Racer ChampionshipRival(World& world, const Championship& championship) {
+    std::vector<Standing> drivers = StandingsOf(world, championship);
+    std::erase_if(drivers, [&](const Standing& each) { return !world.players().at(each.player).isComputer; });
+    const Standing& rival = world.random().Pick(drivers);
+    return {rival.player, *rival.entry.loadout, world.random().Range(0.5f, 0.9f)};
+}
+
+Racer SeriesRival(const World& world, int series, int stage) {
+    const Catalogue& catalogue = world.catalogue();
+    const Json& rival = SeriesStage(catalogue, series, stage)["rival"];
+    Random random(static_cast<std::uint64_t>(series * 100 + stage));
+    const PlayerID driver = 1 + random.Index(catalogue.files.drivers.GetUInt("count"));
+    return {driver, FindLoadout(catalogue, random, rival.GetFloat("quarterTime"), 0.5f),
+            rival.GetFloat("skill")};
+}
+
+}  // namespace Tavro::Server

@@ -1,0 +1,190 @@
+#include "server/net/gateway.h"
+
+#include <utility>
+
+#include "server/commands/batch.h"
+#include "server/interference.h"
+#include "server/matches/matchmaker.h"
+#include "server/report.h"
+#include "server/world/championships.h"
+#include "server/world/full_state.h"
+#include "server/world/profile.h"
+
+namespace Tavro::Server {
+namespace {
+
+using enum ApiSystemResponceCode;
+
+constexpr std::string_view kLoadFullState = "game.loadFullState";
+
+Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
+    return Json::Map{{"status", Json::Map{{"code", code}, {"error", text}}}};
+}
+
+}  // namespace
+
+Gateway::Gateway(const std::string& address, int port, World& world, Matchmaker& matchmaker,
+                 const Vault& vault, Interference& interference)
+    : world_(world),
+      matchmaker_(matchmaker),
+      interference_(interference),
+      sessions_(world, vault, interference),
+      listener_(address, port, *this) {}
+
+void Gateway::Poll(double wait) {
+    listener_.Poll(wait);
+}
+
+void Gateway::Flush() {
+    std::map<PlayerID, Json> events;
+    for (const PushedEvent& event : world_.TakeEvents()) {
+        events[event.player].Append(eventLogs_[event.player].Add(event));
+    }
+    for (auto& [player, list] : events) {
+        if (world_.IsOnline(player)) {
+            QueueEvents(links_.at(player), std::move(list));
+        }
+    }
+    if (!interference_.HoldsMessages()) {
+        for (auto& [link, message] : std::exchange(unsent_, {})) {
+            listener_.Send(link, std::move(message));
+        }
+    }
+}
+
+void Gateway::DropAllLinks() {
+    for (const auto& [player, link] : std::map(links_)) {
+        Drop(link);
+    }
+}
+
+void Gateway::Received(LinkID link, std::string_view message) {
+    const Json envelope = Json::Parse(message);
+    const Json& request = envelope.GetJSON("request");
+    const int requestID = request.GetInt("id", -1);
+    if (requestID < 0) {
+        Drop(link);
+        return;
+    }
+    Json answer = Answer(link, request, envelope.GetJSON("credentials"));
+    answer["reqId"] = requestID;
+    unsent_.emplace_back(link, answer.Encode());
+    Flush();
+
+    // Only now does the game have handlers for events.
+    if (request.GetString("method") == kLoadFullState && answer.Contains("responce")) {
+        const PlayerID player = sessions_.PlayerOn(link);
+        world_.SetOnline(player, true);
+        QueueEvents(link, eventLogs_[player].Unacknowledged());
+    }
+}
+
+void Gateway::Lost(LinkID link) {
+    sessions_.Forget(link);
+    SignOut(link);
+}
+
+void Gateway::SignOut(LinkID link) {
+    for (const auto& [player, itsLink] : std::map(links_)) {
+        if (itsLink == link) {
+            links_.erase(player);
+            world_.SetOnline(player, false);
+            matchmaker_.Withdraw(player);
+        }
+    }
+}
+
+Json Gateway::Answer(LinkID link, const Json& request, const Json& credentials) {
+    const std::string method = request.GetString("method");
+    if (const ApiSystemResponceCode code = interference_.Admit(method); code != success) {
+        return ErrorAnswer(code, "Not now");
+    }
+    try {
+        Json result = Run(link, method, request.GetJSON("params"), credentials);
+        interference_.Answering(method, result);
+        return Json::Map{{"status", Json::Map{{"code", success}}}, {"responce", std::move(result)}};
+    } catch (const RequestError& error) {
+        return ErrorAnswer(error.code, error.text);
+    } catch (const Refusal& refusal) {
+        return ErrorAnswer(error_badRequest, refusal.what());
+    } catch (const std::exception& fault) {
+        ReportFault(fault);
+        return ErrorAnswer(error_internal, "The server failed");
+    }
+}
+
+Json Gateway::Run(LinkID link, std::string_view method, const Json& params, const Json& credentials) {
+    if (method == "system.GetSessionCheckCode") {
+        return sessions_.GetCheckCode(link);
+    }
+    Json result;
+    const bool isNew = method == "system.StartNewSession";
+    if (isNew || method == "system.ContinueSession") {
+        try {
+            world_.Transaction([&] {
+                result = isNew ? sessions_.StartNew(link, params) : sessions_.Continue(link, params);
+            });
+        } catch (...) {
+            Lost(link);
+            throw;
+        }
+        Welcome(link);
+        return result;
+    }
+    const PlayerID player = sessions_.Authenticate(link, credentials);
+    if (method == "command.Execute") {
+        return ExecuteBatch({world_, matchmaker_, interference_, player, listener_.LocalAddress(link)},
+                            params);
+    }
+    world_.Transaction([&] { result = RunForPlayer(player, method, params); });
+    return result;
+}
+
+Json Gateway::RunForPlayer(PlayerID player, std::string_view method, const Json& params) {
+    if (method == "system.Ping") {
+        return Json::Map{};
+    }
+    if (method == "system.eventProcessed") {
+        eventLogs_[player].Acknowledge(params.GetInt("processedID"));
+        return Json::Map{};
+    }
+    if (method == kLoadFullState) {
+        return LoadFullState(world_, world_.Edit(player));
+    }
+    if (method == "system.bindAuth.gpg") {
+        return sessions_.BindGameServices(player, params);
+    }
+    if (method == "player.GetFullInfo") {
+        return Json::Map{
+            {"userData", FullProfile(world_, Required(world_.FindPlayer(params.GetUInt64("uid"))))}};
+    }
+    if (method == "champs.GetList") {
+        const Json list = ListChampionships(world_, *world_.FindPlayer(player), params.GetInt("pool"));
+        return Json::Map{{"pool", Json::Map{{"champs", list}}}};
+    }
+    throw RequestError(error_unknownMethod, "No such method");
+}
+
+/// A player has one link and a link has one player, so the new session ends whatever either had before.
+void Gateway::Welcome(LinkID link) {
+    const PlayerID newcomer = sessions_.PlayerOn(link);
+    if (const LinkID earlier = ValueAt(links_, newcomer); earlier != 0 && earlier != link) {
+        Drop(earlier);
+    }
+    SignOut(link);
+    links_[newcomer] = link;
+}
+
+void Gateway::Drop(LinkID link) {
+    listener_.Close(link);
+    Lost(link);
+}
+
+void Gateway::QueueEvents(LinkID link, Json events) {
+    if (!events.empty()) {
+        unsent_.emplace_back(
+            link, Json(Json::Map{{"reqId", kPushRequestId}, {"events", std::move(events)}}).Encode());
+    }
+}
+
+}  // namespace Tavro::Server

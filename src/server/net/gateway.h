@@ -1,0 +1,46 @@
+#pragma once
+
+#include "server/net/event_log.h"
+#include "server/net/sessions.h"
+
+namespace Tavro::Server {
+
+class Matchmaker;
+
+/// Speaks the game protocol: reads requests, has them done, and sends answers and pushed events. Events
+/// always follow the answer of the request that caused them, in a message of their own.
+class Gateway final : private Listener::Handler {
+public:
+    Gateway(const std::string& address, int port, World& world, Matchmaker& matchmaker, const Vault& vault,
+            Interference& interference);
+
+    int port() const { return listener_.port(); }
+
+    void Poll(double wait);
+    /// Sends what has been pushed since the last request.
+    void Flush();
+    void DropAllLinks();
+
+private:
+    void Received(LinkID link, std::string_view message) override;
+    void Lost(LinkID link) override;
+
+    Json Answer(LinkID link, const Json& request, const Json& credentials);
+    Json Run(LinkID link, std::string_view method, const Json& params, const Json& credentials);
+    Json RunForPlayer(PlayerID player, std::string_view method, const Json& params);
+    void Welcome(LinkID link);
+    void SignOut(LinkID link);
+    void Drop(LinkID link);
+    void QueueEvents(LinkID link, Json events);
+
+    World& world_;
+    Matchmaker& matchmaker_;
+    Interference& interference_;
+    Sessions sessions_;
+    std::map<PlayerID, LinkID> links_;
+    std::map<PlayerID, EventLog> eventLogs_;
+    std::vector<std::pair<LinkID, std::string>> unsent_;
+    Listener listener_;
+};
+
+}  // namespace Tavro::Server

@@ -1,0 +1,88 @@
+#include "server/store/store.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "server/store/records.h"
+
+namespace Tavro::Server {
+namespace {
+
+std::string PathIn(const std::string& folder, std::string_view name) {
+    if (folder.empty()) {
+        return {};
+    }
+    // If this fails, so does opening the file, and with a better message.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return fmt::format("{}/{}", folder, name);
+}
+
+bool HasNoTables(Database& database) {
+    bool isEmpty = true;
+    database.Run("SELECT name FROM sqlite_master", {}, [&](std::string_view) { isEmpty = false; });
+    return isEmpty;
+}
+
+template <class T>
+std::vector<T> Load(Database& database, const char* query, T (*fromRecord)(const Json&)) {
+    std::vector<T> loaded;
+    database.Run(query, {}, [&](std::string_view text) {
+        const Json record = Json::Parse(text);
+        if (record.GetUInt64("id") == 0) {
+            throw StoreError("The database holds a damaged record");
+        }
+        loaded.push_back(fromRecord(record));
+    });
+    return loaded;
+}
+
+std::int64_t Key(std::uint64_t id) {
+    return static_cast<std::int64_t>(id);
+}
+
+}  // namespace
+
+Store::Store(const std::string& folder)
+    : database_(PathIn(folder, "server.db")),
+      isNew_(HasNoTables(database_)),
+      vault_(PathIn(folder, "server.key"), isNew_ ? Vault::MissingKey::create : Vault::MissingKey::fail) {
+    if (isNew_) {
+        database_.Run("PRAGMA journal_mode = WAL");
+        database_.Transaction([this] {
+            database_.Run("CREATE TABLE players (id INTEGER PRIMARY KEY, record TEXT NOT NULL)");
+            database_.Run("CREATE TABLE clans (id INTEGER PRIMARY KEY, record TEXT NOT NULL)");
+        });
+    }
+}
+
+std::vector<Player> Store::LoadPlayers() {
+    std::vector<Player> players = Load(database_, "SELECT record FROM players", PlayerFromRecord);
+    // The wrong key would turn every player away, and their games would then forget their accounts.
+    if (!players.empty()) {
+        vault_.Unseal(players.front().account.sealedSecret);
+    }
+    return players;
+}
+
+std::vector<Clan> Store::LoadClans() {
+    return Load(database_, "SELECT record FROM clans", ClanFromRecord);
+}
+
+void Store::Save(const Changes& changes) {
+    database_.Transaction([&] {
+        for (const Player* player : changes.players) {
+            database_.Run("REPLACE INTO players VALUES (?, ?)",
+                          {Key(player->id), ToRecord(*player).Encode()});
+        }
+        for (const Clan* clan : changes.clans) {
+            database_.Run("REPLACE INTO clans VALUES (?, ?)", {Key(clan->id), ToRecord(*clan).Encode()});
+        }
+        for (const ClanID clan : changes.deletedClans) {
+            database_.Run("DELETE FROM clans WHERE id = ?", {Key(clan)});
+        }
+    });
+}
+
+}  // namespace Tavro::Server

@@ -1,0 +1,83 @@
+#include "server/world/names.h"
+
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "core/text.h"
+
+namespace Tavro::Server {
+namespace {
+
+constexpr std::size_t kMinNameLength = 3;
+constexpr std::size_t kMaxNameLength = 16;
+constexpr std::size_t kMaxInfoLength = 256;
+
+/// Beyond ASCII this rules out only the blocks of spaces, marks and symbols.
+bool IsLetterOrDigit(char32_t c) {
+    if (c < 0xC0) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    }
+    return c != U'×' && c != U'÷' && (c < 0x2000 || (c >= 0x3040 && c < 0xD800));
+}
+
+/// Such a name is, or will be, another player's first.
+bool IsDefaultName(std::string_view name) {
+    return name.starts_with("usr") && ParseNumber<std::uint64_t>(name.substr(3));
+}
+
+template <class Table>
+bool IsNameTaken(const Table& table, std::uint64_t asker, std::string_view name) {
+    const std::string folded = ToLower(name);
+    return std::ranges::any_of(table, [&](const auto& entry) {
+        return entry.first != asker && ToLower(entry.second.name) == folded;
+    });
+}
+
+}  // namespace
+
+ChangeNameResult CheckPlayerName(const World& world, PlayerID player, std::string_view name) {
+    if (name.empty()) {
+        return ChangeNameResult::nameIsNull;
+    }
+    if (Utf16Length(name) < kMinNameLength) {
+        return ChangeNameResult::nameIsShort;
+    }
+    if (Utf16Length(name) > kMaxNameLength) {
+        return ChangeNameResult::nameIsLong;
+    }
+    if (!std::ranges::all_of(DecodeUtf8(name), IsLetterOrDigit)) {
+        return ChangeNameResult::nameForbidden;
+    }
+    const bool isOwn = name == world.players().at(player).name;
+    const bool isUsed = IsDefaultName(ToLower(name)) || IsNameTaken(world.players(), player, name);
+    return isUsed && !isOwn ? ChangeNameResult::nameUsed : ChangeNameResult::success;
+}
+
+ClanSaveError CheckClanTexts(const World& world, ClanID clan, std::string_view name, std::string_view info) {
+    if (name.empty()) {
+        return ClanSaveError::nameIsEmpty;
+    }
+    if (Utf16Length(name) < kMinNameLength) {
+        return ClanSaveError::nameIsTooShort;
+    }
+    if (Utf16Length(name) > kMaxNameLength) {
+        return ClanSaveError::nameIsTooLong;
+    }
+    if (!IsPrintable(name) || name.find('\n') != std::string_view::npos) {
+        return ClanSaveError::nameIsInvalid;
+    }
+    if (Utf16Length(info) > kMaxInfoLength) {
+        return ClanSaveError::descIsTooLong;
+    }
+    if (!IsPrintable(info)) {
+        return ClanSaveError::descIsInvalid;
+    }
+    return IsNameTaken(world.clans(), clan, name) ? ClanSaveError::nameIsUsed : ClanSaveError::none;
+}
+
+bool IsPrintable(std::string_view text) {
+    const auto isControl = [](unsigned char byte) { return (byte < ' ' && byte != '\n') || byte == 0x7F; };
+    return IsValidUtf8(text) && std::ranges::none_of(text, isControl);
+}
+
+}  // namespace Tavro::Server

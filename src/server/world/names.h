@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "rules/meta/clan_ids.h"
+#include "server/world/world.h"
+
+namespace Tavro::Server {
+
+/// Why a player cannot have this name, or `success`.
+ChangeNameResult CheckPlayerName(const World& world, PlayerID player, std::string_view name);
+/// `clan` is 0 for one that is being founded.
+ClanSaveError CheckClanTexts(const World& world, ClanID clan, std::string_view name, std::string_view info);
+/// Well-formed, and without control characters other than line breaks.
+bool IsPrintable(std::string_view text);
+
+}  // namespace Tavro::Server

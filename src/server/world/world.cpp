@@ -1,0 +1,160 @@
+#include "server/world/world.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "server/store/store.h"
+
+namespace Tavro::Server {
+namespace {
+
+template <class T>
+using Table = std::map<std::uint64_t, T>;
+
+template <class T>
+const T* Find(const Table<T>& table, std::uint64_t id) {
+    const auto found = table.find(id);
+    return found != table.end() ? &found->second : nullptr;
+}
+
+template <class T>
+T& Touch(Table<T>& table, Table<std::optional<T>>& before, std::uint64_t id) {
+    T& entry = table.at(id);
+    before.try_emplace(id, entry);
+    return entry;
+}
+
+template <class T>
+T& Add(Table<T>& table, Table<std::optional<T>>& before, std::uint64_t firstID) {
+    const std::uint64_t id = table.empty() ? firstID : std::max(firstID, table.rbegin()->first + 1);
+    before.try_emplace(id);
+    return table[id] = T{.id = id};
+}
+
+template <class T>
+void Restore(Table<T>& table, Table<std::optional<T>>& before) {
+    for (auto& [id, entry] : std::exchange(before, {})) {
+        if (entry) {
+            table[id] = std::move(*entry);
+        } else {
+            table.erase(id);
+        }
+    }
+}
+
+}  // namespace
+
+World::World(const Catalogue& catalogue, Store& store, const Clock& clock, Random random)
+    : catalogue_(catalogue), store_(store), clock_(clock), random_(random) {
+    for (const Player& player : store.LoadPlayers()) {
+        players_[player.id] = player;
+    }
+    for (const Clan& clan : store.LoadClans()) {
+        clans_[clan.id] = clan;
+    }
+}
+
+const Player* World::FindPlayer(PlayerID id) const {
+    return Find(players_, id);
+}
+
+const Clan* World::FindClan(ClanID id) const {
+    return Find(clans_, id);
+}
+
+const Clan* World::ClanOf(PlayerID player) const {
+    for (const auto& [id, clan] : clans_) {
+        if (clan.members.contains(player)) {
+            return &clan;
+        }
+    }
+    return nullptr;
+}
+
+void World::Transaction(const std::function<void()>& work) {
+    const std::size_t eventsBefore = events_.size();
+    try {
+        work();
+        Commit();
+    } catch (...) {
+        Restore(players_, playersBefore_);
+        Restore(clans_, clansBefore_);
+        events_.resize(eventsBefore);
+        throw;
+    }
+}
+
+void World::Commit() {
+    if (playersBefore_.empty() && clansBefore_.empty()) {
+        return;
+    }
+    Store::Changes changes;
+    for (const auto& [id, before] : playersBefore_) {
+        if (id >= kFirstHumanID) {
+            changes.players.push_back(FindPlayer(id));
+        }
+    }
+    for (const auto& [id, before] : clansBefore_) {
+        if (const Clan* clan = FindClan(id)) {
+            changes.clans.push_back(clan);
+        } else {
+            changes.deletedClans.push_back(id);
+        }
+    }
+    store_.Save(changes);
+    playersBefore_.clear();
+    clansBefore_.clear();
+}
+
+Player& World::Edit(PlayerID id) {
+    return Touch(players_, playersBefore_, id);
+}
+
+Player& World::AddPlayer() {
+    return Add(players_, playersBefore_, kFirstHumanID);
+}
+
+Clan& World::EditClan(ClanID id) {
+    return Touch(clans_, clansBefore_, id);
+}
+
+Clan& World::AddClan() {
+    return Add(clans_, clansBefore_, 1);
+}
+
+void World::DeleteClan(ClanID id) {
+    EditClan(id);
+    clans_.erase(id);
+}
+
+void World::AddComputerDriver(Player driver) {
+    driver.isComputer = true;
+    players_.emplace(driver.id, std::move(driver));
+}
+
+void World::SetOnline(PlayerID player, bool isOnline) {
+    if (isOnline) {
+        online_.insert(player);
+    } else {
+        online_.erase(player);
+    }
+}
+
+void World::AnnounceShutdown(int time) {
+    shutdownTime_ = time;
+    for (const PlayerID player : online_) {
+        Push(player, "sys.prepireToShotdown", Json::Map{{"time", time}});
+    }
+}
+
+void World::Push(PlayerID player, std::string name, Json params) {
+    if (player >= kFirstHumanID) {
+        events_.push_back({player, std::move(name), std::move(params)});
+    }
+}
+
+std::vector<PushedEvent> World::TakeEvents() {
+    return std::exchange(events_, {});
+}
+
+}  // namespace Tavro::Server

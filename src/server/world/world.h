@@ -1,0 +1,100 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+
+#include "core/clock.h"
+#include "core/random.h"
+#include "server/world/clan.h"
+
+namespace Tavro::Server {
+
+struct Catalogue;
+class Store;
+
+/// The rules do not allow what was asked. Whatever the transaction has changed so far is taken back.
+class Refusal : public std::exception {
+public:
+    const char* what() const noexcept override { return "The rules do not allow this"; }
+};
+
+inline void Require(bool isAllowed) {
+    if (!isAllowed) {
+        throw Refusal();
+    }
+}
+
+/// For a look-up by a number that a player sent.
+template <class T>
+T& Required(T* found) {
+    Require(found != nullptr);
+    return *found;
+}
+
+struct PushedEvent {
+    PlayerID player = 0;
+    std::string name;
+    Json params;
+};
+
+/// Every player and clan, held in memory and written through to the store. They change only inside a
+/// transaction, by the references that `Edit` and `Add` give.
+class World {
+public:
+    /// Computer drivers have the ids below this one. They are made anew at each start and never stored.
+    static constexpr PlayerID kFirstHumanID = 1001;
+
+    World(const Catalogue& catalogue, Store& store, const Clock& clock, Random random);
+
+    const Catalogue& catalogue() const { return catalogue_; }
+    Random& random() { return random_; }
+    int now() const { return static_cast<int>(clock_.unixTime()); }
+
+    const std::map<PlayerID, Player>& players() const { return players_; }
+    const std::map<ClanID, Clan>& clans() const { return clans_; }
+    const Player* FindPlayer(PlayerID id) const;
+    const Clan* FindClan(ClanID id) const;
+    const Clan* ClanOf(PlayerID player) const;
+
+    /// When `work` returns, its changes are stored and its events are released. When it throws, or the store
+    /// does, there are neither, and the exception goes on.
+    void Transaction(const std::function<void()>& work);
+    Player& Edit(PlayerID id);
+    Player& AddPlayer();
+    Clan& EditClan(ClanID id);
+    Clan& AddClan();
+    void DeleteClan(ClanID id);
+
+    void AddComputerDriver(Player driver);
+
+    /// Those whose game has loaded its state and listens for events.
+    const std::set<PlayerID>& online() const { return online_; }
+    bool IsOnline(PlayerID player) const { return online_.contains(player); }
+    void SetOnline(PlayerID player, bool isOnline);
+
+    /// When the server goes down, once that has been announced.
+    std::optional<int> shutdownTime() const { return shutdownTime_; }
+    void AnnounceShutdown(int time);
+
+    void Push(PlayerID player, std::string name, Json params);
+    std::vector<PushedEvent> TakeEvents();
+
+private:
+    void Commit();
+
+    const Catalogue& catalogue_;
+    Store& store_;
+    const Clock& clock_;
+    Random random_;
+    std::map<PlayerID, Player> players_;
+    std::map<ClanID, Clan> clans_;
+    std::set<PlayerID> online_;
+    std::optional<int> shutdownTime_;
+    std::vector<PushedEvent> events_;
+
+    // How the running transaction found what it has touched; nothing for what it added.
+    std::map<PlayerID, std::optional<Player>> playersBefore_;
+    std::map<ClanID, std::optional<Clan>> clansBefore_;
+};
+
+}  // namespace Tavro::Server

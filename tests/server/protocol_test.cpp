@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "rules/account_id.h"
+#include "server/world/chests.h"
+#include "tests/server/support/wire_client.h"
+
+namespace Tavro::Server {
+namespace {
+
+using enum ApiSystemResponceCode;
+
+class Protocol : public testing::Test {
+protected:
+    Protocol() {
+        server.SeedNextPlayer(players::Veteran());
+        client.SignUp();
+    }
+
+    /// Each that is executed costs 60 gold.
+    static Json Exchange(int id) {
+        return Json::Map{{"id", id}, {"name", "shop.exchangeSilver"}, {"lotID", 1}};
+    }
+
+    std::vector<int> StatesOf(Json::List commands) {
+        std::vector<int> states;
+        for (const Json& status : client.Batch(std::move(commands))) {
+            states.push_back(status.GetInt("state"));
+        }
+        return states;
+    }
+
+    ManualClock clock;
+    TestServer server{clock};
+    WireClient client{server};
+};
+
+TEST_F(Protocol, OverlappingBatchesRunEachCommandOnce) {
+    const Json first = client.Batch({Exchange(6), Exchange(9)});
+    EXPECT_EQ(first.GetJSON(0).GetInt("actualGold"), 940);
+    EXPECT_EQ(first.GetJSON(1).GetInt("actualGold"), 880);
+
+    const Json second = client.Batch({Exchange(6), Exchange(9), Exchange(10)});
+    EXPECT_EQ(second.GetJSON(0).GetInt("state"), 1);
+    EXPECT_EQ(second.GetJSON(1).GetInt("lastId"), 9);
+    EXPECT_EQ(second.GetJSON(2).GetInt("actualGold"), 820);
+}
+
+TEST_F(Protocol, WhatTheGameUndidAfterARefusalNeverRuns) {
+    server.RefuseNext("shop.exchangeSilver");
+    EXPECT_EQ(StatesOf({Exchange(1), Exchange(2)}), std::vector{4});
+    EXPECT_EQ(StatesOf({Exchange(1), Exchange(2), Exchange(3)}), std::vector{4});
+    EXPECT_EQ(StatesOf({Exchange(3), Exchange(4)}), std::vector{4});
+    EXPECT_EQ(server.player().gold, 1000);
+
+    WireClient later(server);
+    EXPECT_EQ(later.Continue(client.id(), client.secret())["responce"].GetInt("commandID"), 4);
+    EXPECT_TRUE(later.Try("shop.exchangeSilver", Json::Map{{"lotID", 1}}));
+}
+
+TEST_F(Protocol, RequestsMustBeSignedFreshAndFromTheLinksOwnPlayer) {
+    const Json used = client.Envelope("system.Ping");
+    EXPECT_EQ(StatusOf(client.Exchange(used)), success);
+    EXPECT_EQ(StatusOf(client.Exchange(used)), error_permissionDenied);
+
+    Json forged = client.Envelope("game.loadFullState");
+    forged["credentials"]["sig"] = 1;
+    EXPECT_EQ(StatusOf(client.Exchange(forged)), error_permissionDenied);
+
+    WireClient other(server);
+    EXPECT_EQ(StatusOf(other.Request("game.loadFullState")), error_permissionDenied);
+    other.SignUp();
+    EXPECT_EQ(StatusOf(other.Exchange(client.Envelope("game.loadFullState"))), error_permissionDenied);
+    EXPECT_EQ(StatusOf(client.Request("no.such.method")), error_unknownMethod);
+}
+
+TEST_F(Protocol, ASessionIsContinuedOnlyWithItsSecretAndAFreshCode) {
+    WireClient other(server);
+    EXPECT_EQ(StatusOf(other.Continue(client.id(), "guess")), session_validationFailed);
+    EXPECT_EQ(StatusOf(other.Continue(5, "")), session_notExisted) << "a computer driver";
+    const Json withoutCode = Json::Map{{"userID", client.id()}, {"protocol", 4}};
+    EXPECT_EQ(StatusOf(other.Request("system.ContinueSession", withoutCode)), session_codeExpired);
+    EXPECT_EQ(StatusOf(other.Request("system.StartNewSession", Json::Map{{"protocol", 3}})),
+              session_needUpdate);
+    EXPECT_EQ(StatusOf(client.Request("system.Ping")), success);
+
+    EXPECT_EQ(StatusOf(other.Continue(client.id(), client.secret())), success);
+    EXPECT_TRUE(client.IsDropped());
+    EXPECT_EQ(other.LoadFullState()["playerState"]["common"].GetString("name"), "Veteran");
+}
+
+TEST_F(Protocol, GarbageCostsOnlyItsSendersLink) {
+    for (const std::string& bytes : {Framed("{\"request\":"), Framed("[]"), Framed(""),
+                                     Framed(std::string(5000, '[')), std::string(70'000, 'x')}) {
+        WireClient vandal(server);
+        vandal.SendBytes(bytes);
+        EXPECT_TRUE(vandal.IsDropped()) << bytes.substr(0, 20);
+    }
+    const Json unordered = Json::Map{{"commands", Json::List{Exchange(2), Exchange(1)}}};
+    EXPECT_EQ(StatusOf(client.Request("command.Execute", unordered)), error_badRequest);
+    EXPECT_EQ(server.player().gold, 1000);
+}
+
+TEST_F(Protocol, EventsComeAgainAfterALostLinkUntilTheyAreAcknowledged) {
+    server.DropLinks();
+    server.Edit([](World& world, Player& player) { PlaceChest(world, player, {ChestType::random_rare, 2}); });
+
+    WireClient back(server);
+    back.Continue(client.id(), client.secret());
+    EXPECT_TRUE(back.TakeEvents("player.chest.place").empty()) << "the game is not listening yet";
+    back.LoadFullState();
+    EXPECT_EQ(back.TakeEvents("player.chest.place").size(), 1u);
+
+    back.Request("system.eventProcessed", Json::Map{{"processedID", "1000"}});
+    back.LoadFullState();
+    EXPECT_TRUE(back.TakeEvents("player.chest.place").empty());
+}
+
+TEST_F(Protocol, AnAccountThatIsBoundLeadsBackToItsPlayer) {
+    const Json account = Json::Map{{"authCode", "my account"}};
+    EXPECT_EQ(client.Request("system.bindAuth.gpg", account)["responce"].GetString("bindedID"),
+              AccountIdOf("my account"));
+    EXPECT_EQ(StatusOf(client.Request("system.bindAuth.gpg", Json::Map{{"authCode", "another"}})),
+              session_auth_alreadyBinded);
+
+    WireClient newDevice(server);
+    newDevice.SignUp();
+    const Json handedOver = newDevice.Request("system.bindAuth.gpg", account)["responce"]["otherAccaunt"];
+    EXPECT_EQ(handedOver.GetUInt64("userID"), client.id());
+    EXPECT_EQ(handedOver.GetString("secureCode"), client.secret());
+
+    const Json signIn = Json::Map{{"authCode", "my account"}, {"method", "1"}, {"protocol", "4"}};
+    EXPECT_EQ(newDevice.Request("system.StartNewSession", signIn)["responce"].GetUInt64("userID"),
+              client.id());
+}
+
+}  // namespace
+}  // namespace Tavro::Server
