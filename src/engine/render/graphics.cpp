@@ -168,6 +168,11 @@ void Graphics::DrawFrame() {
     }
 }
 
+void Graphics::Finish() {
+    Window::RequireContext();
+    glFinish();
+}
+
 Image Graphics::ReadScreen() {
     Image image = RenderState::Get().Screen().ReadPixels();
     for (std::size_t alpha = 3; alpha < image.bytes.size(); alpha += 4) {

@@ -16,6 +16,8 @@ public:
 
     /// Lets every enabled camera draw, and shows the picture in the window.
     static void DrawFrame();
+    /// Waits until the device has carried out all that was drawn.
+    static void Finish();
     /// The picture that was drawn last, opaque.
     static Image ReadScreen();
 

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "tests/engine/support/drawing_test.h"
+
+namespace YarroSDK::Engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class WorldDrawingTest : public DrawingTest {
+protected:
+    /// A world shader whose fragments have the colour of an expression.
+    void AddShader(const std::string& name, const std::string& declarations, const std::string& color) {
+        AddAsset("shaders/" + name + ".glsl", R"(#include "include/world.glsl"
+            #ifdef VERTEX
+            void main() { gl_Position = ClipPosition(WorldPosition(aPosition)); }
+            #else
+            )" + declarations + "\nvoid main() { Output(" +
+                                                  color + "); }\n#endif\n");
+    }
+
+    testing::AssertionResult MiddleShows(Rgba color) { return Shows(Picture(), kMiddle, kMiddle, color); }
+
+    Ref<Camera> camera_ = AddWorldCamera();
+};
+
+TEST_F(WorldDrawingTest, XIsRightYIsUpAndTheNearHidesTheFar) {
+    MaterialOf(AddSquare({0, 0, 1}, kWhite)).SetMainTexture(Quadrants());
+    AddSquare({1, 1, 2}, {1, 1, 0, 1});
+    AddSquare({0, 0, -1}, kWhite);
+    AddSquare({9, 0, 1}, kWhite);
+
+    const std::uint64_t callsBefore = Graphics::drawCalls();
+    const Image picture = Picture();
+    EXPECT_EQ(Graphics::drawCalls() - callsBefore, 2u);
+    EXPECT_TRUE(Shows(picture, 17, 17, kRed));
+    EXPECT_TRUE(Shows(picture, 46, 17, kGreen));
+    EXPECT_TRUE(Shows(picture, 50, 12, {1, 1, 0, 1}));
+}
+
+TEST_F(WorldDrawingTest, BackFacesAreCulledAndMirroredFrontsAreNot) {
+    const Ref<Node> square = AddSquare({0, 0, 1}, kRed);
+    square->SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(MiddleShows(kRed));
+    square->SetLocalRotation(EulerRotation({0, 180, 0}));
+    EXPECT_TRUE(MiddleShows(kBlack));
+    MaterialOf(square).SetCull(CullMode::off);
+    EXPECT_TRUE(MiddleShows(kRed));
+}
+
+TEST_F(WorldDrawingTest, BlendedSurfacesDrawFarToNearAndMaterialByMaterial) {
+    const auto blended = [](Rgba color, Blend blend) {
+        Ref<Material> material = Make<Material>("Engine/Unlit");
+        material->SetColor(color);
+        material->SetBlend(blend);
+        material->SetRenderQueue(RenderQueue::kTransparent);
+        return material;
+    };
+    const Blend over{BlendFactor::srcAlpha, BlendFactor::oneMinusSrcAlpha};
+    const Blend multiply{BlendFactor::dstColor, BlendFactor::zero};
+    const Blend add{BlendFactor::one, BlendFactor::one};
+    AddSquare({0, 0, 1}, {})
+        ->renderer()
+        ->SetMaterials({blended(Rgba(0.5f), multiply), blended({0, 1, 0, 0.5f}, add)});
+    AddSquare({0, 0, 2}, {})->renderer()->SetMaterial(blended({1, 0, 0, 0.5f}, over));
+    AddSquare({0, 0, 3}, kBlue);
+
+    EXPECT_TRUE(MiddleShows({0.25f, 0.5f, 0.25f, 1}));
+}
+
+TEST_F(WorldDrawingTest, AnOverlayKeepsThePictureOfTheCamerasBeforeIt) {
+    const Ref<Camera> interface = AddPixelCamera();
+    interface->cullingMask = 1 << 20;
+    interface->overlay = true;
+    camera_->cullingMask = 1;
+    camera_->depth = -1;
+    AddSquare({0, 0, 1}, kRed);
+    AddRect({0, 0}, {kSide, kSide}, {0, 0, 1, 0.5f})->SetLayer(20);
+    EXPECT_TRUE(MiddleShows({0.5f, 0, 0.5f, 1}));
+
+    camera_->node().SetActive(false);
+    EXPECT_TRUE(MiddleShows({0, 0, 0.5f, 1}));
+
+    runtime().ResizeWindow(100, 40);
+    EXPECT_TRUE(Shows(Picture(), 99, 39, {0, 0, 0.5f, 1}));
+}
+
+TEST_F(WorldDrawingTest, MultisamplingSoftensSlantedEdges) {
+    AddSquare({0, 0, 1}, kWhite)->SetLocalRotation(AngleAxis(20, kForward));
+    EXPECT_GT(CountPixels(Picture(), {0.5f, 0.5f, 0.5f, 1}, 0.3f), 40);
+    Graphics::SetMultisampling(1);
+    EXPECT_EQ(CountPixels(Picture(), {0.5f, 0.5f, 0.5f, 1}, 0.3f), 0);
+}
+
+TEST_F(WorldDrawingTest, FogAndAmbientLightComeFromTheSceneUnlessABlockReplacesThem) {
+    const Ref<Node> square = AddSquare({0, 0, 2}, kWhite);
+    MaterialOf(square).EnableKeyword("AMBIENT_LIGHT");
+    // The square's normal is -z, which the third term weighs.
+    Scene::lighting().probes = {{{}, {Vector3(0.5f, 0, 0), Vector3(1), Vector3(-0.5f, 0, 0)}}};
+    EXPECT_TRUE(MiddleShows(kRed));
+
+    Scene::lighting().fog = {kBlue, 1, 5};
+    EXPECT_TRUE(MiddleShows({0.75f, 0, 0.25f, 1}));
+
+    const Ref<PropertyBlock> studio = Make<PropertyBlock>();
+    studio->probe = {Vector3(0, 1, 0)};
+    studio->properties.Set("_FogColor", kTransparent);
+    square->renderer()->SetPropertyBlock(studio);
+    EXPECT_TRUE(MiddleShows(kGreen));
+}
+
+TEST_F(WorldDrawingTest, AMaterialGoesBeforeGlobalsAndGlobalsBeforeDefaults) {
+    AddShader("Probe",
+              "#pragma keywords DIM\n#pragma default _Tint 1 0 0 1\nuniform vec4 _Tint;\n"
+              "#ifdef DIM\nconst float gain = 0.5;\n#else\nconst float gain = 1.0;\n#endif",
+              "_Tint * gain");
+    Material& material = MaterialOf(AddSquare({0, 0, 1}, kWhite, "Probe"));
+    EXPECT_TRUE(MiddleShows(kRed));
+    Shader::SetGlobalVector("_Tint", kGreen);
+    EXPECT_TRUE(MiddleShows(kGreen));
+    material.SetColor("_Tint", kBlue);
+    Shader::SetGlobalKeyword("DIM", true);
+    EXPECT_TRUE(MiddleShows({0, 0, 0.5f, 1}));
+}
+
+TEST_F(WorldDrawingTest, ACubesFacesStandAsACameraAtItsCentreSeesThem) {
+    Image strip(12, 2, kBlack);
+    strip.SetPixel(0, 1, kRed);
+    strip.SetPixel(5, 0, kGreen);
+    strip.SetPixel(9, 1, kBlue);
+    const Ref<Texture> cube = Texture::Cube(strip);
+    cube->SetFilter(FilterMode::point);
+    AddShader("Sky", "uniform samplerCube _Cube;\nuniform vec3 _Way;", "texture(_Cube, _Way)");
+    Material& sky = MaterialOf(AddSquare({0, 0, 1}, kWhite, "Sky"));
+    sky.SetTexture("_Cube", cube);
+
+    const std::pair<Vector3, Rgba> cases[] = {{{2, 1, 1}, kRed}, {{1, 2, 1}, kGreen}, {{1, 1, 2}, kBlue}};
+    for (const auto& [way, color] : cases) {
+        sky.SetVector("_Way", {way, 0});
+        EXPECT_TRUE(MiddleShows(color));
+    }
+    EXPECT_THROW(Texture::Cube(Image(8, 2)), std::runtime_error);
+}
+
+TEST_F(WorldDrawingTest, AnIconKeepsItsTransparencyThroughABlitAndAPngFile) {
+    AddSquare({0.5f, 0.5f, 1}, kRed);
+    const Ref<RenderTexture> large = RenderTexture::GetTemporary(32, 32, {.depth = true});
+    camera_->enabled = false;
+    camera_->background = {0, 0, 1, 0};
+    camera_->target = large;
+    camera_->Render();
+    const Ref<RenderTexture> icon = Make<RenderTexture>(16, 16);
+    Graphics::Blit(*large, *icon);
+
+    const Image read = Image::FromPng(icon->ReadPixels().ToPng());
+    EXPECT_TRUE(Shows(read, 15, 0, kRed));
+    EXPECT_EQ(CountPixels(read, {0, 0, 1, 0}), 192);
+    EXPECT_THROW(Image::FromPng(read.ToPng().substr(0, 40)), std::runtime_error);
+
+    RenderTexture::ReleaseTemporary(large);
+    EXPECT_NE(RenderTexture::GetTemporary(32, 32).get(), large.get());
+    EXPECT_EQ(RenderTexture::GetTemporary(32, 32, {.depth = true}).get(), large.get());
+    EXPECT_NE(RenderTexture::GetTemporary(32, 32, {.depth = true}).get(), large.get());
+}
+
+TEST_F(WorldDrawingTest, AMeshShowsEachChangeAndIsSkippedWhileAnIndexIsWrong) {
+    Mesh& mesh = *AddSquare({0, 0, 1}, kWhite)->GetComponent<MeshRenderer>()->mesh();
+    EXPECT_TRUE(MiddleShows(kWhite));
+    mesh.Edit().colors.assign(4, kGreen);
+    EXPECT_TRUE(MiddleShows(kGreen));
+    mesh.Edit().indices.back() = 4;
+    EXPECT_TRUE(MiddleShows(kBlack));
+}
+
+TEST_F(WorldDrawingTest, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {
+    AddShader("Broken", "", "nonsense");
+    AddSquare({0, 0, 1}, kRed, "Broken");
+    AddSquare({0, 0, 2}, kGreen);
+
+    Draw();
+    EXPECT_TRUE(MiddleShows(kGreen));
+    EXPECT_THAT(log().TakeProblems(), ElementsAre(AllOf(HasSubstr("shaders/Broken.glsl"), HasSubstr("0:6"),
+                                                        HasSubstr("nonsense"))));
+}
+
+TEST_F(WorldDrawingTest, AMissingShaderIncludeOrPragmaIsNamed) {
+    AddAsset("shaders/A.glsl", "\n#include \"include/absent.glsl\"");
+    AddAsset("shaders/B.glsl", "#pragma blend one twice");
+    const std::pair<const char*, const char*> cases[] = {
+        {"A", "A.glsl:2: there is no file shaders/include/absent"},
+        {"B", "B.glsl:1: 'twice'"},
+        {"C", "shaders/C.glsl is missing"}};
+    for (const auto& wrong : cases) {
+        EXPECT_THAT([&] { Shader::Get(wrong.first); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(wrong.second)));
+    }
+}
+
+}  // namespace
+}  // namespace YarroSDK::Engine
