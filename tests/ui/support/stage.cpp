@@ -8,6 +8,7 @@
 
 #include "core/numbers.h"
 #include "engine/render/texture.h"
+#include "framework/updatable_object.h"
 #include "ui/rect.h"
 
 namespace YarroSDK::UI {
@@ -71,7 +72,8 @@ void RegisterSprites(std::string_view name) {
 Stage::Stage(Engine::HeadlessEngine& engine) : sdk_(engine.runtime()), gui_(Make<GUI>("stage")) {
     GUI::tapZoneSize = 0.02f * GUI::screenHeight();
     screen_ = gui_->rootNode().Add<Rect>({"screen", "size:100%;pc:1;"});
-    engine.runtime().onUpdate.Subscribe(gui_, &GUI::Update);
+    // Inside the frame cycle, as in the game: new glyphs are uploaded when it ends.
+    Make<UpdatableObject_After>(Handler<float>(gui_, &GUI::Update))->Enable();
     engine.Step();
 }
 

@@ -1,0 +1,177 @@
+#include "ui/text/label.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/mesh.h"
+#include "framework/localization.h"
+#include "tests/ui/support/ui_test.h"
+#include "ui/sprites/textured_rect.h"
+#include "ui/text/glyph_packer.h"
+
+namespace YarroSDK::UI {
+namespace {
+
+constexpr Rgba kRed{1, 0, 0, 1};
+constexpr Rgba kGreen{0, 1, 0, 1};
+constexpr Rgba kBlue{0, 0, 1, 1};
+constexpr std::string_view kSample = "Drag Größe ação ¿Sí? Œuvre 402,33 Гонка ЁЖЩ";
+
+class LabelTest : public UiTest {
+protected:
+    Ref<Label> AddLabel(std::string_view text, Unit size = 40) {
+        const auto label = Add<Label>({"label", "l:100px;t:100px;size:400px;"}, size);
+        label->SetText(text).OnTextRebuild({owner, [this] { ++layouts; }});
+        return label;
+    }
+
+    /// The pixels along one row of the screen, counted from its top.
+    std::vector<Rgba> Row(int y) {
+        const Engine::Image picture = Picture();
+        std::vector<Rgba> row;
+        for (int x = 0; x < picture.width; ++x) {
+            row.push_back(PixelFromTop(picture, x, y));
+        }
+        return row;
+    }
+
+    int layouts = 0;
+};
+
+TEST_F(LabelTest, LaysOutOnceAFrameAndOnlyAfterAChange) {
+    const auto label = AddLabel("one");
+    label->SetText("two").SetAlign(TextAlign::right).SetText("three");
+    StepFrames(3);
+    EXPECT_EQ(layouts, 1);
+
+    label->Style("size:400px;l:5px;");
+    Step();
+    EXPECT_EQ(layouts, 1);
+    label->Style("size:300px;");
+    Step();
+    EXPECT_EQ(layouts, 2);
+
+    label->SetText("");
+    Step();
+    EXPECT_EQ(layouts, 2);
+    EXPECT_FALSE(label->mesh().drawable());
+}
+
+TEST_F(LabelTest, CanTakeTheSizeOfItsText) {
+    const auto label = AddLabel("Tavro");
+    label->SetAutosize(false, true).SetPixelSizeCorrect({1, 2, 3, 4});
+    Step();
+    EXPECT_FLOAT_EQ(label->width().value, label->calculatedSize().x + 4);
+    EXPECT_FLOAT_EQ(label->height().value, label->calculatedSize().y + 40 + 6);
+}
+
+TEST_F(LabelTest, FollowsTheLanguageUntilItIsRemoved) {
+    AddAsset("local/de/strings/test.json", R"({"first": "Los", "second": "Halt"})");
+    Localization::ParceText(R"({"first": "Go", "second": "Stop"})");
+    const auto label = AddLabel("");
+    const auto removed = AddLabel("");
+    label->SetTextByID("first").SetTextByID("second");
+    removed->SetTextByID("first").Remove();
+
+    Localization::ReloadLocalization("de", "local/de/strings/");
+    EXPECT_EQ(label->text(), "Halt");
+    removed->SetText("late").SDF_Effect_Stroke(kBlack, 1, 1).SetColorFilling();
+    EXPECT_EQ(removed->text(), "Go");
+    ExpectReport("gui.Removed");
+}
+
+TEST_F(LabelTest, LooksTheSameInTheFrameInWhichTheAtlasGrows) {
+    AddLabel("Tavro");
+    const std::vector<Rgba> before = Row(125);
+    ASSERT_THAT(before, testing::Contains(kWhite));
+    const auto alphabet = AddLabel("");
+    alphabet->Top(300);
+    alphabet->SetText(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ 0123456789 bcdefghijklmnpq");
+
+    const std::vector<Rgba> after = Row(125);
+    ASSERT_GT(GlyphPacker::packerTextureVersion(), 1);
+    for (std::size_t x = 0; x < before.size(); ++x) {
+        ASSERT_NEAR(after[x].r, before[x].r, 0.05f) << x;
+    }
+}
+
+TEST_F(LabelTest, EffectsSurroundACrispLetter) {
+    Add<TexturedRect>({"ground", "size:100%;color:#000;z-index:0;"});
+    const auto label = AddLabel("I", 256);
+    label->SetColorFilling(kRed);
+    std::vector<Rgba> row = Row(230);
+    const auto left = std::ranges::find(row, kRed) - row.begin();
+    const auto right = std::ranges::find(row.begin() + left, row.end(), kBlack) - row.begin();
+    ASSERT_NEAR(right - left, 25, 4);
+    EXPECT_EQ(row[left - 2], kBlack);
+
+    label->SDF_Effect_Stroke(kGreen, 0.4f, 0.1f);
+    row = Row(230);
+    EXPECT_THAT((std::array{row[left + 2], row[left - 6], row[left - 16]}),
+                testing::ElementsAre(kRed, kGreen, kBlack));
+
+    label->SDF_Effect_Overglow(kGreen, 1, 1);
+    row = Row(230);
+    EXPECT_GT(row[left - 4].g, row[left - 20].g + 0.2f);
+    EXPECT_GT(row[left - 20].g, 0.05f);
+
+    label->SDF_Effect_DropShadow(kBlue, 0, 0, {3, 0});
+    row = Row(230);
+    EXPECT_EQ(row[left - 6], kBlack);
+    EXPECT_EQ(row[right + 6], kBlue);
+
+    label->SetOpacity(0.5f);
+    EXPECT_NEAR(Row(230)[right + 6].b, 0.5f, 0.01f);
+    label->SDF_Effect_None().SetOpacity(1).Render_Correction(RMode_Correction::saturation).SetSaturation(0);
+    row = Row(230);
+    EXPECT_EQ(row[right + 6], kBlack);
+    EXPECT_NEAR(row[left + 2].g, 0.3f, 0.02f);
+}
+
+TEST_F(LabelTest, IsClippedByItsParent) {
+    const auto window = Add<Rect>({"window", "w:200px;h:100px;"});
+    window->Add<Label>({"line", "size:100%;"}, 100)->SetText("HHHHHHHH").SetColorFilling(kRed);
+    const std::vector<Rgba> row = Row(58);
+    EXPECT_THAT(std::span(row).first(200), testing::Contains(kRed));
+    EXPECT_THAT(std::span(row).subspan(200), testing::Not(testing::Contains(kRed)));
+}
+
+TEST_F(LabelTest, EveryFontPrintsTheSixLanguages) {
+    Add<TexturedRect>({"ground", "size:100%;color:#002433;z-index:0;"});
+    float top = 0;
+    const auto addLine = [&](const Ref<Font>& font, float size) -> Label& {
+        const auto label = Add<Label>({"line", "l:0.02sh;size:100%;"}, font, ScreenHeight(size));
+        label->Top(ScreenHeight(top));
+        top += size * 1.1f;
+        return label->SetText(kSample).SetMultyline(false);
+    };
+    const Ref<Font> condensed = Font::CreateDistanceFeildFont({"ReformaGroteskDemi"});
+    for (const Ref<Font>& font :
+         {condensed, Font::CreateDistanceFeildFont({"Roboto"}), Font::CreateDistanceFeildFont({"Ubuntu"})}) {
+        for (const float size : {0.02f, 0.03f, 0.05f}) {
+            addLine(font, size);
+        }
+    }
+    Add<TexturedRect>({"band", "t:0.33sh;w:100%;h:0.34sh;color:#3F7AA8;z-index:0;"});
+    addLine(condensed, 0.03f).SDF_SetThreshold(0.3f, 0.5f).SDF_Effect_Stroke(kBlack, 0.7f, 0.95f);
+    addLine(condensed, 0.045f).SDF_SetThreshold(0.17f, 0.5f).SDF_Effect_Stroke(kBlack, 0.2f, 0.8f);
+    addLine(condensed, 0.07f)
+        .SetColorFilling(ColorFillingStyles::LightGold)
+        .SDF_Effect_Stroke(kBlack, 0.4f, 0.7f);
+    addLine(condensed, 0.15f)
+        .SetText("Shadow Тень Çà 0123")
+        .SDF_Effect_DropShadow(WithAlpha(kBlack, 0.7f), 0, 1, {2, 3});
+    addLine(condensed, 0.05f)
+        .SetText("Plain <* c:d81; s:0.7; o:0.3;>markup</> " + LiteralText("<* c:f00;>literal"))
+        .SetColorFilling();
+    addLine(condensed, 0.09f).SDF_Effect_Overglow(HexColor(0x2AB4FF), 1, 1);
+    addLine(Font::Get(), 0.15f).SetText("Финиш! Ziel Ø 9,87");
+    SavePicture(Picture(), "fonts", "Toolkit");
+
+    for (const char32_t letter : std::u32string_view(U"ÄÖÜßàâçéèêëîïôûùœÿñ¡¿ãõ«»„“”’…–—№€Яяёъ\u00A0\u202F")) {
+        EXPECT_TRUE(condensed->GetBestGlyph(letter)) << static_cast<int>(letter);
+    }
+}
+
+}  // namespace
+}  // namespace YarroSDK::UI
