@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "core/files.h"
+#include "engine/audio/mixer.h"
 #include "engine/input/input_system.h"
 #include "engine/log.h"
 #include "engine/platform/credential_store.h"
@@ -81,13 +82,14 @@ void Notify(const Signal<Args...>& signal, Args... args) {
 }  // namespace
 
 struct Runtime::Systems {
-    explicit Systems(const RuntimeOptions& options) : video(options.headless) {
+    explicit Systems(const RuntimeOptions& options) : video(options.headless), mixer(options.headless) {
         Window::Open({options.title, {options.width, options.height}, options.headless});
     }
     ~Systems() { Window::Close(); }
 
     VideoDriver video;
     InputSystem input;
+    Mixer mixer;
 };
 
 Runtime::Runtime(const RuntimeOptions& options, const Clock& clock, Random& random) {
@@ -127,6 +129,7 @@ void Runtime::RunFrame(Drawing drawing) {
     Resources::Update();
     Notify(onUpdate, Time::deltaTime());
     Scene::Update(Time::deltaTime());
+    systems_->mixer.Update(Time::deltaTime());
     if (drawing == Drawing::draw) {
         Survive(Graphics::DrawFrame);
     }

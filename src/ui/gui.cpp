@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "framework/dev_tools.h"
+#include "ui/ads/ad_placeholder.h"
 #include "ui/camera/camera3d.h"
 #include "ui/camera_gui.h"
 #include "ui/element_pool.h"
@@ -138,6 +139,7 @@ void GUI::Update() {
     fingers_->Update();
     UpdateFocusInput();
     TextEntryStrip::Follow(*this);
+    AdPlaceholder::Follow(*this);
     RebuildMarked();
 
     rootNode_->Update();

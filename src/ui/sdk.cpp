@@ -6,6 +6,7 @@
 #include "framework/application.h"
 #include "framework/assets/bundle_manager.h"
 #include "framework/assets/cach_manager.h"
+#include "framework/downloads/asset.h"
 #include "framework/fault.h"
 #include "ui/audio/music_manager.h"
 #include "ui/audio/sound_manager.h"
@@ -33,8 +34,9 @@ void CreateSystemFont() {
 void UnloadAssets() {
     MusicManager::RemoveManager();
     Atlas::UnloadAllAtlas();
-    CachManager::UnloadAllAssets();
     BundleManager::UnloadAllAssets();
+    CachManager::UnloadAllAssets();
+    Net::Asset::UnloadAllAssets();
 }
 
 }  // namespace

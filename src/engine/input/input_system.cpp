@@ -8,6 +8,7 @@
 #include "engine/input/scancodes.h"
 #include "engine/input/text_entry.h"
 #include "engine/screen.h"
+#include "engine/services/local_services.h"
 
 namespace YarroSDK::Engine {
 namespace {
@@ -126,6 +127,13 @@ void InputSystem::HandleFinger(const SDL_Event& event) {
 void InputSystem::PressKey(Key key, bool repeat) {
     if (const Ref<TextEntry> entry = TextEntry::active()) {
         entry->PressKey(key);
+        return;
+    }
+    // A video takes the keyboard too, so that the back key skips it and closes nothing beneath it.
+    if (LocalAdvertising& advertising = Services::local().advertising; advertising.secondsLeft()) {
+        if (key == Key::escape) {
+            advertising.Skip();
+        }
         return;
     }
     if (key == Key::backspace) {

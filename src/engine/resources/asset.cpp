@@ -1,5 +1,6 @@
 #include "engine/resources/asset.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "engine/scene/prefab.h"
 
@@ -7,7 +8,7 @@ namespace YarroSDK::Engine {
 
 std::span<const AssetType* const> KnownAssetTypes() {
     static constexpr const AssetType* kTypes[] = {&kAssetType<TextAsset>, &kAssetType<Texture>,
-                                                  &kAssetType<Prefab>};
+                                                  &kAssetType<AudioClip>, &kAssetType<Prefab>};
     return kTypes;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "framework/dev_tools.h"
+#include "framework/downloads/async_texture.h"
 #include "ui/element_pool.h"
 
 namespace YarroSDK::UI {
@@ -67,6 +68,11 @@ TexturedRect& TexturedRect::SetTexture(Ref<Engine::Texture> texture, const Style
         DevTools::Report(fmt::format("invalid texture coordinat type for gui #{}", iUID()), "",
                          ReportLevel::warning);
     }
+    return *this;
+}
+
+TexturedRect& TexturedRect::SetTexture(AsyncTexture& texture, const StyleRect& rect) {
+    texture.Using({this, [this, rect](const Ref<Engine::Texture>& current) { SetTexture(current, rect); }});
     return *this;
 }
 

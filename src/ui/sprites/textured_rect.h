@@ -5,6 +5,10 @@
 #include "ui/mesh_element.h"
 #include "ui/sprites/atlas_sprite.h"
 
+namespace YarroSDK {
+class AsyncTexture;
+}
+
 namespace YarroSDK::UI {
 
 enum class SpriteSetMode { textureOnly, textureAndSize };
@@ -29,6 +33,8 @@ public:
     TexturedRect& SetTexture(Ref<Engine::Texture> texture);
     TexturedRect& SetTexture(Ref<Engine::Texture> texture, const StyleRect& rect);
     TexturedRect& SetTexture(Ref<Engine::Texture> texture, Vector2 p0, Vector2 p1, SUnit unit);
+    /// Shows its placeholder until the texture arrives.
+    TexturedRect& SetTexture(AsyncTexture& texture, const StyleRect& rect);
     const Ref<Engine::Texture>& txr() const { return txr_; }
 
     /// Colours that multiply the picture, blended between the corners.

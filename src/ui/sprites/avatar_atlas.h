@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/object.h"
+#include "engine/render/image.h"
+
+namespace YarroSDK::Engine {
+class Texture;
+}
+
+namespace YarroSDK::UI {
+
+class TexturedRect;
+
+/// Gives each player's square picture a slot in one shared texture. When it is full, the slot that was given
+/// out longest ago is taken back. A slot shows the placeholder: pictures themselves are not fetched.
+class AvatarAtlas {
+public:
+    static constexpr int kSide = 1024;
+
+    /// Throws std::invalid_argument unless the placeholder, if there is one, is `size` pixels square.
+    AvatarAtlas(int size, Ref<Engine::Texture> placeHolder);
+
+    /// Without a URL, the placeholder.
+    void SetAvatar(const std::optional<std::string>& url, TexturedRect& dest);
+    void SetPlaceholder(TexturedRect& dest) const;
+
+private:
+    struct Slice {
+        /// Of its lower left pixel, from the texture's lower left.
+        int x = 0;
+        int y = 0;
+        std::optional<std::string> url;
+        /// Empty, and so older than any time, while the slot is unused.
+        std::optional<double> usedTime;
+    };
+
+    const Slice& SliceOf(const std::string& url);
+    void DrawPlaceholder(const Slice& slice);
+
+    int size_;
+    Ref<Engine::Texture> placeholder_;
+    Engine::Image placeholderColors_;
+    Engine::Image atlasColors_{kSide, kSide};
+    Ref<Engine::Texture> atlas_;
+    /// Column by column.
+    std::vector<Slice> slices_;
+};
+
+}  // namespace YarroSDK::UI
