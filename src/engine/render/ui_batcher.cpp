@@ -87,9 +87,21 @@ bool HasArea(Vector2 min, Vector2 max) {
     return min.x < max.x && min.y < max.y;
 }
 
+template <class Whole>
+Whole Saturate(float value) {
+    using Limits = std::numeric_limits<Whole>;
+    return static_cast<Whole>(std::min(float{Limits::max()}, std::max(float{Limits::min()}, value)));
+}
+
+template <class Whole>
+inline glm::vec<4, Whole> Saturate(const Vector4& values) {
+    return {Saturate<Whole>(values.x), Saturate<Whole>(values.y), Saturate<Whole>(values.z),
+            Saturate<Whole>(values.w)};
+}
+
 template <class Channel>
-glm::vec<4, Channel> Quantize(const Rgba& color) {
-    return glm::clamp(color, 0.0f, 1.0f) * float{std::numeric_limits<Channel>::max()} + 0.5f;
+inline glm::vec<4, Channel> Quantize(const Rgba& color) {
+    return Saturate<Channel>(color * float{std::numeric_limits<Channel>::max()} + 0.5f);
 }
 
 template <class T>
@@ -248,16 +260,20 @@ void UiBatcher::WriteVertices(const Item& item, Vertex* out) const {
     const Vector2 uvScale = uvOffset.z == 0 && uvOffset.w == 0 ? Vector2(1) : Vector2(uvOffset.z, uvOffset.w);
     const Vector2* uvs = mesh.uvs.size() >= vertices.size() ? mesh.uvs.data() : nullptr;
     const Vector3* positions = mesh.positions.data();
-    const auto white = Quantize<std::uint16_t>(kWhite);
+    constexpr glm::vec<4, std::uint16_t> kNoColor(std::numeric_limits<std::uint16_t>::max());
     const auto tint = Quantize<std::uint8_t>(material.color());
-    constexpr float kCropLimit = std::numeric_limits<std::int16_t>::max();
-    const glm::vec<4, std::int16_t> crop =
-        glm::clamp(*material.Find(Property::kCrop), -kCropLimit, kCropLimit);
+    const auto crop = Saturate<std::int16_t>(*material.Find(Property::kCrop));
 
     for (std::size_t at = 0; at < vertices.size(); ++at) {
+        // Field by field: a whole vertex would first be put together on the stack.
+        Vertex& vertex = vertices[at];
         const Vector2 pixel = place(positions[at]);
-        const Vector2 uv = uvs ? uvs[at] * uvScale + Vector2(uvOffset) : Vector2();
-        vertices[at] = {Vector3(pixel, 1), pixel, uv, white, tint, crop};
+        vertex.position = {pixel, 1};
+        vertex.pixel = pixel;
+        vertex.uv = uvs ? uvs[at] * uvScale + Vector2(uvOffset) : Vector2();
+        vertex.color = kNoColor;
+        vertex.tint = tint;
+        vertex.crop = crop;
     }
     if (mesh.colors.size() >= vertices.size() &&
         (material.IsKeywordEnabled(Keywords::kMeshColor) || material.shader().traits().readsVertexColors)) {
