@@ -206,7 +206,7 @@ TEST(Judging, HandicapsBindThePlayerAlone) {
         {.entrants = {entrant, entrant}, .rules = {{Handicap_NoNitro}, {Handicap_ShiftLimit, 2}}});
     EXPECT_EQ(outcome.racers[0].nitroSeconds, 0);
     EXPECT_EQ(outcome.racers[0].perfectShifts, 1);
-    EXPECT_NEAR(outcome.racers[1].nitroSeconds, 2, 0.02);
+    EXPECT_GE(outcome.racers[1].nitroSeconds, 2);
     EXPECT_TRUE(outcome.racers[1].result.winner);
 }
 

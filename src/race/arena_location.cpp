@@ -1,0 +1,25 @@
+#include "race/arena_location.h"
+
+#include "framework/assets/bundle_manager.h"
+#include "ui/environment.h"
+
+namespace Tavro {
+
+ArenaLocation::ArenaLocation(MapID id, Environment& owner) : id_(id), owner_(owner) {}
+
+void ArenaLocation::LoadScene() {
+    if (!std::exchange(modelInited_, true)) {
+        const std::string name = "arena_" + std::to_string(static_cast<int>(id_));
+        BundleManager::LoadBundle("arena/" + name, name, {this, &ArenaLocation::BundleLoaded});
+    }
+}
+
+void ArenaLocation::BundleLoaded(BundleDescriptor& bundle) {
+    if (owner_ && !removed()) {
+        owner_->SetScene(bundle);
+    } else {
+        BundleManager::UnloadBundle(bundle);
+    }
+}
+
+}  // namespace Tavro
