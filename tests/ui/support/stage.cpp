@@ -8,7 +8,7 @@
 
 #include "core/numbers.h"
 #include "engine/render/texture.h"
-#include "framework/updatable_object.h"
+#include "framework/application.h"
 #include "ui/rect.h"
 
 namespace YarroSDK::UI {
@@ -67,13 +67,23 @@ void RegisterSprites(std::string_view name) {
                [](int pixels) { return Unit::SH(static_cast<float>(pixels) / 1080); });
 }
 
+/// As an environment would: inside the frame cycle, only while active, and again after a throw.
+void UpdateEveryFrame(GUI& gui) {
+    const auto update = [&gui] {
+        UpdateEveryFrame(gui);
+        if (GUI::active() == &gui) {
+            gui.Update();
+        }
+    };
+    Application::ExecuteBeforeUpdate({&gui, update});
+}
+
 }  // namespace
 
 Stage::Stage(Engine::HeadlessEngine& engine) : sdk_(engine.runtime()), gui_(Make<GUI>("stage")) {
     GUI::tapZoneSize = 0.02f * GUI::screenHeight();
     screen_ = gui_->rootNode().Add<Rect>({"screen", "size:100%;pc:1;"});
-    // Inside the frame cycle, as in the game: new glyphs are uploaded when it ends.
-    Make<UpdatableObject_After>(Handler<float>(gui_, &GUI::Update))->Enable();
+    UpdateEveryFrame(*gui_);
     engine.Step();
 }
 

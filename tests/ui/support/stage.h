@@ -7,7 +7,7 @@
 
 namespace YarroSDK::UI {
 
-/// The framework and the toolkit on an engine, with one GUI that every frame updates.
+/// The framework and the toolkit on an engine, with one GUI that every frame updates while it is active.
 class Stage {
 public:
     explicit Stage(Engine::HeadlessEngine& engine);

@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/support/allocations.h"
+#include "engine/render/ui_batcher.h"
+#include "engine/scene/scene.h"
+#include "tests/ui/support/stage.h"
+#include "ui/camera_gui.h"
+#include "ui/sprites/sliced_images.h"
+#include "ui/sprites/textured_rect.h"
+#include "ui/text/label.h"
+#include "ui/widgets/scrolling_zone.h"
+
+// A scrolling list whose rows have 35 elements each: 5 rects, 12 sprites, 9 panels and 9 labels.
+namespace YarroSDK::UI {
+namespace {
+
+constexpr float kRowHeight = 0.1f;
+
+void AddCell(Element& row, const Atlas& atlas, int column) {
+    const Ref<Rect> cell = row.Add<Rect>({"cell", "m:0sh;size:20%,90%;"});
+    cell->Left(Percent(18 + 20.5f * static_cast<float>(column)));
+    const Ref<Panel> back =
+        cell->Add<Panel>({"back", "size:100%;color:#012936;"}, ScreenHeight(0.008f), atlas["plate"], 16);
+    back->Add<Panel>({"bar", "b:0.005sh;l:5%;size:60%,0.02sh;"}, ScreenHeight(0.005f), atlas["plate"], 16);
+    back->Add<TexturedRect>({"icon", "l:0.005sh;t:0.005sh;"}, atlas["disc"]);
+    back->Add<TexturedRect>({"rim", "l:0.005sh;t:0.005sh;z-index:2;"}, atlas["ring"]);
+    back->Add<TexturedRect>({"badge", "r:0sh;b:0sh;size:0.02sh;"}, atlas["quarters"]);
+    back->Add<Label>({"title", "l:0.07sh;size:70%,50%;"}, ScreenHeight(0.025f))->SetText("Turbo");
+    back->Add<Label>({"value", "r:0.01sh;size:30%,50%;"}, ScreenHeight(0.025f), TextAlign::right)
+        ->SetText("1250");
+}
+
+Ref<Element> AddList(Element& screen, std::int64_t rows) {
+    const Atlas& atlas = Stage::Sprites();
+    const Ref<Element> list = screen.Add<ScrollingZoneVertical>({"list", "size:100%;"});
+    for (int index = 0; index < rows; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"row", "w:100%;h:0.1sh;"});
+        row->Top(ScreenHeight(kRowHeight * static_cast<float>(index)));
+        row->Add<Panel>({"plate", "size:100%;pc:0.002#sh;color:#3F6298;"}, ScreenHeight(0.008f),
+                        atlas["plate"], 16);
+        row->Add<Label>({"name", "l:0.02sh;size:17%,100%;z-index:2;"}, ScreenHeight(0.035f))
+            ->SetText("Nightshift");
+        for (int column = 0; column < 4; ++column) {
+            AddCell(*row, atlas, column);
+        }
+    }
+    return list;
+}
+
+/// The list, laid out and at rest.
+struct ListOnStage {
+    explicit ListOnStage(const benchmark::State& state) : list(AddList(stage.screen(), state.range(0))) {
+        engine.StepFrames(60);
+    }
+
+    Engine::HeadlessEngine engine{1920, 1080};
+    Stage stage{engine};
+    Ref<Element> list;
+};
+
+// After the first round every scene object and material comes from the pools.
+void UiBuild(benchmark::State& state) {
+    ListOnStage scene(state);
+    scene.list->Remove();
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        scene.list = AddList(scene.stage.screen(), state.range(0));
+        scene.stage.gui().Update();
+        Element::Release(scene.list);
+        Object::EndFrame();
+    }
+}
+
+void UiIdle(benchmark::State& state) {
+    const ListOnStage scene(state);
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        scene.stage.gui().Update();
+    }
+}
+
+void UiSubmit(benchmark::State& state) {
+    const ListOnStage scene(state);
+    const Engine::Camera& camera = CameraGUI::CameraComp();
+    Engine::UiBatcher batcher;
+    const auto submit = [&] { batcher.Build(Engine::Scene::root(), *camera.pixelView, camera.cullingMask); };
+    submit();
+    state.counters["draws"] = static_cast<double>(batcher.batchCount());
+
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        submit();
+    }
+}
+
+void UiRelayoutOne(benchmark::State& state) {
+    const ListOnStage scene(state);
+    Element& row = *scene.list->firstChild()->nextElement();
+    bool tall = false;
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        tall = !tall;
+        row.Height(ScreenHeight(tall ? kRowHeight * 1.2f : kRowHeight));
+        scene.stage.gui().ForcedRebuildElement(scene.stage.gui().rootNode());
+        // The row's labels lay their text out again here.
+        row.Update();
+    }
+}
+
+void ListSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(UiBuild)->Apply(ListSizes);
+BENCHMARK(UiIdle)->Apply(ListSizes);
+BENCHMARK(UiSubmit)->Apply(ListSizes);
+BENCHMARK(UiRelayoutOne)->Apply(ListSizes);
+
+}  // namespace
+}  // namespace YarroSDK::UI

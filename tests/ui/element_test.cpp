@@ -1,0 +1,199 @@
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/node.h"
+#include "tests/ui/support/ui_test.h"
+#include "ui/element_pool.h"
+#include "ui/sprites/textured_rect.h"
+
+namespace YarroSDK::UI {
+namespace {
+
+using Elements = UiTest;
+
+std::string NamesBelow(Element& element) {
+    std::string names;
+    element.EachChildren([&](Element& child) { names += child.name(); }, true);
+    return names;
+}
+
+/// Runs a function in its update.
+class Actor final : public Rect {
+public:
+    explicit Actor(std::function<void(Actor&)> act) : act_(std::move(act)) {}
+    void Update() override { act_(*this); }
+
+private:
+    std::function<void(Actor&)> act_;
+};
+
+TEST_F(Elements, MoveAboutTheTreeAndAreFoundInIt) {
+    const Ref<Rect> a = Add({"a"});
+    const Ref<Rect> b = Add({"b"});
+    const Ref<TexturedRect> c = a->Add<TexturedRect>({"c"});
+    a->SetNext(Make<Rect>()->SetName("d"));
+    EXPECT_EQ(NamesBelow(screen()), "acdb");
+
+    a->AppendTo(*b);
+    EXPECT_EQ(NamesBelow(screen()), "dbac");
+    EXPECT_EQ(screen().GetChild("b/a/c"), c.get());
+    EXPECT_EQ(screen().GetChild("b/c"), nullptr);
+    EXPECT_EQ(screen().GetChild<TexturedRect>(true), c.get());
+    EXPECT_EQ(screen().GetChild<TexturedRect>(false), nullptr);
+    EXPECT_THROW(b->AppendTo(*c), std::invalid_argument);
+
+    a->Cut().Cut();
+    EXPECT_EQ(NamesBelow(screen()), "db");
+    ExpectReport("Cutting non appended GUI #");
+}
+
+TEST_F(Elements, StaySafeToUseAfterRemoval) {
+    const Ref<TexturedRect> parent = Add<TexturedRect>({"window"});
+    const Ref<Rect> child = parent->Add<Rect>({});
+    child->SetId("child").SetAttribute("mark");
+    parent->Remove();
+
+    EXPECT_TRUE(child->removed());
+    EXPECT_FALSE(child->CheckAttribute("mark"));
+    EXPECT_EQ(gui().GetElementById("child"), nullptr);
+    EXPECT_EQ(screen().childCount(), 0);
+
+    parent->VertexPaint(kWhite, kWhite, kBlack, kBlack)
+        .Style("size:5px;color:#f00;scale:2;")
+        .SetRotation(5)
+        .Hide()
+        .FadeIn(1);
+    parent->SetStencilFade(0, 1).SetCropMode(Element::CropMode::none).AppendTo(screen());
+    EXPECT_FALSE(parent->animating());
+    EXPECT_EQ(screen().childCount(), 0);
+    EXPECT_TRUE(parent->Add<Rect>({})->removed());
+
+    parent->Remove();
+    ExpectReport("tring remove already removed object window");
+}
+
+TEST_F(Elements, EndWithTheirGuiWhetherAttachedOrNot) {
+    const Ref<GUI> other = Make<GUI>("other");
+    const Ref<Rect> guest = Make<Rect>();
+    const Ref<Rect> guestsChild = guest->Add<Rect>({});
+    guest->AppendTo(screen());
+    // Only its own callback holds this one.
+    const Weak<Element> stray = Make<Rect>()->FadeRemove(1);
+    Step();
+
+    other->Remove();
+    other->Remove();
+    Step();
+    EXPECT_FALSE(stray);
+    EXPECT_FALSE(guestsChild->removed());
+    EXPECT_EQ(&guestsChild->owner(), &gui());
+}
+
+TEST_F(Elements, LeaveNothingBehindWhenAConstructorThrows) {
+    struct Broken : Rect {
+        explicit Broken(Element& parent) {
+            AppendTo(parent).Add<TexturedRect>({});
+            throw std::runtime_error("no sprite");
+        }
+    };
+    EXPECT_THROW(Make<Broken>(screen()), std::runtime_error);
+    Step();
+    EXPECT_EQ(screen().childCount(), 0);
+}
+
+TEST_F(Elements, RemovingOneselfEndsTheSiblingsUpdateForThatFrame) {
+    int updates = 0;
+    Add<Actor>({}, [](Actor& self) { self.Remove(); });
+    Add<Actor>({}, [&](Actor&) { ++updates; });
+    StepFrames(3);
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(Elements, KeepTheirOwnWishWhileAnAncestorIsHidden) {
+    const Ref<Rect> parent = Add({});
+    const Ref<Rect> shown = parent->Add<Rect>({});
+    const Ref<Element> hidden = parent->Add<Rect>({})->Hide();
+    parent->Hide();
+    const Ref<Rect> late = parent->Add<Rect>({});
+    const Ref<Element> moved = parent->Add<Rect>({})->AppendTo(screen());
+    EXPECT_FALSE(shown->Show().realVisible());
+    EXPECT_FALSE(late->realVisible());
+
+    parent->Show();
+    EXPECT_TRUE(shown->realVisible());
+    EXPECT_TRUE(late->realVisible());
+    EXPECT_FALSE(hidden->realVisible());
+    EXPECT_FALSE(moved->realVisible());
+}
+
+TEST_F(Elements, KeepTheFirstId) {
+    Element& first = Add({})->SetId("a").SetId("b");
+    ExpectReport("alrady contain id definition (a). The value ( b) was ignored");
+    Add({})->SetId("a").Remove();
+    ExpectReport("there is alrady contain gui element with id a");
+    EXPECT_EQ(gui().GetElementById("a"), &first);
+}
+
+TEST_F(Elements, HideUnderAPushedRoot) {
+    EXPECT_THROW(gui().PopRoot(), std::logic_error);
+    gui().PushRoot();
+    const Ref<Element> overlay = Make<Rect>()->AppendToRoot();
+    EXPECT_FALSE(screen().realVisible());
+
+    gui().PopRoot();
+    EXPECT_TRUE(screen().realVisible());
+    EXPECT_TRUE(overlay->removed());
+}
+
+using Pools = UiTest;
+
+TEST_F(Pools, MoveOneEntryAFrameTowardsTheirRange) {
+    ElementPool::ClearCash();
+    StepFrames(49);
+    EXPECT_EQ(ElementPool::spareMaterials(), 49);
+    StepFrames(5);
+    EXPECT_EQ(ElementPool::spareMaterials(), 50);
+    EXPECT_EQ(ElementPool::spareObjects(), 50);
+
+    for (int count = 0; count < 103; ++count) {
+        Add<TexturedRect>({});
+    }
+    screen().Empty();
+    Step();
+    EXPECT_EQ(ElementPool::spareObjects(), 102);
+    StepFrames(5);
+    EXPECT_EQ(ElementPool::spareObjects(), 100);
+    EXPECT_EQ(ElementPool::spareMaterials(), 100);
+}
+
+TEST_F(Pools, HandOnNothingOfTheLastUser) {
+    const Ref<TexturedRect> first =
+        Add<TexturedRect>({"", "color:#f00;scale:2;blend:additive;"}, Sprites()["disc"]);
+    const Ref<Element> cut = first->Add<Rect>({})->Cut();
+    const Engine::Node* node = &first->SetRenderQueue(4000).gameObject();
+    first->Remove();
+
+    const Ref<TexturedRect> second = Add<TexturedRect>({});
+    ASSERT_EQ(&second->gameObject(), node);
+    EXPECT_EQ(node->localScale(), Vector3(1));
+    EXPECT_EQ(node->firstChild(), nullptr);
+    EXPECT_EQ(second->material()->color(), kWhite);
+    EXPECT_EQ(second->material()->mainTexture(), nullptr);
+    EXPECT_EQ(second->renderQueue(), 3000);
+}
+
+TEST_F(Pools, LeaveAloneWhatOthersStillUse) {
+    const Ref<TexturedRect> lender = Add<TexturedRect>({"", "color:#f00;"});
+    const Ref<TexturedRect> borrower = Add<TexturedRect>({}, lender->material());
+    lender->Remove();
+    Add<TexturedRect>({"", "color:#0f0;"});
+    EXPECT_EQ(borrower->material()->color(), Rgba(1, 0, 0, 1));
+
+    const Ref<Engine::Mesh> shared = Make<Engine::Mesh>();
+    shared->Edit().AddQuad({0, 0}, {1, 1});
+    Add<MeshElement>({}, shared, true)->SetMesh(shared, true).Remove();
+    EXPECT_NE(&Add<MeshElement>({})->mesh(), shared.get());
+    EXPECT_TRUE(shared->drawable());
+}
+
+}  // namespace
+}  // namespace YarroSDK::UI

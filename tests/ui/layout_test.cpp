@@ -1,0 +1,135 @@
+#include "engine/scene/node.h"
+#include "tests/ui/support/ui_test.h"
+#include "ui/sprites/textured_rect.h"
+
+namespace YarroSDK::UI {
+namespace {
+
+using Layout = UiTest;
+
+TEST_F(Layout, PlacesAChildInWholePixels) {
+    const Ref<Rect> parent = Add({"", "l:100px;t:100px;size:300px,200px;"});
+    const std::pair<const char*, StyleRect> cases[] = {
+        {"l:10px;t:20px;size:50px,40px", {110, 120, 160, 160}},
+        {"r:0px;b:10px;size:100px", {300, 190, 400, 290}},
+        {"c:0px;m:-10px;size:100px", {200, 140, 300, 240}},
+        {"l:25%;t:50%;size:50%,25%", {175, 200, 325, 250}},
+        {"l:0.1sh;t:0.1sw;size:0.05sh,0.05sw", {172, 228, 208, 292}},
+        {"size:10.5px,11.5px;l:-0.5px;t:0.9px", {99, 100, 109, 112}},
+        {"size:100%;pc:1,2,3,4", {104, 101, 398, 297}},
+        {"size:100px;r:0px;b:0px;pc:1,2,3,4", {304, 201, 398, 297}},
+        {"size:100px;c:0px;m:0px;pc:0,0,0,20", {210, 150, 290, 250}},
+        {"size:100%;pc:0.05,0#sh", {100, 136, 400, 264}},
+    };
+    for (const auto& [style, rect] : cases) {
+        const Ref<Rect> child = parent->Add<Rect>({"", style});
+        Step();
+        EXPECT_EQ(child->clientRect(), rect) << style;
+    }
+}
+
+TEST_F(Layout, FollowsTheScreenAndKeepsProportionsOnANarrowOne) {
+    const Ref<Rect> square = Add({"", "size:0.5sh;r:0px;"});
+    EXPECT_EQ(gui().rootNode().clientRect(), StyleRect(-1, -1, 1281, 721));
+
+    runtime().ResizeWindow(1024, 768);
+    StepFrames(2);
+    EXPECT_EQ(GUI::screenWidth(), 1024);
+    EXPECT_FLOAT_EQ(GUI::screenHeight(), 576.00024f);
+    EXPECT_EQ(square->clientRect(), StyleRect(736, 0, 1024, 288));
+}
+
+TEST_F(Layout, VisitsOnlyWhatChangedAndIsVisible) {
+    std::string rebuilt;
+    const auto add = [&](Element& parent, const char* name) {
+        const Ref<Rect> rect = parent.Add<Rect>({name, "size:50%;"});
+        rect->OnRebuild({owner, [&](Element& sender, Event&) { rebuilt += sender.name(); }});
+        return rect;
+    };
+    const auto frame = [&] {
+        Step();
+        return std::exchange(rebuilt, "");
+    };
+    const Ref<Rect> a = add(screen(), "a");
+    const Ref<Rect> b = add(*a, "b");
+    const Ref<Rect> c = add(*b, "c");
+    add(*a, "d");
+    EXPECT_EQ(frame(), "cbda");
+    EXPECT_EQ(frame(), "");
+
+    b->Width(40);
+    EXPECT_EQ(frame(), "cba");
+    b->Hide().Width(80);
+    EXPECT_EQ(frame(), "");
+    b->Show();
+    gui().ForcedRebuildElement(*b);
+    EXPECT_EQ(c->v2Size().x, 40);
+}
+
+TEST_F(Layout, CatchesUpWithChangesMadeWhileItsGuiWasInactive) {
+    const Ref<Rect> rect = Add({"", "size:10px;"});
+    gui().Deactivation();
+    rect->Width(30);
+    Step();
+    gui().Activation();
+    Step();
+    EXPECT_EQ(rect->v2Size().x, 30);
+}
+
+TEST_F(Layout, ClipsToTheParentUnlessTheChildIsOuter) {
+    const Ref<Rect> frame = Add({"", "l:0px;t:0px;size:200px;"});
+    const Ref<Rect> parent = frame->Add<Rect>({"", "size:100px;"});
+    const auto child = [&] { return parent->Add<TexturedRect>({"", "l:50px;size:400px,10px;"}); };
+    const Ref<Element> inner = child();
+    const Ref<Element> outer = child()->SetOuter();
+    const Ref<Element> free = child()->SetOuter(screen());
+    const Ref<Element> beyond = child()->Left(150);
+    const Ref<Element> unclipped = child()->Left(150).SetCropMode(Element::CropMode::none);
+    Step();
+
+    EXPECT_EQ(inner->cropRect().right, 100);
+    EXPECT_EQ(outer->cropRect().right, 200);
+    EXPECT_EQ(free->cropRect().right, 450);
+    EXPECT_FALSE(beyond->gameObject().activeSelf());
+    EXPECT_TRUE(unclipped->gameObject().activeSelf());
+
+    parent->SetScrollX(99.5f);
+    Step();
+    EXPECT_EQ(beyond->v2Position().x, 50);
+    EXPECT_TRUE(beyond->gameObject().activeSelf());
+}
+
+TEST_F(Layout, StacksChildrenThatFlow) {
+    const Ref<Rect> list = Add({"", "size:100px;"});
+    const Ref<Rect> first = list->Add<Rect>({"", "position:top;size:10px,30px;"});
+    const Ref<Rect> second = list->Add<Rect>({"", "position:top;t:5px;size:20px;"});
+    Step();
+    first->Height(40);
+    Step();
+    EXPECT_EQ(second->v2Position().y, 45);
+    EXPECT_EQ(list->childBounds(), Vector2(20, 65));
+}
+
+TEST_F(Layout, MeasuresAnOffsetThatWasSetFromAnotherEdge) {
+    const Ref<Rect> rect = Add({"", "r:0.1sh;b:20px;size:128px,100px;"});
+    Step();
+    EXPECT_EQ(rect->left(), ScreenHeight(1.5f));
+    EXPECT_EQ(rect->top(), Unit(600));
+    EXPECT_EQ(rect->middle().type, SUnit::invalid);
+}
+
+TEST_F(Layout, ReportsLengthsThatItCannotUse) {
+    const Ref<Rect> rect = Add({"odd", "l:5px;size:10px;"});
+    Step();
+    rect->Style("w:auto;r:7");
+    Step();
+    EXPECT_EQ(rect->clientRect(), StyleRect(0, 0, 10, 10));
+    ExpectReport("GUI-> Invalid width of element odd");
+    ExpectReport("GUI-> Invalid unit type for right of element odd");
+
+    rect->SetPixelSizeCorrect({1, 1, 1, 1, SUnit::percent});
+    EXPECT_THROW(gui().ForcedRebuildElement(*rect), std::logic_error);
+}
+
+}  // namespace
+}  // namespace YarroSDK::UI

@@ -1,0 +1,198 @@
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "tests/ui/support/ui_test.h"
+#include "ui/sprites/sliced_images.h"
+#include "ui/sprites/textured_rect.h"
+
+namespace YarroSDK::UI {
+namespace {
+
+using Engine::Shows;
+
+constexpr Rgba kRed{1, 0, 0, 1};
+constexpr Rgba kGreen{0, 1, 0, 1};
+constexpr Rgba kBlue{0, 0, 1, 1};
+
+class Atlases : public UiTest {
+protected:
+    void AddFolder(const std::string& folder, std::string_view map) {
+        AddAsset(folder + "atlas.png", Engine::Image(8, 8, kWhite).ToPng());
+        AddAsset(folder + "map.txt", map);
+    }
+};
+
+TEST_F(Atlases, LoadOnceAndGoWithTheirLastLock) {
+    AddFolder("icons/", "no colon\nbig star:0.5 0.75 1 0.25 54 108 extra\r\n");
+    int answers = 0;
+    Atlas::LoadAtlasAsync("icons/", "icons", {owner, [&] { ++answers; }});
+    EXPECT_FALSE(Atlas::ContainsAtlas("icons"));
+    ASSERT_TRUE(RunUntil([&] { return answers == 1; }));
+    Atlas::LoadAtlasAsync("elsewhere/", "icons", {owner, [&] { ++answers; }});
+    EXPECT_EQ(answers, 2);
+
+    const Ref<Atlas> atlas = Atlas::Get("icons");
+    EXPECT_EQ((*atlas)["big star"].uv, StyleRect(0.5f, 0.75f, 1, 0.25f, SUnit::uv));
+    EXPECT_EQ((*atlas)["big star"].height, ScreenHeight(0.1f));
+    EXPECT_EQ((*atlas)["moon"].width, Unit(1));
+    ExpectReport("Atlas icons/ not contain sprite moon");
+
+    Atlas::UnlockTemporary("icons");
+    EXPECT_FALSE(atlas->unloaded());
+    Atlas::UnlockTemporary("icons");
+    EXPECT_THROW(Atlas::Get("icons"), std::out_of_range);
+    EXPECT_EQ((*atlas)["big star"].width, ScreenHeight(0.05f));
+    ExpectReport("already unloaded. Sprite:big star");
+    Atlas::UnlockTemporary("icons");
+    ExpectReport("assimetric atlas unlock: icons");
+}
+
+TEST_F(Atlases, RegisterNothingWhenAFileIsMissingOrBroken) {
+    AddAsset("bare/atlas.png", Engine::Image(8, 8, kWhite).ToPng());
+    AddFolder("short/", "a:0 1 1 0 8");
+    AddFolder("words/", "a:0 1 one 0 8 8");
+    AddFolder("twice/", "a:0 1 1 0 8 8\na:0 1 1 0 8 8");
+    for (const char* folder : {"none/", "bare/", "short/", "words/", "twice/"}) {
+        EXPECT_THROW(Atlas::LockTemporary(folder, "broken"), std::runtime_error) << folder;
+    }
+    EXPECT_FALSE(Atlas::ContainsAtlas("broken"));
+}
+
+/// On black, so that each pixel shows only what the test drew.
+class Drawing : public UiTest {
+protected:
+    Drawing() : UiTest(160, 90) { Add<TexturedRect>({"", "size:100%;color:#000;z-index:0;"}); }
+
+    Ref<TexturedRect> AddSquare(std::string_view style) {
+        const Ref<TexturedRect> square = Add<TexturedRect>({"", "l:20px;t:20px;size:40px;"});
+        square->Style(style);
+        return square;
+    }
+
+    const AtlasSprite quarters = Sprites()["quarters"];
+};
+
+TEST_F(Drawing, ShowsASpriteUprightOrMirrored) {
+    const Ref<TexturedRect> square = AddSquare("");
+    const std::pair<AtlasSprite, Rgba> cases[] = {
+        {quarters, kRed}, {quarters.FlopU(), kGreen}, {quarters.FlopV(), kBlue}};
+    for (const auto& [sprite, topLeft] : cases) {
+        square->SetSprite(sprite, SpriteSetMode::textureOnly);
+        EXPECT_TRUE(Shows(Picture(), 25, 25, topLeft));
+    }
+
+    square->SetTexture(Make<Engine::Texture>(Engine::Image(256, 128)), {64, 32}, {128, 96}, SUnit::pixel);
+    EXPECT_EQ(square->mesh().data().uvs[0], Vector2(0.25f, 0.75f));
+    EXPECT_EQ(square->mesh().data().uvs[2], Vector2(0.5f, 0.25f));
+}
+
+TEST_F(Drawing, KeepsASlicedSpritesEdgesAtTheirSize) {
+    // With a slice of 40 of its 64 texels, each corner shows its own colour for the outer 8 of its 10 pixels.
+    const Ref<Panel> panel = Add<Panel>({"", "size:160px,90px;"}, 10, quarters, 40);
+    EXPECT_TRUE(Shows(Picture(), 5, 5, kRed));
+    EXPECT_TRUE(Shows(Picture(), 20, 5, kGreen));
+    EXPECT_TRUE(Shows(Picture(), 5, 85, kBlue));
+    panel->SetBordrSize(40);
+    EXPECT_TRUE(Shows(Picture(), 20, 5, kRed));
+    panel->Remove();
+
+    Add<StretchHorizontal>({"", "size:160px,20px;"}, 10, quarters.FlopU(), 40);
+    Add<StretchVertical>({"", "t:30px;size:20px,60px;"}, 10, quarters, 40);
+    const Engine::Image picture = Picture();
+    EXPECT_TRUE(Shows(picture, 5, 5, kGreen));
+    EXPECT_TRUE(Shows(picture, 20, 5, kRed));
+    EXPECT_TRUE(Shows(picture, 5, 35, kRed));
+    EXPECT_TRUE(Shows(picture, 5, 44, kBlue));
+}
+
+TEST_F(Drawing, OrdersByDepthAndThenByTheTree) {
+    const Ref<TexturedRect> red = AddSquare("color:#f00;");
+    const Ref<TexturedRect> green = AddSquare("color:#0f0;");
+    EXPECT_TRUE(Shows(Picture(), 40, 40, kGreen));
+    green->SetNext(*red);
+    EXPECT_TRUE(Shows(Picture(), 40, 40, kRed));
+    green->Add<TexturedRect>({"", "size:100%;color:#00f;"});
+    EXPECT_TRUE(Shows(Picture(), 40, 40, kBlue));
+    red->SetZIndex(2);
+    EXPECT_TRUE(Shows(Picture(), 40, 40, kRed));
+}
+
+TEST_F(Drawing, HonoursEachRenderMode) {
+    struct Case {
+        const char* name;
+        std::function<void(TexturedRect&)> apply;
+        int x;
+        int y;
+        Rgba shown;
+    };
+    const AtlasSprite disc = Sprites()["disc"];
+    const auto stencil = [&](TexturedRect& it) {
+        it.Render_Mask(RMode_Mask::stensil)
+            .SetStencilTexture(disc.texture)
+            .SetStencilSegments(disc.uv)
+            .SetStencilProjection({20, 20, 40, 40});
+    };
+    const auto shrink = [](TexturedRect& it) {
+        it.PrepareToPerspective().SetPerspectiveRotation({.pivot{40, 40}, .scale = 0.5f});
+    };
+    const Case cases[] = {
+        {"multiply", [](auto& it) { it.Style("color:#088;"); }, 25, 25, kBlack},
+        {"overlay", [](auto& it) { it.Style("color:#00f;tint:overlay;"); }, 25, 25, kBlue},
+        {"grey",
+         [](auto& it) { it.Style("saturation:0;").Render_Correction(RMode_Correction::saturation); },
+         25,
+         25,
+         {0.3f, 0.3f, 0.3f, 1}},
+        {"alpha step",
+         [](auto& it) {
+             it.SetOpacity(0.5f)
+                 .Render_Correction(RMode_Correction::alphaSmoothStep)
+                 .SetAlphaSmoothStep(0.1f, 0.3f);
+         },
+         25, 25, kRed},
+        {"additive",
+         [&](auto& it) {
+             it.template Add<TexturedRect>({"", "size:100%;color:#0f0;blend:additive;"});
+         },
+         25,
+         25,
+         {1, 1, 0, 1}},
+        {"corners",
+         [](auto& it) { it.VertexPaint(kBlack, kBlack, kWhite, kWhite); },
+         25,
+         29,
+         {0.245f, 0, 0, 1}},
+        {"inside the stencil", stencil, 35, 35, kRed},
+        {"outside the stencil", stencil, 22, 22, kBlack},
+        {"shrunk from here", shrink, 25, 25, kBlack},
+        {"shrunk to here", shrink, 33, 33, kRed},
+        {"turned about its pivot",
+         [](auto& it) {
+             it.SetPivot({20, 20}).SetRotation(90);
+         },
+         30, 10, kRed},
+        {"clipped",
+         [](auto& it) {
+             it.template Add<TexturedRect>({"", "size:200%;"});
+         },
+         65, 25, kBlack},
+    };
+    for (const Case& each : cases) {
+        const Ref<TexturedRect> square = AddSquare("");
+        each.apply(square->SetSprite(quarters, SpriteSetMode::textureOnly));
+        EXPECT_TRUE(Shows(Picture(), each.x, each.y, each.shown)) << each.name;
+        square->Remove();
+    }
+}
+
+TEST_F(Drawing, TakesASnapshotOfOneSubtree) {
+    const Ref<TexturedRect> square = AddSquare("color:#0000;");
+    square->Add<TexturedRect>({"", "size:50%;color:#f00;"});
+    Step();
+    const Engine::Image snapshot = square->GetSnapshot()->ReadPixels();
+    EXPECT_EQ(snapshot.width, 40);
+    EXPECT_TRUE(Shows(snapshot, 10, 10, kRed));
+    EXPECT_TRUE(Shows(snapshot, 30, 30, kTransparent));
+}
+
+}  // namespace
+}  // namespace YarroSDK::UI

@@ -1,0 +1,186 @@
+#include "engine/input/virtual_input.h"
+#include "tests/ui/support/ui_test.h"
+#include "ui/input/finger_touch_state.h"
+#include "ui/input/focus_element.h"
+
+namespace YarroSDK::UI {
+namespace {
+
+class Touches : public UiTest {
+protected:
+    /// Notes the signal as the element's name and that word.
+    void Note(Element& element, EventSignal Element::*signal, const char* word) {
+        (element.*signal).Subscribe(owner, [this, word](Element& sender, Event&) {
+            heard += sender.name() + word + " ";
+        });
+    }
+
+    Ref<Rect> AddTappable(Element& parent, const char* name, const char* style) {
+        const Ref<Rect> rect = parent.Add<Rect>({name, style});
+        rect->OnTap({owner, [this](Element& sender, Event& event) {
+                         heard += sender.name();
+                         event.StopPropagation();
+                     }});
+        return rect;
+    }
+
+    /// An element that notes its taps, and how each touch that began on it ended.
+    Ref<Rect> AddFollower() {
+        const Ref<Rect> rect = AddTappable(screen(), "tap ", "size:100px;");
+        rect->OnFingerDown(
+            {owner, [this](Element&, Event& event) {
+                 event.touchState()->onEnded.Subscribe(
+                     owner, [this](FingerTouchState& finger) { heard += finger.lost ? "lost " : "ended "; });
+             }});
+        return rect;
+    }
+
+    std::string Heard() { return std::exchange(heard, ""); }
+    std::string Tapped(Vector2 point) {
+        Tap(point);
+        return Heard();
+    }
+
+    std::string heard;
+};
+
+TEST_F(Touches, ComeInTheirOrder) {
+    const Ref<Rect> parent = Add({"p", "size:200px;"});
+    const Ref<Rect> child = parent->Add<Rect>({"c", "size:100px;"});
+    for (Element* element : {parent.get(), child.get()}) {
+        Note(*element, &Element::onFigerOver, ".over");
+        Note(*element, &Element::onFingerDown, ".down");
+        Note(*element, &Element::onFigerDrag, ".drag");
+        Note(*element, &Element::onFigerUp, ".up");
+        Note(*element, &Element::onFigerOut, ".out");
+        Note(*element, &Element::onTap, ".tap");
+    }
+    Note(*child, &Element::onFigerMove, ".move");
+    Note(*child, &Element::onFigerHover, ".hover");
+
+    Press({50, 50});
+    EXPECT_EQ(Heard(), "p.over c.over c.hover c.down p.down ");
+    Step();
+    EXPECT_EQ(Heard(), "c.hover c.hover ");
+    MoveTo({60, 50});
+    EXPECT_EQ(Heard(), "c.move c.hover c.move c.hover ");
+    MoveTo({150, 50});
+    EXPECT_EQ(Heard(), "c.out p.drag ");
+    // It has come back, so it still taps.
+    Lift({50, 50});
+    EXPECT_EQ(Heard(), "c.over c.hover c.up p.up p.out c.out c.tap p.tap ");
+
+    Drag({150, 50}, {150, 100});
+    EXPECT_EQ(Heard(), "p.over p.down p.drag p.up p.out ");
+}
+
+TEST_F(Touches, GoToTheHighestElement) {
+    const Ref<Rect> back = AddTappable(screen(), "back", "size:300px;");
+    AddTappable(*back, "flat", "size:50px;z-index:0;");
+    AddTappable(*back, "earlier", "l:100px;size:50px;");
+    const Ref<Rect> later = AddTappable(*back, "later", "l:100px;size:50px;");
+    AddTappable(*back, "high", "l:200px;size:50px;z-index:2;");
+    AddTappable(*back, "low", "l:200px;size:50px;");
+    AddTappable(*back, "clipped", "l:400px;size:50px;");
+    AddTappable(*back, "outer", "l:500px;size:50px;")->SetOuter();
+    back->Add<Rect>({"adapter", "t:200px;size:50px;"})->eventReference = later;
+
+    EXPECT_EQ(Tapped({25, 25}), "back");
+    EXPECT_EQ(Tapped({125, 25}), "later");
+    EXPECT_EQ(Tapped({225, 25}), "high");
+    EXPECT_EQ(Tapped({425, 25}), "");
+    EXPECT_EQ(Tapped({525, 25}), "outer");
+    EXPECT_EQ(Tapped({25, 225}), "later");
+    later->IgnoreEvents();
+    EXPECT_EQ(Tapped({125, 25}), "earlier");
+    back->Hide();
+    EXPECT_EQ(Tapped({125, 25}), "");
+}
+
+TEST_F(Touches, FollowTheElementsShapeAndRotation) {
+    const Ref<Rect> rect = AddTappable(screen(), "hit", "l:200px;t:200px;size:100px,50px;");
+    for (const auto shape : {Element::PointTestType::ellipsoid, Element::PointTestType::horizotnalHexogon}) {
+        rect->SetTestPointType(shape);
+        EXPECT_EQ(Tapped({203, 225}), "hit");
+        EXPECT_EQ(Tapped({203, 203}), "");
+    }
+    rect->SetRotation(90);
+    EXPECT_EQ(Tapped({250, 225}), "");
+    EXPECT_EQ(Tapped({175, 250}), "hit");
+}
+
+TEST_F(Touches, SurviveAHandlerThatRemovesItsOwnWindow) {
+    const Ref<Rect> window = AddFollower();
+    window->OnFingerDown({window, &Element::Remove});
+    EXPECT_EQ(Tapped({50, 50}), "ended ");
+}
+
+TEST_F(Touches, EndWithoutATapWhenTheLiftIsMissed) {
+    AddFollower();
+    Press({50, 50});
+    Make<GUI>("race")->Remove();
+    Lift({50, 50});
+    gui().Activation();
+    Step();
+    EXPECT_EQ(Heard(), "lost ");
+    EXPECT_EQ(Tapped({50, 50}), "tap ended ");
+}
+
+TEST_F(Touches, EndWithoutATapWhenAHandlerThrowsAsTheyLift) {
+    AddFollower()->OnFingerUp({owner, [] { throw std::runtime_error("broken handler"); }});
+    Tap({50, 50});
+    StepFrames(3);
+    EXPECT_EQ(Heard(), "lost ");
+    ExpectReport("broken handler");
+}
+
+class Field final : public Rect, public IFocusElement {
+public:
+    explicit Field(int tabIndex) { SetAttribute("_tabIndex", tabIndex); }
+
+    void SetFocus(bool focusEnable) override { focused = focusEnable; }
+    void InsertString(std::string_view typed) override { text += typed; }
+    void UpdateInput() override {}
+    Element& AsElement() override { return *this; }
+
+    bool focused = false;
+    std::string text;
+};
+
+using Focus = UiTest;
+
+TEST_F(Focus, TakesTheKeyboardWhileItIsVisible) {
+    const Ref<Field> first = Add<Field>({}, 0);
+    const Ref<Field> second = Add<Field>({}, 0);
+    gui().SetFocus(first.get());
+    gui().SetFocus(second.get());
+    Engine::VirtualInput::Type("да");
+    Step();
+    EXPECT_FALSE(first->focused);
+    EXPECT_EQ(second->text, "да");
+
+    second->Hide();
+    Step();
+    EXPECT_FALSE(second->focused);
+    EXPECT_FALSE(gui().KeyboardLocked());
+}
+
+TEST_F(Focus, TabsByIndexPastRemovedFields) {
+    screen().MakeTabGroup();
+    gui().SetFocus(Add<Field>({"b"}, 2).get());
+    Add<Field>({"a"}, 1);
+    Add<Field>({"gone"}, 2)->Remove();
+    Add<Field>({"d"}, 0);
+    Add<Field>({"c"}, 2);
+
+    std::string order;
+    for (int press = 0; press < 4; ++press) {
+        Engine::VirtualInput::PressKey(Engine::Key::tab);
+        StepFrames(2);
+        order += gui().focusElement()->AsElement().name();
+    }
+    EXPECT_EQ(order, "cdab");
+}
+
+}  // namespace
+}  // namespace YarroSDK::UI
