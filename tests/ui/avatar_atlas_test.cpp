@@ -1,5 +1,6 @@
 #include "ui/sprites/avatar_atlas.h"
 
+#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/sprites/textured_rect.h"
@@ -20,10 +21,10 @@ TEST_F(AvatarAtlasTest, FullAtlasTakesBackItsOldestSlot) {
     const auto slotOf = [&](const char* url) {
         Step();
         atlas.SetAvatar(url, *avatar);
-        return avatar->textureOffsetScale();
+        return avatar->mesh().data().uvs.at(0);
     };
-    const Vector4 first = slotOf("a");
-    const Vector4 second = slotOf("b");
+    const Vector2 first = slotOf("a");
+    const Vector2 second = slotOf("b");
     EXPECT_NE(first, second);
     EXPECT_EQ(Engine::CountPixels(Picture(), kFace), 100 * 100);
     EXPECT_EQ(slotOf("a"), first);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/ads/interstatial_video_provider.h"
+#include "framework/services/metrics_controller.h"
 
 namespace YarroSDK::Advertisement {
 namespace {
@@ -19,6 +20,10 @@ void AdsProvider::Shutdown() {
     if (activeProvider) {
         std::exchange(activeProvider, nullptr)->Remove();
     }
+}
+
+void AdsProvider::ImpressionSuccess(Statistic::AdsRevenueData data) {
+    MetricsController::LogAdsRevenue(std::move(data));
 }
 
 AdsProvider::AdsProvider() {

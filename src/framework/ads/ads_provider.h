@@ -2,6 +2,10 @@
 
 #include "framework/ads/rewarded_video_provider.h"
 
+namespace YarroSDK::Statistic {
+struct AdsRevenueData;
+}
+
 namespace YarroSDK::Advertisement {
 
 class InterstatialVideoProvider;
@@ -12,6 +16,8 @@ public:
     /// Empty until a provider has been made.
     static const Ref<AdsProvider>& active();
     static void Shutdown();
+    /// Passes a paid impression on to analytics.
+    static void ImpressionSuccess(Statistic::AdsRevenueData data);
 
     virtual RewardedVideoProvider& Rewarded() = 0;
     virtual InterstatialVideoProvider& Interstatial() = 0;

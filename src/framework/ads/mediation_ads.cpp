@@ -45,13 +45,13 @@ public:
         } else if (notice.kind == Kind::displayFailed) {
             ViewFailed(notice.errorCode);
         } else if (notice.kind == Kind::revenuePaid) {
-            MetricsController::LogAdsRevenue({.Revenue = notice.revenue,
-                                              .Currency = "USD",
-                                              .AdType = Statistic::AdsType::Rewarded,
-                                              .AdNetwork = notice.network,
-                                              .AdPlacementName = unit_->id(),
-                                              .Precision = notice.revenuePrecision,
-                                              .Country = country});
+            AdsProvider::ImpressionSuccess({.Revenue = notice.revenue,
+                                            .Currency = "USD",
+                                            .AdType = Statistic::AdsType::Rewarded,
+                                            .AdNetwork = notice.network,
+                                            .AdPlacementName = unit_->id(),
+                                            .Precision = notice.revenuePrecision,
+                                            .Country = country});
         }
     }
 
