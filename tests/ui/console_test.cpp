@@ -1,8 +1,11 @@
 #include "ui/console.h"
 
 #include "engine/input/virtual_input.h"
+#include "engine/render/graphics.h"
 #include "framework/dev_tools.h"
+#include "tests/engine/support/pictures.h"
 #include "tests/framework/support/framework_test.h"
+#include "tests/ui/support/hands.h"
 #include "ui/environment.h"
 #include "ui/gui.h"
 #include "ui/sdk.h"
@@ -44,14 +47,7 @@ protected:
     }
     static std::string TextOf(const std::string& path) { return Ref(Find(path))->As<Label>()->text(); }
 
-    void Tap(const std::string& path) {
-        const Ref<Element> element = Find(path);
-        const Vector2 middle = element->v2Position() + element->v2Size() / 2.f;
-        FingerDown(0, {middle.x, 720 - middle.y});
-        Step();
-        FingerUp(0, {middle.x, 720 - middle.y});
-        StepFrames(2);
-    }
+    void Tap(const std::string& path) { Hands(*this).Tap(*Ref(Find(path))); }
 
     Sdk sdk{runtime()};
 };
@@ -82,6 +78,8 @@ TEST_F(DeveloperConsole, ShowsReportsInPlaceOfAnalytics) {
     EXPECT_EQ(Find("report"), nullptr);
     Tap("line0");
     EXPECT_EQ(TextOf("report/frame/panel/content"), "The whole story");
+    Draw();
+    SavePicture(Engine::Graphics::ReadScreen(), "full-report");
     Tap("report/frame/panel/title/close");
     EXPECT_EQ(Find("report"), nullptr);
 }

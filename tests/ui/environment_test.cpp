@@ -55,9 +55,9 @@ protected:
     }
 
     BundleDescriptor& LoadPlace() {
-        AddAsset("places/test/_main.json", R"({"name": "place"})");
+        AddAsset("bundles/test_place/_main.json", R"({"name": "place"})");
         Ref<BundleDescriptor> place;
-        BundleManager::LoadBundle("places/test", "place",
+        BundleManager::LoadBundle("test_place", "place",
                                   {owner, [&](BundleDescriptor& loaded) { place = loaded; }});
         EXPECT_TRUE(RunUntil([&] { return place.inPlay(); }));
         return *place;
