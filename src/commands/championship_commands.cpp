@@ -53,4 +53,12 @@ void GetTopList::Confirm(const Json& result, CommandManager& /*commander*/) {
     onSuccess(participants);
 }
 
+TakeChampionshipReward::TakeChampionshipReward(const Championship& championship,
+                                               const std::vector<Reward>& rewards)
+    : GameCommand("championship.get.reward", {{"cid", championship.id}}) {
+    for (const Reward& reward : rewards) {
+        RegisterInstruction(reward.GetInstruction());
+    }
+}
+
 }  // namespace Tavro

@@ -9,6 +9,7 @@ namespace Tavro {
 
 class Championship;
 struct DragParticipant;
+struct Reward;
 
 class PreregistratePlayer final : public GameCommand {
 public:
@@ -49,6 +50,12 @@ public:
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
     void Fail(CommandExecuteState /*state*/) override { onFailed(); }
+};
+
+/// Claims the rewards of a place. The game's server pays them unasked, with "championship.ended".
+class TakeChampionshipReward final : public GameCommand {
+public:
+    TakeChampionshipReward(const Championship& championship, const std::vector<Reward>& rewards);
 };
 
 }  // namespace Tavro

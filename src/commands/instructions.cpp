@@ -23,6 +23,10 @@ Ref<ApiInstruction> GoldGet(int amount) {
     return Make<CurrencyChange>(Figure::gold, amount, "aGld");
 }
 
+Ref<ApiInstruction> GoldSpend(int amount) {
+    return GoldGet(-amount);
+}
+
 Ref<ApiInstruction> KeysGet(int amount) {
     return Make<CurrencyChange>(Figure::keys, amount, "aKeys");
 }
@@ -39,8 +43,12 @@ Ref<ApiInstruction> SilverSpend(int amount) {
     return SilverGet(-amount);
 }
 
+Ref<ApiInstruction> TicketsGet(int amount) {
+    return Make<CurrencyChange>(Figure::tickets, amount, "aTickets");
+}
+
 Ref<ApiInstruction> TicketsSpend(int amount) {
-    return Make<CurrencyChange>(Figure::tickets, -amount, "aTickets");
+    return TicketsGet(-amount);
 }
 
 CardGet::CardGet(CardID card, int amount, const char* actualKey)

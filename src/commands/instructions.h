@@ -32,10 +32,12 @@ private:
 };
 
 Ref<ApiInstruction> GoldGet(int amount);
+Ref<ApiInstruction> GoldSpend(int amount);
 Ref<ApiInstruction> KeysGet(int amount);
 Ref<ApiInstruction> KeysSpend(int amount);
 Ref<ApiInstruction> SilverGet(int amount);
 Ref<ApiInstruction> SilverSpend(int amount);
+Ref<ApiInstruction> TicketsGet(int amount);
 Ref<ApiInstruction> TicketsSpend(int amount);
 
 /// Copies of a card. Does nothing for a card that the player's list lacks.

@@ -66,4 +66,12 @@ private:
     void Confirm(const Json& result, CommandManager& commander) override;
 };
 
+/// Binding as a command. The game binds through `GameServicesNetworkHandler`, whose request needs no queue.
+class BindAuth final : public GameCommand {
+public:
+    BindAuth(int authMethod, const std::string& authID, const std::string& payload)
+        : GameCommand("system.bindAuth",
+                      {{"authMethod", authMethod}, {"authID", authID}, {"payload", payload}}) {}
+};
+
 }  // namespace Tavro

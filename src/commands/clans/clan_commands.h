@@ -94,6 +94,11 @@ private:
     void Confirm(const Json& result, CommandManager& commander) override;
 };
 
+class InviteToClanCommand final : public GameCommand {
+public:
+    explicit InviteToClanCommand(std::uint64_t uid) : GameCommand("clans.admin.invite", {{"uid", uid}}) {}
+};
+
 /// Changes a member. Once the server agrees, `PlayerClan`'s signals tell the member list, ahead of
 /// `onResult`.
 class MemberCommand : public GameCommand {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <fmt/core.h>
-
 #include "commands/card_commands.h"
 #include "core/json.h"
+#include "core/text.h"
 #include "game/player/player_state_component.h"
 #include "race/cards/cards.h"
 #include "rules/cards/card_prefab.h"
@@ -38,7 +37,7 @@ DeckSlot BasicSlotOf(const CardPrefab& card) {
 
 Deck::Deck(int index) : index(index) {
     for (const std::string_view key : kKeys) {
-        slots_.emplace_back(fmt::format("deck_{}", key));
+        slots_.emplace_back("deck_" + ReplaceAll(key, "eq_", "equipment_"));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/runtime.h"
 #include "framework/application.h"
 #include "framework/localization.h"
-#include "framework/services/notification_manager.h"
 #include "game/player/career.h"
 #include "game/player/chests.h"
 #include "game/player/player_state.h"
@@ -20,7 +19,6 @@
 namespace Tavro {
 namespace {
 
-using Notifications::NotificationImportance;
 using Notifications::NotificationRequest;
 
 constexpr int kMinute = 60;
@@ -28,40 +26,6 @@ constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 /// The path of champion beckons when its next stage is this near.
 constexpr int kFewWins = 5;
-
-struct ReminderKind {
-    const char* type;
-    /// The middle of its two text keys.
-    const char* texts;
-    NotificationImportance importance = NotificationImportance::normal;
-};
-
-constexpr ReminderKind kGoneForSomeDays{"player.needToReturn", "goneForSomeDays"};
-constexpr ReminderKind kChampionPathNerve{"championPath.winsLeft", "pathofchampion.nerve"};
-constexpr ReminderKind kChestWillOpened{"personalChest.opened", "chest.opened"};
-constexpr ReminderKind kChestsIdle{"personalChest.idle", "chest.idle"};
-constexpr ReminderKind kChestOpened{"personalChest.opened", "chest.opened", NotificationImportance::high};
-constexpr ReminderKind kClanComeback{"playerClan.comeback", "clan.comeback"};
-constexpr ReminderKind kNewDailyOffers{"shopOffers.daily.new", "shop.daily.new"};
-constexpr ReminderKind kSeasonEnded{"season.ended", "season.ended"};
-
-class Reminder final : public Notifications::PushNotification {
-public:
-    Reminder(const ReminderKind& kind, int delay)
-        : PushNotification(kind.type, delay, kind.importance), texts_(kind.texts) {}
-
-    std::string title() const override { return Text("title"); }
-    std::string text() const override { return Text("text"); }
-    std::string smallIcon() const override { return {}; }
-    std::string largeIcon() const override { return {}; }
-
-private:
-    std::string Text(std::string_view part) const {
-        return Localization::GetString(fmt::format("notification.{}.{}", texts_, part));
-    }
-
-    const char* texts_;
-};
 
 int SecondsUntil(int serverTime, int extra = 0) {
     return Saturated(std::int64_t{serverTime} - Application::serverTime() + extra);
@@ -79,27 +43,38 @@ void AddReminders(const PlayerState& player, NotificationRequest& request) {
     const auto add = [&](const ReminderKind& kind, int delay) { request.Add(Make<Reminder>(kind, delay)); };
     Random& random = Engine::Rng();
 
-    add(kGoneForSomeDays, random.Range(3 * kDay, 5 * kDay));
+    add(Reminders::kGoneForSomeDays, random.Range(3 * kDay, 5 * kDay));
     if (const Season& season = Season::Get(player.Season->seasonID); !season.complited) {
-        add(kSeasonEnded, SecondsUntil(season.expireTime, 3 * kHour));
+        add(Reminders::kSeasonEnded, SecondsUntil(season.expireTime, 3 * kHour));
     }
     if (const ChestSlot* opening = player.Chests->Find(BoxSlotState::opening)) {
-        add(kChestWillOpened, SecondsUntil(opening->ComplitionTime(), 10));
+        add(Reminders::kChestWillOpened, SecondsUntil(opening->ComplitionTime(), 10));
     }
     if (player.Chests->Find(BoxSlotState::idle)) {
-        add(kChestsIdle, random.Range(10 * kMinute, kHour));
+        add(Reminders::kChestsIdle, random.Range(10 * kMinute, kHour));
     }
     if (player.Chests->Find(BoxSlotState::ready)) {
-        add(kChestOpened, random.Range(10 * kMinute, kHour));
+        add(Reminders::kChestOpened, random.Range(10 * kMinute, kHour));
     }
     if (IsNearPathStage(*player.Career->PathData)) {
-        add(kChampionPathNerve, random.Range(kHour, 3 * kHour));
+        add(Reminders::kChampionPathNerve, random.Range(kHour, 3 * kHour));
     }
-    add(kClanComeback, kDay);
-    add(kNewDailyOffers, SecondsUntil(player.Shop->dailyOffers.cycle.value()->expire));
+    add(Reminders::kClanComeback, kDay);
+    add(Reminders::kNewDailyOffers, SecondsUntil(player.Shop->dailyOffers.cycle.value()->expire));
 }
 
 }  // namespace
+
+Reminder::Reminder(const ReminderKind& kind, int delay, std::string figure)
+    : PushNotification(kind.type, delay, kind.importance), texts_(kind.texts), figure_(std::move(figure)) {}
+
+std::string Reminder::title() const {
+    return Localization::GetString(fmt::format("notification.{}.title", texts_));
+}
+
+std::string Reminder::text() const {
+    return Localization::GetFormatetString(fmt::format("notification.{}.text", texts_), figure_);
+}
 
 void AnswerNotificationRequests(PlayerState& player) {
     Notifications::NotificationManager::onNotifictionRequest.Subscribe(
