@@ -155,11 +155,22 @@ ChestOpenResult GrantChestContent(const Json& content, CommandManager& commander
     for (const Figure currency : {Figure::silver, Figure::gold, Figure::keys, Figure::tickets}) {
         balances.emplace_back(currency, ValueOf(currency));
     }
+    std::vector<std::pair<Ref<PlayerOwnedCard>, int>> counts;
+    for (const Ref<PlayerOwnedCard>& card : Player().Cards->storage.cards()) {
+        counts.emplace_back(card, card->cardsCount);
+    }
+
     ChestOpenResult result = ChestOpenResult::Parse(content);
     Chests::ApplyChestContent(result);
+
     for (const auto& [currency, before] : balances) {
         if (const int gained = SaturatedDifference(ValueOf(currency), before)) {
             commander.ApplyCorrection(FigureCorrection(currency, gained));
+        }
+    }
+    for (const auto& [card, before] : counts) {
+        if (const int gained = SaturatedDifference(card->cardsCount, before)) {
+            commander.ApplyCorrection(CardCountCorrection(card->id, gained));
         }
     }
     return result;

@@ -118,7 +118,8 @@ TEST_F(Answer, AQuestBoxIsTakenWhenItsContentComes) {
 TEST_F(Answer, FinishingASeasonStartsTheNext) {
     Send<FinishSeason>(4);
     Confirm(
-        R"({"pass": 1, "newSeason": {"id": 5, "expire": 2000000000, "stages": [{"base": {"type": 1}, "pass": {"type": 2}}]}})");
+        R"({"pass": 1, "newSeason": {"id": 5, "expire": 2000000000, "stages": [{"base": {"type": 1},
+            "pass": {"type": 2}}]}})");
     EXPECT_EQ(Season::current().id, 5);
     EXPECT_EQ(Season::Get(4).id, 4);
     EXPECT_EQ(Season::Get(1).id, 5);

@@ -25,7 +25,8 @@ protected:
             R"({"clanID": 9, "clan": {"id": 9, "name": "Owls"}, "part": {"uid": 7, "role": 15, "wDon": 4}})");
         Load();
         Confirm(
-            R"({"history": {"blocks": [{"id": 1, "msg": [{"id": 3, "type": 1}]}, {"id": 2, "msg": [{"id": 4, "type": 1}]}]}})");
+            R"({"history": {"blocks": [{"id": 1, "msg": [{"id": 3, "type": 1}]},
+                {"id": 2, "msg": [{"id": 4, "type": 1}]}]}})");
         clan().onMemberJoined.Subscribe(owner, [this](const ShortPlayerDesc& member) {
             heard.push_back(fmt::format("+{}", member.uid));
         });
@@ -108,7 +109,8 @@ TEST_F(Clan, TheChatAddsEachMessageOnceAndPassesOnItsNotices) {
     });
     clan().chat()->SendMessage("Hello");
     const Json sent = Confirm(R"({"updates": {"blocks": [
-        {"id": 2, "msg": [{"id": 4, "type": 1}, {"id": 5, "type": 10, "prt": {"uid": 2}}, {"id": 6, "type": 14}]},
+        {"id": 2, "msg": [{"id": 4, "type": 1}, {"id": 5, "type": 10, "prt": {"uid": 2}},
+            {"id": 6, "type": 14}]},
         {"id": 3, "msg": [{"id": 7, "type": 15, "changed": {"uid": 2}, "newRole": "6"},
                           {"id": 8, "type": 13, "kkd": {"uid": 2}}]}]}})");
     EXPECT_EQ(sent.GetInt("lastReaded"), 4);
@@ -159,7 +161,8 @@ TEST_F(Clan, ARequestKnowsWhatThePlayerHasGivenAndMayGive) {
 
 TEST_F(Clan, APageListsItsMembersAndTheirRights) {
     const ClanFullData page(
-        J(R"({"loc": 206, "particepants": [{"role": 2}, {"role": 5}, {"role": 6}, {"role": 14}, {"role": 15}]})"),
+        J(R"({"loc": 206, "particepants": [{"role": 2}, {"role": 5}, {"role": 6}, {"role": 14},
+            {"role": 15}]})"),
         3);
     EXPECT_EQ(EnumName(page.region), "UnitedStates");
     std::vector<int> rights;

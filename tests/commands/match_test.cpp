@@ -32,7 +32,8 @@ protected:
         Json pool =
             J(R"({"champ0": {"_ctp": 2}, "champ1": {"_ctp": 1, "_id": 31, "cnst": {"allowedRacesCount": 3},
             "handler": {"raceType": 2, "mapLength": 3, "map": 3},
-            "rewards": {"place1": {"reward0": {"_t": 11}, "reward1": {"_t": 12}}, "place2": {"reward0": {"_t": 10}}}}})");
+            "rewards": {"place1": {"reward0": {"_t": 11}, "reward1": {"_t": 12}},
+                "place2": {"reward0": {"_t": 10}}}}})");
         pool["champ1"]["_st"] = pool["champ1"]["_et"] = Application::serverTime() + 10;
         pool["champ1"]["_prt"]["cnt"] = triesUsed;
         return pool;
@@ -47,9 +48,9 @@ TEST_F(Match, TakesEachStepOnceAndOnlyForItsOwnClaim) {
     Push("race.claim.matched", R"({"cid": 11, "oi": -1})");
     Push("race.match.started", R"({"claim": 11})");
     for (int time = 0; time < 2; ++time) {
-        Push(
-            "race.claim.matched",
-            R"({"cid": 12, "oi": 1, "opponent": {"player": {"n": "Bo"}}, "mt": {"comps": [{"_id": 1}, {"_id": 81}]}})");
+        Push("race.claim.matched",
+             R"({"cid": 12, "oi": 1, "opponent": {"player": {"n": "Bo"}}, "mt": {"comps": [{"_id": 1},
+                {"_id": 81}]}})");
         Push("race.match.started",
              R"({"claim": 12, "match": 5, "session": 65539, "address": "127.0.0.1;::1;4000"})");
     }

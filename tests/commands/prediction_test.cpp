@@ -158,7 +158,8 @@ const std::vector<Case> kCases{
     {"TakeOpened",
      [] { Send<TakeOpened>(Slot(2), nullptr, true); },
      R"({"name": "chests.personal.take", "slot": 2, "byAds": 1})",
-     R"({"chests": [{"content": {"list": [{"_t": 12, "c": 30}]}}, {"content": {"list": [{"_t": 11, "c": 4}]}}]})",
+     R"({"chests": [{"content": {"list": [{"_t": 12, "c": 30}]}},
+         {"content": {"list": [{"_t": 11, "c": 4}]}}]})",
      {{silver, 1530}, {gold, 104}},
      R"({"chests": [[1], [1], [0, 0, 0]]})"},
     {"BuyChest",
@@ -284,7 +285,8 @@ const std::vector<Case> kCases{
      [] {
          Send<CreateClan>(ClanConfig{"Owls", "At night", ClanPrivacy::closed, 200});
      },
-     R"({"name": "clans.admin.createNew", "config": {"name": "Owls", "info": "At night", "privacy": 2, "rt": 200}})",
+     R"({"name": "clans.admin.createNew", "config": {"name": "Owls", "info": "At night", "privacy": 2,
+         "rt": 200}})",
      R"({"error": 11})",
      {{silver, 1500}},
      R"({"clan": [0, 0]})"},

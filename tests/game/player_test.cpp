@@ -119,7 +119,8 @@ TEST_F(PlayerModel, SilentRewardsAreAllGrantedAndTheFirstChestIsRevealedWhenScre
     Game::SetDialogs(dialogs);
     Load();
     Push("player.reward.silent", R"({"lst": [
-        {"_t": 99}, {"_t": 14, "carID": 2, "cmp": 500, "gld": 1}, {"_t": 15, "carID": 1, "varID": 1, "gld": 1},
+        {"_t": 99}, {"_t": 14, "carID": 2, "cmp": 500, "gld": 1},
+            {"_t": 15, "carID": 1, "varID": 1, "gld": 1},
         {"_t": 16, "chest": {"type": 11}, "content": {"list": [{"_t": 13, "cid": 3, "c": 1, "e": 12}]}},
         {"_t": 16, "chest": {"type": 10}, "content": {"list": [{"_t": 18, "discID": 200, "cmp": 7}]}},
         {"_t": 14, "carID": 77}, {"_t": 21, "c": 1}]})");

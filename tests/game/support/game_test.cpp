@@ -1,5 +1,6 @@
 #include "tests/game/support/game_test.h"
 
+#include "core/text.h"
 #include "framework/application.h"
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
@@ -160,7 +161,8 @@ std::string DescribePlayer() {
     text["clan"] = Row(clan.current.value().clanID,
                        clan.participant.value() ? clan.participant.value()->role : ClanRole::none,
                        clan.nextRequest.value(), clan.totalDonation.value());
-    return text.Encode(true);
+    // A line for each subject, so that a failed comparison shows which one differs.
+    return ReplaceAll(text.Encode(), "],\"", "],\n\"");
 }
 
 }  // namespace Tavro

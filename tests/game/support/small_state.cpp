@@ -51,7 +51,8 @@ constexpr std::string_view kPlayer = R"({
 "career": {"champs": {"lst": [31]}, "path": {"scr": 12, "tkd": 1}, "rtLadder": {},
            "series": {"lst": [{"i": 1, "p": 1}]}},
 "quests": {
-  "questBox": {"progress": 12, "stages": [{"count": 10, "chest": {"type": 10}}, {"count": 20, "chest": {"type": 10}},
+  "questBox": {"progress": 12, "stages": [{"count": 10, "chest": {"type": 10}},
+      {"count": 20, "chest": {"type": 10}},
                                           {"count": 30, "chest": {"type": 11}}]},
   "slots": [{"task": {"id": 1, "target": 3, "progress": 3, "silver": 40, "expa": 15}},
             {"task": {"id": 70, "target": 5, "progress": 1, "silver": 10, "expa": 5, "fParam": 1.25}},
