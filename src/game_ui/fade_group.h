@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/element.h"
+
+namespace Tavro::UI {
+
+/// The parts of a view that appear and disappear with it. Colour is not inherited, so each must be named:
+///
+///     title_ = fades.Add(Add<Label>({"title", "w:100%;"}, ScreenHeight(0.05f)));
+///     fades.Add(Add<CardProgressBar>({"copies", "b:0sh;"}, 3, 10));
+///
+/// A part with an `Appear` and a `Desappear` of its own is told to run them. Any other is made transparent,
+/// and has its opacity eased. One that joins a shown group is shown straight away; one that has been removed
+/// drops out.
+class FadeGroup {
+public:
+    static constexpr float kDuration = 0.15f;
+
+    template <class T>
+    Ref<T> Add(Ref<T> part) {
+        if constexpr (requires { part->Appear(), part->Desappear(); }) {
+            Join(*part, [](Object& view, bool show) {
+                show ? void(static_cast<T&>(view).Appear()) : void(static_cast<T&>(view).Desappear());
+            });
+        } else {
+            AddOpacity(*part);
+        }
+        return part;
+    }
+
+    /// Fades the element itself, up to `opacity`, whatever methods it has.
+    void AddOpacity(Element& part, float opacity = 1);
+
+    void Appear() { Play(true); }
+    void Desappear() { Play(false); }
+    bool shown() const { return shown_; }
+
+private:
+    using Switch = void (*)(Object& view, bool show);
+
+    struct Part {
+        Weak<Object> view;
+        /// Null for an element whose opacity is eased.
+        Switch ownFade = nullptr;
+        float opacity = 1;
+    };
+
+    void Join(Object& view, Switch ownFade);
+    void Play(bool show);
+
+    std::vector<Part> parts_;
+    bool shown_ = false;
+};
+
+}  // namespace Tavro::UI
