@@ -7,6 +7,7 @@
 
 namespace Tavro {
 
+class IRaceDisplay;
 class RaceClient;
 class RaceConnection;
 
@@ -23,6 +24,10 @@ public:
 
     virtual void RaceReady(RaceClient& /*race*/) {}
     virtual void RaceConnected(RaceConnection& /*connection*/) {}
+    /// Hides or tints what the rule is about. The display comes after the race.
+    virtual void BindHUD(IRaceDisplay& /*display*/) {}
+
+    std::string GetTitle() const { return Tavro::GetTitle(rule); }
 
     const MatchRule rule;
 };
