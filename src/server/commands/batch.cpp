@@ -13,18 +13,6 @@ using enum CommandExecuteState;
 
 constexpr int kMaxBatchSize = 10;
 
-const CommandHandler* FindHandler(std::string_view name) {
-    for (const CommandHandlers area :
-         {CardCommands(), CarCommands(), ChestCommands(), ShopCommands(), RewardCommands(), QuestCommands(),
-          RaceCommands(), ChampionshipCommands(), PlayerCommands(), LeaderboardCommands(), ClanCommands(),
-          ChatCommands()}) {
-        if (const auto found = std::ranges::find(area, name, &CommandHandler::name); found != area.end()) {
-            return &*found;
-        }
-    }
-    return nullptr;
-}
-
 /// Refuses a batch whose ids do not rise.
 int LastIDOf(const Json& commands) {
     Require(commands.size() <= kMaxBatchSize);
@@ -42,8 +30,8 @@ Json InState(CommandExecuteState state) {
 
 Json Execute(const BatchContext& context, const Json& command) {
     const std::string name = command.GetString("name");
-    const CommandHandler* handler = FindHandler(name);
-    if (!handler) {
+    const auto handler = std::ranges::find(AllCommands(), name, &CommandHandler::name);
+    if (handler == AllCommands().end()) {
         return InState(unknownMethod);
     }
     Json result;

@@ -24,6 +24,20 @@ int Call::GetNumber(std::string_view key, int max) const {
     return static_cast<int>(number);
 }
 
+CommandHandlers AllCommands() {
+    static const std::vector<CommandHandler> all = [] {
+        std::vector<CommandHandler> handlers;
+        for (const CommandHandlers area :
+             {CardCommands(), CarCommands(), ChestCommands(), ShopCommands(), RewardCommands(),
+              QuestCommands(), RaceCommands(), ChampionshipCommands(), PlayerCommands(),
+              LeaderboardCommands(), ClanCommands(), ChatCommands()}) {
+            handlers.insert(handlers.end(), area.begin(), area.end());
+        }
+        return handlers;
+    }();
+    return all;
+}
+
 Json ChestsAnswer(Json::List granted) {
     return granted.size() == 1 ? Json::Map{{"chest", granted.front()}}
                                : Json::Map{{"chests", std::move(granted)}};

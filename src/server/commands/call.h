@@ -49,6 +49,8 @@ struct CommandHandler {
 
 using CommandHandlers = std::span<const CommandHandler>;
 
+CommandHandlers AllCommands();
+
 CommandHandlers CardCommands();
 CommandHandlers CarCommands();
 CommandHandlers ChestCommands();

@@ -65,8 +65,7 @@ Json Configure(Call& call) {
     const CardID card = OwnedPrefab(call, wanted.GetEnum<CardID>("id")).Id;
     std::optional<CardConfig> config = ConfigOf(call.catalogue, call.player, card);
     Require(config.has_value());
-    config->Parse(wanted, {});
-    config->Clamp();
+    ReadSettings(*config, wanted);
     call.player.garage.configs[card] = config->ToJSON();
     LearnFeature(call.world, call.player, PlayerFlagFeature::cardsConfig);
     return Json::Map{{"actual", config->ToJSON()}};

@@ -10,10 +10,12 @@
 namespace Tavro::Server {
 namespace {
 
+/// Of the strength that the drivers of an arena show in their profiles.
+constexpr float kParStrength = 0.88f;
 constexpr float kPullOfTheArena = 0.25f;
 // As shares of the player's time.
-constexpr float kMaxRivalAdvantage = 0.015f;
-constexpr float kMaxPlayerAdvantage = 0.04f;
+constexpr float kMaxRivalAdvantage = 0.006f;
+constexpr float kMaxPlayerAdvantage = 0.01f;
 
 constexpr int kCandidateCount = 16;
 
@@ -42,10 +44,10 @@ Racer DrawRival(World& world, const Racer& player) {
     const float strength = StrengthAt(catalogue, rating);
 
     const float own = ReferenceTime(catalogue, player.loadout);
-    const float usual = ReferenceTime(catalogue, DrawLoadout(catalogue, random, strength));
+    const float usual = ReferenceTime(catalogue, DrawLoadout(catalogue, random, strength * kParStrength));
     const float pull =
         std::clamp((usual - own) * kPullOfTheArena, -own * kMaxRivalAdvantage, own * kMaxPlayerAdvantage);
-    const float skill = Lerp(0.2f, 0.6f, strength) + random.Range(-0.2f, 0.2f);
+    const float skill = Lerp(0.3f, 0.45f, strength) + random.Range(-0.2f, 0.2f);
     return {DrawDriver(world, rating), FindLoadout(catalogue, random, own + pull, strength), skill};
 }
 

@@ -47,11 +47,16 @@ int AddCards(World& world, Player& player, CardID card, int count) {
     return owned.count += count;
 }
 
+void ReadSettings(CardConfig& config, const Json& settings) {
+    config.Parse(settings, [](const ContentIssue&) {});
+    config.Clamp();
+}
+
 std::optional<CardConfig> ConfigOf(const Catalogue& catalogue, const Player& player, CardID card) {
     const CardPrefab* prefab = catalogue.cards.GetPrefab(card);
     std::optional<CardConfig> config = prefab ? CreateFactoryConfiguration(*prefab) : std::nullopt;
     if (config && player.garage.configs.contains(card)) {
-        config->Parse(player.garage.configs.at(card), {});
+        ReadSettings(*config, player.garage.configs.at(card));
     }
     return config;
 }

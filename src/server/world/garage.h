@@ -13,6 +13,8 @@ void OpenKit(const Catalogue& catalogue, Player& player, CarPrefabID car, int va
 /// The first copy opens the card at level 1. Returns the new count.
 int AddCards(World& world, Player& player, CardID card, int count);
 
+/// Takes as much of them as makes sense for the card, and brings that into range.
+void ReadSettings(CardConfig& config, const Json& settings);
 /// Nothing for a card that cannot be tuned.
 std::optional<CardConfig> ConfigOf(const Catalogue& catalogue, const Player& player, CardID card);
 /// The look of a body, whether or not the player has it.

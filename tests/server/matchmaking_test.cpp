@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "rules/race/server_socket_address.h"
+#include "tests/server/support/bare_client.h"
+#include "tests/server/support/wire_client.h"
+
+namespace Tavro::Server {
+namespace {
+
+TEST(Matchmaking, TwoWaitingPlayersRaceEachOtherAndAgreeOnTheResult) {
+    ManualClock clock;
+    TestServer server(clock);
+    server.SeedNextPlayer(players::Rookie().Named("Ann").WithRating(100));
+    server.SeedNextPlayer(players::Rookie().Named("Bob").WithRating(100));
+    WireClient ann(server);
+    WireClient bob(server);
+    ann.SignUp();
+    bob.SignUp();
+
+    ann.Command("race.mmr.create");
+    clock.Advance(4);
+    bob.Command("race.mmr.create");
+    EXPECT_EQ(ann.TakeEvents("race.claim.matched").at(0)["opponent"]["player"].GetString("n"), "Bob");
+    EXPECT_EQ(bob.TakeEvents("race.claim.matched").at(0).GetInt("oi"), 0);
+
+    clock.Advance(2);
+    const auto join = [&](WireClient& client) {
+        const Json started = client.TakeEvents("race.match.started").at(0);
+        return BareClient(clock, ServerSocketAddress::Parse(started.GetString("address")).port,
+                          static_cast<std::uint16_t>(started.GetInt("session")));
+    };
+    BareClient annsCar = join(ann);
+    BareClient bobsCar = join(bob);
+    annsCar.shiftAt = 4500;
+    for (int frame = 0; frame < 35 * 60; ++frame) {
+        clock.Advance(1.0 / 60);
+        server.Poll();
+        annsCar.Update();
+        bobsCar.Update();
+    }
+
+    ASSERT_EQ(annsCar.frame.stateID, RaceStateID::ended_mmr);
+    EXPECT_EQ(annsCar.frame.results, bobsCar.frame.results);
+    EXPECT_TRUE(bobsCar.frame.results[1].winner);
+    EXPECT_EQ(ann.TakeEvents("player.rating.changed").at(0).GetInt("r"),
+              100 + annsCar.frame.rewards[0].rating);
+    EXPECT_EQ(bob.TakeEvents("player.rating.changed").at(0).GetInt("r"), 130);
+    EXPECT_EQ(bob.TakeEvents("player.chest.place").size(), 1u);
+    EXPECT_TRUE(ann.TakeEvents("player.chest.place").empty());
+}
+
+}  // namespace
+}  // namespace Tavro::Server

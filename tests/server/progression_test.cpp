@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "server/world/drivers.h"
+#include "server/world/garage.h"
+#include "tests/server/support/wire_client.h"
+
+namespace Tavro::Server {
+namespace {
+
+using Args = Json::Map;
+
+/// Plays in short sittings, as people do, through the same commands as the game. Buys nothing with gold,
+/// watches no video, and leaves clans, the career and the card settings alone.
+class SimulatedPlayer {
+public:
+    static constexpr float kMiddlingSkill = 0.5f;
+    static constexpr int kRacesInASitting = 5;
+
+    explicit SimulatedPlayer(std::uint64_t seed) : server_(clock_, {.seed = seed}) {
+        server_.SeedNextPlayer(players::Rookie());
+        client_.SignUp();
+    }
+
+    int races() const { return races_; }
+
+    /// Gives up at `maxRaces`.
+    bool Reaches(int arena, int maxRaces) {
+        while (player().maxArena < arena && races_ < maxRaces) {
+            server_.PlayRatedRace(kMiddlingSkill);
+            client_.Command("career.takeLastReward");
+            clock_.Advance(60);
+            TendChests();
+            if (++races_ % kRacesInASitting == 0) {
+                Collect();
+                Tune();
+                clock_.Advance(4 * 3600);
+                client_.LoadFullState();
+            }
+        }
+        return player().maxArena >= arena;
+    }
+
+private:
+    const Player& player() { return server_.player(); }
+    const Catalogue& catalogue() { return server_.world().catalogue(); }
+
+    void TendChests() {
+        for (int slot = 0; slot < kChestSlotCount; ++slot) {
+            client_.Try("chests.personal.take", Args{{"slot", slot}, {"byAds", 0}});
+        }
+        for (int slot = 0; slot < kChestSlotCount; ++slot) {
+            client_.Try("chests.personal.begin", Args{{"slot", slot}});
+        }
+    }
+
+    void Collect() {
+        for (int number = 1; number <= 3; ++number) {
+            client_.Try("quest.compliteTask", Args{{"slot", number}});
+            client_.Try("quest.getNewTask", Args{{"slot", number}});
+            client_.Try("quest.takeBox", Args{{"stage", number}});
+        }
+        client_.Try("career.pathChamp.take", Args{{"sid", player().career.pathTaken.size() + 1}});
+        client_.Try("career.rladder.take", Args{{"sid", player().career.ladderTaken.size() + 1}});
+    }
+
+    /// Tries each card in the deck, keeps it if the car is quicker for it, and upgrades what is in use.
+    void Tune() {
+        if (const Json won = client_.Command("cars.openGarageCollection", Args{{"cid", NextCarClass()}});
+            won.Contains("carID")) {
+            client_.Command("playerCars.setActive", Args{{"carID", won["carID"]}});
+        }
+        for (const auto& [card, owned] : std::map(player().garage.cards)) {
+            const CardPrefab& prefab = *catalogue().cards.GetPrefab(card);
+            for (const DeckSlot slot : prefab.isEquipment() ? kEquipmentSlots : kBasicSlots) {
+                if (prefab.Fits(slot) && IsQuickerWith(slot, card)) {
+                    client_.Command("deck.placeCard", Args{{"deckId", 0}, {"slot", slot}, {"card", card}});
+                }
+            }
+        }
+        for (const auto& [slot, card] : DeckCards(player().garage.decks[0])) {
+            while (client_.Try("card.upgrade", Args{{"card", card}})) {
+            }
+        }
+    }
+
+    int NextCarClass() {
+        return static_cast<int>(catalogue().cars.GetPrefab(player().garage.activeCar)->carClass) + 1;
+    }
+
+    bool IsQuickerWith(DeckSlot slot, CardID card) {
+        Player trial = player();
+        const auto deckOf = [&] { return LoadoutOf(catalogue(), trial, trial.garage.activeCar); };
+        const Loadout before = deckOf();
+        trial.garage.decks[0][slot] = card;
+        const Loadout after = deckOf();
+        if (after.deck[slot].id != card || before.deck[slot].id == card) {
+            return false;
+        }
+        // A new engine is slower until the parts that go with it follow.
+        const bool isBetterEngine = slot == DeckSlot::engine && card > before.deck.engine.id;
+        return isBetterEngine || ReferenceTime(catalogue(), after) < ReferenceTime(catalogue(), before);
+    }
+
+    ManualClock clock_;
+    TestServer server_;
+    WireClient client_{server_};
+    int races_ = 0;
+};
+
+TEST(Progression, AMiddlingPlayerReachesTheSecondArenaInAboutTenRaces) {
+    constexpr int kPlayers = 8;
+    int races = 0;
+    for (std::uint64_t seed = 1; seed <= kPlayers; ++seed) {
+        SimulatedPlayer player(seed);
+        EXPECT_TRUE(player.Reaches(2, 25)) << "seed " << seed;
+        races += player.races();
+    }
+    EXPECT_LE(races, 10 * kPlayers);
+}
+
+TEST(Progression, AndInTimeTheLast) {
+    SimulatedPlayer player(1);
+    EXPECT_TRUE(player.Reaches(8, 600));
+    EXPECT_GT(player.races(), 150) << "the ladder should last";
+}
+
+}  // namespace
+}  // namespace Tavro::Server

@@ -1,0 +1,147 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/files.h"
+#include "server/server_thread.h"
+#include "server/store/records.h"
+#include "tests/core/support/temporary_folder.h"
+#include "tests/server/support/wire_client.h"
+
+namespace Tavro::Server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+/// `tavro-server` itself, until it is killed.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& dataFolder) {
+        std::array<int, 2> output{};
+        EXPECT_EQ(pipe(output.data()), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const std::string program = ProgramFolder() + "/tavro-server";
+        const char* arguments[] = {program.c_str(), "--port", "0", "--data", dataFolder.c_str(), nullptr};
+        EXPECT_EQ(
+            posix_spawn(&id_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+
+        std::string greeting(100, '\0');
+        EXPECT_GT(read(output[0], greeting.data(), greeting.size()), 0);
+        close(output[0]);
+        port_ = std::atoi(greeting.substr(greeting.find(':') + 1).c_str());
+    }
+
+    ~ServerProcess() {
+        if (id_ > 0) {
+            kill(id_, SIGKILL);
+            waitpid(id_, nullptr, 0);
+        }
+    }
+
+    int port() const { return port_; }
+
+private:
+    pid_t id_ = 0;
+    int port_ = 0;
+};
+
+class Storage : public testing::Test {
+protected:
+    std::string database() const { return options.dataFolder + "/server.db"; }
+    std::string key() const { return options.dataFolder + "/server.key"; }
+
+    void ExpectNoStart(const std::string& reason) {
+        const std::optional<std::string> before = ReadFile(database());
+        EXPECT_THAT([&] { LocalServer(options, clock); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_TRUE(ReadFile(database()) == before) << "the database was changed";
+    }
+
+    TemporaryFolder folder;
+    ManualClock clock;
+    ServerOptions options{.dataFolder = folder.path()};
+};
+
+TEST_F(Storage, AKilledServerKeepsEveryCommandThatItAnswered) {
+    std::optional<ServerProcess> process(options.dataFolder);
+    WireClient client(process->port());
+    client.SignUp();
+    constexpr int kAnswered = 20;
+    const auto rename = [](int id) {
+        return Json::Map{{"id", id}, {"name", "player.rename"}, {"newName", "Take" + std::to_string(id)}};
+    };
+    for (int id = 1; id <= kAnswered; ++id) {
+        ASSERT_TRUE(client.Try("player.rename", rename(id)));
+    }
+    for (int id = kAnswered + 1; id < 2 * kAnswered; ++id) {
+        const Json batch = Json::Map{{"commands", Json::List(1, rename(id))}};
+        client.SendBytes(Framed(client.Envelope("command.Execute", batch).Encode()));
+    }
+    process.reset();
+
+    const ServerThread restarted(options);
+    WireClient back(restarted.port());
+    const int last = back.Continue(client.id(), client.secret())["responce"].GetInt("commandID");
+    EXPECT_GE(last, kAnswered);
+    EXPECT_EQ(back.LoadFullState()["playerState"]["common"].GetString("name"), "Take" + std::to_string(last));
+}
+
+TEST_F(Storage, AllThatAPlayerHasSurvivesARestartAndNoSecretIsInTheClear) {
+    TestServer server(clock, options);
+    server.SeedNextPlayer(
+        players::Veteran().WithEverything().WithSeasonPass().WithPathScore(9).InClan(ClanRole::hr));
+    WireClient client(server);
+    client.SignUp();
+    client.Request("system.bindAuth.gpg", Json::Map{{"authCode", "my account"}});
+    client.Command("card.config", Json::Parse(R"({"cfg":{"id":61,"prs":-40}})"));
+    client.Command("career.pathChamp.take", Json::Map{{"sid", 3}});
+    client.Command("clans.chat.cardRequest", Json::Map{{"lastReaded", 0}, {"card", 61}});
+    server.PlayRatedRace(1);
+    Json before = client.LoadFullState();
+    const Json clanBefore = ToRecord(*server.world().ClanOf(client.id()));
+
+    server.GoDown();
+    EXPECT_THAT(*ReadFile(database()), testing::AllOf(HasSubstr("Veteran"), Not(HasSubstr(client.secret())),
+                                                      Not(HasSubstr("my account"))));
+    struct stat keyFile {};
+    ASSERT_EQ(stat(key().c_str(), &keyFile), 0);
+    EXPECT_EQ(keyFile.st_mode & 0777, 0600u);
+
+    server.ComeUp();
+    WireClient back(server);
+    back.Continue(client.id(), client.secret());
+    back.LoadFullState();
+    before["playerState"]["session"]["first"] = 0;
+    EXPECT_EQ(back.LoadFullState()["playerState"].Encode(), before["playerState"].Encode());
+    EXPECT_EQ(ToRecord(*server.world().ClanOf(client.id())), clanBefore);
+}
+
+TEST_F(Storage, AServerThatCannotStartSaysWhyAndLeavesTheDatabaseAlone) {
+    {
+        TestServer first(clock, options);
+        WireClient(first).SignUp();
+        EXPECT_THAT([&] { LocalServer(options, clock); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("another server")));
+        EXPECT_THAT([&] { LocalServer({.port = first.port()}, clock); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("Cannot listen")));
+    }
+    WriteFile(key(), std::string(64, '0'));
+    ExpectNoStart("not the one");
+    unlink(key().c_str());
+    ExpectNoStart("missing");
+    WriteFile(database(), std::string(5000, 'x'));
+    ExpectNoStart("not a database");
+}
+
+}  // namespace
+}  // namespace Tavro::Server
