@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "server/matches/rivals.h"
+#include "server/race/race_server.h"
 #include "server/world/drivers.h"
 #include "server/world/garage.h"
 #include "tests/server/support/wire_client.h"
@@ -122,6 +124,27 @@ TEST(Progression, AndInTimeTheLast) {
     SimulatedPlayer player(1);
     EXPECT_TRUE(player.Reaches(8, 600));
     EXPECT_GT(player.races(), 150) << "the ladder should last";
+}
+
+TEST(Progression, EveryCareerStageCanBeWonSoonAfterItIsReached) {
+    constexpr int kStagesInAll = 40;
+    constexpr int kAttempts = 20;
+    ManualClock clock;
+    TestServer server(clock);
+    const Catalogue& catalogue = server.world().catalogue();
+    Random random(1);
+    for (int index = 0; index < kStagesInAll; ++index) {
+        const float strength = std::min(0.1f + static_cast<float>(index) / kStagesInAll, 1.0f);
+        const Racer player{.loadout = DrawLoadout(catalogue, random, strength), .skill = 0.9f};
+        const Match match = StageMatch(server.world(), player, index / 10 + 1, index % 10 + 1);
+        int wins = 0;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            wins += SimulateRace(catalogue.cards, catalogue.cars, SetupOf(match, random.Next()))
+                        .racers[0]
+                        .result.winner;
+        }
+        EXPECT_GT(wins, 0) << "chapter " << match.series << ", stage " << match.stage;
+    }
 }
 
 }  // namespace

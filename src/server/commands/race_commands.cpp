@@ -50,25 +50,10 @@ Json ClaimTest(Call& call) {
 Json ClaimSeries(Call& call) {
     const int series = call.Get("sid");
     const int stage = call.Get("stg");
-    const Json& race = SeriesStage(call.catalogue, series, stage)["race"];
     const std::map<int, int>& passed = call.player.career.series;
     const int stagesBefore = call.catalogue.files.series["list"].GetJSON(series - 2)["stages"].size();
     Require(ValueAt(passed, series - 1) >= stagesBefore && ValueAt(passed, series) >= stage - 1);
-
-    Match match{.kind = RaceKind::series,
-                .info = {RaceType::drag, race.GetEnum<RaceLength>("_l"), race.GetEnum<MapID>("_m")},
-                .racers = {PlayerAsRacer(call)},
-                .series = series,
-                .stage = stage};
-    if (race.GetInt("_s") == 0) {
-        match.racers.push_back(SeriesRival(call.world, series, stage));
-    }
-    for (const char* key : {"target", "hcp"}) {
-        if (const std::optional<MatchRule> rule = MatchRule::Parse(race[key])) {
-            match.rules.push_back(*rule);
-        }
-    }
-    return Claim(call, std::move(match));
+    return Claim(call, StageMatch(call.world, PlayerAsRacer(call), series, stage));
 }
 
 Json ClaimChampionshipTry(Call& call) {

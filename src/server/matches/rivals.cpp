@@ -35,6 +35,15 @@ Loadout FindLoadout(const Catalogue& catalogue, Random& random, float targetTime
     return best;
 }
 
+Racer SeriesRival(const World& world, int series, int stage) {
+    const Catalogue& catalogue = world.catalogue();
+    const Json& rival = SeriesStage(catalogue, series, stage)["rival"];
+    Random random(static_cast<std::uint64_t>(series * 100 + stage));
+    const PlayerID driver = 1 + random.Index(catalogue.files.drivers.GetUInt("count"));
+    return {driver, FindLoadout(catalogue, random, rival.GetFloat("quarterTime"), 0.5f),
+            rival.GetFloat("skill")};
+}
+
 }  // namespace
 
 Racer DrawRival(World& world, const Racer& player) {
@@ -62,13 +71,22 @@ Racer ChampionshipRival(World& world, const Championship& championship) {
     return {rival.player, *rival.entry.loadout, world.random().Range(0.5f, 0.9f)};
 }
 
-Racer SeriesRival(const World& world, int series, int stage) {
-    const Catalogue& catalogue = world.catalogue();
-    const Json& rival = SeriesStage(catalogue, series, stage)["rival"];
-    Random random(static_cast<std::uint64_t>(series * 100 + stage));
-    const PlayerID driver = 1 + random.Index(catalogue.files.drivers.GetUInt("count"));
-    return {driver, FindLoadout(catalogue, random, rival.GetFloat("quarterTime"), 0.5f),
-            rival.GetFloat("skill")};
+Match StageMatch(const World& world, const Racer& player, int series, int stage) {
+    const Json& race = SeriesStage(world.catalogue(), series, stage)["race"];
+    Match match{.kind = RaceKind::series,
+                .info = {RaceType::drag, race.GetEnum<RaceLength>("_l"), race.GetEnum<MapID>("_m")},
+                .racers = {player},
+                .series = series,
+                .stage = stage};
+    if (race.GetInt("_s") == 0) {
+        match.racers.push_back(SeriesRival(world, series, stage));
+    }
+    for (const char* key : {"target", "hcp"}) {
+        if (const std::optional<MatchRule> rule = MatchRule::Parse(race[key])) {
+            match.rules.push_back(*rule);
+        }
+    }
+    return match;
 }
 
 }  // namespace Tavro::Server

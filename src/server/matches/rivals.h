@@ -12,7 +12,7 @@ Racer DrawRival(World& world, const Racer& player);
 Racer DrawNovice(World& world);
 /// Another entrant, driven by the computer. Only the player's time counts.
 Racer ChampionshipRival(World& world, const Championship& championship);
-/// The rival of a career stage: the same car at every attempt.
-Racer SeriesRival(const World& world, int series, int stage);
+/// A career stage with its rules, and with its rival if it has one: the same car at every attempt.
+Match StageMatch(const World& world, const Racer& player, int series, int stage);
 
 }  // namespace Tavro::Server
