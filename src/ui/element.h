@@ -68,6 +68,9 @@ public:
         element = nullptr;
     }
 
+    /// Keeps an object that is no child, such as a controller, and removes it with this element.
+    void Own(Object& companion);
+
     // The tree.
 
     /// Makes a `T` from the arguments, then names it, styles it and appends it.
@@ -229,6 +232,7 @@ public:
     Element& SetOuter(bool outer, Element* clippingBy);
     Element& DisableClipping();
     bool isOuterElement() const { return isOuterElement_; }
+    Element* clippingBy() const;
     Element& SetCropMode(CropMode mode);
     Element& DesableCroping(bool disable) {
         return SetCropMode(disable ? CropMode::none : CropMode::fullCrop);

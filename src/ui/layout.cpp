@@ -171,7 +171,7 @@ StyleRect Layout::ClipOf(const Element& element) {
     if (!element.isOuterElement_) {
         return clipping->cropRect_;
     }
-    if (const Element* chosen = element.extras_ ? element.extras_->clippingBy.get() : nullptr) {
+    if (const Element* chosen = element.clippingBy()) {
         return chosen == &element ? ScaledClientRect(element) : chosen->cropRect_;
     }
     do {

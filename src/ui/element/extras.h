@@ -3,6 +3,7 @@
 #include <any>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene/space.h"
 #include "ui/element.h"
@@ -12,6 +13,7 @@ namespace YarroSDK::UI {
 
 struct Element::Extras {
     std::map<std::string, std::any, std::less<>> attributes;
+    std::vector<Ref<Object>> companions;
     std::string id;
     Weak<Element> clippingBy;
     Vector3 worldPosition;

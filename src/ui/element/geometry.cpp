@@ -195,6 +195,10 @@ Element& Element::SetOuter(bool outer, Element* clippingBy) {
     return Marked();
 }
 
+Element* Element::clippingBy() const {
+    return extras_ ? extras_->clippingBy.get() : nullptr;
+}
+
 Element& Element::DisableClipping() {
     return SetOuter(*this);
 }

@@ -65,11 +65,24 @@ void Element::Remove() {
     }
     if (extras_) {
         extras_->attributes.clear();
+        for (const Ref<Object>& companion : std::exchange(extras_->companions, {})) {
+            if (companion.inPlay()) {
+                companion->Remove();
+            }
+        }
     }
     Element::Empty();
     GiveBackToPools();
     if (parent_) {
         Cut();
+    }
+}
+
+void Element::Own(Object& companion) {
+    if (removed()) {
+        companion.Remove();
+    } else {
+        extras().companions.emplace_back(companion);
     }
 }
 
