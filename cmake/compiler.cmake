@@ -31,6 +31,10 @@ if(TAVRO_SANITIZERS)
     add_compile_options(-fsanitize=${TAVRO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     # Instrumented code makes GCC's flow analysis warn falsely; the release build keeps this warning.
     add_compile_options(-Wno-maybe-uninitialized)
+    if(TAVRO_SANITIZERS STREQUAL thread)
+        # Asio has fences of its own beside the locks that the sanitizer understands.
+        add_compile_options(-Wno-tsan)
+    endif()
     add_link_options(-fsanitize=${TAVRO_SANITIZERS})
-    add_link_options(${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp)
+    add_link_options(${PROJECT_SOURCE_DIR}/cmake/leak_checking.cpp)
 endif()

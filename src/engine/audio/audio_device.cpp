@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #define AL_ALEXT_PROTOTYPES
@@ -40,6 +41,10 @@ ALCdevice* CurrentDevice() {
 }  // namespace
 
 AudioDevice::AudioDevice(bool loopback) : loopback_(loopback) {
+    if (loopback_) {
+        // Otherwise OpenAL looks for the system's sound server all the same, on threads of its own.
+        setenv("ALSOFT_DRIVERS", "null", 0);
+    }
     if (!loopback_ && !Open(alcOpenDevice(nullptr), nullptr)) {
         Log::Warning("No sound device answers, so the game runs silent. Check the system's sound settings.");
         loopback_ = true;
