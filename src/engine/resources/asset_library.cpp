@@ -19,6 +19,10 @@ Ref<Asset> AssetLibrary::Load(std::string_view path, const AssetType& type) {
     return entry.hold;
 }
 
+Ref<Asset> AssetLibrary::Borrow(std::string_view path, const AssetType& type) {
+    return Load(path, type) ? std::exchange(loaded_[{&type, std::string(path)}].hold, nullptr) : nullptr;
+}
+
 Ref<Asset> AssetLibrary::LoadAny(std::string_view path) {
     for (const AssetType* type : KnownAssetTypes()) {
         if (Ref<Asset> asset = Load(path, *type)) {

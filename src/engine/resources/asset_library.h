@@ -13,6 +13,8 @@ class AssetLibrary : public Object {
 public:
     /// Empty when there is no such file of that type, or when it is corrupt, which is also logged.
     Ref<Asset> Load(std::string_view path, const AssetType& type);
+    /// The same, without the library's own hold on it.
+    Ref<Asset> Borrow(std::string_view path, const AssetType& type);
     /// As whichever known type has a file at that path.
     Ref<Asset> LoadAny(std::string_view path);
     /// Those in the folder and below it, in the order of their paths.

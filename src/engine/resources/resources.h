@@ -14,6 +14,12 @@ public:
         return RefCast<T>(library().Load(path, kAssetType<T>));
     }
 
+    /// As `Load`, but the asset stays in memory only while its users hold it.
+    template <class T>
+    static Ref<T> Borrow(std::string_view path) {
+        return RefCast<T>(library().Borrow(path, kAssetType<T>));
+    }
+
     /// Every `T` in the folder and below it, in the order of their paths.
     template <class T>
     static std::vector<Ref<T>> LoadAll(std::string_view folder) {

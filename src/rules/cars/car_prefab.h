@@ -15,7 +15,7 @@ class Json;
 
 namespace Tavro {
 
-/// The look of one car. A paint or a disc of 0 leaves the choice to the variant.
+/// The look of one car. A paint of 0 is the variant's own, and a disc of 0 the default rim.
 struct CarVisual {
     int variant = 0;
     PaintID paintBody = PaintID::missed;

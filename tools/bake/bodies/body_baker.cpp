@@ -82,7 +82,7 @@ void PlanBodies(Plan& plan) {
                     fitted[key] = variant.Contains(key) ? variant[key] : fitted[key];
                 }
                 const std::string name =
-                    fmt::format("cars/car_{}/skin_{}.glb", car.GetInt("id"), variant.GetInt("id"));
+                    fmt::format("bundles/cars/car_{}/skin_{}.glb", car.GetInt("id"), variant.GetInt("id"));
                 plan.Add({.name = name,
                           .settings = Json(Json::List{design, car["phx"], fitted}).Encode(),
                           .bake = [=, stock = car["phx"]] {

@@ -121,8 +121,10 @@ Model BuildBodyModel(const Json& design, const Chassis& stock, const Chassis& fi
                                 const char* shader) -> Node& {
         model.materials.push_back(
             {.name = name, .color = color, .extras = shader ? Extras{{"shader", shader}} : Extras()});
-        return model.nodes.emplace_back(
-            Node{.name = name, .position = ground, .surfaces = {{name, BothSides(half)}}});
+        return model.nodes.emplace_back(Node{.name = name,
+                                             .position = ground,
+                                             .surfaces = {{name, BothSides(half)}},
+                                             .extras = {{"layer", kCarModelLayer}}});
     };
     for (const SurfaceKind& kind : kSurfaceKinds) {
         if (const Mesh& half = body.parts.meshes[kind.stuff]; !half.indices.empty()) {

@@ -8,6 +8,9 @@
 
 namespace Tavro::Bake {
 
+/// The layer on which the game's cameras look for cars.
+constexpr int kCarModelLayer = 10;
+
 /// What a piece of a car is made of. `gloss` is black glass, `cloth` is lit without shine, `lamp` gives
 /// light.
 NAMED_ENUM(Stuff, int, paint, glass, gloss, plastic, black, chrome, cloth, lamp);
