@@ -32,7 +32,7 @@ public:
     Timeline() { keys_.reserve(BUFFER_LENGTH); }
 
     /// A repeat is not kept twice, and one older than all the others is dropped.
-    void AddKeyframe(StateFrame frame);
+    void AddKeyframe(const StateFrame& frame);
     /// Belongs to the key frame that was added just before, and is dropped if that was.
     void AddPhysicSnapshot(const PhysicsSnapshot& physics);
     /// For a key frame that could not be read, so that its physics is not taken for another's.

@@ -28,6 +28,12 @@ int ToThousandths(float value) {
 
 }  // namespace
 
+PhysicEventList::PhysicEventList(std::initializer_list<PhysicEvent> events) {
+    for (const PhysicEvent& event : events) {
+        push_back(event);
+    }
+}
+
 CarSnapshot CarSnapshot::Read(Chank& chank) {
     CarSnapshot car;
     car.position = chank.ReadFixedFloat();
@@ -41,9 +47,8 @@ CarSnapshot CarSnapshot::Read(Chank& chank) {
     car.throttleEnabled = (flags & kThrottleFlag) != 0;
     car.nitroEnabled = (flags & kNitroFlag) != 0;
     car.started = (flags & kStartedFlag) != 0;
-    car.events.resize(chank.ReadByte());
-    for (PhysicEvent& event : car.events) {
-        event = {chank.ReadByte(), PhysicEventType{chank.ReadByte()}};
+    for (int left = chank.ReadByte(); left > 0; --left) {
+        car.events.push_back({chank.ReadByte(), PhysicEventType{chank.ReadByte()}});
     }
     return car;
 }

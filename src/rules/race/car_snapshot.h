@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <vector>
+#include <initializer_list>
 
 namespace Tavro {
 
@@ -26,6 +27,33 @@ struct PhysicEvent {
     bool operator==(const PhysicEvent&) const = default;
 };
 
+/// As many events as a snapshot can count, kept in place so that playing a race back allocates nothing.
+class PhysicEventList {
+public:
+    using value_type = PhysicEvent;
+    using const_iterator = const PhysicEvent*;
+
+    PhysicEventList() = default;
+    PhysicEventList(std::initializer_list<PhysicEvent> events);
+
+    /// Throws std::out_of_range when it is full.
+    void push_back(PhysicEvent event) {
+        events_.at(size_) = event;
+        ++size_;
+    }
+
+    std::size_t size() const { return size_; }
+    const PhysicEvent& operator[](std::size_t index) const { return events_[index]; }
+    const_iterator begin() const { return events_.data(); }
+    const_iterator end() const { return begin() + size_; }
+
+    bool operator==(const PhysicEventList&) const = default;
+
+private:
+    std::array<PhysicEvent, UINT8_MAX> events_{};
+    std::uint8_t size_ = 0;
+};
+
 /// One car at one step of a race. Metres and seconds.
 struct CarSnapshot {
     float position = 0;  ///< From the start line.
@@ -39,7 +67,7 @@ struct CarSnapshot {
     bool nitroEnabled = false;
     bool started = false;
     /// All since the start, so that a lost datagram loses none.
-    std::vector<PhysicEvent> events;
+    PhysicEventList events;
 
     static CarSnapshot Read(Chank& chank);
     void Write(BufferWriter& writer) const;

@@ -69,7 +69,6 @@ float ShareOfStep(float secondsLeft) {
 
 DragCar::DragCar(CarTraits traits) : traits_(std::move(traits)), rpm_(kIdleRpm) {
     state_.normalNitro = 1;
-    state_.events.reserve(traits_.gears.size());
     Publish();
 }
 
