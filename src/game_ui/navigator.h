@@ -4,6 +4,10 @@
 
 #include "core/object.h"
 
+namespace Tavro {
+struct CardConfig;
+}
+
 namespace Tavro::UI {
 
 class Screen;
@@ -22,6 +26,8 @@ struct Navigator {
     static inline std::function<void(ShopSectionID)> OpenShop;
     /// Unless it is the current screen.
     static inline std::function<void()> OpenSeasonPass;
+    /// Pushes the screen that edits these settings, and gives it; nothing if the stack may not change.
+    static inline std::function<Ref<Screen>(const CardConfig&)> CreateConfigScreen;
 };
 
 }  // namespace Tavro::UI

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "game_ui/windows/window.h"
+
+namespace Tavro {
+class Deck;
+class PlayerOwnedCard;
+}  // namespace Tavro
+
+namespace Tavro::UI {
+
+class CanvasChars;
+class CardLeveling;
+class LabelButton;
+class UpgradeArrow;
+class UpgradeButton;
+class WindowHeader;
+
+/// One of the player's cards in full, to be set into the deck or pulled off it, upgraded and configured. It
+/// shows itself.
+class CardWindow final : public OverlayWindow {
+public:
+    /// Opens one, unless another is open.
+    static void TryOpen(PlayerOwnedCard& card);
+    /// From `OpenCardWindow_Event` to `CloseCardWindow_Event`.
+    static bool cardWindowOpened() { return static_cast<bool>(latest_); }
+
+    explicit CardWindow(PlayerOwnedCard& card);
+
+    void Close() override;
+
+    WindowHeader& header() const { return *header_; }
+    LabelButton& setCardButton() const { return *setCardButton_; }
+    UpgradeButton& upgradeButton() const { return *upgradeButton_; }
+    /// Null for a card without settings.
+    LabelButton* settingsButton() const { return settingsButton_.get(); }
+
+    static inline Signal<> OpenCardWindow_Event;
+    /// A moment after the window has faded, so that what waited for it can be seen.
+    static inline Signal<> CloseCardWindow_Event;
+
+private:
+    void Created() override;
+    void CreateButtons();
+    void BindData();
+    void UnbindData();
+    void InvokeOpenEvent();
+    void InvokeCloseEvent();
+    /// The step is dropped if the window has closed by then.
+    void After(float delay, std::string timerName, void (CardWindow::*step)());
+
+    void ReadinessChanged(bool readyToUpgrade);
+    void LevelChanged();
+    void CountChanged();
+    void ShowLevel();
+    void ShowProgress();
+    void SetUpgradeButtonState();
+    void SweepBand();
+    void SweepButton();
+
+    void TryUpgradeCard();
+    void UpgradeCardAnimation();
+    void RefillProgress();
+    void EndUpgradeAnimation();
+
+    void TrySetCard();
+    void PullOff();
+    void TryOpenConfig();
+
+    static inline Weak<CardWindow> latest_;
+
+    Ref<PlayerOwnedCard> card_;
+    /// The one that was active at the opening.
+    Ref<Deck> deck_;
+    Ref<WindowHeader> header_;
+    Ref<CardLeveling> leveling_;
+    Ref<CanvasChars> chars_;
+    Ref<LabelButton> setCardButton_;
+    Ref<LabelButton> settingsButton_;
+    Ref<UpgradeButton> upgradeButton_;
+    Ref<UpgradeArrow> arrow_;
+    /// Meanwhile the animation, and not the model, drives the level band.
+    bool upgradeAnimation_ = false;
+};
+
+}  // namespace Tavro::UI

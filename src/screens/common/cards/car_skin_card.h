@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game_ui/fade_group.h"
+#include "game_ui/widgets/item_canvas.h"
+
+namespace YarroSDK::UI {
+class TexturedRect;
+}
+
+namespace Tavro {
+class PlayerCarData;
+struct CarInfo;
+struct CarPrefab;
+}  // namespace Tavro
+
+namespace Tavro::UI {
+
+/// The tile of a car: its picture, name, flag, class and equipment slots. The picture is asked for on the
+/// first frame that the tile is really visible, which keeps long lists cheap.
+class CarSkinCard : public ItemCanvas {
+public:
+    /// Asks for the picture now, unless that has been done.
+    void CheckIcon();
+
+    void Appear() override;
+    void Desappear() override;
+    void Update() override;
+
+    const CarPrefab& carPrefab;
+    const int variantIndex;
+
+protected:
+    struct Look;
+
+    CarSkinCard(const Look& look, const CarPrefab& prefab, int variant);
+
+private:
+    void CreateFlag(const Look& look);
+    void CreateSlotIcons(const Look& look);
+
+    FadeGroup fades_;
+    Ref<Panel> back_;
+    Ref<TexturedRect> carIcon_;
+    bool iconChecked_ = false;
+};
+
+// Both throw for a `CarInfo` without a model.
+
+class CarSkinSmallCard final : public CarSkinCard {
+public:
+    explicit CarSkinSmallCard(const PlayerCarData& playerCarData);
+    explicit CarSkinSmallCard(const CarInfo& carInfo);
+
+private:
+    static const Look kLook;
+};
+
+class CarSkinLargeCard final : public CarSkinCard {
+public:
+    explicit CarSkinLargeCard(const PlayerCarData& playerCarData);
+    explicit CarSkinLargeCard(const CarInfo& carInfo);
+
+private:
+    static const Look kLook;
+};
+
+}  // namespace Tavro::UI
