@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/element.h"
+#include "game_ui/fades.h"
 
 namespace Tavro::UI {
 
@@ -16,14 +16,10 @@ namespace Tavro::UI {
 /// drops out.
 class FadeGroup {
 public:
-    static constexpr float kDuration = 0.15f;
-
     template <class T>
     Ref<T> Add(Ref<T> part) {
         if constexpr (requires { part->Appear(), part->Desappear(); }) {
-            Join(*part, [](Object& view, bool show) {
-                show ? void(static_cast<T&>(view).Appear()) : void(static_cast<T&>(view).Desappear());
-            });
+            Join(*part, [](Object& view, bool show) { SetAppeared(static_cast<T&>(view), show); });
         } else {
             AddOpacity(*part);
         }

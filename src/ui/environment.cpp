@@ -174,6 +174,10 @@ void Environment::PopEscapeAction() {
     }
 }
 
+void Environment::RemoveEscapeActions(const Object* owner) {
+    std::erase_if(escapeActions_, [owner](const EscapeAction& escape) { return escape.owner() == owner; });
+}
+
 void Environment::ClearEscapeActionsStack() {
     escapeActions_.resize(std::min<std::size_t>(escapeActions_.size(), 1));
 }

@@ -136,6 +136,8 @@ public:
         }
     }
 
+    /// Takes out that owner's handlers, wherever they are in the stack.
+    void RemoveEscapeActions(const Object* owner);
     /// Leaves only the bottom handler.
     void ClearEscapeActionsStack();
     /// Has the top handler called before the next update, once however often this is called until then.

@@ -94,6 +94,7 @@ public:
 private:
     void InitStartupScreen();
     bool BeginTransitionTo(Screen& screen);
+    void ReturnToPrevious();
     void Enter(const Ref<Screen>& screen, Action onEntered = {});
     void SetActiveScreen(const Ref<Screen>& screen);
     void AnnounceScreen() const;

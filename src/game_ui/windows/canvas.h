@@ -63,4 +63,7 @@ private:
     Ref<Label> titleLabel_;
 };
 
+/// Widens a plate for a title that runs long in some language. The margins are in screen heights.
+void KeepPlateUnder(Label& title, Element& plate, float margins);
+
 }  // namespace Tavro::UI

@@ -44,7 +44,6 @@ protected:
 private:
     void CreateTitle(std::string_view title);
     void CreateCloseButton();
-    void FitTitlePlate();
 
     std::string windowName_;
     Ref<StretchHorizontal> titleGradientBack_;

@@ -110,6 +110,7 @@ protected:
     }
 
 private:
+    void RemoveLayer();
     bool Escape();
 
     Ref<ScreenShader> screenShader_;

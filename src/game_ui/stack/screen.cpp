@@ -1,0 +1,63 @@
+#include "game_ui/stack/screen.h"
+
+#include "framework/application.h"
+#include "framework/timer.h"
+#include "ui/sprites/textured_rect.h"
+
+namespace Tavro::UI {
+
+Screen::Screen(std::string_view name) : name_(name), container_(Make<Rect>()) {
+    container_->Style("size:100%;").SetName(name).SetObstruct(false).AppendToRoot();
+}
+
+void Screen::Activation(Action /*onComplited*/) {
+    activated_ = true;
+    container_->Show();
+    onActivationChanged.Raise(true);
+}
+
+void Screen::Deactivation(Action /*onComplited*/) {
+    activated_ = false;
+    container_->Hide();
+    onActivationChanged.Raise(false);
+}
+
+void Screen::Remove() {
+    Object::Remove();
+    if (container_.inPlay()) {
+        container_->Remove();
+    }
+}
+
+void FadingScreen::Activation(Action onComplited) {
+    Appear();
+    const auto finish = [this, onComplited] {
+        Screen::Activation({});
+        Application::ExecuteAfterUpdate(onComplited);
+    };
+    Timer::Once(transitionTime, {this, finish}, name() + ".Activation TIMER");
+}
+
+void FadingScreen::Deactivation(Action onComplited) {
+    Desappear();
+    const auto finish = [this, onComplited] {
+        Screen::Deactivation({});
+        Application::ExecuteAfterUpdate(onComplited);
+    };
+    Timer::Once(transitionTime, {this, finish}, name() + ".Deactivation TIMER");
+}
+
+CanvasScreen::CanvasScreen(std::string_view name, Ground ground) : FadingScreen(name) {
+    backCanvas_ = fades.Add(container().Add<TexturedRect>(
+        {"backCanvas", "w:100%;h:100%;b:0sh;l:0sh;z-index:200;color:#002433;"}));
+    if (ground.topOffset) {
+        backCanvas_->Style("pc:0.094,0,0,0#sh;");
+    }
+    if (ground.showBottomGradient) {
+        constexpr Rgba kGlow = WithAlpha(kWhite, 0.1f);
+        fades.Add(backCanvas_->Add<TexturedRect>({"bottomGradient", "b:0sh;l:0sh;w:100%;h:35%;"}))
+            ->VertexPaint(kClearWhite, kClearWhite, kGlow, kGlow);
+    }
+}
+
+}  // namespace Tavro::UI
