@@ -3,9 +3,11 @@
 #include "bake/atlas/atlas_baker.h"
 #include "bake/bodies/body_baker.h"
 #include "bake/font/font_baker.h"
+#include "bake/paints/paint_baker.h"
 #include "bake/pipeline/plan.h"
 #include "bake/sound/sound_baker.h"
 #include "bake/texture/texture_baker.h"
+#include "bake/wheels/wheel_baker.h"
 
 namespace Tavro::Bake {
 namespace {
@@ -20,6 +22,8 @@ struct Kind {
 const Kind kKinds[] = {
     {PlanFonts, {"font", "image"}},
     {PlanAtlases, {"atlas", "svg", "image"}},
+    {PlanWheels, {"wheels", "bodies", "mesh", "svg", "image"}},
+    {PlanPaints, {"paints", "image"}},
     {PlanTextures, {"texture", "svg", "image"}},
     {PlanBodies, {"bodies", "mesh"}},
     {PlanSounds, {"sound"}},
