@@ -23,9 +23,9 @@ auto Throws(const std::string& message) {
 class BundleTest : public FrameworkTest {
 protected:
     BundleTest() {
-        AddAsset("bundles/cars/car_1/_main.txt", "body");
-        AddAsset("bundles/cars/car_1/config.json", "{}");
-        AddAsset("bundles/cars/car_1/horn.wav", Engine::WavFile(*Engine::Tone(500, 0.1f)));
+        AddAsset("bundles/props/crate/_main.txt", "body");
+        AddAsset("bundles/props/crate/config.json", "{}");
+        AddAsset("bundles/props/crate/horn.wav", Engine::WavFile(*Engine::Tone(500, 0.1f)));
         packs.folder = packFolder.path();
     }
 
@@ -34,9 +34,9 @@ protected:
     }
 
     BundleDescriptor& LoadCar() {
-        BundleManager::LoadBundle("res:cars/car_1", "car_1", {});
+        BundleManager::LoadBundle("res:props/crate", "crate", {});
         Step();
-        return BundleManager::GetBundle("car_1");
+        return BundleManager::GetBundle("crate");
     }
 
     std::string calls;
@@ -45,35 +45,35 @@ protected:
 };
 
 TEST_F(BundleTest, IsSharedUntilItsLastHolderLetsGo) {
-    BundleManager::LoadBundle("cars/car_1", "car_1", Note('a'));
-    BundleManager::LoadBundle("elsewhere", "car_1", Note('b'));
+    BundleManager::LoadBundle("props/crate", "crate", Note('a'));
+    BundleManager::LoadBundle("elsewhere", "crate", Note('b'));
     EXPECT_EQ(calls, "");
-    EXPECT_THAT([] { BundleManager::GetBundle("car_1"); }, Throws("try using until loading complited"));
+    EXPECT_THAT([] { BundleManager::GetBundle("crate"); }, Throws("try using until loading complited"));
     Step();
-    BundleManager::LoadBundle("cars/car_1", "car_1", Note('c'));
+    BundleManager::LoadBundle("props/crate", "crate", Note('c'));
     EXPECT_EQ(calls, "abc");
 
-    BundleDescriptor& bundle = BundleManager::GetBundle("car_1");
+    BundleDescriptor& bundle = BundleManager::GetBundle("crate");
     const Weak<TextAsset> body = bundle.mainAsset<TextAsset>();
     EXPECT_EQ(body->text(), "body");
     EXPECT_THAT([&] { bundle.Unload(); }, Throws("Cant't remove used asset bundle"));
     for (int holders = 3; holders > 0; --holders) {
-        EXPECT_TRUE(BundleManager::BundleExists("car_1"));
-        BundleManager::UnloadBundle("car_1");
+        EXPECT_TRUE(BundleManager::BundleExists("crate"));
+        BundleManager::UnloadBundle("crate");
     }
     StepFrames(2);
     EXPECT_FALSE(body);
-    BundleManager::UnloadBundle("car_1");
-    ExpectReport("bundles/async unload=car_1");
+    BundleManager::UnloadBundle("crate");
+    ExpectReport("bundles/async unload=crate");
 }
 
 TEST_F(BundleTest, ThrowingSubscriberIsReportedAndEndsTheCall) {
-    BundleManager::LoadBundle("cars/car_1", "car_1", {owner, [] { throw std::runtime_error("boom"); }});
-    BundleManager::LoadBundle("cars/car_1", "car_1", Note('a'));
+    BundleManager::LoadBundle("props/crate", "crate", {owner, [] { throw std::runtime_error("boom"); }});
+    BundleManager::LoadBundle("props/crate", "crate", Note('a'));
     Step();
     ExpectReport("Bundle process exception. name");
     EXPECT_EQ(calls, "");
-    EXPECT_TRUE(BundleManager::GetBundle("car_1").loaded());
+    EXPECT_TRUE(BundleManager::GetBundle("crate").loaded());
 }
 
 TEST_F(BundleTest, ReadsMixInAnyOrder) {
@@ -84,9 +84,9 @@ TEST_F(BundleTest, ReadsMixInAnyOrder) {
     EXPECT_THAT(bundle.GetAllObjects<AudioClip>(), ElementsAre(bundle.GetObjectOrNull<AudioClip>("horn")));
 
     EXPECT_THAT([&] { bundle.GetObject<TextAsset>("wing"); },
-                Throws("Object wing not exists in bundle cars/car_1"));
+                Throws("Object wing not exists in bundle props/crate"));
     EXPECT_FALSE(bundle.GetObjectOrNull<TextAsset>("roof"));
-    EXPECT_THAT([&] { bundle.GetObject<TextAsset>("roof"); }, Throws("Object roof type misstake cars/car_1"));
+    EXPECT_THAT([&] { bundle.GetObject<TextAsset>("roof"); }, Throws("Object roof type misstake props/crate"));
     EXPECT_THAT([&] { bundle.GetObject<TextAsset>("horn"); }, Throws("type misstake"));
 }
 
