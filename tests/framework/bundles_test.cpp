@@ -86,7 +86,8 @@ TEST_F(BundleTest, ReadsMixInAnyOrder) {
     EXPECT_THAT([&] { bundle.GetObject<TextAsset>("wing"); },
                 Throws("Object wing not exists in bundle props/crate"));
     EXPECT_FALSE(bundle.GetObjectOrNull<TextAsset>("roof"));
-    EXPECT_THAT([&] { bundle.GetObject<TextAsset>("roof"); }, Throws("Object roof type misstake props/crate"));
+    EXPECT_THAT([&] { bundle.GetObject<TextAsset>("roof"); },
+                Throws("Object roof type misstake props/crate"));
     EXPECT_THAT([&] { bundle.GetObject<TextAsset>("horn"); }, Throws("type misstake"));
 }
 
