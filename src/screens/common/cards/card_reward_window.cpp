@@ -20,9 +20,10 @@ constexpr float kCloseAfterTakeSeconds = 1;
 }  // namespace
 
 CardRewardWindow::CardRewardWindow(const RewardCard& rewardCard, std::string_view descText)
-    : LargeTitledWindow("CardRewardWindow",
-                        Localization::GetString(fmt::format("card.title.{}", static_cast<int>(rewardCard.CardID))),
-                        0.7f, 0.75f) {
+    : LargeTitledWindow(
+          "CardRewardWindow",
+          Localization::GetString(fmt::format("card.title.{}", static_cast<int>(rewardCard.CardID))), 0.7f,
+          0.75f) {
     const Atlas& shop = Atlas::Get("shop");
     const Ref<Canvas> canvas =
         Add<Canvas>({"canvas", "c:0sh;t:0.1sh;z-index:2;"}, 0.665f, 0.492f, CanvasStyle::MonochromeCanvas);
@@ -39,14 +40,15 @@ CardRewardWindow::CardRewardWindow(const RewardCard& rewardCard, std::string_vie
                                      ScreenHeight(0.03f), TextAlign::center, TextVAlign::top);
         desc->SetText(descText);
     }
-    actionButton_ = Add<LabelButton>({"buttonBuy", "h:0.14sh;c:0sh;b:0.009sh;z-index:10;"}, ButtonStyles::BlueButton(),
-                                     0.05f, "button.ok", true);
+    actionButton_ = Add<LabelButton>({"buttonBuy", "h:0.14sh;c:0sh;b:0.009sh;z-index:10;"},
+                                     ButtonStyles::BlueButton(), 0.05f, "button.ok", true);
     actionButton_->SetAction({this, &CardRewardWindow::Close}, true);
 }
 
 void CardRewardWindow::SetTakeRewardAction(Action buttonAction) {
     actionButton_->SetLabelText("button.getreward", true);
-    actionButton_->SetAction({this, [this, buttonAction = std::move(buttonAction)] {
+    actionButton_->SetAction({this,
+                              [this, buttonAction = std::move(buttonAction)] {
                                   actionButton_->SetActive(false, false);
                                   buttonAction();
                                   Timer::Once(kCloseAfterTakeSeconds, {this, &CardRewardWindow::Close},

@@ -23,8 +23,8 @@ DeckSelectButton::DeckSelectButton(int index, Handler<int> selectAction)
       selectAction_(std::move(selectAction)) {
     SetName("buttonPreset").Style("left:0sh;color:#fff0;");
     Top(ScreenHeight(static_cast<float>(index) * kButtonStep));
-    number_ = Add<Label>({"labelPreset", "top:0.009sh;center:0sh;width:0.1sh;color:#fff0;"}, ScreenHeight(0.053f),
-                         TextAlign::center, TextVAlign::top);
+    number_ = Add<Label>({"labelPreset", "top:0.009sh;center:0sh;width:0.1sh;color:#fff0;"},
+                         ScreenHeight(0.053f), TextAlign::center, TextVAlign::top);
     number_->SetText(fmt::format("{}", index + 1));
     controller_ = Make<ButtonController>(*this, HoveringType::sizeAndColor, true);
     controller_->SetAction({this, [this] {
@@ -67,7 +67,8 @@ void DeckSelectButton::Desappear() {
 DeckSelector::DeckSelector(Handler<int> changePreset) : changePreset_(std::move(changePreset)) {
     SetName("PresetMenu").Style("top:0.4sh;left:0.012sh;width:0.054sh;height:0.3sh;z-index:4;");
     for (int index = 0; index < static_cast<int>(buttons_.size()); ++index) {
-        Ref<DeckSelectButton> button = Make<DeckSelectButton>(index, Handler<int>(this, &DeckSelector::SelectorAction));
+        Ref<DeckSelectButton> button =
+            Make<DeckSelectButton>(index, Handler<int>(this, &DeckSelector::SelectorAction));
         Append(*button);
         buttons_[static_cast<std::size_t>(index)] = button;
     }

@@ -33,10 +33,11 @@ Ref<SlotTile> TuningSlotsBlock::MakeSlot(DeckSlot slot) {
 }
 
 void TuningSlotsBlock::ChangeSlotsBlock(int section) {
-    grid_->ChangeSlotsBlock(section, {this, [this, section] {
-                                          SetName("SubBlock: " + TuningSections::TitleKey(section));
-                                          ChangeTitle(Localization::GetString(TuningSections::TitleKey(section)));
-                                      }});
+    grid_->ChangeSlotsBlock(section,
+                            {this, [this, section] {
+                                 SetName("SubBlock: " + TuningSections::TitleKey(section));
+                                 ChangeTitle(Localization::GetString(TuningSections::TitleKey(section)));
+                             }});
 }
 
 void TuningSlotsBlock::SetDeck(const Ref<Deck>& deck) {
@@ -57,7 +58,8 @@ void TuningSlotsBlock::Desappear() {
     grid_->Desappear();
 }
 
-PlayerTuningSections::PlayerTuningSections(Element& holder, Action changeSectionAction, Action changeSlotAction)
+PlayerTuningSections::PlayerTuningSections(Element& holder, Action changeSectionAction,
+                                           Action changeSlotAction)
     : TuningSections(holder), changeSectionAction_(std::move(changeSectionAction)) {
     tuningBlock_ = holder.Add<Block>({"Block", "left:0.012sh;middle:-0.01sh;z-index:2;"},
                                      Localization::GetString("tuning.title"), 1.045f, 0.834f);
@@ -66,7 +68,8 @@ PlayerTuningSections::PlayerTuningSections(Element& holder, Action changeSection
     tuningMenu_ = tuningBlock_->Add<TuningMenu>({}, Handler<int>(this, &PlayerTuningSections::ChangeSection));
     tuningMenu_->Center(ScreenHeight(0.03f));
     tuningMenu_->SetPlayerTuningMode();
-    presetMenu_ = tuningBlock_->Add<DeckSelector>({}, Handler<int>(this, &PlayerTuningSections::ChangePreset));
+    presetMenu_ =
+        tuningBlock_->Add<DeckSelector>({}, Handler<int>(this, &PlayerTuningSections::ChangePreset));
     stateBlock_ = tuningBlock_->Add<TuningStateBlock>({});
 }
 

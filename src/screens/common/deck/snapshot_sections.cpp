@@ -25,7 +25,8 @@ public:
         SetName("SmallCardSlot");
         if (isDefaultCard(card.id)) {
             empty_ = Add<EmptySlot>({}, slot, false, small ? 0.8f : 1.0f);
-            empty_->Style(small ? "middle:0.005sh;center:0sh;w:0.204sh;h:0.222sh;" : "middle:0.006sh;center:0sh;");
+            empty_->Style(small ? "middle:0.005sh;center:0sh;w:0.204sh;h:0.222sh;"
+                                : "middle:0.006sh;center:0sh;");
         } else if (small) {
             smallCard_ = Add<SmallDetailCard>({}, card.id, card.level);
             smallCard_->Style("middle:0.019sh;center:0.001sh;");
@@ -110,7 +111,8 @@ const SnapshotSections::Look OpponentTuningSections::kLook{
     .small = false,
 };
 
-OpponentTuningSections::OpponentTuningSections(const DeckSnapshot& deckSnapshot, int slotsCount, Element& holder)
+OpponentTuningSections::OpponentTuningSections(const DeckSnapshot& deckSnapshot, int slotsCount,
+                                               Element& holder)
     : SnapshotSections(kLook, deckSnapshot, slotsCount, holder) {}
 
 }  // namespace Tavro::UI

@@ -20,8 +20,8 @@ constexpr Rgba kPlankColor{0.372549f, 0.427451f, 0.6156863f, 0};
 constexpr float kPlankOpacity = 0.45f;
 
 /// Degrees over one swing, at the quarters of its time.
-const AnimationCurve kShakeCurve{{0, -1.4f, 0, 0}, {0.25f, 0.9f, 0, 0}, {0.5f, -0.9f, 0, 0}, {0.75f, 1.4f, 0, 0},
-                                 {1, -1.4f, 0, 0}};
+const AnimationCurve kShakeCurve{
+    {0, -1.4f, 0, 0}, {0.25f, 0.9f, 0, 0}, {0.5f, -0.9f, 0, 0}, {0.75f, 1.4f, 0, 0}, {1, -1.4f, 0, 0}};
 
 }  // namespace
 
@@ -65,7 +65,8 @@ void TuningCardSlot::SlotChanged(const CardPrefab* const& card) {
     } else if (changeSlotAction_) {
         changeSlotAction_();
     }
-    PlayerOwnedCard* owned = card && !isDefaultCard(card->Id) ? Player().Cards->storage.GetCard(card->Id) : nullptr;
+    PlayerOwnedCard* owned =
+        card && !isDefaultCard(card->Id) ? Player().Cards->storage.GetCard(card->Id) : nullptr;
     // A card that the player's list lacks has nothing to show or drag: the slot stays empty.
     if (!owned) {
         ShowEmpty();
@@ -119,7 +120,8 @@ void TuningCardSlot::Remove() {
 }
 
 bool TuningCardSlot::Fits(const CardPrefab& card) const {
-    return IsEquipment(slotType) ? card.isEquipment() : static_cast<int>(card.Type) == static_cast<int>(slotType);
+    return IsEquipment(slotType) ? card.isEquipment()
+                                 : static_cast<int>(card.Type) == static_cast<int>(slotType);
 }
 
 bool TuningCardSlot::DragStarted(IDragableElement& element) {
@@ -138,8 +140,8 @@ bool TuningCardSlot::DragStarted(IDragableElement& element) {
 }
 
 void TuningCardSlot::Select() {
-    plank_ = emptySlot_->Add<TexturedRect>(
-        {"plank", "middle:0.005sh;center:0sw;width:87%;height:93%;z-index:3;"});
+    plank_ =
+        emptySlot_->Add<TexturedRect>({"plank", "middle:0.005sh;center:0sw;width:87%;height:93%;z-index:3;"});
     plank_->SetColor(kPlankColor);
     selected_ = true;
     plank_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(kPlankOpacity));
@@ -159,7 +161,8 @@ void TuningCardSlot::Shake() {
 void TuningCardSlot::Swing() {
     // One swing after another, for as long as the drag lasts.
     if (shaking_) {
-        rotationPoint_->Animate(kShakeSeconds, {this, &TuningCardSlot::Swing}, Anim::RotationCustom(kShakeCurve));
+        rotationPoint_->Animate(kShakeSeconds, {this, &TuningCardSlot::Swing},
+                                Anim::RotationCustom(kShakeCurve));
     }
 }
 
@@ -180,7 +183,8 @@ void TuningCardSlot::DragEnded(IDragableElement& /*element*/) {
     StopShaking();
     if (selected_ && plank_ && emptySlot_) {
         Ref<TexturedRect> plank = std::move(plank_);
-        plank->Animate(kFadeSeconds, CurvePrefab::smoothStart, {plank.get(), &Element::Remove}, Anim::Opacity(0));
+        plank->Animate(kFadeSeconds, CurvePrefab::smoothStart, {plank.get(), &Element::Remove},
+                       Anim::Opacity(0));
     }
     plank_ = nullptr;
     selected_ = false;
@@ -209,10 +213,10 @@ bool TuningCardSlot::CheckInstall(const CardPrefab& card) {
     }
     // Both windows refuse the drop; a swap that the player accepts places the card itself.
     Tuning::ExplainConflict(*conflict, card, {this, [this, prefab = &card](DeckSlot slot) {
-                                if (Deck::CheckCard(slot, prefab)) {
-                                    SetCardInSlot(slot, *prefab);
-                                }
-                            }});
+                                                  if (Deck::CheckCard(slot, prefab)) {
+                                                      SetCardInSlot(slot, *prefab);
+                                                  }
+                                              }});
     return false;
 }
 
