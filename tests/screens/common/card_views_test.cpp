@@ -73,8 +73,8 @@ protected:
 TEST_F(CardViews, DetailCardsShowTheirTierStateAndProgress) {
     Element& sheet = *Add({"sheet", "size:100%;"});
     const auto place = [&](Element& card, int index) {
-        card.Left(ScreenHeight(0.02f + 0.27f * static_cast<float>(index % 7)))
-            .Top(ScreenHeight(0.02f + 0.34f * static_cast<float>(index / 7)));
+        card.Left(ScreenHeight(0.02f + 0.27f * static_cast<float>(index % 6)))
+            .Top(ScreenHeight(0.02f + 0.34f * static_cast<float>(index / 6)));
     };
     int index = 0;
     // One of each tier, as the shop and the rewards show them.

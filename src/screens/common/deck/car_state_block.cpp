@@ -39,7 +39,7 @@ constexpr Rgba kLoss{1, 0, 0, 1};
 }  // namespace
 
 StateLabel::StateLabel(bool invert)
-    : Label(ScreenHeight(0.038f), TextAlign::left, TextVAlign::top), invert_(invert) {
+    : Label(ScreenHeight(0.032f), TextAlign::left, TextVAlign::top), invert_(invert) {
     SetName("StateLabel").Style("top:0.007sh;width:0.1sh;z-index:4;color:#fff0;");
     SetText("0");
     deltaLabel_ = Add<Label>({"deltaLabel", "m:0sh;c:-0.027sh;w:0.1sh;color:#fff0;z-index:20;"},
