@@ -9,6 +9,7 @@ struct RewardCard;
 namespace Tavro::UI {
 
 class LabelButton;
+class OwnedDetailCard;
 
 /// Some copies of a card as a reward, with a button that closes the window or takes them. It shows itself.
 class CardRewardWindow final : public LargeTitledWindow {
@@ -19,9 +20,13 @@ public:
     /// The button then runs this, once, and the window closes a second later.
     void SetTakeRewardAction(Action buttonAction);
 
+    LabelButton& actionButton() const { return *actionButton_; }
+    OwnedDetailCard& detailCard() const { return *detailCard_; }
+
 private:
     void Created() override { Appear(); }
 
+    Ref<OwnedDetailCard> detailCard_;
     Ref<LabelButton> actionButton_;
 };
 

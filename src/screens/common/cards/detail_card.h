@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game_ui/buttons/button_controller.h"
-#include "game_ui/fade_group.h"
 #include "rules/cards/card_ids.h"
 #include "ui/rect.h"
 
@@ -40,26 +39,25 @@ public:
     /// Writes "x3" on the bottom strip. Call it once.
     void CreateCardCount(int count);
 
-    /// Unless `dragAllowed`, a finger that scrolls makes no tap.
+    /// The action may run again on every tap. Unless `dragAllowed`, a finger that scrolls makes no tap.
     void SetTapAction(Action tapAction, bool dragAllowed);
+    void CreateButtonController();
     /// Null until the card has a tap action.
     ButtonController* controller() const { return controller_.get(); }
 
-    virtual void Appear() { fades.Appear(); }
-    virtual void Desappear() { fades.Desappear(); }
+    virtual void Appear();
+    virtual void Desappear();
     using Rect::Show;
     /// Comes in evenly over that many seconds, without the gear of a configurable card.
     virtual void Show(float time);
 
     CardCanvas& detailCanvas() const { return *detailCanvas_; }
+    bool showName() const { return showName_; }
 
     const CardID cardID;
     const CardPrefab& prefab;
     /// Of its tier: the frame's and the name's.
     const Rgba gradeColor;
-
-protected:
-    FadeGroup fades;
 
 private:
     void CreateName();
@@ -72,14 +70,26 @@ private:
     Ref<TexturedRect> cardNameGradient_;
     Ref<Label> detailName_;
     Ref<TexturedRect> detailIcon_;
+    /// Only for a card with settings.
+    Ref<TexturedRect> settingsIcon_;
     Ref<Label> countLabel_;
     Ref<ButtonController> controller_;
+    bool showName_ = true;
 };
 
 /// Another player's card, with its level.
 class OpDetailCard final : public BasicDetailCard {
 public:
     OpDetailCard(CardID card_id, int cardLevel);
+
+    /// Its level turns white as it comes in.
+    void Appear() override;
+    void Desappear() override;
+
+    const int cardLevel;
+
+private:
+    Ref<Label> levelLabel_;
 };
 
 /// The same at the size of a profile's deck.
@@ -87,11 +97,21 @@ class SmallDetailCard final : public Rect {
 public:
     SmallDetailCard(CardID card_id, int cardLevel);
 
-    void Appear() { fades_.Appear(); }
-    void Desappear() { fades_.Desappear(); }
+    void Appear();
+    void Desappear();
+
+    const CardID cardID;
+    const int cardLevel;
+    const Rgba gradeColor;
 
 private:
-    FadeGroup fades_;
+    Ref<CardCanvas> detailCanvas_;
+    Ref<TexturedRect> tierBack_;
+    Ref<TexturedRect> detailImage_;
+    Ref<Panel> nameLabelBack_;
+    Ref<Label> detailName_;
+    Ref<Panel> bottomLabelBack_;
+    Ref<Label> detailLevel_;
 };
 
 }  // namespace Tavro::UI

@@ -5,22 +5,30 @@
 #include "ui/namespaces.h"
 #include "ui/sprites/textured_rect.h"
 
+namespace Tavro {
+class DiscRenderer;
+}
+
 namespace Tavro::UI {
 
-/// A rim in a paint, rendered on the first frame that it is really visible. Its owner gives it a size.
+/// A rim in a paint, rendered on the first frame that it is really visible. Its owner gives it a size. A rim
+/// that the catalogue lacks stays empty.
 class DiscIcon final : public TexturedRect {
 public:
-    DiscIcon(int discID, PaintID paintID) : discID_(discID), paintID_(paintID) {}
+    DiscIcon(int discID, PaintID paintID);
 
     void Appear();
     void Desappear();
     void Update() override;
+    /// With its renderer.
+    void Remove() override;
+
+    bool iconReady() const { return iconReady_; }
 
 private:
     void RenderIcon();
 
-    int discID_;
-    PaintID paintID_;
+    Ref<DiscRenderer> renderer_;
     bool iconReady_ = false;
 };
 

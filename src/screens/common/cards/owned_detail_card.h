@@ -37,6 +37,14 @@ public:
     /// Lets the whole card be seen outside its parents, or clips it again.
     void SetUnclipped(bool unclipped);
 
+    void Appear() override;
+    void Desappear() override;
+
+    /// Null for a card that the player's list lacks.
+    PlayerOwnedCard* ownedCard() const { return ownedCard_.get(); }
+    /// Null without an owned card.
+    CardProgressBar* progressBar() const { return progressBar_.get(); }
+
 protected:
     Ref<PlayerOwnedCard> ownedCard_;
 
@@ -53,6 +61,7 @@ private:
     };
 
     void ShowProgress();
+    void CountChanged();
     bool inActiveDeck() const;
     void FingerDown(Element& sender, UIEvent& event);
     void Hold(FingerTouchState& finger);
@@ -78,19 +87,35 @@ public:
     /// Darkens and locks it, for a slot that the car does not have.
     void DeactivateCard();
 
+    bool deactivated() const { return deactivated_; }
+    /// Null unless the card can be upgraded.
+    TexturedRect* levelUpArrow() const { return levelUpArrow_.get(); }
+    bool arrowJumps() const { return arrowJumpProgress_.has_value(); }
+
     void Appear() override;
+    void Desappear() override;
     using OwnedDetailCard::Update;
     void Update() override;
 
 private:
+    static constexpr float kDarkOpacity = 0.7f;
+
     void CreateLevelLabel();
     void CreateNewBadge();
+    void ShowNewness();
     void ShowReadiness(bool readyToUpgrade);
     void StartArrowJump();
 
+    /// Only for a card that had a level when the tile was built.
+    Ref<Label> levelLabel_;
     Ref<TexturedRect> levelUpArrow_;
+    Ref<TexturedRect> iconNew_;
+    Ref<Label> newLabel_;
+    Ref<TexturedRect> blockDark_;
+    Ref<TexturedRect> blockIcon_;
     /// Only while the arrow bounces.
     std::optional<float> arrowJumpProgress_;
+    bool visible_ = false;
     bool deactivated_ = false;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "game_ui/fade_group.h"
+#include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
 
 namespace Tavro {
@@ -13,6 +14,8 @@ struct SimpleCarSpecks;
 
 namespace Tavro::UI {
 
+class SimpleCanvas;
+
 /// One figure of a car. It counts to a new value while the difference drifts off, green if it is a gain.
 class StateLabel final : public Label {
 public:
@@ -20,8 +23,15 @@ public:
     explicit StateLabel(bool invert);
 
     void SetValue(int value);
-    /// While a card's window is open the change waits, so that the player sees it afterwards.
+    /// While a card's window is open the change waits, so that the player sees it afterwards. A change back
+    /// to the figure that the label holds drops the one that waits.
     void ChangeValue(int newValue);
+
+    /// The figure as committed: the target of the last count.
+    int value() const { return value_; }
+    bool counting() const { return count_.has_value(); }
+    std::optional<int> waitingValue() const { return waitingValue_; }
+    Label& deltaLabel() const { return *deltaLabel_; }
 
     void Appear();
     void Desappear();
@@ -37,6 +47,7 @@ private:
     };
 
     void ChangeValue_DeferredAction();
+    void DropWaitingChange();
     void StartChangeValueAnimation(int newValue);
     void Drift(const Count& count);
     void Step(Count& count);
@@ -59,11 +70,16 @@ public:
     void SetStates(const SimpleCarSpecks& simpleStats);
     void ChangeStates(const SimpleCarSpecks& simpleStats);
 
-    void Appear() { fades_.Appear(); }
-    void Desappear() { fades_.Desappear(); }
+    void Appear();
+    void Desappear();
+
+    StateLabel& labelTwr() const { return *labelTwr_; }
+    StateLabel& labelGrip() const { return *labelGrip_; }
+    StateLabel& labelTransmission() const { return *labelTransmission_; }
 
 private:
-    FadeGroup fades_;
+    Ref<SimpleCanvas> canvas_;
+    std::vector<Ref<TexturedRect>> icons_;
     Ref<StateLabel> labelTwr_;
     Ref<StateLabel> labelGrip_;
     Ref<StateLabel> labelTransmission_;
@@ -74,15 +90,20 @@ class TuningStateBlock final : public Rect {
 public:
     TuningStateBlock();
 
-    void Appear() { fades_.Appear(); }
-    void Desappear() { fades_.Desappear(); }
+    void Appear();
+    void Desappear();
+
+    CarStateBlock& stateBlock() const { return *stateBlock_; }
 
 private:
+    /// Binding reaches the model, which the constructor leaves alone.
+    void Created() override;
     void DeckChanged(const Ref<Deck>& deck);
+    void DeckModifed(Deck& deck);
     void EnyCardUpdated(PlayerOwnedCard& card);
     void UpdateStats();
 
-    FadeGroup fades_;
+    Ref<TexturedRect> gradient_;
     Ref<CarStateBlock> stateBlock_;
     Ref<Deck> activeDeck_;
     bool eventsBinded_ = false;

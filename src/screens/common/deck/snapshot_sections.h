@@ -8,10 +8,17 @@ struct DeckSnapshot;
 
 namespace Tavro::UI {
 
+class TuningMenu;
+
 /// Another player's deck, to look at only. Equipment beyond the car's `slotsCount` shows as empty slots.
 class SnapshotSections : public TuningSections {
 public:
     void ChangeSection(int section) override;
+    void Appear();
+    void Desappear();
+
+    SlotsGrid& slotBlock() const { return *slotBlock_; }
+    TuningMenu& menu() const { return *menu_; }
 
 protected:
     struct Look;
@@ -19,6 +26,7 @@ protected:
     SnapshotSections(const Look& look, const DeckSnapshot& deckSnapshot, int slotsCount, Element& holder);
 
 private:
+    Ref<TuningMenu> menu_;
     Ref<SlotsGrid> slotBlock_;
 };
 

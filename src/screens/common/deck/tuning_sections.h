@@ -7,6 +7,7 @@
 #include "game_ui/fade_group.h"
 #include "rules/cards/card_ids.h"
 #include "ui/sprites/sliced_images.h"
+#include "ui/sprites/textured_rect.h"
 
 namespace YarroSDK {
 class Timer;
@@ -53,18 +54,23 @@ class EmptySlot : public Panel {
 public:
     EmptySlot(DeckSlot deckSlot, bool locked, float iconFactor);
 
-    void Appear() { fades_.Appear(); }
-    void Desappear() { fades_.Desappear(); }
+    void Appear();
+    void Desappear();
+
+    bool locked() const { return locked_; }
 
 private:
-    FadeGroup fades_;
+    bool locked_;
+    Ref<TexturedRect> icon_;
+    /// Only when locked.
+    Ref<TexturedRect> lockedIcon_;
 };
 
 /// The place of one card in a grid.
 class SlotTile : public Rect {
 public:
-    void Appear() { fades.Appear(); }
-    void Desappear() { fades.Desappear(); }
+    virtual void Appear() { fades.Appear(); }
+    virtual void Desappear() { fades.Desappear(); }
 
     FadeGroup fades;
 };
@@ -87,15 +93,21 @@ public:
     /// Fades the tiles out, and a moment later shows the section's and runs `changed`.
     void ChangeSlotsBlock(int section, Action changed = {});
     const std::vector<Ref<SlotTile>>& tiles() const { return tiles_; }
+    /// The section whose tiles are there now.
+    int section() const { return section_; }
 
-    void Appear() { fades_.Appear(); }
-    void Desappear() { fades_.Desappear(); }
+    void Appear();
+    void Desappear();
     void Remove() override;
 
 private:
+    static constexpr std::size_t kColumns = 4;
+    static constexpr std::size_t kTilesPerGrid = 8;
+
     void FillSlots(int section);
 
     Spacing spacing_;
+    int section_ = 0;
     MakeTile makeTile_;
     std::vector<Ref<SlotTile>> tiles_;
     FadeGroup fades_;
