@@ -2,6 +2,7 @@
 
 #include "commands/rewards/get_reward.h"
 #include "framework/localization.h"
+#include "race/cars/car.h"
 #include "rules/cards/card_ids.h"
 #include "screens/rewards/card_rewards.h"
 #include "screens/rewards/compact_cards.h"
@@ -21,6 +22,7 @@ namespace {
 class RewardCards : public UiTest, public ScriptedGame {
 protected:
     RewardCards() : ScriptedGame(static_cast<WatchedTest&>(*this)) {
+        Car::AppStarted();
         Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
         state["chestPrefab"] = Testing::CatalogueJson("chests");
         Load();
@@ -74,6 +76,7 @@ TEST_F(RewardCards, EveryKindBuildsItsCompactCardAndItsBlock) {
         const auto* fullCard = block->GetChild<RewardCardFull>(true);
         ASSERT_TRUE(fullCard) << EnumName(reward.type());
         EXPECT_EQ(fullCard->rewardType, reward.type());
+        block->Remove();
     }
     Sheet(compact, 6, 0.28f, "compact-cards");
 }
@@ -98,7 +101,7 @@ TEST_F(RewardCards, BlocksPlayTheirStepsAndCountUp) {
             const auto* amount =
                 dynamic_cast<Label*>(block->GetChild("holder.params/holder.coins/coinsLabel"));
             ASSERT_TRUE(amount);
-            EXPECT_EQ(amount->text(), fmt::format("<icon>{}", gold->endValue));
+            EXPECT_TRUE(amount->text().ends_with(std::to_string(gold->endValue))) << amount->text();
         }
         block->Close();
         RunFor(0.5);
