@@ -1,0 +1,134 @@
+#include <fmt/core.h>
+
+#include "commands/rewards/get_reward.h"
+#include "framework/localization.h"
+#include "race/cars/car.h"
+#include "rules/cards/card_ids.h"
+#include "screens/rewards/card_rewards.h"
+#include "screens/rewards/compact_cards.h"
+#include "screens/rewards/disc_rewards.h"
+#include "screens/rewards/full_cards.h"
+#include "screens/rewards/reward_blocks.h"
+#include "screens/rewards/reward_views.h"
+#include "tests/game/support/game_test.h"
+#include "tests/rules/support/catalogues.h"
+#include "tests/ui/support/ui_test.h"
+#include "ui/text/label.h"
+
+namespace Tavro::UI::Rewards {
+namespace {
+
+/// The game with its real catalogues and atlases, in English, on a screen of its own.
+class RewardCards : public UiTest, public ScriptedGame {
+protected:
+    RewardCards() : ScriptedGame(static_cast<WatchedTest&>(*this)) {
+        Car::AppStarted();
+        Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
+        state["chestPrefab"] = Testing::CatalogueJson("chests");
+        Load();
+        for (std::string_view atlas : {"main", "cards", "chests", "shop", "season", "cars", "buttons"}) {
+            Atlas::LockTemporary(fmt::format("textures/gui/atlas/{}/", atlas), atlas);
+        }
+    }
+
+    /// Lays the elements out in rows on the screen, shows them for a while and takes the picture.
+    void Sheet(const std::vector<Ref<RewardCardView>>& cards, int columns, float spacing,
+               std::string_view step) {
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const float column = static_cast<float>(i % columns) - (columns - 1) / 2.0f;
+            const float row = static_cast<float>(i / columns) - (cards.size() / columns - 1) / 2.0f;
+            cards[i]->Center(ScreenHeight(column * spacing)).Middle(ScreenHeight(row * 0.32f));
+            screen().Append(*cards[i]);
+            cards[i]->Appear();
+        }
+        RunFor(1.5);
+        Engine::SavePicture(Picture(), step, "Rewards");
+    }
+};
+
+/// One of each kind, as the server would grant it.
+std::vector<GetReward> EveryKind() {
+    const auto compensated = [](int amount) { return RewardCompensation{false, amount, 100, 100 + amount}; };
+    return {
+        {GetKeys{{5, 8, 3}}},
+        {GetGold{{1000, 1500, 500}}},
+        {GetSilver{{200, 2450, 2250}}},
+        {GetCard{CardID{1}, 2, 7, 5}},
+        {GetCar{{}, CarPrefabID{9}}},
+        {GetCarSkin{{}, CarPrefabID{4}, 1}},
+        {GetChest{ChestDescription(ChestType::random_rare, 1), {}}},
+        {GetPaint{compensated(300), PaintID::metallic_red}},
+        {GetDisc{compensated(0), 3}},
+        {GetSeasonPass{}},
+        {GetPromoReward{PromoID{1}, 3}},
+        {GetTickets{{0, 12, 12}}},
+    };
+}
+
+TEST_F(RewardCards, EveryKindBuildsItsCompactCardAndItsBlock) {
+    std::vector<Ref<RewardCardView>> compact;
+    std::vector<Ref<RewardCardView>> full;
+    for (const GetReward& reward : EveryKind()) {
+        const Ref<RewardCardCompact> card = CreateUICard(reward);
+        EXPECT_EQ(card->rewardType, reward.type());
+        compact.push_back(card);
+        const Ref<RewardBlock> block = CreateUIBlock(reward);
+        const auto* fullCard = block->GetChild<RewardCardFull>(true);
+        ASSERT_TRUE(fullCard) << EnumName(reward.type());
+        EXPECT_EQ(fullCard->rewardType, reward.type());
+        block->Remove();
+    }
+    Sheet(compact, 6, 0.28f, "compact-cards");
+}
+
+TEST_F(RewardCards, FullCardsOfEveryKind) {
+    Sheet({Make<RewardKeysFull>(3), Make<RewardGoldFull>(500), Make<RewardSilverFull>(2250),
+           Make<RewardDetailCardFull>(CardID{1}, 5), Make<RewardCarFull>(CarPrefabID{9}),
+           Make<RewardCarSkinFull>(CarPrefabID{4}, 1), Make<RewardChestFull>(ChestType::random_mechanic, 3),
+           Make<RewardPaintFull>(PaintID::metallic_red), Make<RewardDiscFull>(3),
+           Make<RewardSeasonPassFull>(), Make<RewardPromoFull>(1), Make<RewardTicketFull>(12)},
+          6, 0.28f, "full-cards");
+}
+
+TEST_F(RewardCards, BlocksPlayTheirStepsAndCountUp) {
+    for (const GetReward& reward : EveryKind()) {
+        const Ref<RewardBlock> block = CreateUIBlock(reward);
+        screen().Append(*block);
+        block->ShowReward();
+        RunFor(3);
+        Engine::SavePicture(Picture(), fmt::format("block-{}", EnumName(reward.type())), "Rewards");
+        if (const auto* gold = std::get_if<GetGold>(&reward.kind)) {
+            const auto* amount =
+                dynamic_cast<Label*>(block->GetChild("holder.params/holder.coins/coinsLabel"));
+            ASSERT_TRUE(amount);
+            EXPECT_TRUE(amount->text().ends_with(std::to_string(gold->endValue))) << amount->text();
+        }
+        block->Close();
+        RunFor(0.5);
+        EXPECT_TRUE(block->removed());
+    }
+}
+
+TEST_F(RewardCards, AnUnknownItemIsReportedAndItsCardShowsWithoutPicture) {
+    const std::vector<std::pair<GetReward, std::string_view>> unknown{
+        {{GetCar{{}, CarPrefabID{250}}}, "no car model 250"},
+        {{GetCarSkin{{}, CarPrefabID{9}, 77}}, "has no variant 77"},
+        {{GetDisc{{}, 240}}, "no disc 240"},
+        {{GetPaint{{}, PaintID{200}}}, "no paint 200"},
+        {{GetChest{ChestDescription(ChestType::random_rare, 1), {}}}, ""},
+    };
+    std::vector<Ref<RewardCardView>> cards;
+    for (const auto& [reward, report] : unknown) {
+        cards.push_back(CreateUICard(reward));
+        CreateUIBlock(reward)->Remove();
+        if (!report.empty()) {
+            ExpectReport(report);
+        }
+    }
+    cards.push_back(Make<RewardChestUI>(ChestType{77}, 1));
+    ExpectReport("no chest of type 77");
+    Sheet(cards, 6, 0.28f, "unknown-items");
+}
+
+}  // namespace
+}  // namespace Tavro::UI::Rewards
