@@ -72,7 +72,7 @@ protected:
                                            Main()["window.overlay.title.gradient.back"], 7);
         const Ref<StretchHorizontal> plate = band->Add<StretchHorizontal>(
             {"", "w:0.52sh;t:0sh;l:0sh;"}, ScreenHeight(0.0648f), Main()["window.overlay.title.back"], 70);
-        Text(*plate, "t:0.012sh;l:0.045sh;w:100%;", 0.048f, title, TextAlign::left)
+        Text(*plate, "t:0.012sh;l:0.045sh;w:100%;h:0.048sh;", 0.048f, title, TextAlign::left)
             .SetColorFilling(kWhite, kTitle);
         band->Add<TexturedRect>({"", "w:100%;h:0.003sh;b:0sh;c:0sh;z-index:2;"},
                                 Main()["window.overlay.title.underline"]);
@@ -93,7 +93,7 @@ TEST_F(InterfaceArt, WindowsAndButtons) {
     Button(shop, "w:0.4sh;h:0.12sh;c:0sh;t:0.12sh;", "button.grim-gold", 49, 0.042f, "OPEN");
     Button(shop, "w:0.4sh;h:0.12sh;c:0sh;b:0.06sh;", "button.blue", 49, 0.042f, "OK");
 
-    const Ref<Rect> row = Add<Rect>({"", "w:100%;h:0.4sh;b:0.02sh;l:0sh;"});
+    const Ref<Rect> row = Add<Rect>({"", "w:100%;h:0.45sh;b:0sh;l:0sh;"});
     struct Style {
         const char* sprite;
         float slice, edge, width, height;
@@ -105,11 +105,11 @@ TEST_F(InterfaceArt, WindowsAndButtons) {
         {"button.green", 49, 0.042f, 0.3f, 0.12f},
         {"button.orange", 49, 0.042f, 0.3f, 0.12f},
         {"button.brown", 57, 57 / 1080.0f, 0.3f, 0.12f},
-        {"button.bordered_green", 49, 0.042f, 0.35f, 0.2f},
         {"button.inactive", 49, 0.042f, 0.3f, 0.12f},
         {"button.small.green", 26, 0.0275f, 0.22f, 0.08f},
         {"button.lemon-yellow", 20, 0.0205f, 0.28f, 0.08f},
         {"button.info", 49, 0.042f, 0.1f, 0.1f},
+        {"button.bordered_green", 49, 0.042f, 0.35f, 0.2f},
         {"button.main.small.black", 10, 10 / 1080.0f, 0.135f, 0.135f},
         {"button.main.small.black.glow", 10, 10 / 1080.0f, 0.135f, 0.135f},
         {"button.blue.hover", 49, 0.042f, 0.3f, 0.12f},
@@ -118,7 +118,7 @@ TEST_F(InterfaceArt, WindowsAndButtons) {
     for (const Style& style : styles) {
         if (left + style.width > 1.75f) {
             left = 0.02f;
-            top += 0.21f;
+            top += 0.16f;
         }
         const std::string place = "l:" + std::to_string(left) + "sh;t:" + std::to_string(top) +
                                   "sh;w:" + std::to_string(style.width) +
@@ -236,6 +236,48 @@ TEST_F(InterfaceArt, HubAndTopBar) {
     panel->Add<TexturedRect>({"", "r:0.05sh;b:0.04sh;"}, Buttons()["clan.button.loupe"]);
     panel->Add<TexturedRect>({"", "r:0.15sh;b:0.04sh;"}, Buttons()["clan.chat.button.down"]);
     panel->Add<TexturedRect>({"", "r:0.23sh;b:0.05sh;"}, Buttons()["button.info.small.blue"]);
+    // The main menu strip along the bottom.
+    const Ref<Rect> menu = Add<Rect>({"", "width:100%;height:0.25sh;center:0sh;bottom:0sh;"});
+    menu->Add<Rect>({"", "center:0sh;bottom:0.047222sh;width:100%;height:0.041667sh;"})
+        ->SetColor(WithAlpha(kBlack, 0.4f));
+    const char* const items[][2] = {{"shop", "Shop"},       {"car", "Garage"},  {"tuning", "Tuning"},
+                                    {"styling", "Styling"}, {"clans", "Clans"}, {"events", "Events"},
+                                    {"ratings", "Ratings"}};
+    for (int i = 0; i < 7; ++i) {
+        const Ref<Rect> item = menu->Add<Rect>(
+            {"", "w:0.192sh;h:0.141sh;b:0.038sh;c:" + std::to_string(-0.5334f + 0.1778f * i) + "sh;"});
+        item->Add<TexturedRect>({"", "center:0sh;middle:-0.017sh;"},
+                                Main()[std::string("main.menu.button.icon.") + items[i][0]]);
+        Text(*item, "bottom:0.048sh;center:0sh;width:100%;h:0.031sh;", 0.031f, items[i][1]);
+    }
+    const Ref<StretchHorizontal> free = menu->Add<StretchHorizontal>(
+        {"", "w:0.07sh;c:-0.5334sh;b:0.16sh;"}, ScreenHeight(0.024f), Main()["main.menu.label.free"], 26);
+    Text(*free, "w:100%;h:100%;", 0.02f, "FREE");
+
+    // A block with a sub-block, as the clan and event screens build them.
+    const Ref<Panel> block = Add<Panel>({"", "l:0.72sh;t:0.47sh;w:0.6sh;h:0.3sh;"}, ScreenHeight(0.00648f),
+                                        Main()["window.canvas.back.gradient"], 7);
+    block->Add<Panel>({"", "size:100%;c:0sh;m:0sh;z-index:5;"}, ScreenHeight(0.0102f),
+                      Main()["window.canvas.border"], 11);
+    const Ref<StretchHorizontal> band =
+        block->Add<StretchHorizontal>({"", "w:100%;t:0.002sh;c:0sh;"}, ScreenHeight(0.0065f),
+                                      Main()["window.block.title.gradient.back"], 7);
+    band->Add<TexturedRect>({"", "w:100%;h:0.003sh;b:0sh;c:0sh;z-index:3;"},
+                            Main()["window.block.title.underline"]);
+    block->Add<StretchHorizontal>({"", "w:0.33sh;t:0.002sh;l:0.003sh;z-index:3;"}, ScreenHeight(0.0204f),
+                                  Main()["window.block.title.back"], 22);
+    Text(*block, "t:0.005sh;l:0.033sh;w:100%;h:0.05sh;z-index:5;", 0.048f, "Members", TextAlign::left)
+        .SetColorFilling(kWhite, kTitle);
+    const Ref<Panel> sub =
+        block->Add<Panel>({"", "l:0.03sh;b:0.03sh;w:0.3sh;h:0.14sh;"}, ScreenHeight(0.00648f),
+                          Main()["window.canvas.back.gradient"], 7);
+    sub->Add<Panel>({"", "size:100%;c:0sh;m:0sh;z-index:5;"}, ScreenHeight(0.0102f),
+                    Main()["window.canvas.border"], 11);
+    sub->Add<StretchHorizontal>({"", "w:100%;t:0sh;c:0sh;"}, ScreenHeight(0.00278f),
+                                Main()["window.subblock.titleback"], 3);
+    Text(*sub, "t:0.005sh;l:0.017sh;w:100%;h:0.034sh;z-index:2;", 0.0315f, "Donations", TextAlign::left);
+    const Ref<Panel> chest = block->Add<Panel>({"", "r:0.03sh;b:0.03sh;w:0.176sh;h:0.2sh;"},
+                                               ScreenHeight(0.02f), Main()["main.canvas.chest.opened"], 25);
     Engine::SavePicture(Picture(), "hub");
 }
 
