@@ -77,7 +77,7 @@ struct Lamps {
             const Vector3 to = *lamp - position;
             const float d2 = dot(to, to);
             const float facing = glm::max(dot(normal, to / std::sqrt(d2 + 1e-6f)), 0.0f) * 0.8f + 0.2f;
-            sum += color * (60.0f / (d2 + 25.0f)) * facing;
+            sum += color * (150.0f / (d2 + 30.0f)) * facing;
         }
         return sum;
     }
@@ -306,14 +306,14 @@ void Port(PlaceBuilder& place, const Look& look) {
     const float to = kMile + kRunOff + 100;
     // Stacks along both sides; the far side's are taller, and leave lanes for the cranes.
     for (const float side : {-1.0f, 1.0f}) {
-        for (float rowX = side < 0 ? -13 : 14; std::abs(rowX) < 72; rowX += side * 8.5f) {
+        for (float rowX = side < 0 ? -24 : 16; std::abs(rowX) < 62; rowX += side * 9.5f) {
             for (float z = from; z < to;) {
                 const float length = random.Chance(0.7f) ? 12.2f : 6.1f;
                 if (random.Chance(0.12f)) {
                     z += 8 + random.Value() * 12;
                     continue;
                 }
-                const int high = 1 + random.Range(0, side < 0 ? 4 : 3);
+                const int high = 1 + random.Range(0, side < 0 ? 4 : 2);
                 for (int level = 0; level < high; ++level) {
                     const Rgba paint = paints[random.Index(paints.size())] * (0.85f + 0.15f * random.Value());
                     const float y = level * 2.6f;
@@ -329,15 +329,15 @@ void Port(PlaceBuilder& place, const Look& look) {
     // Gantry cranes over the stacks.
     for (float z = 60; z < to; z += 170 + random.Value() * 60) {
         const Rgba paint = random.Chance(0.5f) ? Color("#f39c12") : Color("#1e5fa8");
-        for (const float x : {-11.5f, -52.0f}) {
+        for (const float x : {-20.0f, -56.0f}) {
             for (const float dz : {-6.0f, 6.0f}) {
                 place.Box({x - 0.6f, 0, z + dz - 0.6f}, {x + 0.6f, 24, z + dz + 0.6f}, paint);
             }
             place.Box({x - 0.8f, 1.2f, z - 6.5f}, {x + 0.8f, 2, z + 6.5f}, paint * 0.8f);
         }
-        place.Box({-53, 23, z - 6.8f}, {-10.5f, 25.5f, z - 5.2f}, paint);
-        place.Box({-53, 23, z + 5.2f}, {-10.5f, 25.5f, z + 6.8f}, paint);
-        place.Box({-36, 20.5f, z - 3}, {-32, 23, z + 3}, Color("#eceff1"));
+        place.Box({-57, 23, z - 6.8f}, {-19, 25.5f, z - 5.2f}, paint);
+        place.Box({-57, 23, z + 5.2f}, {-19, 25.5f, z + 6.8f}, paint);
+        place.Box({-40, 20.5f, z - 3}, {-36, 23, z + 3}, Color("#eceff1"));
     }
     // The quay, and ship-to-shore cranes at its edge with their booms over the water.
     place.Quad(Coat::lit,

@@ -10,6 +10,8 @@ namespace {
 
 /// Surfaces are cut where their centre lies, so a stretch's bounds reach a little past its length.
 constexpr int kSkyStretch = 100000;
+/// The spot's texture averages well under its peak, so a glow is given in the strength it has on average.
+constexpr float kGlowGain = 2.5f;
 
 int StretchOf(float z, float stretch) {
     return static_cast<int>(std::floor(z / stretch));
@@ -126,7 +128,9 @@ void PlaceBuilder::Glow(const Vector3& center, const Vector3& normal, Vector2 si
     const Vector3 up = normalize(cross(normal, side));
     const Vector3 a = side * (size.x / 2);
     const Vector3 b = up * (size.y / 2);
-    Quad(Coat::glow, {center - a - b, center - a + b, center + a + b, center + a - b}, normal, color);
+    // The strength is in the colour; the texture's alpha gives the soft edge.
+    Quad(Coat::glow, {center - a - b, center - a + b, center + a + b, center + a - b}, normal,
+         Rgba(glm::min(Vector3(color) * kGlowGain, 1.0f), 1));
 }
 
 void PlaceBuilder::Pole(const Vector3& foot, float radius, float height, Rgba color, int sides) {

@@ -220,10 +220,18 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths) {
 }
 
 PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths) {
-    // The four places, each where its camera looks, turned to show the car's front three-quarters.
-    const std::array<Vector3, 4> slots{Vector3(1.2f, 0, -6.76f), Vector3(-0.33f, 0, -0.62f),
-                                       Vector3(-0.18f, 0, 5.59f), Vector3(0.96f, 0, 17.31f)};
-    const std::array<float, 4> yaws{40, 40, 40, 40};
+    // The four places, a little beyond where their cameras aim, so that each car fills its picture.
+    const std::array<std::array<Vector3, 2>, 4> views{
+        {{Vector3(2.88f, 1.03f, -4.86f), Vector3(1.202901f, 0.5526071f, -6.761536f)},
+         {Vector3(2.24f, 1.04f, -0.02f), Vector3(-0.3345611f, 0.5422539f, -0.6199865f)},
+         {Vector3(2.05f, 1.11f, 5.41f), Vector3(-0.1778109f, 0.6613876f, 5.594408f)},
+         {Vector3(3.72f, 1.02f, 17.68f), Vector3(0.963845f, 0.4963481f, 17.30812f)}}};
+    std::array<Vector3, 4> slots{};
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const Vector3 along = views[i][1] - views[i][0];
+        slots[i] = Vector3(views[i][1].x, 0, views[i][1].z) + normalize(Vector3(along.x, 0, along.z)) * 2.4f;
+    }
+    const std::array<float, 4> yaws{35, 45, 40, 30};
     Room room{.low = {-9, 0, -14},
               .high = {10, 6, 25},
               .lightColor = {0.9f, 0.95f, 1.0f},
