@@ -1,5 +1,7 @@
 #include "screens/common/server_state_windows.h"
 
+#include <fmt/core.h>
+
 #include "engine/platform/platform.h"
 #include "framework/application.h"
 #include "framework/localization.h"
@@ -28,25 +30,25 @@ ServerStateWindow::ServerStateWindow(std::string_view windowName, std::string_vi
 }
 
 void ServerStateWindow::AddNotice(std::string_view text, std::string_view style) {
-    notice_ = Add<Label>({"notice", style}, Font::Get("Roboto"), ScreenHeight(kNoticeSize), TextAlign::center,
-                         TextVAlign::middle);
+    notice_ = Add<Label>({fmt::format("{} notice", windowName()), style}, Font::Get("Roboto"),
+                         ScreenHeight(kNoticeSize), TextAlign::center, TextVAlign::middle);
     notice_->SetText(text);
 }
 
-void ServerStateWindow::AddButton(const RectedButtonStyle& style, std::string_view textKey,
-                                  std::string_view placement, Action action) {
-    button_ = Add<LabelButton>({"button", placement}, style, kButtonText, textKey, true);
+void ServerStateWindow::AddButton(Placement placement, const RectedButtonStyle& style,
+                                  std::string_view textKey, Action action) {
+    button_ = Add<LabelButton>(placement, style, kButtonText, textKey, true);
     button_->SetAction(std::move(action), true);
 }
 
 ServerUnreachable::ServerUnreachable(Action retry)
     : ServerStateWindow("ServerUnreachable", "main.serverUnreachable.title", 0.95f, 0.5f) {
     AddNotice(Localization::GetString("main.serverUnreachable.message"), kWideNotice);
-    AddButton(ButtonStyles::BlueButton(), "main.conenction.tryAgain", "c:0sh;b:0.025sh;z-index:10;",
-              {this, [this, retry = std::move(retry)] {
-                   Close();
-                   retry();
-               }});
+    AddButton({"retryButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(),
+              "main.conenction.tryAgain", {this, [this, retry = std::move(retry)] {
+                                               Close();
+                                               retry();
+                                           }});
 }
 
 void ServerStarting::Implement(Action retry) {
@@ -96,14 +98,14 @@ UpdateCheckWindow::UpdateCheckWindow()
     AddNotice(Localization::GetFormatetString("main.updateCheck.notice", std::string(Application::version())),
               "w:100%;h:100%;c:0sh;m:-0.09sh;");
     notice().SetLineHeight(2);
-    AddButton(ButtonStyles::BlueButton(), "main.update", "w:0.42sh;c:0sh;b:0.025sh;z-index:10;",
-              {this, [] { Engine::Platform::OpenUrl(Links::storePage()); }});
+    AddButton({"updateButton", "w:0.42sh;c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(),
+              "main.update", {this, [] { Engine::Platform::OpenUrl(Links::storePage()); }});
 }
 
 ServerShotingdown::ServerShotingdown()
     : ServerStateWindow("ServerShotingsdown", "main.serverShotingdown.title", 0.95f, 0.5f) {
     AddNotice(Localization::GetString("main.serverShotingdown.message"), kWideNotice);
-    AddButton(ButtonStyles::RedButton(), "main.exit.leave", "c:0sh;b:0.025sh;z-index:10;",
+    AddButton({"exitButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::RedButton(), "main.exit.leave",
               {this, [] { Application::Close(); }});
 }
 

@@ -27,7 +27,7 @@ protected:
 
     void AddNotice(std::string_view text, std::string_view style);
     /// The action runs on the first tap only.
-    void AddButton(const RectedButtonStyle& style, std::string_view textKey, std::string_view placement,
+    void AddButton(Placement placement, const RectedButtonStyle& style, std::string_view textKey,
                    Action action);
 
 private:

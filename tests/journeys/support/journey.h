@@ -29,7 +29,7 @@ namespace Tavro {
 ///         Restart();
 ///         ExpectHome();
 ///     }
-class Journey : public WatchedTest, public UI::Hands {
+class Journey : public WatchedTest, public YarroSDK::UI::Hands {
 public:
     /// The longest that a wait may take, in the game's time.
     static constexpr double kPatience = 30;
@@ -52,15 +52,15 @@ protected:
     /// Runs the game and the server until the condition holds. Fails, naming `what`, if it does not in time.
     void WaitUntil(const std::function<bool()>& condition, std::string_view what);
     /// Until an element of that name is on screen and takes touches.
-    UI::Element& WaitFor(std::string_view name);
+    YarroSDK::UI::Element& WaitFor(std::string_view name);
     /// Lets that much of the game's time pass.
     void Pass(double seconds);
 
     /// The element of that name that was made last and is on screen, or null.
-    static UI::Element* Find(std::string_view name);
+    static YarroSDK::UI::Element* Find(std::string_view name);
     /// Waits for the element, touches it and lets the button's action run.
     void Tap(std::string_view name);
-    using Hands::Tap;
+    using YarroSDK::UI::Hands::Tap;
 
     /// The garage with its top bar, after the load screen has gone.
     void WaitForHome();
