@@ -1,6 +1,8 @@
 #include "app/tavro_app.h"
 
 #include "app/init_env.h"
+#include "engine/log.h"
+#include "framework/dev_tools.h"
 #include "game/game.h"
 #include "game_ui/buttons/button_updater.h"
 #include "game_ui/navigator.h"
@@ -13,6 +15,15 @@ namespace Tavro::App {
 
 TavroApp::TavroApp(Engine::Runtime& runtime, ServerAddress server) : sdk_(runtime) {
     ConnectLayers();
+    // Whoever runs the game from a terminal sees what went wrong.
+    DevTools::onReport.Subscribe(lifetime_, [](const Report& report) {
+        if (report.level >= ReportLevel::warning) {
+            const bool error = report.level >= ReportLevel::error;
+            Engine::Log::Write(
+                error ? Engine::Log::Level::error : Engine::Log::Level::warning,
+                report.content.empty() ? report.header : report.header + ": " + report.content);
+        }
+    });
     Environment::PushEnvironment(
         Make<InitEnv>(StartupSettings{.server = std::move(server), .owner = lifetime_}));
 }
