@@ -42,8 +42,10 @@ std::variant<AppOptions, int> ParseOptions(int argc, const char* const* argv) {
             [](const std::string& text) {
                 return ParseServerAddress(text) ? std::string() : "expected HOST or HOST:PORT, got " + text;
             },
-            "HOST[:PORT]");
-    program.add_option("--data-dir", options.dataFolder, "The folder for the game's files and settings");
+            "")
+        ->type_name("HOST[:PORT]");
+    program.add_option("--data-dir", options.dataFolder, "The folder for the game's files and settings")
+        ->type_name("FOLDER");
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -35,8 +35,9 @@ constexpr float kTakeLastRewardDelay = 1;
 constexpr std::string_view kGarageScene = "bundles/locations/garage_player/";
 
 // Where the garage is seen from: a little above the car and ahead of it, so that its nose and one flank show.
-constexpr Vector3 kCameraPosition{-11.6f, 1.35f, 1.3f};
-constexpr Vector3 kCameraTarget{-9.24f, 0.5f, -3.32f};
+// The camera looks past the car's left, which puts the car right of the hub's blocks.
+constexpr Vector3 kCameraPosition{-11.9f, 1.4f, 1.5f};
+constexpr Vector3 kCameraTarget{-8.6f, 0.5f, -3.0f};
 
 }  // namespace
 
