@@ -28,6 +28,8 @@ TEST_F(StartupJourney, FirstStartAsksForTheAgreementThenShowsTheGarage) {
     Picture("load-screen");
     WaitFor("acceptButton");
     Picture("privacy-agreement");
+    Back();
+    EXPECT_TRUE(Find("acceptButton"));
 
     Tap("policyButton");
     EXPECT_THAT(Engine::Platform::openedUrls(), testing::Contains(UI::Links::privacyPolicy()));
@@ -35,6 +37,19 @@ TEST_F(StartupJourney, FirstStartAsksForTheAgreementThenShowsTheGarage) {
     WaitForHome();
     EXPECT_TRUE(Game::prefs().legal.CheckAgreement(11));
     Picture("garage");
+}
+
+TEST_F(StartupJourney, BackKeyOnTheHubAsksWhetherToQuit) {
+    StartAs(players::Rookie());
+    Back();
+    WaitFor("exitButton");
+    Picture("exit-window");
+
+    Back();
+    WaitUntil([] { return !Find("exitButton"); }, "the exit window to close");
+    Back();
+    Tap("exitButton");
+    EXPECT_TRUE(Engine::Platform::quitRequested());
 }
 
 TEST_F(StartupJourney, SecondStartContinuesTheSessionWithoutAsking) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/tavro_app.h"
+#include "engine/input/virtual_input.h"
 #include "engine/render/graphics.h"
 #include "game/game.h"
 #include "game_ui/buttons/button_controller.h"
@@ -113,6 +114,11 @@ void Journey::Tap(std::string_view name) {
     // Windows and buttons fade in before they take touches.
     Pass(kActionDelay);
     Hands::Tap(element);
+    Pass(kActionDelay);
+}
+
+void Journey::Back() {
+    Engine::VirtualInput::PressKey(Engine::Key::escape);
     Pass(kActionDelay);
 }
 

@@ -61,6 +61,8 @@ protected:
     /// Waits for the element, touches it and lets the button's action run.
     void Tap(std::string_view name);
     using YarroSDK::UI::Hands::Tap;
+    /// The back key, and what follows from it within the frame after.
+    void Back();
 
     /// The garage with its top bar, after the load screen has gone.
     void WaitForHome();
