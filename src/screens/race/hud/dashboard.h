@@ -39,6 +39,7 @@ public:
     void HideZones();
     void SetSpeedColor(Rgba color);
 
+    Ticks& ticks() const { return *ticks_; }
     Zones& zones() const { return *zones_; }
     ShiftLamp& shiftLamp() const { return *shiftLamp_; }
     NitroValue& nitroValue() const { return *nitroValue_; }
