@@ -368,9 +368,9 @@ TEST_F(RaceHudTest, BothDisplaysAtSpeed) {
     AddGround();
     Build();
     Drive(RaceStateID::dragProcess, 6.352f);
-    Run(*player, 6100, 3, 52, 260, 0.55f, true);
+    Run(*player, 5700, 3, 52, 260, 0.55f, true);
     Run(*opponent, 6300, 3, 50, 236);
-    RunFor(0.5f);
+    RunFor(StartRaceTimer::kGoTime + 0.3f);
     Engine::SavePicture(Picture(), "hud-drag");
 
     Build<DragProHUD>();
@@ -379,7 +379,7 @@ TEST_F(RaceHudTest, BothDisplaysAtSpeed) {
     Run(*opponent, 5700, 2, 39, 141);
     const ThrottlePRO& throttle = static_cast<ThrottlePRO&>(hud().throttle());
     Press({MiddleOf(throttle).x, throttle.v2Position().y + throttle.v2Size().y * 0.2f});
-    RunFor(0.5f);
+    RunFor(StartRaceTimer::kGoTime + 0.3f);
     Engine::SavePicture(Picture(), "hud-pro");
     Lift(MiddleOf(throttle));
 }
