@@ -49,6 +49,9 @@ public:
 
     /// The claim is registered, and the player's car stands at the start.
     Signal<MatchData&> onClaimReady;
+    /// The race client exists and has entered no state yet. Raised before the environment subscribes to the
+    /// race, so that the screens hear each of its states first.
+    Signal<RaceClient&> onRaceCreated;
     /// The race server never answered or fell silent. The screens say so, and then call `Leave`.
     Signal<> onInterrupted;
 
