@@ -9,7 +9,6 @@
 #include "game_ui/buttons/button_controller.h"
 #include "screens/home/home_environment.h"
 #include "tests/engine/support/pictures.h"
-#include "tests/journeys/support/still_to_come.h"
 #include "ui/element.h"
 #include "ui/environment.h"
 #include "ui/gui.h"
@@ -138,17 +137,8 @@ void Journey::Picture(std::string_view step) {
 
 void Journey::TearDown() {
     Quit();
-    std::vector<std::string> forgiven;
-    for (std::string& text : TakeReports()) {
-        if (IsStillToCome(text)) {
-            forgiven.push_back(std::move(text));
-        } else {
-            ADD_FAILURE() << "Unexpected report: " << text;
-        }
-    }
-    if (!forgiven.empty()) {
-        std::cout << "Still to come: " << forgiven.size() << " complaints, the first: " << forgiven.front()
-                  << '\n';
+    for (const std::string& text : TakeReports()) {
+        ADD_FAILURE() << "Unexpected report: " << text;
     }
 }
 
