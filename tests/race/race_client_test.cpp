@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "commands/meta/career_data.h"
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "framework/net/connection.h"
@@ -18,6 +19,7 @@
 #include "race/cars/car.h"
 #include "race/client/race_connection.h"
 #include "race/match/match_kinds.h"
+#include "race/match/solo_player_reward.h"
 #include "race/race_env.h"
 #include "server/race/race_server.h"
 #include "tests/framework/support/framework_test.h"
@@ -251,6 +253,18 @@ TEST_F(RaceModel, AProTestRunOnABadLinkEndsWithItsOneResult) {
     EXPECT_EQ(race->raceClient()->opponent(), nullptr);
     EXPECT_THAT(states, ElementsAre(RaceStateID::waitPlayers, RaceStateID::starting,
                                     RaceStateID::dragProProcess, RaceStateID::ended_testing));
+}
+
+TEST_F(RaceModel, ACareerStagePaysOnlyWhatTheServerSendsAtItsEnd) {
+    StartAs(players::Veteran());
+    const Ref<MatchData> match =
+        CareerData::SeriesManager().Get(1)->Stages[0].RaceHandler.value().CreateMatch();
+    Enter(match);
+    ExpectTheServersResult();
+    EXPECT_EQ(states.back(), RaceStateID::ended_custom);
+    const SoloPlayerReward* rewards = match->GetComponent<SoloPlayerReward>();
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->GetReward().empty(), !Ended()->playerResult().winner);
 }
 
 TEST_F(RaceModel, ARefusedOrUndoneClaimLeavesTheRace) {
