@@ -15,6 +15,7 @@ class RaceClient;
 class RaceState;
 enum class ConnectionState;
 struct Claim;
+struct RaceStarted;
 
 /// The environment of one race: it loads the arena, claims the race, stands the cars at the start and steps
 /// the race client. The match, the race and its connection end with it.
@@ -60,7 +61,8 @@ private:
     void SendClaim();
     void ClaimRegistred();
     void ClaimMatched(const Claim* opponent);
-    void RaceStarted(RaceClient& race);
+    void StartRace(const RaceStarted& started);
+    void AttachRace(RaceClient& race);
     void RaceStateChanged(const RaceState& state);
     void ConnectionStateChanged(ConnectionState state);
     bool CancelOnEscape();

@@ -85,6 +85,7 @@ void UdpLink::Release(Queue& queue, const std::function<void(const Peer&, Bytes)
 }
 
 void UdpLink::Transmit(const Peer& to, Bytes datagram) {
+    ++transmitted_;
     std::error_code lost;
     const udp::endpoint receiver(asio::ip::address_v4(to.address), to.port);
     socket_->socket.send_to(asio::buffer(datagram.data(), datagram.size()), receiver, 0, lost);
