@@ -23,8 +23,8 @@ CommertialVideoButton::CommertialVideoButton(const RectedButtonStyle& style, std
                                              float textSize, float iconSizeFactor)
     : IconedLabelButton(style, Atlas::Get("main")["icon.ads.unlock"] * iconSizeFactor,
                         Atlas::Get("main")["icon.ads.unlock.inactive"] * iconSizeFactor,
-                        ColorFillingStyles::DefaultWhite, ColorFillingStyles::DefaultWhite_Inactive, textSize, "",
-                        0, 0),
+                        ColorFillingStyles::DefaultWhite, ColorFillingStyles::DefaultWhite_Inactive, textSize,
+                        "", 0, 0),
       textSize_(textSize),
       bottomLabelText_(std::move(bottomLabelText)),
       iconSizeFactor_(iconSizeFactor) {

@@ -50,12 +50,14 @@ StageProgress StageProgress::Of(const std::vector<int>& thresholds, int score) {
         prev = count >= 2 ? thresholds[count - 2] : 0;
     }
     const float span = static_cast<float>(next - prev);
-    const float percent = span > 0 ? static_cast<float>(score - prev) / span * 100 : (score >= next ? 100 : 0);
+    const float percent =
+        span > 0 ? static_cast<float>(score - prev) / span * 100 : (score >= next ? 100 : 0);
     return {number, percent};
 }
 
 PathOfChampionButton::PathOfChampionButton()
-    : MainIconButton(ButtonStyles::MainButton_Bright(), Atlas::Get("main")["main.icon.pathofchampion"], 0.04f),
+    : MainIconButton(ButtonStyles::MainButton_Bright(), Atlas::Get("main")["main.icon.pathofchampion"],
+                     0.04f),
       pathData_(*Player().Career->PathData) {
     icon().Top(ScreenHeight(0.005f));
     CreateComponents();
@@ -67,12 +69,14 @@ void PathOfChampionButton::CreateComponents() {
     const Atlas& main = Atlas::Get("main");
     stageNumberLabel_ = Add<Label>({"stageNumberLabel", "t:0.002sh;c:0sh;w:100%;z-index:5;color:#fff0;"},
                                    ScreenHeight(0.04f), TextAlign::center, TextVAlign::top);
-    progressBack_ = Add<StretchHorizontal>({"progressBack", "b:0.007sh;c:0sh;w:0.121sh;z-index:5;color:#fff0;"},
-                                           ScreenHeight(kMiniBarCap), main["progressbar.back.mini"], 9);
+    progressBack_ =
+        Add<StretchHorizontal>({"progressBack", "b:0.007sh;c:0sh;w:0.121sh;z-index:5;color:#fff0;"},
+                               ScreenHeight(kMiniBarCap), main["progressbar.back.mini"], 9);
     barHolder_ = progressBack_->Add<Rect>({"barHolder", "w:100%;h:100%;t:0sh;l:0sh;"});
     // The bar keeps the back's width; the holder's width decides how much of it is drawn.
-    progressBar_ = barHolder_->Add<StretchHorizontal>({"progressBack", "t:0sh;l:0sh;w:0.121sh;color:#fff0;"},
-                                                      ScreenHeight(kMiniBarCap), main["progressbar.bar.mini"], 9);
+    progressBar_ =
+        barHolder_->Add<StretchHorizontal>({"progressBack", "t:0sh;l:0sh;w:0.121sh;color:#fff0;"},
+                                           ScreenHeight(kMiniBarCap), main["progressbar.bar.mini"], 9);
 }
 
 void PathOfChampionButton::SetCurrentStage(int score) {
@@ -112,9 +116,9 @@ ArenaButton::ArenaButton() {
     arenaName_ = Add<Label>({"locationName", "t:0.016sh;c:0.068sh;w:100%;opacity:0;"}, ScreenHeight(0.039f),
                             TextAlign::center, TextVAlign::top);
     arenaName_->SetColorFilling(kSilverTop, kSilverBottom);
-    ratingLabel_ = Add<IconedLabel>({"ratingLabel", "t:0.065sh;c:0.063sh;w:100%;opacity:0;"},
-                                    main["rating.icon.large"], -0.002f, -0.003f, ScreenHeight(0.047f),
-                                    TextAlign::center, TextVAlign::top);
+    ratingLabel_ =
+        Add<IconedLabel>({"ratingLabel", "t:0.065sh;c:0.063sh;w:100%;opacity:0;"}, main["rating.icon.large"],
+                         -0.002f, -0.003f, ScreenHeight(0.047f), TextAlign::center, TextVAlign::top);
     ratingLabel_->SetColorFilling(kSilverTop, kSilverBottom);
     ratingLabel_->SDF_SetThreshold(0.1f, 0.52f);
     ratingLabel_->SetIconedText("<icon>-");

@@ -87,8 +87,7 @@ ButtonCanvas::ButtonCanvas() : Panel(Unit::SH(kCanvasBorder)) {
     SetName("ButtonCanvas");
 }
 
-ButtonCanvas::ButtonCanvas(float width, float height, Rgba backColor, Rgba borderColor)
-    : ButtonCanvas() {
+ButtonCanvas::ButtonCanvas(float width, float height, Rgba backColor, Rgba borderColor) : ButtonCanvas() {
     backColor_ = backColor_init_ = backColor;
     borderColor_ = borderColor_init_ = borderColor;
     SetButtonStyle(buttonStyle::customColor);
@@ -139,8 +138,8 @@ void ButtonCanvas::SetCommonButton() {
         SetBordrSize(Unit::SH(0.01759f));
         Style("pixel-correction:0.004#sh;");
         back_ = Add<Panel>({"button back", kPanelStyle}, Unit::SH(0.02963f), main["button.common.back"], 32);
-        border_ = Add<Panel>({"button border", kPanelStyle}, Unit::SH(0.02963f), main["button.common.border"],
-                             32);
+        border_ =
+            Add<Panel>({"button border", kPanelStyle}, Unit::SH(0.02963f), main["button.common.border"], 32);
         border_->SetZIndex(2);
         commonStyle_ = true;
     }

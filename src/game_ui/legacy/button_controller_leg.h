@@ -10,8 +10,8 @@ class AudioClip;
 namespace Tavro::UI {
 
 /// The input of the older buttons, and the tap handler of the shop's and the clan's larger widgets. Its owner
-/// ticks it from its own `Update`. It shows no look of its own beyond shrinking the element by 5 % while it is
-/// pressed: the owner listens to `OnHover` and `OnOut`.
+/// ticks it from its own `Update`. It shows no look of its own beyond shrinking the element by 5 % while it
+/// is pressed: the owner listens to `OnHover` and `OnOut`.
 ///
 ///     controller_ = Make<ButtonController_leg>(*this, true);
 ///     controller_->SetAction({this, &Banner::Open});

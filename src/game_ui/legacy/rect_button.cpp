@@ -14,7 +14,8 @@ constexpr float kNotAvailableTextOpacity = 0.63f;
 
 }  // namespace
 
-RectButton::RectButton(float width, float height, enum buttonStyle style) : ButtonCanvas(width, height, style) {
+RectButton::RectButton(float width, float height, enum buttonStyle style)
+    : ButtonCanvas(width, height, style) {
     CreateController();
 }
 
@@ -183,8 +184,9 @@ ButtonOnMain::ButtonOnMain(const AtlasSprite& sprite) {
     noticeCountBack_ = Add<TexturedRect>({"noticeCountBack", "right:-0.007sh;top:-0.005sh;z-index:5;"},
                                          Atlas::Get("main")["main.icon.countback"]);
     noticeCountBack_->SetOuter().SetOpacity(0);
-    noticeCountLabel_ = noticeCountBack_->Add<Label>({"noticeCountLabel", "size:100%;c:0sh;m:0sh;"},
-                                                     ScreenHeight(0.03f), TextAlign::center, TextVAlign::middle);
+    noticeCountLabel_ =
+        noticeCountBack_->Add<Label>({"noticeCountLabel", "size:100%;c:0sh;m:0sh;"}, ScreenHeight(0.03f),
+                                     TextAlign::center, TextVAlign::middle);
     noticeCountBack_->Hide();
 }
 

@@ -43,7 +43,8 @@ void InputTextBlock::SetValue(std::string_view value) {
 
 void InputTextBlock::SetInputActive(bool active) {
     inputActive_ = active;
-    SetSprite(Atlas::Get("main")[active ? "block.input.text" : "block.input.text.inactive"], Unit(kInputSlice));
+    SetSprite(Atlas::Get("main")[active ? "block.input.text" : "block.input.text.inactive"],
+              Unit(kInputSlice));
 }
 
 void InputTextBlock::Tapped() {
