@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/input/virtual_input.h"
 #include "engine/render/graphics.h"
 #include "game_ui/buttons/button_updater.h"
 #include "ui/sprites/atlas.h"
@@ -43,7 +42,7 @@ GameUiTest::~GameUiTest() {
 }
 
 void GameUiTest::PressBack() {
-    Engine::VirtualInput::PressKey(Engine::Key::escape);
+    environment_->Escape();
     StepFrames(2);
 }
 
