@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/graphics.h"
+#include "framework/localization.h"
 #include "game_ui/buttons/button_updater.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/font.h"
@@ -19,7 +20,11 @@ StageEnvironment::StageEnvironment() {
     SetGui(Make<UI::GUI>(*this));
 }
 
-GameUiTest::GameUiTest() : Hands(static_cast<Engine::HeadlessEngine&>(*this)), sdk_(runtime()) {
+GameUiTest::GameUiTest()
+    : RunningSdk(runtime()),
+      ScriptedGame(static_cast<WatchedTest&>(*this)),
+      Hands(static_cast<Engine::HeadlessEngine&>(*this)) {
+    Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
     for (const char* name : {"ReformaGroteskDemi", "Roboto", "Ubuntu"}) {
         UI::Font::AddFont(name, UI::Font::CreateDistanceFeildFont({name}));
     }

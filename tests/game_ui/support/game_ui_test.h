@@ -16,10 +16,16 @@ public:
     StageEnvironment();
 };
 
+/// The framework and the toolkit, made before the game that needs them.
+struct RunningSdk {
+    explicit RunningSdk(Engine::Runtime& runtime) : sdk(runtime) {}
+    UI::Sdk sdk;
+};
+
 /// The game's interface on the model: the baked atlases and fonts, one current environment whose buttons are
 /// stepped, the player loaded, and hands to touch it with. Fails on any report it does not expect, so a test
 /// that draws a sprite still missing from the atlases takes its reports.
-class GameUiTest : public GameTest, public UI::Hands {
+class GameUiTest : public WatchedTest, private RunningSdk, public ScriptedGame, public UI::Hands {
 protected:
     GameUiTest();
     ~GameUiTest() override;
@@ -40,7 +46,6 @@ protected:
     Engine::Image Picture();
 
 private:
-    UI::Sdk sdk_;
     Ref<StageEnvironment> environment_;
     Ref<UI::Element> screen_;
 };
