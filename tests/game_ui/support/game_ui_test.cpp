@@ -20,8 +20,9 @@ StageEnvironment::StageEnvironment() {
     SetGui(Make<UI::GUI>(*this));
 }
 
-GameUiTest::GameUiTest()
-    : RunningSdk(runtime()),
+GameUiTest::GameUiTest(int width, int height)
+    : WatchedTest(width, height),
+      RunningSdk(runtime()),
       ScriptedGame(static_cast<WatchedTest&>(*this)),
       Hands(static_cast<Engine::HeadlessEngine&>(*this)) {
     Localization::ParceResourceFolder("en", Localization::kFallbackFolder);

@@ -27,7 +27,7 @@ struct RunningSdk {
 /// that draws a sprite still missing from the atlases takes its reports.
 class GameUiTest : public WatchedTest, private RunningSdk, public ScriptedGame, public UI::Hands {
 protected:
-    GameUiTest();
+    explicit GameUiTest(int width = 1280, int height = 720);
     ~GameUiTest() override;
 
     StageEnvironment& environment() const { return *environment_; }
