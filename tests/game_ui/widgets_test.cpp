@@ -1,7 +1,10 @@
 #include "engine/input/text_entry.h"
 #include "engine/input/virtual_input.h"
+#include "engine/particles/particle_system.h"
 #include "game/player/consumables.h"
 #include "game_ui/buttons/hub_buttons.h"
+#include "game_ui/effects/light_sweep_effect.h"
+#include "game_ui/effects/ui_particles.h"
 #include "game_ui/legacy/rect_button.h"
 #include "game_ui/top_bar/consumables_block.h"
 #include "game_ui/widgets/pop_up_menu.h"
@@ -221,6 +224,52 @@ TEST_F(Widgets, CollapsingTheBalancesDuringAFlyInStopsTheirTimer) {
     RunFor(3);
     EXPECT_FLOAT_EQ(block->width().value, after) << "no timer is left to shrink it";
     EXPECT_FLOAT_EQ(after, collapsed);
+}
+
+TEST_F(Widgets, ALightSweepCrossesOnceAndHidesOrLoopsUntilStopped) {
+    const Ref<LightSweepEffect> turned = Add<LightSweepEffect>({"", ""}, 0.2f, 0.2f, 405, 0.4f, 1);
+    EXPECT_FLOAT_EQ(turned->flareAngle(), 45);
+    EXPECT_FLOAT_EQ(Add<LightSweepEffect>({"", ""}, 0.2f, 0.2f, -405, 0.4f, 1)->flareAngle(), -45);
+
+    const Ref<LightSweepEffect> sweep = Add<LightSweepEffect>({"", ""}, 0.5f, 0.1f, -45, 0.4f, 3);
+    sweep->StartAnimation(false);
+    EXPECT_FALSE(sweep->initialised()) << "it measures itself at the end of its first frame";
+    Step();
+    ASSERT_TRUE(sweep->initialised());
+    sweep->StartAnimation(true);
+    EXPECT_FALSE(sweep->looping()) << "a second start changes nothing";
+    RunFor(0.2);
+    EXPECT_LT(sweep->progress(), 0.5f) << "a single sweep ignores the delay";
+    RunFor(0.3);
+    EXPECT_FALSE(sweep->running());
+    EXPECT_FALSE(sweep->bVisible()) << "a single sweep hides the effect when it ends";
+
+    sweep->Show();
+    sweep->StartAnimation(true);
+    RunFor(2.9);
+    EXPECT_FLOAT_EQ(sweep->progress(), 1) << "a loop waits before each sweep";
+    RunFor(0.6);
+    EXPECT_TRUE(sweep->running());
+    sweep->StopAnimation();
+    EXPECT_FALSE(sweep->running());
+}
+
+TEST_F(Widgets, SmokeAndSparklesPlayAndFadeOut) {
+    const Ref<EpicCardSmoke> smoke = Add<EpicCardSmoke>({"", "c:0sh;m:0sh;size:0.3sh;"});
+    const Ref<ChestPS> sparkles = Add<ChestPS>({"", ""}, 2);
+    smoke->Play();
+    sparkles->Play();
+    RunFor(1);
+    EXPECT_FALSE(sparkles->particles().particles().empty());
+    EXPECT_FLOAT_EQ(sparkles->top().value, 0.09f);
+
+    sparkles->Desappear();
+    smoke->Desappear();
+    RunFor(0.1);
+    EXPECT_TRUE(sparkles->fading());
+    RunFor(0.1);
+    EXPECT_FALSE(sparkles->fading());
+    EXPECT_EQ(sparkles->color().a, 0);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void FadingParticles::Update() {
 }
 
 CardSmokeParticles::CardSmokeParticles(PS_Side side, const Family& family)
-    : FadingParticles(SmokeTemplate("GUI/card_particles"), "cards", "card.smoke.particle."), side_(side) {
+    : FadingParticles(SmokeTemplate(family.name), "cards", "card.smoke.particle."), side_(side) {
     ParticleSettings& settings = particles().settings;
     settings.shape.rotation = {0, side == PS_Side::left ? -90.0f : 90.0f, 0};
     settings.shape.radius = ScreenHeights(0.118f);
@@ -109,10 +109,11 @@ CardSmokeParticles::CardSmokeParticles(PS_Side side, const Family& family)
     SetParticleSpeed(ScreenHeight(0.0013f), ScreenHeight(family.maxSpeed));
 }
 
-EpicSmokePS::EpicSmokePS(PS_Side side) : CardSmokeParticles(side, {.maxSpeed = 0.0194f, .force = -0.021f}) {}
+EpicSmokePS::EpicSmokePS(PS_Side side)
+    : CardSmokeParticles(side, {.name = "GUI/epic_card_particles", .maxSpeed = 0.0194f, .force = -0.021f}) {}
 
 LegendSmokePS::LegendSmokePS(PS_Side side)
-    : CardSmokeParticles(side, {.maxSpeed = 0.014f, .force = -0.014f}) {}
+    : CardSmokeParticles(side, {.name = "GUI/legend_card_particles", .maxSpeed = 0.014f, .force = -0.014f}) {}
 
 template <class Emitter>
 CardSmoke<Emitter>::CardSmoke(std::string_view name) {

@@ -37,6 +37,7 @@ public:
 
 protected:
     struct Family {
+        const char* name;
         float maxSpeed;
         float force;
     };
