@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/input/virtual_input.h"
 #include "engine/render/graphics.h"
 #include "framework/localization.h"
 #include "game_ui/buttons/button_updater.h"
@@ -48,7 +49,7 @@ GameUiTest::~GameUiTest() {
 }
 
 void GameUiTest::PressBack() {
-    environment_->Escape();
+    Engine::VirtualInput::PressKey(Engine::Key::escape);
     StepFrames(2);
 }
 

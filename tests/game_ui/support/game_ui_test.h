@@ -40,7 +40,7 @@ protected:
         return screen().Add<T>(placement, std::forward<Args>(args)...);
     }
 
-    /// The back key, as the top bar's back button gives it, and the frames that answer it.
+    /// Presses the back key, and runs the frames that answer it.
     void PressBack();
     /// Runs a frame and draws it.
     Engine::Image Picture();
