@@ -149,7 +149,7 @@ void RaceResultScreen::CreateBaseComponents(bool opponentFigures) {
             Add<Label>({fmt::format("{}_label", look.name),
                         fmt::format("width:0.4sh;middle:{}sh;center:0sh;color:#94949400;", look.middle)},
                        ScreenHeight(0.051f), TextAlign::center, TextVAlign::top);
-        row.title->SetTextByID(look.titleKey);
+        row.title->SetMultyline(false).SetTextByID(look.titleKey);
         row.player =
             figure(fmt::format("{}_plValue", look.name), "center:-0.55sh", look.middle, TextAlign::right);
         if (opponentFigures) {
