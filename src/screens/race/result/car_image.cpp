@@ -18,6 +18,10 @@ CarImage::CarImage(Ref<Engine::Texture> texture) : texture_(std::move(texture)) 
     carImage_->Render_Tint(RMode_TintColor::overlay).Render_Correction(RMode_Correction::alphaSmoothStep);
     carImage_->SetAlphaSmoothStep(0, alphaSmoothStepMax_);
     carImage_->SetOuter();
+    // A racer whose car was never pictured shows no white block in its place.
+    if (!texture_) {
+        carImage_->Hide();
+    }
 }
 
 void CarImage::Mirror() {

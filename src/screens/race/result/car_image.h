@@ -11,7 +11,7 @@ namespace Tavro::UI::Race::Result {
 
 /// A racer's car picture, which materialises: it shrinks into place from white while its alpha threshold
 /// falls, so that the solid parts show first. A 1 x 1 pixel holder at the picture's middle; the picture's
-/// texture stays its maker's.
+/// texture stays its maker's, and without one nothing is drawn.
 class CarImage final : public Rect {
 public:
     explicit CarImage(Ref<Engine::Texture> texture);

@@ -25,8 +25,8 @@ struct EndedRace {
 
     Ref<MatchData> match;
     Ref<State_Ending> ending;
+    /// Either is empty when the race has no such participant, and then has no picture.
     Ref<Car> playerCar;
-    /// Empty when the race has no opponent participant.
     Ref<Car> opponentCar;
     Weak<Environment> owner;
     /// What a career race pays, which may still be on its way when the race ends; empty for other matches.

@@ -101,7 +101,9 @@ void RaceResultScreen::BaseInits() {
 }
 
 void RaceResultScreen::RenderCarIcons() {
-    playerCarIcon_ = RenderCarIcon(*race_.playerCar);
+    if (race_.playerCar) {
+        playerCarIcon_ = RenderCarIcon(*race_.playerCar);
+    }
     if (race_.opponentCar) {
         opponentCarIcon_ = RenderCarIcon(*race_.opponentCar);
     }

@@ -103,7 +103,7 @@ protected:
 
     /// A rated race between the player in car 11 and an opponent in car 5, ended as the race server said.
     EndedRace RatedRace(const RaceResult& player, const RaceResult& opponent, const CurrentRaceReward& reward,
-                        std::string opponentName = "Mika Rautio") {
+                        std::string opponentName = "Mika Rautio", bool opponentCar = true) {
         const Ref<MMR_Match> match = Make<MMR_Match>();
         match->PlayerClaim = ClaimOf("Driver", 1460, 11, Testing::BestDeck());
         match->OpponentClaim =
@@ -116,7 +116,7 @@ protected:
         StateFrame frame{.stateID = RaceStateID::ended_mmr};
         frame.results = {player, opponent};
         frame.rewards = {reward, {.rating = -12}};
-        return Ended(match, frame, true);
+        return Ended(match, frame, opponentCar);
     }
 
     EndedRace Ended(const Ref<MatchData>& match, const StateFrame& frame, bool withOpponent) {
@@ -260,12 +260,14 @@ TEST_F(RaceResults, ALostRatedRaceLeavesFromItsButtonOrTheBackKey) {
         if (byBackKey) {
             EnterRace();
         }
-        const Ref<RaceResultScreen> screen =
-            RaceResultScreen::Create(RatedRace(Finished(false, 11.2f, 0, 3.4f, RaceResult::kNever),
-                                               Finished(true, 10.1f, 70.3f, 2.9f, 5.1f), {.rating = -12}));
+        // The second time the opponent took no part in the race itself, so there is no car to picture.
+        const Ref<RaceResultScreen> screen = RaceResultScreen::Create(
+            RatedRace(Finished(false, 11.2f, 0, 3.4f, RaceResult::kNever),
+                      Finished(true, 10.1f, 70.3f, 2.9f, 5.1f), {.rating = -12}, "Mika Rautio", !byBackKey));
         RunFor(2.2);
         EXPECT_FALSE(screen->playerInfoBlock().winner());
         EXPECT_TRUE(screen->opponentInfoBlock()->winnerLabel());
+        EXPECT_EQ(screen->opponentInfoBlock()->carImage()->carImage().realVisible(), !byBackKey);
         EXPECT_EQ(screen->rows()[0].player->text(), "- - -");
         EXPECT_EQ(screen->rows()[0].player->fontParams().textColor, FillOf(FigureState::lose).firstColor);
         EXPECT_EQ(screen->rows()[2].player->text(), "- - -");
