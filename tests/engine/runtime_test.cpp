@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/files.h"
 #include "engine/input/virtual_input.h"
@@ -111,6 +113,41 @@ TEST_F(RuntimeTest, OpensOnlyWebAndMailLinks) {
     Platform::OpenUrl("file:///etc/passwd");
     EXPECT_THAT(Platform::openedUrls(), ElementsAre("https://example.org/faq"));
     EXPECT_THAT(log().TakeProblems(), ElementsAre(HasSubstr("file:")));
+}
+
+TEST_F(RuntimeTest, RelaunchEndsTheRunAndStartsTheSameProgramAfresh) {
+    Platform::Relaunch();
+    ASSERT_TRUE(Platform::quitRequested());
+    runtime().Run();
+    StopEngine();
+    ASSERT_TRUE(Platform::relaunchRequested());
+
+    // The program started again is this test program, so it is asked only to name this test.
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        std::string arguments[] = {"engine_tests", "--gtest_list_tests",
+                                   "--gtest_filter=RuntimeTest.Relaunch*"};
+        char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), nullptr};
+        try {
+            Platform::ExecuteAgain(argv);
+        } catch (const std::system_error&) {
+        }
+        _exit(127);
+    }
+    close(output[1]);
+    std::string listed;
+    char buffer[256];
+    for (ssize_t size; (size = read(output[0], buffer, sizeof buffer)) > 0;) {
+        listed.append(buffer, static_cast<std::size_t>(size));
+    }
+    close(output[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_THAT(listed, HasSubstr("RelaunchEndsTheRunAndStartsTheSameProgramAfresh"));
 }
 
 }  // namespace
