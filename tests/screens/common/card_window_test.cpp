@@ -13,10 +13,13 @@
 #include "game_ui/color_utils.h"
 #include "game_ui/icons/car_renderers.h"
 #include "game_ui/indicators/progress_bar.h"
+#include "game_ui/navigator.h"
+#include "game_ui/stack/screen.h"
 #include "race/cards/characteristic.h"
 #include "race/cars/car.h"
 #include "race/cars/car_info.h"
 #include "race/cars/cars.h"
+#include "rules/cards/card_config.h"
 #include "rules/cards/card_prefab.h"
 #include "rules/cars/car_prefab.h"
 #include "screens/common/card_window/canvas_chars.h"
@@ -237,6 +240,61 @@ TEST_F(CardWindowTest, DeckButtonsAndTheWindowsThatExplainARefusal) {
     EXPECT_NE(message->text().find(Localization::GetString("card.title.3")), std::string::npos);
     Save("slot-window-conflict");
     EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(CardWindowTest, ACardThatTheCatalogueLacksOpensNoWindow) {
+    // The server may list a card that this build does not know.
+    const Ref<PlayerOwnedCard> unknown = Make<PlayerOwnedCard>(J(R"({"id": 999, "level": 1, "count": 2})"));
+    ASSERT_FALSE(unknown->prefab);
+    EXPECT_FALSE(CardWindow::TryOpen(*unknown));
+    const Ref<CardWindow> window = Make<CardWindow>(*unknown);
+    ExpectReport("no card 999");
+    Step(0.05f);
+    EXPECT_TRUE(window->removed());
+    EXPECT_FALSE(CardWindow::cardWindowOpened());
+}
+
+/// Stands for a card's settings screen, which the garage builds.
+class SettingsScreen final : public Screen {
+public:
+    SettingsScreen() : Screen("SettingsScreen") {}
+    bool StopRendering() const override { return false; }
+};
+
+TEST_F(CardWindowTest, ClosingTheSettingsScreenOpensTheCardAgain) {
+    Ref<SettingsScreen> screen;
+    Navigator::CreateConfigScreen = [&](const CardConfig& config) -> Ref<Screen> {
+        EXPECT_EQ(config.id, CardID::tires_standart);
+        screen = Make<SettingsScreen>();
+        screen->Activation({});
+        return screen;
+    };
+    const Ref<CardWindow> window = CardWindow::TryOpen(Owned(CardID::tires_standart));
+    Settle(0.3f);
+    // The three buttons stand in a row, the settings in the middle.
+    ASSERT_TRUE(window->settingsButton());
+    EXPECT_LT(window->upgradeButton().v2Position().x, window->settingsButton()->v2Position().x);
+    EXPECT_LT(window->settingsButton()->v2Position().x, window->setCardButton().v2Position().x);
+    Tap(*window->settingsButton());
+    Settle(0.25f);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(window->closed());
+    Settle(0.5f);
+
+    screen->Deactivation({});
+    Step(0.05f);
+    CardWindow* reopened = Opened<CardWindow>();
+    ASSERT_TRUE(reopened);
+    EXPECT_NE(reopened, window.get());
+    EXPECT_FALSE(reopened->closed());
+    EXPECT_TRUE(CardWindow::cardWindowOpened());
+    // Only once, whatever the screen does later.
+    screen->Activation({});
+    screen->Deactivation({});
+    Step(0.05f);
+    EXPECT_EQ(Opened<CardWindow>(), reopened);
+    Navigator::CreateConfigScreen = nullptr;
+    screen->Remove();
 }
 
 TEST_F(CardWindowTest, CarCardsShowTierClassSlotsAndFlag) {
