@@ -15,6 +15,7 @@ class RaceClient;
 class RaceState;
 enum class ConnectionState;
 struct Claim;
+struct RaceStarted;
 
 /// The environment of one race: it loads the arena, claims the race, stands the cars at the start and steps
 /// the race client. The match, the race and its connection end with it.
@@ -49,6 +50,9 @@ public:
 
     /// The claim is registered, and the player's car stands at the start.
     Signal<MatchData&> onClaimReady;
+    /// The race client exists and has entered no state yet. Raised before the environment subscribes to the
+    /// race, so that the screens hear each of its states first.
+    Signal<RaceClient&> onRaceCreated;
     /// The race server never answered or fell silent. The screens say so, and then call `Leave`.
     Signal<> onInterrupted;
 
@@ -57,7 +61,8 @@ private:
     void SendClaim();
     void ClaimRegistred();
     void ClaimMatched(const Claim* opponent);
-    void RaceStarted(RaceClient& race);
+    void StartRace(const RaceStarted& started);
+    void AttachRace(RaceClient& race);
     void RaceStateChanged(const RaceState& state);
     void ConnectionStateChanged(ConnectionState state);
     bool CancelOnEscape();

@@ -47,7 +47,9 @@ TEST(DatagrammParser, KeepsTheChunksBeforeAFault) {
         {{7, 0}},
         {{7, 0, 0, 4, 0, 9}},
         {{7, 0, 100, 4, 0, 9, 115, 3, 0, 110, 5}, {1, 0}},
-        {{7, 0, 100, 200, 0, 1, 2}, {2}},
+        {{7, 0, 100, 4, 0, 9, 100, 200, 0, 1, 2},
+         {1},
+         "Get next chank error! Chank Type:100 claims 200 bytes of 5"},
         {{7, 0, 100, 4, 0, 9, 105, 0, 0, 1}, {1}, "Null size chank Type:105 Position:9 / 10"},
         {{7, 0, 100, 2, 0, 9}, {}, "Get next chank error! The chunk is shorter than its header"},
     };

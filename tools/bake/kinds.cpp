@@ -5,6 +5,7 @@
 #include "bake/font/font_baker.h"
 #include "bake/paints/paint_baker.h"
 #include "bake/pipeline/plan.h"
+#include "bake/places/place_baker.h"
 #include "bake/sound/sound_baker.h"
 #include "bake/texture/texture_baker.h"
 #include "bake/wheels/wheel_baker.h"
@@ -27,6 +28,7 @@ const Kind kKinds[] = {
     {PlanTextures, {"texture", "svg", "image"}},
     {PlanBodies, {"bodies", "mesh"}},
     {PlanSounds, {"sound"}},
+    {PlanPlaces, {"places", "mesh", "image"}},
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "framework/application.h"
 #include "framework/timer.h"
+#include "ui/camera/camera_controller.h"
+#include "ui/environment.h"
+#include "ui/gui.h"
 #include "ui/sprites/textured_rect.h"
 
 namespace Tavro::UI {
@@ -20,6 +23,21 @@ void Screen::Deactivation(Action /*onComplited*/) {
     activated_ = false;
     container_->Hide();
     onActivationChanged.Raise(false);
+}
+
+void Screen::PushCameraController(Ref<CameraController> controller) {
+    if (Environment* environment = container_->owner().environment()) {
+        environment->PuchCameraController(std::move(controller));
+        cameraPushed_ = true;
+    }
+}
+
+void Screen::PopCameraController() {
+    if (std::exchange(cameraPushed_, false)) {
+        if (Environment* environment = container_->owner().environment()) {
+            environment->PopCameraController();
+        }
+    }
 }
 
 void Screen::Remove() {

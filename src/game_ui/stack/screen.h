@@ -6,6 +6,9 @@
 #include "game_ui/top_bar/top_bar_mode.h"
 #include "ui/rect.h"
 
+namespace YarroSDK {
+class CameraController;
+}
 namespace YarroSDK::UI {
 class TexturedRect;
 }
@@ -50,12 +53,20 @@ protected:
     /// For the constructor: the mode is read when the screen becomes current.
     void SetTopBarMode(TopBarMode mode) { topBarMode_ = mode; }
 
+    /// Gives the home environment's camera to the controller, usually in `Activation`, and takes it back in
+    /// `Deactivation`. A covered screen is deactivated again when the stack is cleared, and the second pop
+    /// would find the environment's stack empty: only a pushed controller is popped.
+    void PushCameraController(Ref<CameraController> controller);
+    void PopCameraController();
+    bool cameraControllerPushed() const { return cameraPushed_; }
+
 private:
     std::string name_;
     Ref<Rect> container_;
     Weak<ScreenManager> manager_;
     TopBarMode topBarMode_ = TopBarMode::defaultMode;
     bool activated_ = false;
+    bool cameraPushed_ = false;
 };
 
 /// A screen that fades in and out, and hands the stack back when the fade is over.

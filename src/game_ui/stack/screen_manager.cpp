@@ -137,9 +137,11 @@ void ScreenManager::ClearScreenStack(Action onComplited) {
     }
     locked_ = true;
     leaving.Deactivation({this, [screen = currentScreen_] { Discard(screen); }});
-    // Those between were deactivated when they were covered, and must not give up their cameras twice.
+    // Those between were deactivated when they were covered, and are so again; a screen gives its camera
+    // back only once (see `Screen::PopCameraController`).
     for (; screenStack_.size() > 1; screenStack_.pop_back()) {
-        Discard(screenStack_.back());
+        const Ref<Screen> covered = screenStack_.back();
+        covered->Deactivation({this, [covered] { Discard(covered); }});
     }
     Enter(std::exchange(screenStack_, {}).front(), std::move(onComplited));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "race/client/car_physic_view.h"
 #include "race/client/player_controll.h"
 #include "race/client/race_state.h"
 #include "race/client/timeline.h"
+#include "rules/race/buffer_writer.h"
 
 namespace Tavro {
 
@@ -107,6 +109,9 @@ private:
     Ref<RaceState> currentState_;
     /// Seconds since the last request.
     float pingDelay_ = 0;
+    RequestBufferWriter controlBuffer_;
+    /// The first key frame of the ended state, whose results stand.
+    std::optional<StateFrame> endedFrame_;
 };
 
 }  // namespace Tavro

@@ -43,10 +43,12 @@ void Timeline::AddPhysicSnapshot(const PhysicsSnapshot& physics) {
 }
 
 std::optional<Playback> Timeline::Update(float dT) {
-    playbackTime_ += dT;
+    // The clock starts with the first key frame. Run on while the link is being made, it would stay ahead of
+    // the server for the whole race, and every car would be extrapolated.
     if (keys_.empty()) {
         return std::nullopt;
     }
+    playbackTime_ += dT;
     // Pulled up after the frame's time is added. The other way round a long frame would count twice, and
     // leave the clock ahead of the server for the rest of the race.
     playbackTime_ = std::max(playbackTime_, keys_.back().time() - kPlaybackDelay);

@@ -14,7 +14,9 @@ class RaceConnection;
 /// A rule in the player's words; empty for one that has none.
 std::string GetTitle(const MatchRule& rule);
 
-/// A rule of a match. The race server judges it; the game only shows it.
+/// A rule of a match. The race server judges it; the game only shows it: a time limit tints the race timer
+/// red once it has passed, a target speed tints the speed green once it is reached, and the handicaps hide
+/// the buttons and the zones that they take away.
 class MatchComponent : public Object {
 public:
     /// Empty for an unknown rule.
@@ -22,14 +24,24 @@ public:
 
     explicit MatchComponent(MatchRule rule) : rule(rule) {}
 
-    virtual void RaceReady(RaceClient& /*race*/) {}
+    virtual void RaceReady(RaceClient& race);
     virtual void RaceConnected(RaceConnection& /*connection*/) {}
     /// Hides or tints what the rule is about. The display comes after the race.
-    virtual void BindHUD(IRaceDisplay& /*display*/) {}
+    virtual void BindHUD(IRaceDisplay& display);
 
     std::string GetTitle() const { return Tavro::GetTitle(rule); }
+    /// Always false: only the race server's result says whether the condition was met.
+    bool Check() const { return false; }
 
     const MatchRule rule;
+
+private:
+    void RaceUpdated();
+
+    Weak<RaceClient> race_;
+    Weak<IRaceDisplay> display_;
+    /// Each rule tints or hides its part once.
+    bool colorChanged_ = false;
 };
 
 }  // namespace Tavro

@@ -65,8 +65,14 @@ std::optional<Chank> DatagrammParser::TryGetNextChank() {
                                : "Get next chank error! The chunk is shorter than its header";
         return std::nullopt;
     }
+    if (declared > rest.size()) {
+        // Its end is unknown, and so is where the next one would start.
+        error_ = fmt::format("Get next chank error! Chank Type:{} claims {} bytes of {}", rest[0], declared,
+                             rest.size());
+        return std::nullopt;
+    }
     currentSeek_ += declared;
-    return Chank(ChankType{rest[0]}, rest.first(std::min(declared, rest.size())).subspan(kChankHeaderSize));
+    return Chank(ChankType{rest[0]}, rest.first(declared).subspan(kChankHeaderSize));
 }
 
 }  // namespace Tavro

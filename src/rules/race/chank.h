@@ -67,7 +67,7 @@ public:
     /// Nothing if the datagram is too short to have one.
     std::optional<std::uint16_t> sessionID() const;
 
-    /// Nothing at the end of the list or at a fault. A chunk that claims more than is left is cut short.
+    /// Nothing at the end of the list or at a fault, such as a chunk that claims more than is left.
     std::optional<Chank> TryGetNextChank();
     /// The fault that ended the list, for the log; empty if there was none.
     const std::string& error() const { return error_; }

@@ -33,7 +33,10 @@ MainMenuCanvas::MainMenuCanvas(CanvasStyle style) : Panel(ScreenHeight(0)) {
 }
 
 void MainMenuCanvas::SetStyle(CanvasStyle style) {
-    const Look& look = kLooks.at(static_cast<std::size_t>(style));
+    // A look that the table lacks, as from a number read elsewhere, shows no sprite and no border.
+    static constexpr Look kNone{"", "", ScreenHeight(0), 0};
+    const auto index = static_cast<std::size_t>(style);
+    const Look& look = index < kLooks.size() ? kLooks[index] : kNone;
     if (!look.name.empty()) {
         SetName(look.name);
     }

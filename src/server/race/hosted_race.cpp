@@ -28,11 +28,12 @@ void WriteInit(BufferWriter& writer, std::size_t participant) {
 }  // namespace
 
 HostedRace::HostedRace(Race race, RaceKind kind, const RaceTicket& ticket, RaceServer::OnEnded onEnded,
-                       UdpLink& link, double now)
+                       UdpLink& link, double now, const RaceServer::Witness& witness)
     : race_(std::move(race)),
       kind_(kind),
       onEnded_(std::move(onEnded)),
       link_(link),
+      witness_(witness),
       nextStepTime_(now + kRaceStep) {
     for (std::size_t participant = 0; participant < ticket.sessions.size(); ++participant) {
         if (ticket.sessions[participant] != 0) {
@@ -96,8 +97,16 @@ void HostedRace::Step() {
             payout_.soloRewards.resize(std::min(payout_.soloRewards.size(), kMaxSoloRewards));
         }
     }
+    if (race_.step() % kFrameInterval != 0) {
+        return;
+    }
+    if (witness_) {
+        StateFrame frame = race_.frame();
+        frame.rewards = payout_.rewards;
+        witness_(frame, {race_.car(0), race_.car(1)});
+    }
     for (const Seat& seat : seats_) {
-        if (seat.peer && race_.step() % kFrameInterval == 0) {
+        if (seat.peer) {
             SendFrame(seat);
         }
     }

@@ -12,9 +12,9 @@ namespace Tavro::Server {
 /// frames.
 class HostedRace {
 public:
-    /// `link` outlives it.
+    /// `link` and `witness` outlive it.
     HostedRace(Race race, RaceKind kind, const RaceTicket& ticket, RaceServer::OnEnded onEnded, UdpLink& link,
-               double now);
+               double now, const RaceServer::Witness& witness);
 
     bool HasSession(std::uint16_t session) const;
     /// A session belongs to the peer that first connects with it. Requests from any other are dropped.
@@ -42,6 +42,7 @@ private:
     std::vector<Seat> seats_;
     RaceServer::OnEnded onEnded_;
     UdpLink& link_;
+    const RaceServer::Witness& witness_;
     double nextStepTime_;
     RacePayout payout_;
     int stepsSinceEnd_ = 0;

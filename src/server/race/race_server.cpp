@@ -29,6 +29,7 @@ public:
     }
 
     UdpLink& link() { return link_; }
+    RaceServer::Witness witness_;
     bool busy() const { return !races_.empty(); }
 
     RaceTicket Start(const RaceSetup& setup, OnEnded onEnded) {
@@ -43,7 +44,7 @@ public:
             }
         }
         races_.emplace_back(std::move(race), setup.kind, ticket, std::move(onEnded), link_,
-                            clock_.monotonicTime());
+                            clock_.monotonicTime(), witness_);
         return ticket;
     }
 
@@ -110,6 +111,14 @@ bool RaceServer::busy() const {
 
 void RaceServer::SetLinkFaults(const LinkFaults& faults) {
     host_->link().SetFaults(faults);
+}
+
+std::uint64_t RaceServer::sentCount() const {
+    return host_->link().transmittedCount();
+}
+
+void RaceServer::SetWitness(Witness witness) {
+    host_->witness_ = std::move(witness);
 }
 
 RaceOutcome SimulateRace(const CardCatalogue& cards, const CarCatalogue& cars, const RaceSetup& setup) {

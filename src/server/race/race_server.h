@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "rules/race/car_snapshot.h"
+#include "rules/race/state_frame.h"
 #include "server/race/race_setup.h"
 
 namespace YarroSDK {
@@ -57,6 +59,13 @@ public:
     bool busy() const;
 
     void SetLinkFaults(const LinkFaults& faults);
+    /// Datagrams sent to players so far, for a test to wait for.
+    std::uint64_t sentCount() const;
+
+    /// Sees every frame that a race sends, as it is before the link's faults, so that a test can tell what
+    /// each player should have seen. Replaces the one before; an empty one sees nothing.
+    using Witness = std::function<void(const StateFrame& frame, const PhysicsSnapshot& cars)>;
+    void SetWitness(Witness witness);
 
 private:
     class Host;

@@ -1,7 +1,10 @@
 #include "server/race/udp_link.h"
 
+#include <system_error>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
+#include <fmt/core.h>
 
 #include "core/clock.h"
 
@@ -25,9 +28,14 @@ struct UdpLink::Socket {
     udp::socket socket;
 };
 
-UdpLink::UdpLink(const Clock& clock, const std::string& host, std::uint16_t port)
-    : clock_(clock),
-      socket_(std::make_unique<Socket>(udp::endpoint(asio::ip::make_address_v4(host), port))) {}
+UdpLink::UdpLink(const Clock& clock, const std::string& host, std::uint16_t port) : clock_(clock) {
+    try {
+        socket_ = std::make_unique<Socket>(udp::endpoint(asio::ip::make_address_v4(host), port));
+    } catch (const std::system_error& error) {
+        // Asio's own message names neither the address nor what it was for.
+        throw std::system_error(error.code(), fmt::format("Cannot listen for races on {}:{}", host, port));
+    }
+}
 
 UdpLink::~UdpLink() = default;
 
@@ -85,6 +93,7 @@ void UdpLink::Release(Queue& queue, const std::function<void(const Peer&, Bytes)
 }
 
 void UdpLink::Transmit(const Peer& to, Bytes datagram) {
+    ++transmitted_;
     std::error_code lost;
     const udp::endpoint receiver(asio::ip::address_v4(to.address), to.port);
     socket_->socket.send_to(asio::buffer(datagram.data(), datagram.size()), receiver, 0, lost);

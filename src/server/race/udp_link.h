@@ -31,6 +31,8 @@ public:
     void SetFaults(const LinkFaults& faults) { faults_ = faults; }
 
     void Send(const Peer& to, Bytes datagram);
+    /// Datagrams that have left, after the faults.
+    std::uint64_t transmittedCount() const { return transmitted_; }
     /// Hands over what has arrived, and lets go of what the faults have held back for long enough.
     void Poll(const std::function<void(const Peer& from, Bytes datagram)>& receive);
 
@@ -56,6 +58,7 @@ private:
     Random random_;
     Queue incoming_;
     Queue outgoing_;
+    std::uint64_t transmitted_ = 0;
 };
 
 }  // namespace Tavro::Server

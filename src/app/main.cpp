@@ -1,0 +1,53 @@
+#include <cstdio>
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "app/app_options.h"
+#include "app/tavro_app.h"
+#include "core/clock.h"
+#include "core/random.h"
+#include "engine/platform/platform.h"
+#include "engine/runtime.h"
+#include "server/server_thread.h"
+
+namespace {
+
+using namespace Tavro;
+
+/// The whole run of the game, from the window's opening to its closing.
+void Play(const App::AppOptions& options) {
+    const SystemClock clock;
+    Random random = Random::FromEntropy();
+    Engine::Runtime runtime({.dataFolder = options.dataFolder}, clock, random);
+
+    std::optional<Server::ServerThread> localServer;
+    App::ServerAddress server = options.server.value_or(App::ServerAddress{});
+    if (!options.server) {
+        // Only this machine can reach it, and its world is kept beside the player's settings.
+        localServer.emplace(
+            Server::ServerOptions{.dataFolder = Engine::Platform::dataFolder() + "/local-server"});
+        server = {"127.0.0.1", localServer->port()};
+    }
+    App::TavroApp game(runtime, server);
+    runtime.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = App::ParseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
+    }
+    try {
+        Play(std::get<App::AppOptions>(parsed));
+        if (Engine::Platform::relaunchRequested()) {
+            Engine::Platform::ExecuteAgain(argv);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tavro: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,128 @@
+#include "app/session_steps.h"
+
+#include "app/startup_steps.h"
+#include "engine/log.h"
+#include "framework/net/command_manager.h"
+#include "framework/net/server_api.h"
+#include "framework/services/metrics_controller.h"
+#include "game/game.h"
+#include "game/player/flags.h"
+#include "game/player/player_state.h"
+#include "game/prefs/game_prefs.h"
+#include "screens/common/server_state_windows.h"
+#include "ui/sprites/atlas.h"
+
+namespace Tavro::App {
+
+void Connection_Initer::Start() {
+    TryConnect();
+}
+
+void Connection_Initer::TryConnect() {
+    const ServerAddress& server = env().settings().server;
+    Make<ServerAPI>(ServerAPI_Config{{.addresV4 = server.host, .port = server.port}, kProtocolVersion});
+    Reconnect();
+}
+
+void Connection_Initer::Reconnect() {
+    ServerAPI& link = *ServerAPI::instance();
+    link.onConnected.Subscribe(this, &Connection_Initer::OnConnected);
+    link.Connect();
+}
+
+void Connection_Initer::OnConnected(bool success) {
+    ServerAPI::instance()->onConnected.Unsubscribe(this, &Connection_Initer::OnConnected);
+    if (success) {
+        Complite();
+        return;
+    }
+    UI::OpenWindow<UI::Home::ServerUnreachable>(Action{this, &Connection_Initer::Reconnect});
+    // A desktop cannot tell which network it would use, so the reachability is not known.
+    MetricsController::LogCustomEvent("issue", {"connection", {{"failed", "unknown"}}});
+    MetricsController::LogError("connection", "Connection error", "OnConnected\nConnectionIniter");
+}
+
+void Session_Initer::Start() {
+    ServerAPI::instance()->sessionManager().stateChanged.Subscribe(this,
+                                                                   &Session_Initer::SessionStateChanged);
+    CheckSession();
+}
+
+void Session_Initer::Retry() {
+    CheckSession();
+}
+
+void Session_Initer::CheckSession() {
+    const ConnectionData& stored = Game::prefs().connectionData;
+    if (stored.isSessionDataAvailable()) {
+        ServerAPI::instance()->sessionManager().ContinueSession(stored.GetSessionData());
+    } else {
+        StartNewSession();
+    }
+}
+
+void Session_Initer::StartNewSession() {
+    Engine::Log::Debug("Start new session. check auth");
+    ServerAPI::instance()->sessionManager().StartNewSession_Anonimus();
+    MetricsController::LogCustomEvent("session", {"start", "anonimus"});
+}
+
+void Session_Initer::SessionStateChanged(SessionState state, const SessionData& data) {
+    GamePrefs& prefs = Game::prefs();
+    switch (state) {
+        case SessionState::ready:
+            prefs.connectionData.SetSessionData(data);
+            prefs.Save();
+            SessionReady();
+            break;
+        case SessionState::updated:
+            // The stored key stays: the server has only confirmed it.
+            prefs.Save();
+            SessionReady();
+            break;
+        case SessionState::invalid:
+            Engine::Log::Debug(" SessionFailed. need start new " + std::string(EnumName(state)));
+            prefs.connectionData.ClearSessionData();
+            StartNewSession();
+            break;
+        case SessionState::serverStarting:
+            UI::Home::ServerStarting::Implement({this, &Session_Initer::Retry});
+            break;
+        case SessionState::needUpdate:
+            Engine::Log::Debug(" SessionFailed. need update game version");
+            UI::Home::ServerStarting::CloseOpened();
+            UI::Home::UpdateCheckWindow::Implement();
+            break;
+        case SessionState::serverStoped:
+            Engine::Log::Debug(" SessionFailed. serverStoped");
+            WaitForRetry();
+            break;
+        case SessionState::startFailed:
+        case SessionState::updateFailed: WaitForRetry(); break;
+        case SessionState::breaked:
+        case SessionState::serverUnreachable: break;
+    }
+}
+
+void Session_Initer::WaitForRetry() {
+    UI::Home::ServerStarting::CloseOpened();
+    UI::OpenWindow<UI::Home::ServerUnreachable>(Action{this, &Session_Initer::Retry});
+}
+
+void Session_Initer::SessionReady() {
+    UI::Home::ServerStarting::CloseOpened();
+    ServerAPI& link = *ServerAPI::instance();
+    link.sessionManager().stateChanged.Unsubscribe(this, &Session_Initer::SessionStateChanged);
+    CommandManager::Create(link);
+    Game::LoadGameData({this, &Session_Initer::ProgressReady});
+}
+
+void Session_Initer::ProgressReady() {
+    if (Player().Flags->GetFlag(PlayerFlagFeature::gamePersonalQuests)) {
+        Complite();
+        return;
+    }
+    LoadAtlasOrStandIn("tutorial", {this, [this] { Complite(); }});
+}
+
+}  // namespace Tavro::App

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/init_env.h"
+
+namespace YarroSDK {
+enum class SessionState;
+struct SessionData;
+}  // namespace YarroSDK
+
+// The two steps of start-up that talk to the game server.
+namespace Tavro::App {
+
+/// Makes the link to the game server and connects it. While that fails, the player retries by hand.
+class Connection_Initer final : public Initializer {
+public:
+    using Initializer::Initializer;
+    void Start() override;
+    std::string Describe() const override { return "Connection_Initer"; }
+
+    /// The retry of the unreachable-server window.
+    void Reconnect();
+
+private:
+    void TryConnect();
+    void OnConnected(bool success);
+};
+
+/// Continues the stored session or starts a new one, then loads the whole game state. A refused stored
+/// session is replaced by a new one; a starting server is asked again every few seconds; a stopped server
+/// or a failed session waits for the player to retry.
+class Session_Initer final : public Initializer {
+public:
+    using Initializer::Initializer;
+    void Start() override;
+    std::string Describe() const override { return "Session_Initer"; }
+
+    /// The retry of the server-starting and unreachable-server windows.
+    void Retry();
+
+private:
+    void CheckSession();
+    void StartNewSession();
+    void SessionStateChanged(SessionState state, const SessionData& data);
+    void WaitForRetry();
+    void SessionReady();
+    void ProgressReady();
+};
+
+}  // namespace Tavro::App

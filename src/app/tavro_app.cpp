@@ -1,0 +1,49 @@
+#include "app/tavro_app.h"
+
+#include "app/init_env.h"
+#include "engine/log.h"
+#include "framework/dev_tools.h"
+#include "game/game.h"
+#include "game_ui/buttons/button_updater.h"
+#include "game_ui/navigator.h"
+#include "game_ui/windows/window.h"
+#include "screens/common/dialogs.h"
+#include "screens/home/home_screen.h"
+#include "ui/environment.h"
+
+namespace Tavro::App {
+
+TavroApp::TavroApp(Engine::Runtime& runtime, ServerAddress server) : sdk_(runtime) {
+    ConnectLayers();
+    // Whoever runs the game from a terminal sees what went wrong.
+    DevTools::onReport.Subscribe(lifetime_, [](const Report& report) {
+        if (report.level >= ReportLevel::warning) {
+            const bool error = report.level >= ReportLevel::error;
+            Engine::Log::Write(
+                error ? Engine::Log::Level::error : Engine::Log::Level::warning,
+                report.content.empty() ? report.header : report.header + ": " + report.content);
+        }
+    });
+    Environment::PushEnvironment(
+        Make<InitEnv>(StartupSettings{.server = std::move(server), .owner = lifetime_}));
+}
+
+TavroApp::~TavroApp() {
+    lifetime_->Remove();
+    InitEnv::onStartupEnvironmentRequest.Clear();
+    UI::Navigator::MakeHomeScreen = {};
+    UI::Navigator::OpenExitWindow = {};
+    UI::Window::windowOpenned = false;
+}
+
+TavroApp::GameRoot::~GameRoot() {
+    Game::Shutdown();
+}
+
+void TavroApp::ConnectLayers() {
+    Environment::makeButtonUpdater = UI::ButtonUpdater::Create;
+    UI::Navigator::MakeHomeScreen = [] { return Ref<UI::Screen>(Make<UI::HomeScreen>()); };
+    UI::Navigator::OpenExitWindow = [] { UI::OpenWindow<UI::Home::ExitWindow>(); };
+}
+
+}  // namespace Tavro::App

@@ -1,0 +1,23 @@
+#include "race/cameras/effect_camera.h"
+
+#include "engine/scene/camera.h"
+#include "ui/camera_gui.h"
+
+namespace Tavro::UI::Camera {
+
+EffectCamera::EffectCamera() {
+    engineCamera().cullingMask = kCullingMask;
+}
+
+Ref<Engine::RenderTexture> GarageCamera::CaptureScreenAndStopRendering(int downScale) {
+    Ref<Engine::RenderTexture> picture = EffectCamera::CaptureScreenAndStopRendering(downScale);
+    YarroSDK::UI::CameraGUI::Camers3DDesabled();
+    return picture;
+}
+
+void GarageCamera::ContinueRendering() {
+    EffectCamera::ContinueRendering();
+    YarroSDK::UI::CameraGUI::Camers3DEnabled();
+}
+
+}  // namespace Tavro::UI::Camera

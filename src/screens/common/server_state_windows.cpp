@@ -1,0 +1,112 @@
+#include "screens/common/server_state_windows.h"
+
+#include <fmt/core.h>
+
+#include "engine/platform/platform.h"
+#include "framework/application.h"
+#include "framework/localization.h"
+#include "framework/timer.h"
+#include "game_ui/buttons/label_button.h"
+#include "screens/common/links.h"
+#include "ui/environment.h"
+#include "ui/text/label.h"
+
+namespace Tavro::UI::Home {
+namespace {
+
+constexpr float kNoticeSize = 0.04f;
+constexpr float kButtonText = 0.045f;
+constexpr std::string_view kWideNotice = "size:100%;pixel-correction:0.1,0.03,0.13,0.03#sh;";
+
+Weak<ServerStarting> openStarting;
+
+}  // namespace
+
+ServerStateWindow::ServerStateWindow(std::string_view windowName, std::string_view titleKey, float width,
+                                     float height)
+    : LargeTitledWindow(windowName, Localization::GetString(titleKey), width, height) {
+    windowCanvas().Middle(ScreenHeight(-0.05f));
+    RemoveCloseButton();
+}
+
+void ServerStateWindow::AddNotice(std::string_view text, std::string_view style) {
+    notice_ = Add<Label>({fmt::format("{} notice", windowName()), style}, Font::Get("Roboto"),
+                         ScreenHeight(kNoticeSize), TextAlign::center, TextVAlign::middle);
+    notice_->SetText(text);
+}
+
+void ServerStateWindow::AddButton(Placement placement, const RectedButtonStyle& style,
+                                  std::string_view textKey, Action action) {
+    button_ = Add<LabelButton>(placement, style, kButtonText, textKey, true);
+    button_->SetAction(std::move(action), true);
+}
+
+ServerUnreachable::ServerUnreachable(Action retry)
+    : ServerStateWindow("ServerUnreachable", "main.serverUnreachable.title", 0.95f, 0.5f) {
+    AddNotice(Localization::GetString("main.serverUnreachable.message"), kWideNotice);
+    AddButton({"retryButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(),
+              "main.conenction.tryAgain", {this, [this, retry = std::move(retry)] {
+                                               Close();
+                                               retry();
+                                           }});
+}
+
+void ServerStarting::Implement(Action retry) {
+    if (!current()) {
+        OpenWindow<ServerStarting>(std::move(retry));
+    }
+}
+
+void ServerStarting::CloseOpened() {
+    if (ServerStarting* open = current()) {
+        open->Close();
+    }
+}
+
+ServerStarting* ServerStarting::current() {
+    return openStarting.get();
+}
+
+ServerStarting::ServerStarting(Action retry)
+    : ServerStateWindow("ServerStarting", "main.serverStarting.title", 0.8f, 0.45f),
+      retry_(std::move(retry)) {
+    openStarting = this;
+    AddNotice(Localization::GetString("main.serverStarting.message"),
+              "w:100%;h:100%;pixel-correction:0.1,0.03,0.04,0.03#sh;");
+    timer_ = Timer::Repeat(kRetrySeconds, {this, [this] { retry_(); }}, "retryConenctTimer",
+                           Environment::current());
+}
+
+void ServerStarting::Close() {
+    if (openStarting.get() == this) {
+        openStarting = {};
+    }
+    Timer::Cancel(timer_);
+    ServerStateWindow::Close();
+}
+
+void UpdateCheckWindow::Implement() {
+    OpenWindow<UpdateCheckWindow>();
+}
+
+UpdateCheckWindow::UpdateCheckWindow()
+    : ServerStateWindow("UpdateCheckWindow", "main.updateCheck.title", 1.4f, 0.66f) {
+    // The whisper comes first, so that it fades in first.
+    whisper_ = Add<Label>({"whisper", "w:100%;h:100%;c:0sh;m:0.06sh;color:#939393;"}, Font::Get("Roboto"),
+                          ScreenHeight(0.038f), TextAlign::center, TextVAlign::middle);
+    whisper_->SetTextByID("main.updateCheck.whisper");
+    AddNotice(Localization::GetFormatetString("main.updateCheck.notice", std::string(Application::version())),
+              "w:100%;h:100%;c:0sh;m:-0.09sh;");
+    notice().SetLineHeight(2);
+    AddButton({"updateButton", "w:0.42sh;c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(),
+              "main.update", {this, [] { Engine::Platform::OpenUrl(Links::storePage()); }});
+}
+
+ServerShotingdown::ServerShotingdown()
+    : ServerStateWindow("ServerShotingsdown", "main.serverShotingdown.title", 0.95f, 0.5f) {
+    AddNotice(Localization::GetString("main.serverShotingdown.message"), kWideNotice);
+    AddButton({"exitButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::RedButton(), "main.exit.leave",
+              {this, [] { Application::Close(); }});
+}
+
+}  // namespace Tavro::UI::Home

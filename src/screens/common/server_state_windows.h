@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game_ui/windows/large_titled_window.h"
+
+namespace YarroSDK {
+class Timer;
+}
+
+namespace Tavro::UI {
+class LabelButton;
+struct RectedButtonStyle;
+}  // namespace Tavro::UI
+
+// The windows that start-up shows while the game server cannot be used. None of them answers the back key or
+// has a cross: the player leaves each by its own button, or start-up closes it.
+namespace Tavro::UI::Home {
+
+/// The window of these four: a notice, perhaps a button, and no way out but that button.
+class ServerStateWindow : public LargeTitledWindow {
+public:
+    Label& notice() const { return *notice_; }
+    /// Null in a window without one.
+    LabelButton* button() const { return button_.get(); }
+
+protected:
+    ServerStateWindow(std::string_view windowName, std::string_view titleKey, float width, float height);
+
+    void AddNotice(std::string_view text, std::string_view style);
+    /// The action runs on the first tap only.
+    void AddButton(Placement placement, const RectedButtonStyle& style, std::string_view textKey,
+                   Action action);
+
+private:
+    Ref<Label> notice_;
+    Ref<LabelButton> button_;
+};
+
+/// The game server did not answer. The player tries again by hand.
+class ServerUnreachable final : public ServerStateWindow {
+public:
+    /// The window closes itself before `retry` runs.
+    explicit ServerUnreachable(Action retry);
+};
+
+/// The server is starting. The window retries every three seconds until start-up closes it.
+class ServerStarting final : public ServerStateWindow {
+public:
+    static constexpr float kRetrySeconds = 3;
+
+    /// Does nothing while one is open.
+    static void Implement(Action retry);
+    static void CloseOpened();
+    /// The open one, or null.
+    static ServerStarting* current();
+
+    explicit ServerStarting(Action retry);
+    void Close() override;
+
+private:
+    Action retry_;
+    Ref<Timer> timer_;
+};
+
+/// This copy of the game is too old for the server. The button opens the store page.
+class UpdateCheckWindow final : public ServerStateWindow {
+public:
+    static void Implement();
+
+    UpdateCheckWindow();
+
+private:
+    Ref<Label> whisper_;
+};
+
+/// The server is about to go down. The player can only leave the game.
+class ServerShotingdown final : public ServerStateWindow {
+public:
+    ServerShotingdown();
+};
+
+}  // namespace Tavro::UI::Home

@@ -1,0 +1,173 @@
+#include "screens/home/home_environment.h"
+
+#include <algorithm>
+
+#include "commands/career_commands.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/space.h"
+#include "framework/ads/ads_provider.h"
+#include "framework/ads/rewarded_video_provider.h"
+#include "framework/application.h"
+#include "framework/dev_tools.h"
+#include "framework/net/command_manager.h"
+#include "framework/net/server_api.h"
+#include "framework/timer.h"
+#include "game/game.h"
+#include "game/player/career.h"
+#include "game/player/daily_offers.h"
+#include "game/player/player_state.h"
+#include "game/player/shop_offers.h"
+#include "game/prefs/game_prefs.h"
+#include "game_ui/stack/home_gui.h"
+#include "game_ui/stack/screen_manager.h"
+#include "race/cars/player_garage.h"
+#include "screens/home/home_screen.h"
+#include "ui/audio/music_manager.h"
+#include "ui/camera/camera_controller.h"
+
+namespace Tavro {
+namespace {
+
+Weak<HomeEnvironment> instance;
+
+constexpr float kTakeLastRewardDelay = 1;
+constexpr std::string_view kGarageScene = "bundles/locations/garage_player/";
+
+// Where the garage is seen from: a little above the car and ahead of it, so that its nose and one flank show.
+// The camera looks past the car's left, which puts the car right of the hub's blocks.
+constexpr Vector3 kCameraPosition{-11.9f, 1.4f, 1.5f};
+constexpr Vector3 kCameraTarget{-8.6f, 0.5f, -3.0f};
+
+}  // namespace
+
+HomeEnvironment* HomeEnvironment::Instance() {
+    return instance.get();
+}
+
+HomeEnvironment::HomeEnvironment() {
+    instance = this;
+}
+
+void HomeEnvironment::Created() {
+    Environment::Created();
+    garageCamera_ = Make<CC_FixedCamera>();
+    garageCamera_->SetPosition(kCameraPosition);
+    garageCamera_->SetRotation(LookRotation(kCameraTarget - kCameraPosition));
+    SetCameraController(garageCamera_);
+    garageMusic_ = Engine::Resources::Load<Engine::AudioClip>("music/home");
+    homeGUI_ = Make<UI::HomeGUI>(*this);
+    SetGui(homeGUI_);
+    playerGarage_ = Make<PlayerGarage>(*this);
+    LoadGarage();
+    ServerAPI::instance()->onConnectionBroken.Subscribe(this, &HomeEnvironment::ConenctionBroken);
+    Player().Shop->dailyOffers.cycle.BindObserver(this, &HomeEnvironment::ProcessCycle);
+}
+
+void HomeEnvironment::LoadGarage() {
+    // Until the garage has been built the car stands alone, and the home is ready at once.
+    if (Engine::Resources::library().List(std::string(kGarageScene)).empty()) {
+        Application::ExecuteBeforeUpdate({this, [this] { SceneReady(); }});
+        return;
+    }
+    playerGarage_->LoadScene();
+}
+
+void HomeEnvironment::Activation() {
+    Environment::Activation();
+    playerGarage_->Show();
+    if (UI::ScreenManager::Current<UI::HomeScreen>()) {
+        UI::HomeScreen::current().HomeEnvActivation();
+    }
+    const auto& lastReward = Player().Career->LastReward();
+    if (lastReward && lastReward->anyNotTaken()) {
+        Timer::Once(kTakeLastRewardDelay, {this, [] { Send<TakeLastReward>(); }}, "TakeLastReward");
+    }
+    if (garageMusic_) {
+        UI::MusicManager::Play(garageMusic_);
+    }
+}
+
+void HomeEnvironment::Deactivation() {
+    Environment::Deactivation();
+    playerGarage_->Hide();
+    if (UI::ScreenManager::Current<UI::HomeScreen>()) {
+        UI::HomeScreen::current().HomeEnvDeactivation();
+    }
+    UI::MusicManager::Disable(false);
+}
+
+void HomeEnvironment::SetStylingCarViewMode(bool styling, CarPrefabID model) {
+    playerGarage_->SetStylingCarViewMode(styling, model);
+}
+
+void HomeEnvironment::ChangeStylingCarVisual(const CarVisual& visual) {
+    playerGarage_->ChangeStylingCarVisual(visual);
+}
+
+void HomeEnvironment::ConenctionBroken() {
+    Application::ExecuteAfterUpdate({this, [this] {
+                                         DevTools::Report("Connection broken", "", ReportLevel::warning);
+                                         TryReconnect();
+                                     }});
+}
+
+void HomeEnvironment::TryReconnect() {
+    ServerAPI& link = *ServerAPI::instance();
+    link.sessionManager().stateChanged.Unsubscribe(this, &HomeEnvironment::SessionChanged);
+    link.onConnected.Subscribe(this, &HomeEnvironment::ReconnectResult);
+    link.Connect();
+}
+
+void HomeEnvironment::ReconnectResult(bool success) {
+    ServerAPI& link = *ServerAPI::instance();
+    link.onConnected.Unsubscribe(this, &HomeEnvironment::ReconnectResult);
+    if (!success) {
+        deleyTime_ = std::min(deleyTime_ + kReconnectStep, kReconnectLimit);
+        Timer::Once(static_cast<float>(deleyTime_), {this, &HomeEnvironment::TryReconnect},
+                    "Reconnect by timer");
+        return;
+    }
+    link.sessionManager().stateChanged.Subscribe(this, &HomeEnvironment::SessionChanged);
+    ContinueSession();
+}
+
+void HomeEnvironment::ContinueSession() {
+    ServerAPI::instance()->sessionManager().ContinueSession(Game::prefs().connectionData.GetSessionData());
+}
+
+void HomeEnvironment::SessionChanged(SessionState state, const SessionData& /*data*/) {
+    switch (state) {
+        case SessionState::updated:
+            Game::prefs().Save();
+            SessionReady();
+            break;
+        case SessionState::invalid:
+            // The server no longer knows this session. The file keeps it until the next save.
+            Game::prefs().connectionData.ClearSessionData();
+            break;
+        case SessionState::serverStarting:
+        case SessionState::serverStoped:
+        case SessionState::updateFailed:
+            // The session is still good; the server is not ready for it yet.
+            deleyTime_ = std::min(deleyTime_ + kReconnectStep, kReconnectLimit);
+            Timer::Once(static_cast<float>(deleyTime_), {this, &HomeEnvironment::ContinueSession},
+                        "Continue session by timer");
+            break;
+        default: break;
+    }
+}
+
+void HomeEnvironment::SessionReady() {
+    CommandManager::instance()->SessionRestarted();
+    Game::LoadGameData();
+}
+
+void HomeEnvironment::ProcessCycle(const Ref<DailyOfferCycle>& cycle) {
+    const Ref<Advertisement::AdsProvider>& ads = Advertisement::AdsProvider::active();
+    if (cycle && !cycle->offers().empty() && !cycle->offers().front()->taked.value() && ads) {
+        ads->Rewarded().Prepare();
+    }
+}
+
+}  // namespace Tavro

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "rules/cars/car_prefab.h"
+#include "ui/environment.h"
+
+namespace YarroSDK {
+class CC_FixedCamera;
+enum class SessionState;
+struct SessionData;
+namespace Engine {
+class AudioClip;
+}
+}  // namespace YarroSDK
+
+namespace Tavro {
+
+class DailyOfferCycle;
+class PlayerGarage;
+
+namespace UI {
+class HomeGUI;
+}
+
+/// Everything outside a race: the garage with the player's car, the home screens, and the garage's music. It
+/// stays at the bottom of the stack while races come and go above it. It also mends a broken link to the game
+/// server: it reconnects, continues the stored session and reloads the whole state, waiting longer after
+/// each failed attempt.
+class HomeEnvironment final : public Environment {
+public:
+    /// Seconds added to the wait after each failed reconnection, and the most that it grows to.
+    static constexpr int kReconnectStep = 2;
+    static constexpr int kReconnectLimit = 20;
+
+    /// The one made last, or null.
+    static HomeEnvironment* Instance();
+
+    /// Needs the player.
+    HomeEnvironment();
+
+    void Activation() override;
+    void Deactivation() override;
+
+    void SetStylingCarViewMode(bool styling, CarPrefabID model);
+    void ChangeStylingCarVisual(const CarVisual& visual);
+
+    UI::HomeGUI& homeGUI() const { return *homeGUI_; }
+    PlayerGarage& playerGarage() const { return *playerGarage_; }
+    /// Seconds before the next attempt after a failure. It is never reset.
+    int deleyTime() const { return deleyTime_; }
+
+private:
+    void Created() override;
+    void LoadGarage();
+    void ConenctionBroken();
+    void TryReconnect();
+    void ReconnectResult(bool success);
+    void ContinueSession();
+    void SessionChanged(SessionState state, const SessionData& data);
+    void SessionReady();
+    void ProcessCycle(const Ref<DailyOfferCycle>& cycle);
+
+    Ref<CC_FixedCamera> garageCamera_;
+    Ref<UI::HomeGUI> homeGUI_;
+    Ref<PlayerGarage> playerGarage_;
+    Ref<Engine::AudioClip> garageMusic_;
+    int deleyTime_ = 0;
+};
+
+}  // namespace Tavro

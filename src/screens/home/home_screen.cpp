@@ -1,0 +1,45 @@
+#include "screens/home/home_screen.h"
+
+#include "screens/common/main_menu_canvas.h"
+#include "ui/text/label.h"
+
+namespace Tavro::UI {
+namespace {
+
+Weak<HomeScreen> lastMade;
+
+}  // namespace
+
+HomeScreen& HomeScreen::current() {
+    return *lastMade;
+}
+
+HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
+    lastMade = this;
+    container().SetName("MainScreen");
+    centralRect_ = container().Add<Rect>({"centralRect", "w:100%;h:1sh;c:0sh;m:0sh;"});
+}
+
+void HomeScreen::Created() {
+    FadingScreen::Created();
+    Game::state().serverState()->state.BindObserver(this, &HomeScreen::ServerStateHandling);
+}
+
+void HomeScreen::HomeEnvActivation() {}
+
+void HomeScreen::ServerStateHandling(const ServerState::State& state) {
+    if (state != ServerState::State::shuttingDown || shuttingDownWarning_) {
+        return;
+    }
+    shuttingDownWarning_ = Make<MainMenuCanvas>(MainMenuCanvas::CanvasStyle::largeBlack);
+    shuttingDownWarning_->AppendTo(container())
+        .Style("r:0.1sh;b:0.2sh;width:0.7sh;height:0.2sh;z-index:10;")
+        .SetName("canvas");
+    shuttingDownWarning_->fades
+        .Add(shuttingDownWarning_->Add<Label>({"warning", "size:100%;pixel-correction:0.04#sh;"},
+                                              ScreenHeight(0.035f), TextAlign::center, TextVAlign::middle))
+        ->SetTextByID("garage.shuttingDown.warning");
+    shuttingDownWarning_->Appear();
+}
+
+}  // namespace Tavro::UI

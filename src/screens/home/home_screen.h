@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/game.h"
+#include "game_ui/stack/screen.h"
+
+namespace Tavro::UI {
+
+class MainMenuCanvas;
+
+/// The hub, at the bottom of the home screens, over the garage. Every other home screen is pushed from it.
+/// Its blocks and buttons each come with the screens they lead to.
+class HomeScreen final : public FadingScreen {
+public:
+    /// The one made last. Throws if there is none.
+    static HomeScreen& current();
+
+    HomeScreen();
+
+    bool StopRendering() const override { return false; }
+    bool isHub() const override { return true; }
+
+    /// Each time the home environment becomes current again while this is the current screen, as after a
+    /// race.
+    void HomeEnvActivation();
+    void HomeEnvDeactivation() {}
+
+    Rect& CentralRect() const { return *centralRect_; }
+    /// Null until the server announces that it is going down.
+    MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
+
+private:
+    void Created() override;
+    void ServerStateHandling(const ServerState::State& state);
+
+    Ref<Rect> centralRect_;
+    Ref<MainMenuCanvas> shuttingDownWarning_;
+};
+
+}  // namespace Tavro::UI

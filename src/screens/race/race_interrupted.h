@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game_ui/windows/large_titled_window.h"
+
+namespace Tavro::UI {
+class LabelButton;
+}
+
+namespace Tavro::UI::Race {
+
+/// Says that the race server never answered or fell silent. It has no cross and ignores the back key: its one
+/// button leaves the race, which takes the window with it. Shown by `Appear`.
+class RaceInterrupted final : public LargeTitledWindow {
+public:
+    /// `text` is shown as it is. `closeAction` runs once.
+    RaceInterrupted(std::string_view text, Action closeAction);
+
+    void Appear() override;
+    void Desappear() override;
+
+    LabelButton& interruptButton() const { return *interruptButton_; }
+    Label& notice() const { return *notice_; }
+
+private:
+    Ref<LabelButton> interruptButton_;
+    Ref<Label> notice_;
+};
+
+}  // namespace Tavro::UI::Race

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/platform.h"
+#include "game/game.h"
+#include "game/player/player_state.h"
+#include "game/prefs/game_prefs.h"
+#include "screens/common/links.h"
+#include "screens/home/home_environment.h"
+#include "tests/journeys/support/journey.h"
+
+namespace Tavro {
+namespace {
+
+class StartupJourney : public Journey {
+protected:
+    /// Through the load screen and the privacy agreement, up to the server.
+    void LaunchAndAgree() {
+        Launch(players::Rookie());
+        Tap("acceptButton");
+    }
+
+    static std::uint64_t StoredUser() { return Game::prefs().connectionData.clientID(); }
+};
+
+TEST_F(StartupJourney, FirstStartAsksForTheAgreementThenShowsTheGarage) {
+    Launch(players::Rookie());
+    WaitFor("loadingLabel");
+    Picture("load-screen");
+    WaitFor("acceptButton");
+    Picture("privacy-agreement");
+    Back();
+    EXPECT_TRUE(Find("acceptButton"));
+
+    Tap("policyButton");
+    EXPECT_THAT(Engine::Platform::openedUrls(), testing::Contains(UI::Links::privacyPolicy()));
+    Tap("acceptButton");
+    WaitForHome();
+    EXPECT_TRUE(Game::prefs().legal.CheckAgreement(11));
+    Picture("garage");
+}
+
+TEST_F(StartupJourney, BackKeyOnTheHubAsksWhetherToQuit) {
+    StartAs(players::Rookie());
+    Back();
+    WaitFor("exitButton");
+    Picture("exit-window");
+
+    Back();
+    WaitUntil([] { return !Find("exitButton"); }, "the exit window to close");
+    Back();
+    Tap("exitButton");
+    EXPECT_TRUE(Engine::Platform::quitRequested());
+}
+
+TEST_F(StartupJourney, SecondStartContinuesTheSessionWithoutAsking) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+
+    Restart();
+    WaitForHome();
+    EXPECT_EQ(Player().Uid(), player);
+    EXPECT_EQ(server().TimesAnswered("system.StartNewSession"), 1);
+}
+
+TEST_F(StartupJourney, ServerDownThenUp) {
+    server().GoDown();
+    LaunchAndAgree();
+    WaitFor("retryButton");
+    ExpectReport("Connection error");
+    Picture("server-unreachable");
+
+    server().ComeUp();
+    Tap("retryButton");
+    WaitForHome();
+}
+
+TEST_F(StartupJourney, StartingServerIsAskedAgainUntilItIsReady) {
+    server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
+    LaunchAndAgree();
+    WaitFor("ServerStarting notice");
+    Picture("server-starting");
+
+    server().ForceStatus(ApiSystemResponceCode::success);
+    WaitForHome();
+    EXPECT_FALSE(Find("ServerStarting notice"));
+}
+
+TEST_F(StartupJourney, UpdateNeededSendsThePlayerToTheStore) {
+    server().ForceStatus(ApiSystemResponceCode::session_needUpdate);
+    LaunchAndAgree();
+    WaitFor("updateButton");
+    Picture("update-needed");
+
+    Tap("updateButton");
+    EXPECT_THAT(Engine::Platform::openedUrls(), testing::Contains(UI::Links::storePage()));
+    Pass(5);
+    EXPECT_FALSE(AtHome());
+}
+
+TEST_F(StartupJourney, ShuttingDownServerLetsThePlayerOnlyLeave) {
+    server().AnnounceShutdown(600);
+    LaunchAndAgree();
+    WaitFor("exitButton");
+    Picture("server-shutting-down");
+    EXPECT_FALSE(AtHome());
+
+    Tap("exitButton");
+    EXPECT_TRUE(Engine::Platform::quitRequested());
+}
+
+TEST_F(StartupJourney, LinkDroppedAtHomeIsRestoredWithTheAccountKept) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+
+    // While the server is starting again, the game keeps its session and asks once more a little later.
+    server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
+    server().DropLinks();
+    WaitUntil([] { return HomeEnvironment::Instance()->deleyTime() > 0; }, "the server's refusal");
+    ExpectReport("Connection broken");
+    server().ForceStatus(ApiSystemResponceCode::success);
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == 2; }, "the state to be reloaded");
+    EXPECT_EQ(Player().Uid(), player);
+    EXPECT_EQ(StoredUser(), player);
+    Picture("garage-after-reconnection");
+
+    Restart();
+    WaitForHome();
+    EXPECT_EQ(Player().Uid(), player);
+}
+
+}  // namespace
+}  // namespace Tavro

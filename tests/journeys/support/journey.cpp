@@ -1,0 +1,145 @@
+#include "tests/journeys/support/journey.h"
+
+#include <iostream>
+
+#include "app/tavro_app.h"
+#include "engine/input/virtual_input.h"
+#include "engine/render/graphics.h"
+#include "game/game.h"
+#include "game_ui/buttons/button_controller.h"
+#include "screens/home/home_environment.h"
+#include "tests/engine/support/pictures.h"
+#include "ui/element.h"
+#include "ui/environment.h"
+#include "ui/gui.h"
+
+namespace Tavro {
+namespace {
+
+/// A button runs its action this long after the finger has lifted, once its click has sounded.
+constexpr double kActionDelay = 0.3;
+
+void FindLast(UI::Element& element, std::string_view name, UI::Element*& found) {
+    if (element.removed() || !element.realVisible()) {
+        return;
+    }
+    if (element.name() == name) {
+        found = &element;
+    }
+    for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
+        FindLast(*child, name, found);
+    }
+}
+
+}  // namespace
+
+Journey::Journey() : Hands(static_cast<Engine::HeadlessEngine&>(*this)) {}
+
+Journey::~Journey() {
+    game_.reset();
+}
+
+void Journey::StartAs(players::Seed seed) {
+    Launch(std::move(seed));
+    Tap(WaitFor("acceptButton"));
+    WaitForHome();
+}
+
+void Journey::Launch(std::optional<players::Seed> seed) {
+    if (seed) {
+        server_.SeedNextPlayer(std::move(*seed));
+    }
+    game_ = std::make_unique<App::TavroApp>(runtime(), App::ServerAddress{"127.0.0.1", server_.port()});
+    Frame();
+}
+
+void Journey::Restart() {
+    Quit();
+    RestartEngine();
+    Launch();
+}
+
+void Journey::Quit() {
+    game_.reset();
+    Object::EndFrame();
+}
+
+void Journey::Frame() {
+    server_.Poll();
+    Step();
+}
+
+void Journey::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
+    const double deadline = clock().monotonicTime() + kPatience;
+    while (!condition()) {
+        if (clock().monotonicTime() > deadline) {
+            FAIL() << "Waited in vain for " << what;
+        }
+        Frame();
+    }
+}
+
+UI::Element& Journey::WaitFor(std::string_view name) {
+    UI::Element* found = nullptr;
+    const auto takesTouches = [&] {
+        found = Find(name);
+        const auto* button = dynamic_cast<const UI::Pressable*>(found);
+        return found && (!button || button->controller().active);
+    };
+    WaitUntil(takesTouches, name);
+    if (!found) {
+        throw std::runtime_error("No element " + std::string(name));
+    }
+    return *found;
+}
+
+void Journey::Pass(double seconds) {
+    const double end = clock().monotonicTime() + seconds;
+    while (clock().monotonicTime() < end) {
+        Frame();
+    }
+}
+
+UI::Element* Journey::Find(std::string_view name) {
+    UI::Element* found = nullptr;
+    if (UI::GUI* gui = UI::GUI::active()) {
+        FindLast(gui->rootNode(), name, found);
+    }
+    return found;
+}
+
+void Journey::Tap(std::string_view name) {
+    UI::Element& element = WaitFor(name);
+    // Windows and buttons fade in before they take touches.
+    Pass(kActionDelay);
+    Hands::Tap(element);
+    Pass(kActionDelay);
+}
+
+void Journey::Back() {
+    Engine::VirtualInput::PressKey(Engine::Key::escape);
+    Pass(kActionDelay);
+}
+
+void Journey::WaitForHome() {
+    WaitUntil(AtHome, "the garage");
+}
+
+bool Journey::AtHome() {
+    return Environment::current() == HomeEnvironment::Instance() && HomeEnvironment::Instance() &&
+           !Find("LoadingScreen");
+}
+
+void Journey::Picture(std::string_view step) {
+    Draw();
+    Engine::SavePicture(Engine::Graphics::ReadScreen(), step);
+}
+
+void Journey::TearDown() {
+    Quit();
+    for (const std::string& text : TakeReports()) {
+        ADD_FAILURE() << "Unexpected report: " << text;
+    }
+}
+
+}  // namespace Tavro

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "tests/framework/support/framework_test.h"
+#include "tests/server/support/test_server.h"
+#include "tests/ui/support/hands.h"
+
+namespace YarroSDK::UI {
+class Element;
+}
+
+namespace Tavro::App {
+class TavroApp;
+}
+
+namespace Tavro {
+
+/// The whole game against the real server, over loopback sockets, both stepped by the engine's manual clock.
+/// A journey drives it with real touches on elements found by name, waits for what it expects and never
+/// sleeps. It fails by itself on any warning or error that it did not expect, a missing sprite, text, glyph
+/// or sound, a command that was undone, or an object still alive at the end.
+///
+///     TEST_F(StartupJourney, ContinuesTheSession) {
+///         StartAs(players::Rookie());
+///         Restart();
+///         ExpectHome();
+///     }
+class Journey : public WatchedTest, public YarroSDK::UI::Hands {
+public:
+    /// The longest that a wait may take, in the game's time.
+    static constexpr double kPatience = 30;
+
+    Server::TestServer& server() { return server_; }
+
+protected:
+    Journey();
+    ~Journey() override;
+
+    /// Starts the game as a new player of that kind, past the privacy agreement, and waits for the garage.
+    void StartAs(players::Seed seed);
+    /// Starts the game, and leaves it to the journey from the load screen on. The next new player is seeded.
+    void Launch(std::optional<players::Seed> seed = {});
+    /// Ends the game as the player would, and starts it again on the same files.
+    void Restart();
+    /// Ends the game and its engine.
+    void Quit();
+
+    /// Runs the game and the server until the condition holds. Fails, naming `what`, if it does not in time.
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what);
+    /// Until an element of that name is on screen and takes touches.
+    YarroSDK::UI::Element& WaitFor(std::string_view name);
+    /// Lets that much of the game's time pass.
+    void Pass(double seconds);
+
+    /// The element of that name that was made last and is on screen, or null.
+    static YarroSDK::UI::Element* Find(std::string_view name);
+    /// Waits for the element, touches it and lets the button's action run.
+    void Tap(std::string_view name);
+    using YarroSDK::UI::Hands::Tap;
+    /// The back key, and what follows from it within the frame after.
+    void Back();
+
+    /// The garage with its top bar, after the load screen has gone.
+    void WaitForHome();
+    static bool AtHome();
+    /// Draws a frame and saves it as build/screens/<Suite>/<step>.png.
+    void Picture(std::string_view step);
+
+    void TearDown() override;
+
+private:
+    void Frame();
+
+    Server::TestServer server_{clock()};
+    std::unique_ptr<App::TavroApp> game_;
+};
+
+}  // namespace Tavro

@@ -1,0 +1,307 @@
+#include "race/client/race_client.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "commands/meta/career_data.h"
+#include "framework/localization.h"
+#include "framework/net/command_manager.h"
+#include "framework/net/connection.h"
+#include "framework/net/server_api.h"
+#include "framework/net/session_manager.h"
+#include "game/game.h"
+#include "game/player/career.h"
+#include "game/player/player_state.h"
+#include "race/cars/car.h"
+#include "race/client/race_connection.h"
+#include "race/match/match_kinds.h"
+#include "race/match/solo_player_reward.h"
+#include "race/race_env.h"
+#include "server/race/race_server.h"
+#include "tests/framework/support/framework_test.h"
+#include "tests/server/support/test_server.h"
+#include "ui/audio/music_manager.h"
+#include "ui/gui.h"
+#include "ui/sdk.h"
+
+namespace Tavro {
+namespace {
+
+using testing::ElementsAre;
+
+/// A fifth of the datagrams lost, the rest 100 or 150 ms late, some twice and some overtaken.
+constexpr Server::LinkFaults kBadLink{.loss = 0.2f, .repeat = 0.2f, .reorder = 0.3f, .delay = 0.1};
+
+/// As the wire carries it, to the half millisecond.
+MATCHER_P(SameResult, sent, "") {
+    const auto near = [](float a, float b) { return std::abs(a - b) <= 2 * kFixedFloatUnit; };
+    return arg.raceEnded == sent.raceEnded && arg.winner == sent.winner && near(arg.to60, sent.to60) &&
+           near(arg.to100, sent.to100) && near(arg.finishTime, sent.finishTime) &&
+           near(arg.finishSpeed, sent.finishSpeed);
+}
+
+/// Where the race environment returns to.
+class Garage final : public Environment {
+    void Created() override { SetGui(Make<UI::GUI>(*this)); }
+};
+
+/// What the race server sent, before the link spoilt any of it.
+struct Sent {
+    StateFrame frame;
+    PhysicsSnapshot cars;
+};
+
+/// The game's race model against the real server over loopback, both stepped by the one manual clock. A
+/// test drives by the controls, as the head-up display's buttons do.
+class RaceModel : public WatchedTest {
+protected:
+    RaceModel() {
+        Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
+        UI::MusicManager::Init();
+        Car::AppStarted();
+        for (int map = 1; map <= 5; ++map) {
+            AddAsset(fmt::format("bundles/arena/arena_{}/_main.json", map), R"({"name": "strip"})");
+        }
+        Make<ServerAPI>(ServerAPI_Config{{.addresV4 = "127.0.0.1", .port = server.port()}});
+        Game::Init();
+        server.races().SetWitness([this](const StateFrame& frame, const PhysicsSnapshot& cars) {
+            sent.push_back({frame, cars});
+        });
+    }
+
+    ~RaceModel() override {
+        server.races().SetWitness({});
+        Game::Shutdown();
+    }
+
+    void StartAs(players::Seed seed) {
+        ServerAPI& link = *ServerAPI::instance();
+        server.SeedNextPlayer(std::move(seed));
+        link.Connect();
+        Serve([&] { return link.connection().isConnected(); });
+        link.sessionManager().StartNewSession_Anonimus();
+        Serve([&] { return link.sessionManager().sessionDataReady(); });
+        CommandManager::Create(link);
+        Game::LoadGameData();
+        Serve(Game::hasPlayer);
+        Environment::PushEnvironment(Make<Garage>());
+        Step();
+    }
+
+    void Serve(const std::function<bool()>& isDone) {
+        WaitFor([&] {
+            server.Poll();
+            return isDone();
+        });
+    }
+
+    /// Pushes a race for the match, and follows what it tells.
+    RaceEnv& Enter(const Ref<MatchData>& match) {
+        race = Make<RaceEnv>(match);
+        race->onInterrupted.Subscribe(owner, [this] { ++interruptions; });
+        match->onRaceStarted.Subscribe(owner, [this](const RaceStarted&) {
+            race->raceClient()->onStateChanged.Subscribe(
+                owner, [this](RaceState& state) { states.push_back(state.id); });
+            race->raceClient()->starting().countdownState.BindObserver(
+                owner, [this](StartingCountdown count) { counts.push_back(count); });
+        });
+        Environment::PushEnvironment(race);
+        return *race;
+    }
+
+    /// Frames of the usual length, with the server polled before each, until the condition holds.
+    void RunUntil(const std::function<bool()>& done, double limit = 120) {
+        for (double waited = 0; !done(); waited += kFrameSeconds) {
+            if (waited > limit) {
+                throw std::runtime_error("The race never got there");
+            }
+            server.Poll();
+            AwaitDelivery();
+            Step();
+            if (race && race->raceClient()) {
+                Drive(*race->raceClient());
+                Compare(*race->raceClient());
+            }
+        }
+    }
+
+    /// Until the socket's thread has received what the server has sent, so that the link is as slow as its
+    /// faults and no slower.
+    void AwaitDelivery() {
+        if (!race || !race->raceClient() || race->raceClient()->connection().removed()) {
+            return;
+        }
+        const RaceConnection& connection = race->raceClient()->connection();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (connection.receivedCount() < server.races().sentCount() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+    }
+
+    /// Holds the throttle from the countdown on and shifts in the green.
+    static void Drive(RaceClient& client) {
+        if (!client.currentState() ||
+            (!client.IsIn(RaceStateID::starting) && !client.currentState()->isDriving())) {
+            return;
+        }
+        PlayerControll& controls = client.playerControll;
+        if (controls.throttleValue() == 0) {
+            controls.EnableThrottle();
+        }
+        const CarPhysicView& car = *client.player().physicView;
+        if (car.started() && car.gearIndex() == controls.targetGear() &&
+            car.shiftingPhase() >= ShiftingPhase::good) {
+            controls.ShiftUp();
+        }
+    }
+
+    /// Each car where the server had it at the playback time.
+    void Compare(RaceClient& client) {
+        const float time = client.playbackTime();
+        const auto after = std::ranges::find_if(sent, [time](const Sent& each) {
+            return static_cast<float>(each.frame.step) * kRaceStep > time;
+        });
+        if (!client.currentState() || after == sent.begin() || after == sent.end()) {
+            return;
+        }
+        const Sent& before = after[-1];
+        const float share = (time - static_cast<float>(before.frame.step) * kRaceStep) /
+                            (static_cast<float>(after->frame.step - before.frame.step) * kRaceStep);
+        for (RaceParticipant* participant : {&client.player(), client.opponent()}) {
+            if (participant) {
+                const CarPhysicView& view = *participant->physicView;
+                const auto position = [&](const Sent& at) {
+                    return view.index() == 0 ? at.cars.carA.position : at.cars.carB.position;
+                };
+                const float truth = position(before) + (position(*after) - position(before)) * share;
+                ASSERT_FALSE(std::isnan(view.position()));
+                worstError = std::max(worstError, std::abs(view.position() - truth));
+            }
+        }
+    }
+
+    const State_Ending* Ended() const {
+        RaceState* state = race->raceClient() ? race->raceClient()->currentState() : nullptr;
+        return state && IsEnded(state->id) ? state->As<State_Ending>() : nullptr;
+    }
+
+    /// The race to its result, and then back to the garage.
+    void ExpectTheServersResult() {
+        RunUntil([&] { return Ended() != nullptr; });
+        RaceClient& client = *race->raceClient();
+        const StateFrame& last = sent.back().frame;
+        const auto player = static_cast<std::size_t>(client.playerIndex());
+        EXPECT_THAT(Ended()->playerResult(), SameResult(last.results[player]));
+        EXPECT_THAT(Ended()->opponentResult(), SameResult(last.results[1 - player]));
+        EXPECT_TRUE(last.results[player].raceEnded);
+        EXPECT_LT(worstError, 2);
+        EXPECT_TRUE(client.player().car);
+
+        race->Leave();
+        Step();
+        EXPECT_NE(Environment::current(), race.get());
+        EXPECT_TRUE(client.connection().removed());
+    }
+
+    Server::TestServer server{clock()};
+    std::vector<Sent> sent;
+    Ref<RaceEnv> race;
+    std::vector<RaceStateID> states;
+    std::vector<StartingCountdown> counts;
+    int interruptions = 0;
+    float worstError = 0;
+
+private:
+    UI::Sdk sdk_{runtime()};
+};
+
+TEST_F(RaceModel, ARatedRaceGoesFromTheClaimToTheServersResult) {
+    StartAs(players::Veteran());
+    Enter(Make<MMR_Match>());
+    ExpectTheServersResult();
+
+    using enum RaceStateID;
+    using enum StartingCountdown;
+    EXPECT_THAT(states, ElementsAre(waitPlayers, starting, dragProcess, ended_mmr));
+    EXPECT_THAT(counts, ElementsAre(ready, countdown_3, countdown_2, countdown_1));
+    const CurrentRaceReward& reward = Ended()->raceReward();
+    EXPECT_EQ(reward, sent.back().frame.rewards[static_cast<std::size_t>(race->raceClient()->playerIndex())]);
+    ASSERT_TRUE(Player().Career->LastReward());
+    EXPECT_EQ(Player().Career->LastReward()->silver, reward.silver);
+    EXPECT_EQ(interruptions, 0);
+}
+
+TEST_F(RaceModel, ABadLinkStillShowsTheRaceAsTheServerRanIt) {
+    StartAs(players::Veteran());
+    server.races().SetLinkFaults(kBadLink);
+    Enter(Make<MMR_Match>());
+    ExpectTheServersResult();
+    EXPECT_EQ(states.back(), RaceStateID::ended_mmr);
+    EXPECT_EQ(interruptions, 0);
+}
+
+TEST_F(RaceModel, AProTestRunOnABadLinkEndsWithItsOneResult) {
+    StartAs(players::Veteran());
+    server.races().SetLinkFaults(kBadLink);
+    Enter(Make<TestCarMatch>(RaceInfo{RaceType::dragPro, RaceLength::eighth}));
+    ExpectTheServersResult();
+    EXPECT_EQ(race->raceClient()->opponent(), nullptr);
+    EXPECT_THAT(states, ElementsAre(RaceStateID::waitPlayers, RaceStateID::starting,
+                                    RaceStateID::dragProProcess, RaceStateID::ended_testing));
+}
+
+TEST_F(RaceModel, ACareerStagePaysOnlyWhatTheServerSendsAtItsEnd) {
+    StartAs(players::Veteran());
+    const Ref<MatchData> match =
+        CareerData::SeriesManager().Get(1)->Stages[0].RaceHandler.value().CreateMatch();
+    Enter(match);
+    ExpectTheServersResult();
+    EXPECT_EQ(states.back(), RaceStateID::ended_custom);
+    const SoloPlayerReward* rewards = match->GetComponent<SoloPlayerReward>();
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->GetReward().empty(), !Ended()->playerResult().winner);
+}
+
+TEST_F(RaceModel, ARefusedOrUndoneClaimLeavesTheRace) {
+    StartAs(players::Veteran());
+    server.AlterNext("race.mmr.create", [](Json& result) { result = Json::Map{{"error", "busy"}}; });
+    Enter(Make<MMR_Match>());
+    RunUntil([&] { return Environment::current() != race.get() && race->removed(); });
+
+    server.RefuseNext("race.mmr.create");
+    Enter(Make<MMR_Match>());
+    RunUntil([&] { return Environment::current() != race.get() && race->removed(); });
+    ExpectReport("Command back execute failed race.mmr.create");
+    EXPECT_EQ(interruptions, 0);
+}
+
+TEST_F(RaceModel, ARaceServerThatNeverAnswersOrFallsSilentInterruptsTheRace) {
+    StartAs(players::Veteran());
+    server.races().SetLinkFaults({.loss = 1});
+    Enter(Make<MMR_Match>());
+    RunUntil([&] { return interruptions > 0; });
+    EXPECT_EQ(race->raceClient()->connection().currentState(), ConnectionState::failed);
+    RunFor(5);
+    EXPECT_EQ(interruptions, 1);
+    race->Leave();
+    Step();
+    EXPECT_TRUE(race->raceClient()->connection().removed());
+
+    // The last requests of the race that was left are lost too, or it would be played to a closed port.
+    server.Poll();
+    server.races().SetLinkFaults({});
+    Enter(Make<MMR_Match>());
+    RunUntil([&] { return race->raceClient() && race->raceClient()->IsIn(RaceStateID::dragProcess); });
+    server.races().SetLinkFaults({.loss = 1});
+    RunUntil([&] { return interruptions > 1; });
+    EXPECT_EQ(race->raceClient()->connection().currentState(), ConnectionState::broken);
+    EXPECT_FALSE(Ended());
+}
+
+}  // namespace
+}  // namespace Tavro

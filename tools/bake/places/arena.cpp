@@ -1,0 +1,628 @@
+// The drag strips. The track runs along +z from the start line at z = 0; the lanes lie at x = ±2. The race
+// camera stands at x = 6 and looks across the track, so the far side (x < 0) is what the player sees.
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "bake/places/place_builder.h"
+#include "bake/places/places.h"
+
+namespace Tavro::Bake {
+namespace {
+
+/// Every arena reaches past the longest race, whatever length a stage gives it.
+constexpr float kMile = 1608.3f;
+constexpr std::array<float, 4> kFinishes{201.165f, 402.33f, 804.66f, kMile};
+constexpr float kRunOff = 300;
+constexpr float kBehindStart = 80;
+constexpr float kRoadHalf = 4.6f;
+constexpr float kBarrier = 6.6f;
+constexpr float kCameraSide = 7.4f;
+
+struct Look {
+    bool night = false;
+    Rgba asphalt, line, rubber, barrier, barrierStripe, board, ground;
+    Vector3 ambient, sky, sunColor, sunTowards;
+    Rgba fog;
+    float fogStart = 0, fogEnd = 0;
+};
+
+Look LookOf(const Json& source) {
+    Look look;
+    look.night = source.GetString("kind") == "city";
+    if (look.night) {
+        look.asphalt = Color("#2a2c33");
+        look.line = Color("#d8dade");
+        look.rubber = Color("#101114");
+        look.barrier = Color("#8a8f99");
+        look.barrierStripe = Color("#c23b3b");
+        look.board = Color("#1a2a44");
+        look.ground = Color("#24262c");
+        look.ambient = {0.2f, 0.22f, 0.32f};
+        look.sky = {0.06f, 0.07f, 0.12f};
+        look.sunColor = {0.55f, 0.6f, 0.9f};
+        look.sunTowards = normalize(Vector3(-0.4f, 0.7f, 0.5f));
+        look.fog = {0.1f, 0.09f, 0.16f, 1};
+        look.fogStart = 40;
+        look.fogEnd = 520;
+    } else {
+        look.asphalt = Color("#5a5d62");
+        look.line = Color("#f4f4f0");
+        look.rubber = Color("#26272a");
+        look.barrier = Color("#c9c8c2");
+        look.barrierStripe = Color("#2b64c6");
+        look.board = Color("#0f3d73");
+        look.ground = Color("#8d8778");
+        look.ambient = {0.62f, 0.66f, 0.74f};
+        look.sky = {0.55f, 0.65f, 0.8f};
+        look.sunColor = {1.0f, 0.93f, 0.82f};
+        look.sunTowards = normalize(Vector3(0.55f, 0.62f, -0.55f));
+        look.fog = {0.74f, 0.83f, 0.91f, 1};
+        look.fogStart = 70;
+        look.fogEnd = 760;
+    }
+    return look;
+}
+
+/// Street lamps at night: a warm pool every so often on both sides.
+struct Lamps {
+    std::vector<Vector3> at;
+    Vector3 color{1.0f, 0.74f, 0.45f};
+
+    Vector3 On(const Vector3& position, const Vector3& normal) const {
+        Vector3 sum(0);
+        const auto near = std::lower_bound(at.begin(), at.end(), position.z - 45,
+                                           [](const Vector3& lamp, float z) { return lamp.z < z; });
+        for (auto lamp = near; lamp != at.end() && lamp->z < position.z + 45; ++lamp) {
+            const Vector3 to = *lamp - position;
+            const float d2 = dot(to, to);
+            const float facing = glm::max(dot(normal, to / std::sqrt(d2 + 1e-6f)), 0.0f) * 0.8f + 0.2f;
+            sum += color * (150.0f / (d2 + 30.0f)) * facing;
+        }
+        return sum;
+    }
+};
+
+class Strip {
+public:
+    Strip(const Json& source, PlaceBuilder& place, const Look& look)
+        : place_(place), look_(look), finish_(source.GetFloat("finish", 402.33f)) {}
+
+    void Build() {
+        Road();
+        Lines();
+        StartGantry();
+        for (const float finish : kFinishes) {
+            FinishLine(finish, finish == finish_);
+        }
+        Barriers();
+        Boards();
+        RunOffEnd();
+    }
+
+private:
+    float Noise(float amount) { return 1 + amount * (place_.random().Value() * 2 - 1); }
+
+    void Road() {
+        // Columns across the road: rubber lies in the tyres' tracks, heaviest at the launch.
+        const std::array<float, 14> xs{-kBarrier, -kRoadHalf, -3.1f, -2.7f, -1.3f,     -0.9f,    0,
+                                       0.9f,      1.3f,       2.7f,  3.1f,  kRoadHalf, kBarrier, 14};
+        const auto rubberAt = [&](float x, float z) {
+            const float lane = std::abs(std::abs(x) - 2);
+            const float inTrack = std::abs(lane - 0.9f) < 0.25f ? 1.0f : (lane < 0.6f ? 0.35f : 0);
+            const float launch = z < 0 ? glm::clamp(1 + z / 25, 0.0f, 1.0f) : std::exp(-z / 120) + 0.25f;
+            return glm::clamp(inTrack * launch, 0.0f, 0.9f);
+        };
+        const float step = 4;
+        for (float z = -kBehindStart; z < kMile + kRunOff; z += step) {
+            const float shade = Noise(0.05f);
+            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+                const bool shoulder = i == 0 || i + 2 >= xs.size();
+                const Rgba base = shoulder ? look_.ground : look_.asphalt * shade;
+                std::array<Rgba, 4> colors{};
+                const std::array<Vector3, 4> corners{Vector3(xs[i], 0, z), Vector3(xs[i], 0, z + step),
+                                                     Vector3(xs[i + 1], 0, z + step),
+                                                     Vector3(xs[i + 1], 0, z)};
+                for (int c = 0; c < 4; ++c) {
+                    const float r = shoulder ? 0 : rubberAt(corners[c].x, corners[c].z);
+                    colors[c] = glm::mix(base, look_.rubber, r * 0.8f);
+                }
+                place_.Shaded(Coat::lit, corners, {0, 1, 0}, colors);
+            }
+        }
+    }
+
+    void Stripe(float x0, float x1, float z0, float z1, Rgba color, float lift = 0.01f) {
+        place_.Quad(
+            Coat::lit,
+            {Vector3(x0, lift, z0), Vector3(x0, lift, z1), Vector3(x1, lift, z1), Vector3(x1, lift, z0)},
+            {0, 1, 0}, color);
+    }
+
+    void Lines() {
+        const Rgba edge = look_.line * 0.92f;
+        for (float z = -kBehindStart; z < kMile + kRunOff; z += 20) {
+            Stripe(-kRoadHalf, -kRoadHalf + 0.18f, z, z + 20, edge);
+            Stripe(kRoadHalf - 0.18f, kRoadHalf, z, z + 20, edge);
+            // The dashes between the lanes are what the eye counts going past.
+            Stripe(-0.09f, 0.09f, z, z + 9, look_.line);
+        }
+        // The burnout boxes, behind the line.
+        Stripe(-4.2f, -0.3f, -18, -17.8f, look_.line);
+        Stripe(0.3f, 4.2f, -18, -17.8f, look_.line);
+    }
+
+    void Checker(float z, float depth) {
+        const float size = 0.5f;
+        int column = 0;
+        for (float x = -kRoadHalf; x < kRoadHalf - 1e-3f; x += size, ++column) {
+            for (int row = 0; row < 2; ++row) {
+                const bool white = (column + row) % 2 == 0;
+                Stripe(x, x + size, z + row * depth / 2, z + (row + 1) * depth / 2,
+                       white ? look_.line : Color("#1a1a1a"), 0.012f);
+            }
+        }
+    }
+
+    void Gantry(float z, Rgba frame, float height) {
+        for (const float x : {-kBarrier - 0.6f, kCameraSide + 0.8f}) {
+            place_.Box({x - 0.25f, 0, z - 0.25f}, {x + 0.25f, height, z + 0.25f}, frame);
+        }
+        place_.Box({-kBarrier - 0.8f, height, z - 0.35f}, {kCameraSide + 1, height + 1.1f, z + 0.35f}, frame);
+    }
+
+    void StartGantry() {
+        Stripe(-kRoadHalf, kRoadHalf, -0.1f, 0.1f, look_.line, 0.012f);
+        const Rgba frame = Color("#30343c");
+        Gantry(-3, frame, 6);
+        // The starting lights hang over the middle: a column of amber over red and green for each lane.
+        place_.Box({-0.5f, 2.2f, -3.2f}, {0.5f, 6, -2.8f}, Color("#1b1d22"));
+        for (int row = 0; row < 5; ++row) {
+            const float y = 5.6f - row * 0.65f;
+            const Rgba light = row < 3 ? Color("#ffb21c") : (row == 3 ? Color("#39e05a") : Color("#ff3020"));
+            for (const float x : {-0.22f, 0.22f}) {
+                place_.LampBox({x - 0.13f, y - 0.13f, -2.85f}, {x + 0.13f, y + 0.13f, -2.75f}, light * 0.9f);
+                place_.Glow({x, y, -2.7f}, {0, 0, 1}, {0.9f, 0.9f}, light * 0.45f);
+                place_.Glow({x + 0.14f, y, -3}, {1, 0, 0}, {0.9f, 0.9f}, light * 0.45f);
+            }
+        }
+        // The banner over the gantry.
+        place_.Box({-4, 6.1f, -3.45f}, {4, 7.0f, -3.4f}, Color("#0e6fae"));
+        place_.LampBox({-3.8f, 6.3f, -3.5f}, {3.8f, 6.36f, -3.46f}, Color("#9ce2ff"));
+    }
+
+    void FinishLine(float z, bool main) {
+        Checker(z - 0.5f, 1);
+        const Rgba post = Color("#2a2d33");
+        for (const float x : {-kBarrier - 0.3f, kBarrier + 0.3f}) {
+            place_.Box({x - 0.1f, 0, z - 0.1f}, {x + 0.1f, 1.4f, z + 0.1f}, post);
+            place_.LampBox({x - 0.12f, 1.4f, z - 0.12f}, {x + 0.12f, 1.55f, z + 0.12f}, Color("#ff4030"));
+            place_.Glow({x, 1.48f, z}, {1, 0, 0}, {0.8f, 0.8f}, Color("#ff4030") * 0.4f);
+        }
+        if (main) {
+            Gantry(z + 1.2f, Color("#2b2f38"), 6.5f);
+            // A chequered banner, readable from the side.
+            for (int i = 0; i < 16; ++i) {
+                for (int row = 0; row < 2; ++row) {
+                    const float x = -kBarrier - 0.8f + i * (kCameraSide + kBarrier + 1.8f) / 16;
+                    const float w = (kCameraSide + kBarrier + 1.8f) / 16;
+                    place_.Box({x, 6.6f + row * 0.45f, z + 0.8f}, {x + w, 7.05f + row * 0.45f, z + 0.85f},
+                               (i + row) % 2 ? Color("#111111") : Color("#f2f2f2"));
+                }
+            }
+        }
+    }
+
+    void Barriers() {
+        // A concrete wall on the far side, with a fence above; a low rail behind the camera.
+        for (float z = -kBehindStart; z < kMile + kRunOff; z += 4) {
+            const bool stripe = static_cast<int>((z + kBehindStart) / 4) % 2 == 0;
+            place_.Box({-kBarrier - 0.5f, 0, z}, {-kBarrier, 0.9f, z + 4}, look_.barrier * Noise(0.04f));
+            place_.Box({-kBarrier - 0.02f, 0.55f, z}, {-kBarrier + 0.01f, 0.8f, z + 4},
+                       stripe ? look_.barrierStripe : look_.line);
+            place_.Box({-kBarrier - 0.3f, 0.9f, z - 0.04f}, {-kBarrier - 0.22f, 3.2f, z + 0.04f},
+                       Color("#4b4f56"));
+            place_.Box({kCameraSide, 0, z}, {kCameraSide + 0.35f, 0.7f, z + 4}, look_.barrier);
+        }
+        // The fence: a thin rail at its top and middle.
+        for (float z = -kBehindStart; z < kMile + kRunOff; z += 40) {
+            place_.Box({-kBarrier - 0.3f, 3.1f, z}, {-kBarrier - 0.22f, 3.2f, z + 40}, Color("#4b4f56"));
+            place_.Box({-kBarrier - 0.3f, 2.0f, z}, {-kBarrier - 0.22f, 2.06f, z + 40}, Color("#4b4f56"));
+        }
+    }
+
+    /// Seven-segment figures, so that a board can say how far it stands from the start.
+    void Figure(int digit, float x, float y, float z, float height, Rgba color) {
+        static constexpr std::array<int, 10> kSegments{0x3f, 0x06, 0x5b, 0x4f, 0x66,
+                                                       0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+        const float w = height * 0.5f;
+        const float t = height * 0.12f;
+        const float h = height / 2;
+        // a top, b top right, c bottom right, d bottom, e bottom left, f top left, g middle; z grows leftward
+        // as seen from the camera.
+        const std::array<std::array<float, 4>, 7> bars{{{0, height - t, w, height},
+                                                        {w - t, h, w, height},
+                                                        {w - t, 0, w, h},
+                                                        {0, 0, w, t},
+                                                        {0, 0, t, h},
+                                                        {0, h, t, height},
+                                                        {0, h - t / 2, w, h + t / 2}}};
+        for (int s = 0; s < 7; ++s) {
+            if (kSegments[digit] & (1 << s)) {
+                const auto& [u0, v0, u1, v1] = bars[s];
+                place_.LampBox({x, y + v0, z - u1}, {x + 0.02f, y + v1, z - u0}, color);
+            }
+        }
+    }
+
+    void Board(float z, int metres, bool mark) {
+        const float x = -kBarrier - 1.4f;
+        const Rgba face = mark ? Color("#f5c400") : look_.board;
+        place_.Box({x - 0.08f, 0, z - 1.3f}, {x, 3.4f, z - 1.2f}, Color("#3a3d44"));
+        place_.Box({x - 0.08f, 0, z + 1.2f}, {x, 3.4f, z + 1.3f}, Color("#3a3d44"));
+        place_.Box({x - 0.12f, 2.0f, z - 1.5f}, {x, 3.6f, z + 1.5f}, face);
+        const std::string text = std::to_string(metres);
+        const float size = 1.0f;
+        const float advance = size * 0.68f;
+        float left = z + advance * static_cast<float>(text.size()) / 2 - 0.04f;
+        const Rgba ink = mark ? Color("#151515") : Color("#f4f6f8");
+        for (const char c : text) {
+            Figure(c - '0', x + 0.005f, 2.3f, left, size, look_.night ? ink : ink * 0.95f);
+            left -= advance;
+        }
+    }
+
+    void Boards() {
+        for (int metres = 100; metres <= 1600; metres += 100) {
+            Board(static_cast<float>(metres), metres, false);
+        }
+        for (const float finish : kFinishes) {
+            Board(finish - 8, static_cast<int>(std::lround(finish)), true);
+        }
+    }
+
+    void RunOffEnd() {
+        const float end = kMile + kRunOff;
+        // Sand, and a catch net across the strip.
+        Stripe(-kBarrier, kBarrier, end - 60, end, Color("#b59a6a"), 0.015f);
+        for (float x = -kBarrier; x <= kBarrier; x += 2) {
+            place_.Box({x - 0.06f, 0, end - 10}, {x + 0.06f, 3, end - 9.9f}, Color("#e8e8e8"));
+        }
+        place_.Box({-kBarrier, 2.7f, end - 10.1f}, {kBarrier, 2.9f, end - 9.8f}, Color("#ff6a00"));
+        place_.Box({-kBarrier - 2, 0, end}, {kCameraSide + 2, 1.2f, end + 1}, look_.barrier);
+    }
+
+    PlaceBuilder& place_;
+    const Look& look_;
+    float finish_;
+};
+
+/// Containers stacked in rows, cranes over them, and the harbour behind.
+void Port(PlaceBuilder& place, const Look& look) {
+    const std::array<Rgba, 8> paints{Color("#c0392b"), Color("#1f6fb2"), Color("#e67e22"), Color("#2e8b57"),
+                                     Color("#8e9aa6"), Color("#f1c40f"), Color("#7d3c98"), Color("#d35400")};
+    Random& random = place.random();
+    const float from = -kBehindStart - 100;
+    const float to = kMile + kRunOff + 100;
+    // Stacks along both sides; the far side's are taller, and leave lanes for the cranes.
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float rowX = side < 0 ? -24 : 16; std::abs(rowX) < 62; rowX += side * 9.5f) {
+            for (float z = from; z < to;) {
+                const float length = random.Chance(0.7f) ? 12.2f : 6.1f;
+                if (random.Chance(0.12f)) {
+                    z += 8 + random.Value() * 12;
+                    continue;
+                }
+                const int high = 1 + random.Range(0, side < 0 ? 4 : 2);
+                for (int level = 0; level < high; ++level) {
+                    const Rgba paint = paints[random.Index(paints.size())] * (0.85f + 0.15f * random.Value());
+                    const float y = level * 2.6f;
+                    place.Box({rowX - 1.22f, y, z}, {rowX + 1.22f, y + 2.55f, z + length}, paint);
+                    // The ribs of its doors, as a darker band at each end.
+                    place.Box({rowX - 1.25f, y + 0.1f, z + length - 0.2f},
+                              {rowX + 1.25f, y + 2.45f, z + length}, paint * 0.7f);
+                }
+                z += length + 0.4f;
+            }
+        }
+    }
+    // Gantry cranes over the stacks.
+    for (float z = 60; z < to; z += 170 + random.Value() * 60) {
+        const Rgba paint = random.Chance(0.5f) ? Color("#f39c12") : Color("#1e5fa8");
+        for (const float x : {-20.0f, -56.0f}) {
+            for (const float dz : {-6.0f, 6.0f}) {
+                place.Box({x - 0.6f, 0, z + dz - 0.6f}, {x + 0.6f, 24, z + dz + 0.6f}, paint);
+            }
+            place.Box({x - 0.8f, 1.2f, z - 6.5f}, {x + 0.8f, 2, z + 6.5f}, paint * 0.8f);
+        }
+        place.Box({-57, 23, z - 6.8f}, {-19, 25.5f, z - 5.2f}, paint);
+        place.Box({-57, 23, z + 5.2f}, {-19, 25.5f, z + 6.8f}, paint);
+        place.Box({-40, 20.5f, z - 3}, {-36, 23, z + 3}, Color("#eceff1"));
+    }
+    // The quay, and ship-to-shore cranes at its edge with their booms over the water.
+    place.Quad(Coat::lit,
+               {Vector3(-80, 0, from), Vector3(-80, 0, to), Vector3(-kBarrier - 0.5f, 0, to),
+                Vector3(-kBarrier - 0.5f, 0, from)},
+               {0, 1, 0}, look.ground);
+    place.Quad(Coat::lit,
+               {Vector3(kCameraSide + 0.35f, 0, from), Vector3(kCameraSide + 0.35f, 0, to),
+                Vector3(90, 0, to), Vector3(90, 0, from)},
+               {0, 1, 0}, look.ground);
+    place.Box({-82, -2, from}, {-80, 0.3f, to}, Color("#6f6a60"));
+    for (float z = 20; z < to; z += 240 + random.Value() * 80) {
+        const Rgba paint = Color("#d9472b");
+        for (const float dx : {-77.0f, -63.0f}) {
+            for (const float dz : {-8.0f, 8.0f}) {
+                place.Box({dx - 0.9f, 0, z + dz - 0.9f}, {dx + 0.9f, 44, z + dz + 0.9f}, paint);
+            }
+        }
+        place.Box({-150, 44, z - 2.5f}, {-50, 47, z + 2.5f}, paint);
+        place.Box({-70, 47, z - 4}, {-62, 58, z + 4}, Color("#f2f2f2"));
+        place.Box({-78, 50, z - 1}, {-54, 51, z + 1}, paint * 0.8f);
+    }
+    // The water, darker out towards the sea, and ships moored along the quay.
+    for (float z = from; z < to; z += 80) {
+        for (float x = -560; x < -82; x += 80) {
+            const auto tone = [&](float px) {
+                return glm::mix(Color("#1f5f7a"), Color("#2f86a3"), (px + 560) / 480);
+            };
+            place.Shaded(Coat::lit,
+                         {Vector3(x, -1.2f, z), Vector3(x, -1.2f, z + 80), Vector3(x + 80, -1.2f, z + 80),
+                          Vector3(x + 80, -1.2f, z)},
+                         {0, 1, 0}, {tone(x), tone(x), tone(x + 80), tone(x + 80)});
+        }
+    }
+    for (float z = 120; z < to; z += 380 + random.Value() * 120) {
+        const float length = 180 + random.Value() * 60;
+        const Rgba hull = random.Chance(0.5f) ? Color("#263b5a") : Color("#4a2226");
+        place.Box({-112, -1.2f, z}, {-84, 9, z + length}, hull);
+        place.Box({-112, 9, z}, {-84, 9.4f, z + length}, Color("#b23a2a"));
+        place.Box({-108, 9.4f, z + length - 30}, {-88, 26, z + length - 12}, Color("#eef0f2"));
+        for (float cz = z + 10; cz < z + length - 40; cz += 12.5f) {
+            for (float cx = -110; cx < -86; cx += 2.5f) {
+                const int h = 1 + random.Range(0, 4);
+                place.Box({cx, 9.4f, cz}, {cx + 2.4f, 9.4f + h * 2.6f, cz + 12.2f},
+                          paints[random.Index(paints.size())] * 0.9f);
+            }
+        }
+    }
+    // Light masts along the strip.
+    for (float z = -40; z < kMile + kRunOff; z += 60) {
+        place.Pole({-kBarrier - 2.2f, 0, z}, 0.18f, 14, Color("#9aa0a8"));
+        place.Box({-kBarrier - 3.2f, 14, z - 0.4f}, {-kBarrier - 1.2f, 14.6f, z + 0.4f}, Color("#6d737b"));
+    }
+}
+
+/// Towers with lit windows, shop signs in neon, and the lamps that light the road.
+void City(PlaceBuilder& place, const Lamps& lamps) {
+    Random& random = place.random();
+    const float from = -kBehindStart - 100;
+    const float to = kMile + kRunOff + 100;
+    const std::array<Rgba, 5> neon{Color("#ff2bd6"), Color("#20e3ff"), Color("#ff4d3a"), Color("#9cff3a"),
+                                   Color("#ffc23a")};
+    const std::array<Rgba, 4> facades{Color("#3a3f4d"), Color("#2f3442"), Color("#4a4550"), Color("#353b45")};
+    // Pavements and the kerb.
+    place.Quad(Coat::lit,
+               {Vector3(-22, 0.15f, from), Vector3(-22, 0.15f, to), Vector3(-kBarrier - 0.5f, 0.15f, to),
+                Vector3(-kBarrier - 0.5f, 0.15f, from)},
+               {0, 1, 0}, Color("#3b3d44"));
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float z = from; z < to;) {
+            const float width = 18 + random.Value() * 26;
+            const float depth = 16 + random.Value() * 20;
+            const float height = 18 + random.Value() * random.Value() * 110;
+            const float front = side < 0 ? -22 : 24;
+            const float back = front + side * depth;
+            const Rgba facade = facades[random.Index(facades.size())];
+            place.Box({std::min(front, back), 0, z}, {std::max(front, back), height, z + width}, facade);
+            // Windows on the face towards the strip: each storey a row, most of them lit.
+            const float face = front - side * 0.05f;
+            const Rgba warm = Color("#ffd28a");
+            const Rgba cool = Color("#bfe3ff");
+            const float storey = 3.4f;
+            for (float y = 4; y + 2 < height; y += storey) {
+                for (float wz = z + 1.2f; wz + 1.6f < z + width - 0.6f; wz += 2.6f) {
+                    const float chance = random.Value();
+                    const Rgba pane = chance < 0.55f   ? warm * (0.7f + 0.3f * random.Value())
+                                      : chance < 0.75f ? cool * 0.8f
+                                                       : Color("#1a1d26");
+                    place.Quad(Coat::lamp,
+                               {Vector3(face, y, wz), Vector3(face, y + 1.8f, wz),
+                                Vector3(face, y + 1.8f, wz + 1.6f), Vector3(face, y, wz + 1.6f)},
+                               {-side, 0, 0}, pane);
+                }
+            }
+            // A shop front at street level, with a neon sign over it.
+            if (side < 0) {
+                const Rgba sign = neon[random.Index(neon.size())];
+                place.Quad(
+                    Coat::lamp,
+                    {Vector3(face - 0.02f, 0.4f, z + 2), Vector3(face - 0.02f, 3.2f, z + 2),
+                     Vector3(face - 0.02f, 3.2f, z + width - 2), Vector3(face - 0.02f, 0.4f, z + width - 2)},
+                    {1, 0, 0}, Color("#f5dfb0") * 0.75f);
+                const float y = 4.2f + random.Value() * 2;
+                const float length = std::min(width - 4, 6 + random.Value() * 8);
+                place.LampBox({face + 0.05f, y, z + 2}, {face + 0.2f, y + 0.16f, z + 2 + length}, sign);
+                place.LampBox({face + 0.05f, y + 1.1f, z + 2},
+                              {face + 0.2f, y + 1.26f, z + 2 + length * 0.7f}, sign);
+                place.Glow({face + 0.4f, y + 0.6f, z + 2 + length / 2}, {1, 0, 0}, {length + 3, 3.5f},
+                           sign * 0.35f);
+                // Its colour on the wet road.
+                place.Glow({-2.5f, 0.03f, z + 2 + length / 2}, {0, 1, 0}, {9, length * 0.6f}, sign * 0.12f);
+            }
+            z += width + 2 + random.Value() * 8;
+        }
+    }
+    // The lamps: a pole, an arm over the road, a head, its halo and its streak on the wet asphalt.
+    for (const Vector3& lamp : lamps.at) {
+        const float side = lamp.x < 0 ? -1.0f : 1.0f;
+        const float poleX = side < 0 ? -kBarrier - 1 : kCameraSide + 1;
+        place.Pole({poleX, 0, lamp.z}, 0.12f, 9, Color("#555a63"));
+        place.Box({std::min(poleX, lamp.x), 8.8f, lamp.z - 0.06f},
+                  {std::max(poleX, lamp.x), 8.95f, lamp.z + 0.06f}, Color("#555a63"));
+        place.LampBox({lamp.x - 0.5f, 8.55f, lamp.z - 0.22f}, {lamp.x + 0.5f, 8.7f, lamp.z + 0.22f},
+                      Color("#fff1d0"));
+        place.Glow({lamp.x + 0.3f, 8.5f, lamp.z}, {1, 0, 0}, {3.2f, 2.4f}, Color("#ffc070") * 0.5f);
+        place.Glow({lamp.x * 0.6f, 0.02f, lamp.z}, {0, 1, 0}, {14, 2.2f}, Color("#ffb060") * 0.22f);
+    }
+}
+
+Rgba DaySky(const Vector3& d, const Look& look) {
+    const float up = d.y;
+    Rgba sky = glm::mix(Color("#d7e6ef"), Color("#3f7fc6"),
+                        glm::clamp(std::pow(glm::max(up, 0.0f), 0.6f), 0.0f, 1.0f));
+    const float sun = glm::max(dot(d, look.sunTowards), 0.0f);
+    sky += Rgba(Vector3(1, 0.9f, 0.7f) * (std::pow(sun, 400.0f) * 3 + std::pow(sun, 12.0f) * 0.25f), 0);
+    return sky;
+}
+
+Rgba NightSky(const Vector3& d) {
+    const float up = glm::max(d.y, 0.0f);
+    Rgba sky = glm::mix(Color("#3a2a48"), Color("#070a16"), glm::clamp(std::pow(up, 0.45f), 0.0f, 1.0f));
+    return sky;
+}
+
+/// Clouds or stars, and the sun, drawn on a box far around the strip.
+void Sky(PlaceBuilder& place, const Look& look) {
+    constexpr float kHalf = 640;
+    constexpr float kTop = 420;
+    const float z0 = -kHalf;
+    const float z1 = kMile + kRunOff + kHalf;
+    const auto color = [&](const Vector3& p) {
+        const Vector3 middle(0, 0, glm::clamp(p.z, 0.0f, kMile));
+        const Vector3 d = normalize(p - middle);
+        return look.night ? NightSky(d) : DaySky(d, look);
+    };
+    // Each wall in rows, so that its gradient follows the height.
+    const auto wall = [&](const Vector3& a, const Vector3& b, const Vector3& normal) {
+        const int columns = 24;
+        const std::array<float, 7> heights{-30, 0, 15, 40, 90, 200, kTop};
+        for (int c = 0; c < columns; ++c) {
+            const Vector3 p0 = glm::mix(a, b, static_cast<float>(c) / columns);
+            const Vector3 p1 = glm::mix(a, b, static_cast<float>(c + 1) / columns);
+            for (std::size_t r = 0; r + 1 < heights.size(); ++r) {
+                const std::array<Vector3, 4> corners{
+                    Vector3(p0.x, heights[r], p0.z), Vector3(p0.x, heights[r + 1], p0.z),
+                    Vector3(p1.x, heights[r + 1], p1.z), Vector3(p1.x, heights[r], p1.z)};
+                place.Shaded(Coat::sky, corners, normal,
+                             {color(corners[0]), color(corners[1]), color(corners[2]), color(corners[3])});
+            }
+        }
+    };
+    wall({-kHalf, 0, z0}, {-kHalf, 0, z1}, {1, 0, 0});
+    wall({kHalf, 0, z1}, {kHalf, 0, z0}, {-1, 0, 0});
+    wall({kHalf, 0, z0}, {-kHalf, 0, z0}, {0, 0, 1});
+    wall({-kHalf, 0, z1}, {kHalf, 0, z1}, {0, 0, -1});
+    const Rgba top = look.night ? Color("#070a16") : Color("#3f7fc6");
+    place.Quad(Coat::sky,
+               {Vector3(-kHalf, kTop, z0), Vector3(-kHalf, kTop, z1), Vector3(kHalf, kTop, z1),
+                Vector3(kHalf, kTop, z0)},
+               {0, -1, 0}, top);
+    // Below the horizon the far ground shows through the fog.
+    place.Quad(Coat::sky,
+               {Vector3(-kHalf, -30, z0), Vector3(-kHalf, -30, z1), Vector3(kHalf, -30, z1),
+                Vector3(kHalf, -30, z0)},
+               {0, 1, 0}, look.fog);
+    Random& random = place.random();
+    if (look.night) {
+        for (int i = 0; i < 400; ++i) {
+            const float z = z0 + random.Value() * (z1 - z0);
+            const float y = 120 + random.Value() * 280;
+            place.Glow({-kHalf + 1, y, z}, {1, 0, 0}, Vector2(1.5f + random.Value() * 2.5f),
+                       Rgba(0.8f, 0.85f, 1, 1) * 0.5f);
+        }
+        // The moon.
+        place.Glow({-kHalf + 2, 230, 400}, {1, 0, 0}, {60, 60}, Color("#f0f4ff") * 0.9f);
+        place.Glow({-kHalf + 3, 230, 400}, {1, 0, 0}, {180, 180}, Color("#6070a0") * 0.25f);
+    } else {
+        // Soft clouds along the far side.
+        for (int i = 0; i < 90; ++i) {
+            const float z = z0 + random.Value() * (z1 - z0);
+            const float y = 60 + random.Value() * 200;
+            const float w = 60 + random.Value() * 140;
+            place.Glow({-kHalf + 1, y, z}, {1, 0, 0}, {w, w * 0.3f},
+                       Rgba(0.55f, 0.55f, 0.55f, 1) * (0.3f + 0.3f * random.Value()));
+        }
+    }
+}
+
+Rgba Surroundings(const Vector3& d, const Look& look) {
+    if (look.night) {
+        Rgba color = NightSky(d);
+        // Towers on both sides, with lit windows, and lamps streaming overhead.
+        const float side = std::abs(d.x);
+        if (d.y < 0.55f * side && side > 0.3f) {
+            color = Color("#1c1f2a");
+            const float row = std::fmod(std::abs(d.y / side) * 40, 1.0f);
+            const float column = std::fmod(std::abs(d.z / side) * 30 + 0.5f, 1.0f);
+            if (row > 0.35f && column > 0.3f &&
+                std::fmod(std::floor(d.y * 97) + std::floor(d.z * 61), 3) != 0) {
+                color = Color("#ffcf8a") * 0.8f;
+            }
+        }
+        if (d.y > 0.5f && std::fmod(std::abs(d.z / d.y) * 3, 1.0f) < 0.12f && std::abs(d.x / d.y) < 0.7f) {
+            color = Color("#fff0d0");
+        }
+        if (d.y < 0) {
+            color = glm::mix(Color("#15161c"), Color("#40302a"), glm::clamp(1 + d.y * 3, 0.0f, 1.0f));
+        }
+        return color;
+    }
+    Rgba color = DaySky(d, look);
+    if (d.y < 0) {
+        color = glm::mix(Color("#5b5e62"), Color("#9aa0a4"), glm::clamp(1 + d.y * 2, 0.0f, 1.0f));
+    } else if (d.y < 0.22f * std::abs(d.x) && std::abs(d.x) > 0.35f) {
+        // Container stacks: bands of colour, with gaps.
+        const float along = d.z / std::abs(d.x);
+        const int block = static_cast<int>(std::floor(along * 6 + 50));
+        const std::array<Rgba, 5> paints{Color("#c0392b"), Color("#1f6fb2"), Color("#e67e22"),
+                                         Color("#2e8b57"), Color("#8e9aa6")};
+        if (d.y < (0.08f + 0.12f * static_cast<float>(block % 3) / 2) * std::abs(d.x)) {
+            color = paints[static_cast<std::size_t>(block) % paints.size()] * 0.9f;
+        }
+    }
+    return color;
+}
+
+}  // namespace
+
+PlaceArt BuildArena(const Json& source, const PlacePaths& paths) {
+    const Look look = LookOf(source);
+    Lamps lamps;
+    if (look.night) {
+        for (float z = -60; z < kMile + kRunOff; z += 32) {
+            lamps.at.push_back({-3.2f, 8.5f, z});
+            lamps.at.push_back({3.2f, 8.5f, z + 16});
+        }
+    }
+    const Lighting lighting = [look, lamps](const Vector3& position, const Vector3& normal) {
+        if (look.night) {
+            return look.ambient * (0.6f + 0.4f * normal.y) + lamps.On(position, normal);
+        }
+        const float sun = glm::max(dot(normal, look.sunTowards), 0.0f);
+        return look.ambient * (0.75f + 0.25f * normal.y) + look.sunColor * sun * 0.55f;
+    };
+    PlaceBuilder place(lighting, static_cast<std::uint64_t>(source.GetInt("seed", 1)));
+    Strip(source, place, look).Build();
+    if (look.night) {
+        City(place, lamps);
+    } else {
+        Port(place, look);
+    }
+    Sky(place, look);
+
+    const Vector3 ambient = look.night ? Vector3(0.3f, 0.28f, 0.36f) : Vector3(0.62f, 0.66f, 0.72f);
+    nlohmann::json setting = {
+        {"fog",
+         {{"color", {look.fog.r, look.fog.g, look.fog.b}}, {"start", look.fogStart}, {"end", look.fogEnd}}},
+        {"probes",
+         {{{"position", {0, 1, 0}},
+           {"terms",
+            {{ambient.x, ambient.y, ambient.z}, {ambient.x * 0.3f, ambient.y * 0.3f, ambient.z * 0.35f}}}}}}};
+    std::vector<Node> extra{ReflectionNode(paths, {0, 8, 0}, {30, 24, look.night ? 32.0f : 60.0f}, true),
+                            SunNode(look.sunTowards, Rgba(look.sunColor, 1))};
+    return {place.Finish("arena", {{"components", RootComponents(paths)}}, std::move(extra)),
+            [look](const Vector3& d) { return Surroundings(d, look); }, std::move(setting)};
+}
+
+}  // namespace Tavro::Bake

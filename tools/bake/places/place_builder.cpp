@@ -1,0 +1,176 @@
+#include "bake/places/place_builder.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Tavro::Bake {
+namespace {
+
+/// Surfaces are cut where their centre lies, so a stretch's bounds reach a little past its length.
+constexpr int kSkyStretch = 100000;
+/// The spot's texture averages well under its peak, so a glow is given in the strength it has on average.
+constexpr float kGlowGain = 2.5f;
+
+int StretchOf(float z, float stretch) {
+    return static_cast<int>(std::floor(z / stretch));
+}
+
+}  // namespace
+
+Rgba Color(std::string_view hex) {
+    const auto value = static_cast<std::uint32_t>(std::stoul(std::string(hex.substr(1)), nullptr, 16));
+    return HexColor(value);
+}
+
+Image GlowSpot() {
+    constexpr int kSize = 64;
+    Image spot(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Vector2 from = (Vector2(x, y) + 0.5f) / (kSize / 2.0f) - 1.0f;
+            const float fall = glm::max(1 - glm::length(from), 0.0f);
+            const float a = fall * fall * (0.6f + 0.4f * fall);
+            spot.At(x, y) = Pixel(255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * a)));
+        }
+    }
+    return spot;
+}
+
+PlaceBuilder::PlaceBuilder(Lighting lighting, std::uint64_t seed, float stretch)
+    : lighting_(std::move(lighting)), random_(seed), stretch_(stretch) {}
+
+Mesh& PlaceBuilder::Into(Coat coat, float z) {
+    const Coat drawn = coat == Coat::lamp ? Coat::lit : coat;
+    return stretches_[coat == Coat::sky ? kSkyStretch : StretchOf(z, stretch_)][drawn];
+}
+
+void PlaceBuilder::Quad(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal, Rgba color) {
+    Shaded(coat, corners, normal, {color, color, color, color});
+}
+
+void PlaceBuilder::Shaded(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal,
+                          const std::array<Rgba, 4>& colors) {
+    const Vector3 centre = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
+    Mesh& mesh = Into(coat, centre.z);
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    static constexpr std::array<Vector2, 4> kUv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    for (int i = 0; i < 4; ++i) {
+        Rgba color = colors[i];
+        if (coat == Coat::lit) {
+            color = Rgba(glm::min(Vector3(color) * lighting_(corners[i], normal), 1.0f), color.a);
+        }
+        mesh.vertices.push_back({corners[i], normal, kUv[i], color});
+    }
+    const bool facing = dot(cross(corners[1] - corners[0], corners[2] - corners[0]), normal) >= 0;
+    if (facing) {
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    } else {
+        mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+    }
+}
+
+void PlaceBuilder::Box(const Vector3& low, const Vector3& high, Rgba color) {
+    TurnedBox({(low.x + high.x) / 2, low.y, (low.z + high.z) / 2}, high - low, 0, color);
+}
+
+void PlaceBuilder::TurnedBox(const Vector3& foot, const Vector3& size, float yaw, Rgba color) {
+    const glm::quat turn = glm::angleAxis(glm::radians(yaw), Vector3(0, 1, 0));
+    const Vector3 half = size / 2.0f;
+    const auto corner = [&](float x, float y, float z) {
+        return foot + turn * Vector3(x * half.x, half.y + y * half.y, z * half.z);
+    };
+    // Each face: its normal, and two axes across it.
+    const std::array<std::array<Vector3, 3>, 5> faces{{{{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}},
+                                                       {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+                                                       {{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+                                                       {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}},
+                                                       {{{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}}}};
+    for (const auto& [n, u, v] : faces) {
+        const auto at = [&](float a, float b) {
+            const Vector3 p = n + u * a + v * b;
+            return corner(p.x, p.y, p.z);
+        };
+        const Vector3 normal = turn * n;
+        // A little darker low down: the ground hides part of the sky from a wall's foot.
+        const float footShade = n.y > 0 ? 1.0f : 0.82f;
+        const std::array<Vector3, 4> corners{at(-1, -1), at(-1, 1), at(1, 1), at(1, -1)};
+        std::array<Rgba, 4> colors{};
+        for (int i = 0; i < 4; ++i) {
+            const float lift = glm::clamp((corners[i].y - foot.y) / 2.5f, 0.0f, 1.0f);
+            colors[i] = Rgba(Vector3(color) * glm::mix(footShade, 1.0f, lift), color.a);
+        }
+        Shaded(Coat::lit, corners, normal, colors);
+    }
+}
+
+void PlaceBuilder::LampBox(const Vector3& low, const Vector3& high, Rgba color) {
+    const Vector3 c = (low + high) / 2.0f;
+    const Vector3 h = (high - low) / 2.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float sign : {-1.0f, 1.0f}) {
+            Vector3 n(0);
+            n[axis] = sign;
+            Vector3 u(0);
+            Vector3 v(0);
+            u[(axis + 1) % 3] = h[(axis + 1) % 3];
+            v[(axis + 2) % 3] = h[(axis + 2) % 3];
+            const Vector3 f = c + n * h;
+            Quad(Coat::lamp, {f - u - v, f - u + v, f + u + v, f + u - v}, n, color);
+        }
+    }
+}
+
+void PlaceBuilder::Glow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color) {
+    const Vector3 side =
+        glm::abs(normal.y) > 0.9f ? Vector3(1, 0, 0) : normalize(cross(Vector3(0, 1, 0), normal));
+    const Vector3 up = normalize(cross(normal, side));
+    const Vector3 a = side * (size.x / 2);
+    const Vector3 b = up * (size.y / 2);
+    // The strength is in the colour; the texture's alpha gives the soft edge.
+    Quad(Coat::glow, {center - a - b, center - a + b, center + a + b, center + a - b}, normal,
+         Rgba(glm::min(Vector3(color) * kGlowGain, 1.0f), 1));
+}
+
+void PlaceBuilder::Pole(const Vector3& foot, float radius, float height, Rgba color, int sides) {
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const Vector3 d0(std::cos(a0), 0, std::sin(a0));
+        const Vector3 d1(std::cos(a1), 0, std::sin(a1));
+        const Vector3 normal = normalize(d0 + d1);
+        Quad(Coat::lit,
+             {foot + d0 * radius, foot + d0 * radius + Vector3(0, height, 0),
+              foot + d1 * radius + Vector3(0, height, 0), foot + d1 * radius},
+             normal, color);
+    }
+}
+
+Model PlaceBuilder::Finish(std::string name, Extras extras, std::vector<Node> children) {
+    Model model;
+    model.materials = {
+        {.name = "lit", .extras = {{"shader", "Engine/Unlit"}, {"keywords", {"UNTEXTURED"}}}},
+        {.name = "glow",
+         .texture = GlowSpot(),
+         .extras = {{"shader", "Engine/Unlit"}, {"queue", 3000}, {"blend", {"one", "one"}}, {"cull", "off"}}},
+        {.name = "sky",
+         .extras = {{"shader", "Engine/Unlit"}, {"queue", 1900}, {"keywords", {"UNTEXTURED", "NO_FOG"}}}},
+    };
+    static constexpr std::array<const char*, 4> kCoatNames{"lit", "glow", "sky", "lit"};
+    Node root{.name = std::move(name), .extras = std::move(extras)};
+    for (auto& [index, coats] : stretches_) {
+        Node piece{.name = index == kSkyStretch ? "sky" : "stretch_" + std::to_string(index)};
+        for (auto& [coat, mesh] : coats) {
+            piece.surfaces.push_back({kCoatNames[static_cast<int>(coat)], std::move(mesh)});
+        }
+        root.children.push_back(std::move(piece));
+    }
+    for (Node& child : children) {
+        root.children.push_back(std::move(child));
+    }
+    model.nodes.push_back(std::move(root));
+    return model;
+}
+
+}  // namespace Tavro::Bake

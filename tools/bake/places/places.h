@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "bake/mesh/model.h"
+#include "core/json.h"
+
+namespace Tavro::Bake {
+
+/// A place as the game loads it: its model, what its reflections show, and its fog and ambient light.
+struct PlaceArt {
+    Model model;
+    /// The colour seen along a direction from the middle of its reflection box.
+    std::function<Rgba(const Vector3& direction)> surroundings;
+    /// Fog, and the light probes that light the cars.
+    nlohmann::json lighting;
+};
+
+/// Where the baked files of a place lie, from the folder of baked assets, without extension.
+struct PlacePaths {
+    std::string cubemap;
+    std::string lighting;
+};
+
+// Each takes its place's source (assets/places/<name>.json).
+PlaceArt BuildGarage(const Json& source, const PlacePaths& paths);
+PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths);
+/// A drag strip by the water, by day, or between towers, by night, as `source` says.
+PlaceArt BuildArena(const Json& source, const PlacePaths& paths);
+
+/// The components that every place's root carries, and the nodes that hold its reflections and main light.
+nlohmann::json RootComponents(const PlacePaths& paths);
+Node ReflectionNode(const PlacePaths& paths, const Vector3& center, const Vector3& size, bool tunnel);
+Node SunNode(const Vector3& towards, const Rgba& color);
+
+}  // namespace Tavro::Bake

@@ -1,0 +1,295 @@
+// The showrooms: the player's garage, and the hall where the first car is chosen.
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "bake/places/place_builder.h"
+#include "bake/places/places.h"
+
+namespace Tavro::Bake {
+namespace {
+
+struct Room {
+    Vector3 low;
+    Vector3 high;
+    std::vector<Vector3> lights;  ///< Ceiling panels, by their centres.
+    Vector3 lightColor{1, 0.97f, 0.92f};
+    Vector3 ambient{0.3f, 0.31f, 0.33f};
+};
+
+Lighting RoomLighting(const Room& room) {
+    return [room](const Vector3& p, const Vector3& n) {
+        Vector3 sum = room.ambient * (0.8f + 0.2f * n.y);
+        for (const Vector3& light : room.lights) {
+            const Vector3 to = light - p;
+            const float d2 = dot(to, to);
+            const float facing = glm::max(dot(n, to / std::sqrt(d2 + 1e-6f)), 0.0f);
+            sum += room.lightColor * (9.0f / (d2 + 6.0f)) * (0.25f + 0.75f * facing);
+        }
+        return sum;
+    };
+}
+
+/// Floor, walls and a ceiling, each cut into tiles so that the baked light has points to land on.
+void Shell(PlaceBuilder& place, const Room& room, Rgba floor, Rgba wall, Rgba ceiling, float tile) {
+    const Vector3& a = room.low;
+    const Vector3& b = room.high;
+    for (float x = a.x; x < b.x - 1e-3f; x += tile) {
+        for (float z = a.z; z < b.z - 1e-3f; z += tile) {
+            const float x1 = std::min(x + tile, b.x);
+            const float z1 = std::min(z + tile, b.z);
+            const Rgba seam = (static_cast<int>((x - a.x) / tile) + static_cast<int>((z - a.z) / tile)) % 2
+                                  ? floor
+                                  : floor * 0.94f;
+            place.Quad(Coat::lit,
+                       {Vector3(x, 0, z), Vector3(x, 0, z1), Vector3(x1, 0, z1), Vector3(x1, 0, z)},
+                       {0, 1, 0}, seam);
+            place.Quad(Coat::lit,
+                       {Vector3(x, b.y, z), Vector3(x, b.y, z1), Vector3(x1, b.y, z1), Vector3(x1, b.y, z)},
+                       {0, -1, 0}, ceiling);
+        }
+    }
+    const auto wallAlong = [&](Vector3 from, Vector3 to, Vector3 normal) {
+        const float length = glm::length(to - from);
+        const int count = std::max(1, static_cast<int>(length / tile));
+        for (int i = 0; i < count; ++i) {
+            const Vector3 p0 = glm::mix(from, to, static_cast<float>(i) / count);
+            const Vector3 p1 = glm::mix(from, to, static_cast<float>(i + 1) / count);
+            for (float y = 0; y < b.y - 1e-3f; y += tile) {
+                const float y1 = std::min(y + tile, b.y);
+                const Rgba color = y < 1.1f ? wall * 0.7f : wall;
+                place.Quad(Coat::lit,
+                           {Vector3(p0.x, y, p0.z), Vector3(p0.x, y1, p0.z), Vector3(p1.x, y1, p1.z),
+                            Vector3(p1.x, y, p1.z)},
+                           normal, color);
+            }
+        }
+    };
+    wallAlong({a.x, 0, a.z}, {a.x, 0, b.z}, {1, 0, 0});
+    wallAlong({b.x, 0, a.z}, {b.x, 0, b.z}, {-1, 0, 0});
+    wallAlong({a.x, 0, a.z}, {b.x, 0, a.z}, {0, 0, 1});
+    wallAlong({a.x, 0, b.z}, {b.x, 0, b.z}, {0, 0, -1});
+    // The panels, and their blurred image on the polished floor.
+    for (const Vector3& light : room.lights) {
+        place.LampBox(light - Vector3(0.5f, 0.04f, 1.2f), light + Vector3(0.5f, 0.0f, 1.2f),
+                      Color("#fdfcf6"));
+        place.Glow(light - Vector3(0, 0.08f, 0), {0, -1, 0}, {2.2f, 3.6f}, Color("#fff6e0") * 0.25f);
+        place.Glow({light.x, 0.006f, light.z}, {0, 1, 0}, {1.6f, 3.4f}, Color("#fff6e0") * 0.18f);
+    }
+}
+
+/// A cylinder lying or standing: a tyre, a drum.
+void Drum(PlaceBuilder& place, const Vector3& foot, float radius, float height, Rgba side, Rgba top) {
+    place.Pole(foot, radius, height, side, 14);
+    for (int i = 0; i < 14; ++i) {
+        const float a0 = 6.2831853f * i / 14;
+        const float a1 = 6.2831853f * (i + 1) / 14;
+        const Vector3 c = foot + Vector3(0, height, 0);
+        place.Quad(Coat::lit,
+                   {c, c + Vector3(std::cos(a0), 0, std::sin(a0)) * radius,
+                    c + Vector3(std::cos(a1), 0, std::sin(a1)) * radius, c},
+                   {0, 1, 0}, top);
+    }
+}
+
+void ToolChest(PlaceBuilder& place, const Vector3& foot, float yaw, Rgba paint) {
+    place.TurnedBox(foot, {1.6f, 1.0f, 0.6f}, yaw, paint);
+    const glm::quat turn = glm::angleAxis(glm::radians(yaw), Vector3(0, 1, 0));
+    for (int drawer = 0; drawer < 5; ++drawer) {
+        const Vector3 at = foot + turn * Vector3(0, 0.1f + drawer * 0.18f, -0.31f);
+        place.TurnedBox(at, {1.5f, 0.03f, 0.02f}, yaw, Color("#d9dde2"));
+    }
+    place.TurnedBox(foot + turn * Vector3(0, 1.0f, 0), {1.64f, 0.04f, 0.64f}, yaw, Color("#2a2a2a"));
+}
+
+void TyreStack(PlaceBuilder& place, const Vector3& foot, int count) {
+    for (int i = 0; i < count; ++i) {
+        Drum(place, foot + Vector3(0, i * 0.24f, 0), 0.34f, 0.23f, Color("#1b1b1d"), Color("#2a2a2d"));
+    }
+}
+
+}  // namespace
+
+PlaceArt BuildGarage(const Json& source, const PlacePaths& paths) {
+    // The car stands at (-9.24, 0, -3.32); the home camera looks at it from the side of -x.
+    Room room{.low = {-21, 0, -12}, .high = {-1, 4.4f, 5}};
+    for (float x = -18; x <= -3; x += 5) {
+        for (float z = -9; z <= 3; z += 4) {
+            room.lights.push_back({x, 4.36f, z});
+        }
+    }
+    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 7)));
+    Shell(place, room, Color("#3b4047"), Color("#7a8089"), Color("#3a3d42"), 1.0f);
+
+    // The bay: a painted square round the car, and a turntable flush with the floor.
+    const Vector3 car{-9.24f, 0, -3.32f};
+    for (int i = 0; i < 48; ++i) {
+        const float a0 = 6.2831853f * i / 48;
+        const float a1 = 6.2831853f * (i + 1) / 48;
+        const auto at = [&](float a, float r) {
+            return car + Vector3(std::cos(a) * r, 0.004f, std::sin(a) * r);
+        };
+        place.Quad(Coat::lit,
+                   {car + Vector3(0, 0.004f, 0), at(a0, 3.2f), at(a1, 3.2f), car + Vector3(0, 0.004f, 0)},
+                   {0, 1, 0}, Color("#2a2e35"));
+        place.Quad(Coat::lamp, {at(a0, 3.2f), at(a0, 3.3f), at(a1, 3.3f), at(a1, 3.2f)}, {0, 1, 0},
+                   Color("#5fc8f0"));
+    }
+    // The far walls that the camera sees: a workbench with a pegboard, tool chests, shelves, tyres, drums.
+    const Rgba steel = Color("#5d646d");
+    place.Box({-8, 0, 4.2f}, {-3, 0.92f, 5}, steel);
+    place.Box({-8.05f, 0.92f, 4.15f}, {-2.95f, 0.97f, 5}, Color("#8b6a47"));
+    place.Box({-8, 1.2f, 4.93f}, {-3, 2.6f, 4.98f}, Color("#c9b48e"));
+    Random& random = place.random();
+    for (int i = 0; i < 22; ++i) {
+        const float x = -7.8f + random.Value() * 4.5f;
+        const float y = 1.3f + random.Value() * 1.1f;
+        place.Box({x, y, 4.88f},
+                  {x + 0.06f + random.Value() * 0.3f, y + 0.05f + random.Value() * 0.25f, 4.93f},
+                  random.Chance(0.5f) ? Color("#c42d2d") : Color("#9aa3ad"));
+    }
+    ToolChest(place, {-10, 0, 4.5f}, 180, Color("#c0262c"));
+    ToolChest(place, {-1.5f, 0, -1}, 90, Color("#1f62b8"));
+    ToolChest(place, {-1.5f, 0, -5.5f}, 90, Color("#c0262c"));
+    // Shelves of boxes along the wall at +x.
+    for (float z = -11; z < -7; z += 2) {
+        for (int shelf = 0; shelf < 4; ++shelf) {
+            const float y = 0.1f + shelf * 0.8f;
+            place.Box({-1.9f, y, z}, {-1, y + 0.05f, z + 1.9f}, steel);
+            for (float bz = z + 0.1f; bz < z + 1.7f; bz += 0.55f) {
+                place.Box({-1.85f, y + 0.05f, bz}, {-1.1f, y + 0.35f + random.Value() * 0.25f, bz + 0.45f},
+                          random.Chance(0.5f) ? Color("#b3864f") : Color("#3a6ea5"));
+            }
+        }
+        place.Box({-1.95f, 0, z}, {-1.9f, 3.3f, z + 0.05f}, steel);
+    }
+    TyreStack(place, {-2.2f, 0, 2.5f}, 5);
+    TyreStack(place, {-3.0f, 0, 3.0f}, 4);
+    TyreStack(place, {-15.5f, 0, 4.0f}, 6);
+    Drum(place, {-5.4f, 0, 2.8f}, 0.3f, 0.9f, Color("#1c6b3a"), Color("#22803f"));
+    Drum(place, {-4.7f, 0, 3.3f}, 0.3f, 0.9f, Color("#c1272d"), Color("#d0333a"));
+    // A lift's posts, a roller door, posters and a neon sign on the far wall.
+    place.Box({-17, 0, -9.5f}, {-16.6f, 3.6f, -9.1f}, Color("#d8a31a"));
+    place.Box({-17, 0, 1.5f}, {-16.6f, 3.6f, 1.9f}, Color("#d8a31a"));
+    place.Box({-20.9f, 0.1f, -8}, {-20.8f, 3.8f, -1}, Color("#9aa1a9"));
+    for (float y = 0.3f; y < 3.8f; y += 0.25f) {
+        place.Box({-20.95f, y, -8}, {-20.85f, y + 0.04f, -1}, Color("#7c838b"));
+    }
+    place.Box({-6.5f, 2.8f, 4.95f}, {-4.6f, 3.9f, 4.99f}, Color("#12324f"));
+    place.Box({-12.8f, 1.6f, 4.95f}, {-11.6f, 3.3f, 4.99f}, Color("#8a1c1c"));
+    place.LampBox({-12.6f, 2.1f, 4.9f}, {-11.8f, 2.2f, 4.94f}, Color("#ffc938"));
+    place.LampBox({-1.06f, 2.9f, -4.8f}, {-1.02f, 3.05f, -0.6f}, Color("#9ce2ff"));
+    place.LampBox({-1.06f, 2.5f, -4.8f}, {-1.02f, 2.58f, -2.1f}, Color("#ff01ec"));
+    place.Glow({-1.15f, 2.85f, -2.7f}, {-1, 0, 0}, {5.4f, 1.6f}, Color("#9ce2ff") * 0.35f);
+    place.Glow({-1.2f, 0.01f, -2.7f}, {0, 1, 0}, {1.4f, 4.5f}, Color("#9ce2ff") * 0.12f);
+    // Things on the floor: a trolley jack, cones, a creeper.
+    place.TurnedBox({-5.8f, 0, -0.5f}, {0.4f, 0.18f, 1.1f}, 30, Color("#c0262c"));
+    place.TurnedBox({-5.6f, 0.18f, -0.2f}, {0.06f, 0.06f, 1.1f}, 30, Color("#777777"));
+    for (const Vector3& cone : {Vector3(-13.2f, 0, 2.4f), Vector3(-12.5f, 0, 2.9f)}) {
+        place.Box(cone - Vector3(0.2f, 0, 0.2f), cone + Vector3(0.2f, 0.04f, 0.2f), Color("#ff6a00"));
+        place.Pole(cone, 0.09f, 0.5f, Color("#ff6a00"), 8);
+        place.Box(cone + Vector3(-0.1f, 0.25f, -0.1f), cone + Vector3(0.1f, 0.32f, 0.1f), Color("#f2f2f2"));
+    }
+
+    const Vector3 ambient{0.52f, 0.53f, 0.56f};
+    nlohmann::json lighting = {{"fog", {{"color", {0.2f, 0.21f, 0.23f}}, {"start", 30}, {"end", 200}}},
+                               {"probes",
+                                {{{"position", {-9, 1, -3}},
+                                  {"terms", {{ambient.x, ambient.y, ambient.z}, {0.18f, 0.18f, 0.18f}}}}}}};
+    const auto surroundings = [](const Vector3& d) {
+        // A box room seen from the car: bright panels overhead in rows, grey walls, a dark floor.
+        if (d.y > 0) {
+            const Vector3 hit = d * (3.6f / d.y);
+            const bool panel = std::fmod(std::abs(hit.x) + 0.5f, 5.0f) < 1.0f &&
+                               std::fmod(std::abs(hit.z) + 1.2f, 4.0f) < 2.4f;
+            if (panel && glm::length(Vector2(hit.x, hit.z)) < 14) {
+                return Rgba(1, 0.98f, 0.94f, 1);
+            }
+            if (d.y < 0.5f) {
+                return Color("#7a8089") * (0.7f + 0.3f * d.y);
+            }
+            return Color("#3f4248");
+        }
+        return glm::mix(Color("#2b2f35"), Color("#6c727a"), glm::clamp(1 + d.y * 3, 0.0f, 1.0f));
+    };
+    return {place.Finish("garage_player", {{"components", RootComponents(paths)}},
+                         {ReflectionNode(paths, {-11, 2.2f, -3.5f}, {20, 4.4f, 17}, false),
+                          SunNode(normalize(Vector3(0.2f, 1, 0.3f)), {0.9f, 0.88f, 0.84f, 1})}),
+            surroundings, std::move(lighting)};
+}
+
+PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths) {
+    // The four places, a little beyond where their cameras aim, so that each car fills its picture.
+    const std::array<std::array<Vector3, 2>, 4> views{
+        {{Vector3(2.88f, 1.03f, -4.86f), Vector3(1.202901f, 0.5526071f, -6.761536f)},
+         {Vector3(2.24f, 1.04f, -0.02f), Vector3(-0.3345611f, 0.5422539f, -0.6199865f)},
+         {Vector3(2.05f, 1.11f, 5.41f), Vector3(-0.1778109f, 0.6613876f, 5.594408f)},
+         {Vector3(3.72f, 1.02f, 17.68f), Vector3(0.963845f, 0.4963481f, 17.30812f)}}};
+    std::array<Vector3, 4> slots{};
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const Vector3 along = views[i][1] - views[i][0];
+        slots[i] = Vector3(views[i][1].x, 0, views[i][1].z) + normalize(Vector3(along.x, 0, along.z)) * 2.4f;
+    }
+    const std::array<float, 4> yaws{35, 45, 40, 30};
+    Room room{.low = {-9, 0, -14},
+              .high = {10, 6, 25},
+              .lightColor = {0.9f, 0.95f, 1.0f},
+              .ambient = {0.5f, 0.52f, 0.56f}};
+    for (const Vector3& slot : slots) {
+        room.lights.push_back(slot + Vector3(0, 5.96f, -1.6f));
+        room.lights.push_back(slot + Vector3(0, 5.96f, 1.6f));
+    }
+    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 5)));
+    Shell(place, room, Color("#c9ced6"), Color("#9aa4b2"), Color("#c0c6ce"), 1.5f);
+    Node cars{.name = "cars"};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const Vector3& slot = slots[i];
+        for (int s = 0; s < 48; ++s) {
+            const float a0 = 6.2831853f * s / 48;
+            const float a1 = 6.2831853f * (s + 1) / 48;
+            const auto at = [&](float a, float r) {
+                return slot + Vector3(std::cos(a) * r, 0.005f, std::sin(a) * r);
+            };
+            place.Quad(
+                Coat::lit,
+                {slot + Vector3(0, 0.005f, 0), at(a0, 2.9f), at(a1, 2.9f), slot + Vector3(0, 0.005f, 0)},
+                {0, 1, 0}, Color("#3a4656"));
+            place.Quad(Coat::lamp, {at(a0, 2.9f), at(a0, 3.0f), at(a1, 3.0f), at(a1, 2.9f)}, {0, 1, 0},
+                       Color("#9ce2ff"));
+        }
+        place.Glow(slot + Vector3(-5.5f, 2.2f, 0), {1, 0, 0}, {7, 3.4f}, Color("#5fc8f0") * 0.2f);
+        // A backdrop panel behind each car, lit along its top edge.
+        place.Box(slot + Vector3(-6.6f, 0, -3.5f), slot + Vector3(-6.3f, 4.2f, 3.5f), Color("#1a2a3e"));
+        place.LampBox(slot + Vector3(-6.32f, 4.0f, -3.4f), slot + Vector3(-6.28f, 4.1f, 3.4f),
+                      Color("#9ce2ff"));
+        place.LampBox(slot + Vector3(-6.32f, 0.3f, -3.4f), slot + Vector3(-6.28f, 0.36f, 3.4f),
+                      Color("#9ce2ff"));
+        const glm::quat turn = glm::angleAxis(glm::radians(yaws[i]), Vector3(0, 1, 0));
+        cars.children.push_back({.name = std::to_string(i), .position = slot, .rotation = turn});
+    }
+    const Vector3 ambient{0.62f, 0.64f, 0.68f};
+    nlohmann::json lighting = {
+        {"fog", {{"color", {0.7f, 0.74f, 0.8f}}, {"start", 40}, {"end", 250}}},
+        {"probes",
+         {{{"position", {0, 1, 5}}, {"terms", {{ambient.x, ambient.y, ambient.z}, {0.2f, 0.2f, 0.22f}}}}}}};
+    const auto surroundings = [](const Vector3& d) {
+        if (d.y > 0.25f) {
+            const Vector3 hit = d * (5.4f / d.y);
+            return std::fmod(std::abs(hit.z) + 1.5f, 3.2f) < 2.2f && std::abs(hit.x) < 0.7f
+                       ? Rgba(1, 1, 1, 1)
+                       : Color("#c0c6ce");
+        }
+        if (d.y > -0.05f) {
+            return d.x < 0 ? Color("#1a2a3e") : Color("#9aa4b2");
+        }
+        return Color("#aeb4bc");
+    };
+    return {
+        place.Finish("car_choose", {{"components", RootComponents(paths)}},
+                     {ReflectionNode(paths, {0, 3, 5}, {19, 6, 39}, false),
+                      SunNode(normalize(Vector3(0.3f, 1, -0.2f)), {0.95f, 0.97f, 1, 1}), std::move(cars)}),
+        surroundings, std::move(lighting)};
+}
+
+}  // namespace Tavro::Bake
