@@ -27,6 +27,7 @@
 #include "screens/common/card_window/slot_windows.h"
 #include "screens/common/card_window/upgrade_button.h"
 #include "screens/common/cards/car_skin_card.h"
+#include "screens/common/shortfall_windows.h"
 #include "tests/game/support/game_test.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/text/label.h"
@@ -168,14 +169,23 @@ TEST_F(CardWindowTest, ARefusedUpgradeReturnsTheLevelAndTheSilverToTheServers) {
               GetCharacteristics(*turbo.prefab, 2)[0].GetString(true, 0));
     EXPECT_TRUE(window->upgradeButton().controller().active);
 
-    // Too little silver turns the price red, and back.
+    // Too little silver turns the price red, and the tap asks for more; the way to the shop closes the card.
     Player().Consumables->Reduce(Currency::silver, silver);
     Settle(0.2f);
     EXPECT_EQ(window->upgradeButton().label().color(), (Rgba{1, 0, 0, 1}));
+    std::vector<ShopSectionID> shops;
+    Navigator::OpenShop = [&](ShopSectionID section) { shops.push_back(section); };
+    Tap(window->upgradeButton());
+    Settle(0.4f);
+    auto* shortfall = Opened<Windows::NotEnoughtSilverWindow>();
+    ASSERT_TRUE(shortfall);
+    EXPECT_TRUE(Queued().empty());
     Save("card-window-short-of-silver");
-    Player().Consumables->Add(Currency::silver, silver);
-    Settle(0.2f);
-    EXPECT_EQ(window->upgradeButton().label().color(), kWhite);
+    Tap(*Named(*shortfall, "shopButton"));
+    Settle(0.3f);
+    EXPECT_EQ(shops, std::vector<ShopSectionID>{ShopSectionID::silverSection});
+    EXPECT_TRUE(window->closed());
+    Navigator::OpenShop = nullptr;
 }
 
 TEST_F(CardWindowTest, DeckButtonsAndTheWindowsThatExplainARefusal) {
