@@ -2,9 +2,10 @@
 
 #include "framework/localization.h"
 #include "game/player/player_owned_card.h"
+#include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/indicators/progress_bar.h"
 #include "rules/cards/card_prefab.h"
-#include "screens/common/card_window/sweeps.h"
+#include "ui/sprites/atlas.h"
 #include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
 
@@ -18,6 +19,7 @@ constexpr Rgba kObliqueColor2{0.1843f, 0.5961f, 0.8039f, 1};
 constexpr Rgba kMaxLevelColor{1, 0.2f, 0.2f, 1};
 constexpr float kObliqueDegrees = 24;
 constexpr float kLevelTextSize = 0.029f;
+constexpr Rgba kFlareColor{1, 1, 1, 0.9f};
 
 }  // namespace
 
@@ -48,7 +50,9 @@ void CardLeveling::CreateBand() {
     maxLevelLabel_->SetTextByID("card.level.max").SetColor(kMaxLevelColor);
     fades_.AddOpacity(*maxLevelLabel_);
     maxLevelLabel_->Hide();
-    lightSweep_ = AddBandSweep(*band);
+    lightSweep_ = band->Add<LightSweepEffect>({"lightSweep", "z-index:3;"}, 1.1f, 0.0426f, -45, 0.8f, 3);
+    lightSweep_->SetFlareParams(Atlas::Get("main")["lightsweep.flare"], kFlareColor, 0.1f);
+    lightSweep_->Appear();
 }
 
 Ref<TexturedRect> CardLeveling::AddStripe(Element& parent, Placement placement, Rgba color) {
@@ -72,7 +76,7 @@ void CardLeveling::SetProgress(int currentValue, int maxValue) {
 }
 
 void CardLeveling::PlayLightSweep() {
-    PlaySweep(lightSweep_.get());
+    lightSweep_->StartAnimation(false);
 }
 
 }  // namespace Tavro::UI

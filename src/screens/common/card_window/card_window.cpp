@@ -1,6 +1,9 @@
 #include "screens/common/card_window/card_window.h"
 
+#include <fmt/core.h>
+
 #include "commands/card_commands.h"
+#include "framework/dev_tools.h"
 #include "framework/timer.h"
 #include "game/player/cars_collection.h"
 #include "game/player/consumables.h"
@@ -58,6 +61,13 @@ CardWindow::CardWindow(PlayerOwnedCard& card)
       card_(card) {}
 
 void CardWindow::Created() {
+    if (!card_->prefab) {
+        // The server listed a card that this build does not know: nothing to show, so no window.
+        DevTools::Report("Unknown card", fmt::format("CardWindow: no card {}", static_cast<int>(card_->id)),
+                         ReportLevel::error);
+        Remove();
+        return;
+    }
     header_ = Add<WindowHeader>({}, *card_->prefab);
     header_->buttonClose().SetAction({this, &CardWindow::Close}, true);
     leveling_ = Add<CardLeveling>({}, *card_);

@@ -25,7 +25,7 @@ public:
     /// From `OpenCardWindow_Event` to `CloseCardWindow_Event`.
     static bool cardWindowOpened() { return static_cast<bool>(latest_); }
 
-    /// The card must be one of the catalogue's.
+    /// A card that the catalogue lacks is reported, and the window removes itself at once.
     explicit CardWindow(PlayerOwnedCard& card);
 
     void Desappear() override;

@@ -6,8 +6,8 @@
 #include "engine/time.h"
 #include "framework/localization.h"
 #include "game_ui/buttons/button_styles.h"
+#include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/fades.h"
-#include "screens/common/card_window/sweeps.h"
 #include "screens/common/cards/owned_detail_card.h"
 #include "ui/sprites/atlas.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kCoinScale = 0.84f;
 constexpr Rgba kUnaffordableColor{1, 0, 0, 1};
+constexpr Rgba kFlareColor{1, 1, 1, 0.9f};
 
 constexpr float kArrowTop = 0.275f;
 constexpr float kJumpHeight = 0.01f;
@@ -32,7 +33,9 @@ UpgradeButton::UpgradeButton()
     SetName("UpgradeButton").Style("w:0.345sh;h:0.125sh;");
     AddLabel(Localization::GetString("button.upgrade"), 0.03f, ScreenHeight(0.0425f), ScreenHeight(0.0425f),
              TextAlign::center, TextVAlign::middle);
-    lightSweep_ = AddButtonSweep(*this);
+    lightSweep_ = Add<LightSweepEffect>({"lightSweep", "m:-0.006sh;z-index:20;"},
+                                        Atlas::Get("buttons")["button.lightsweep.mask"], -45, 0.38f, 3);
+    lightSweep_->SetFlareParams(Atlas::Get("main")["lightsweep.flare"], kFlareColor, 0.08f);
 }
 
 UpgradeButton& UpgradeButton::SetPrice(int price) {
@@ -48,17 +51,17 @@ void UpgradeButton::SetAvalibleButton(bool avalible) {
 }
 
 void UpgradeButton::StartLightSweepAnimation() {
-    PlaySweep(lightSweep_.get());
+    lightSweep_->StartAnimation(false);
 }
 
 void UpgradeButton::Appear() {
     IconedLabelButton::Appear();
-    SetSweepShown(lightSweep_.get(), true);
+    lightSweep_->Appear();
 }
 
 void UpgradeButton::Desappear() {
     IconedLabelButton::Desappear();
-    SetSweepShown(lightSweep_.get(), false);
+    lightSweep_->Desappear();
 }
 
 UpgradeArrow::UpgradeArrow() : TexturedRect(Atlas::Get("main")["window.card.arrow"]) {

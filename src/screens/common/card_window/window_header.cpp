@@ -56,13 +56,13 @@ void WindowHeader::CreateDescription(const CardPrefab& card, const std::string& 
 
     fades_
         .Add(holder->Add<IconedLabel>({"descType", "t:0.074sh;l:0.021sh;width:100%;"},
-                                      CardTypeIcon(card.Type), 0.025f, -0.001f, ScreenHeight(kDescTextSize)))
+                                      CardTypeIcon(card.Type), -0.003f, 0, ScreenHeight(kDescTextSize)))
         ->SetIconedText("<icon> " +
                         Localization::GetString(fmt::format("card.type.{}", EnumName(card.Type))));
 
     const Ref<IconedLabel> grade = holder->Add<IconedLabel>({"descGrade", "t:0.112sh;l:0.021sh;width:100%;"},
-                                                            Atlas::Get("main")[GradeIcon(card.Tier)], 0.03f,
-                                                            -0.002f, ScreenHeight(kDescTextSize));
+                                                            Atlas::Get("main")[GradeIcon(card.Tier)], -0.004f,
+                                                            0, ScreenHeight(kDescTextSize));
     grade->SetColorFilling(ColorUtils::GetCardTierColor(card.Tier));
     grade->SetIconedText("<icon> " + BasicDetailCard::GetGradeName(card.Tier));
     fades_.Add(grade);

@@ -132,7 +132,7 @@ void CarSkinCard::CreateFlag(const Look& look) {
         return;
     }
     // As wide as the tile, whatever the scale does to its width.
-    fades_.AddOpacity(*back_->Add<TexturedRect>({"stateFlag", "t:0.003sh;c:0sh;w:100%;z-index:2;"},
+    fades_.AddOpacity(*back_->Add<TexturedRect>({"stateFlag", "t:0.003sh;l:0sh;w:100%;z-index:2;"},
                                                 cars[sprite] * look.flagHeightScale));
 }
 
