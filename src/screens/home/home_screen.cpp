@@ -1,6 +1,9 @@
 #include "screens/home/home_screen.h"
 
+#include "game/player/flags.h"
+#include "game/player/player_state.h"
 #include "screens/common/main_menu_canvas.h"
+#include "screens/home/chests/chests_block.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI {
@@ -18,6 +21,10 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     lastMade = this;
     container().SetName("MainScreen");
     centralRect_ = container().Add<Rect>({"centralRect", "w:100%;h:1sh;c:0sh;m:0sh;"});
+    // The first-chest lesson brings the slots in; until then they stay hidden.
+    chests_ =
+        fades.Add(centralRect_->Add<Home::ChestsBlock::ChestsBlock>({"ChestBlock", ""}, *Player().Chests));
+    chests_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gameFirstPersChest));
 }
 
 void HomeScreen::Created() {

@@ -7,6 +7,10 @@ namespace Tavro::UI {
 
 class MainMenuCanvas;
 
+namespace Home::ChestsBlock {
+class ChestsBlock;
+}
+
 /// The hub, at the bottom of the home screens, over the garage. Every other home screen is pushed from it.
 /// Its blocks and buttons each come with the screens they lead to.
 class HomeScreen final : public FadingScreen {
@@ -25,6 +29,7 @@ public:
     void HomeEnvDeactivation() {}
 
     Rect& CentralRect() const { return *centralRect_; }
+    Home::ChestsBlock::ChestsBlock& chests() const { return *chests_; }
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
@@ -33,6 +38,7 @@ private:
     void ServerStateHandling(const ServerState::State& state);
 
     Ref<Rect> centralRect_;
+    Ref<Home::ChestsBlock::ChestsBlock> chests_;
     Ref<MainMenuCanvas> shuttingDownWarning_;
 };
 
