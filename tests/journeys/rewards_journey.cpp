@@ -25,17 +25,6 @@ using Rewards = UI::Rewards::GetRewardScreen;
 
 class RewardsJourney : public Journey {
 protected:
-    /// The compact cards' ground and a car class mark are other parts' art, not yet drawn.
-    void TearDown() override {
-        for (const std::string& text : TakeReports()) {
-            if (text.find("card.canvas.back.shopitem") == std::string::npos &&
-                text.find("car.class.") == std::string::npos) {
-                ADD_FAILURE() << "Unexpected report: " << text;
-            }
-        }
-        Journey::TearDown();
-    }
-
     static ChestSlot& Slot(std::size_t index) { return *Player().Chests->slots.at(index); }
 
     void TapSlot(std::size_t index) {
