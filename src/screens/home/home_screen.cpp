@@ -1,6 +1,7 @@
 #include "screens/home/home_screen.h"
 
 #include "screens/common/main_menu_canvas.h"
+#include "screens/home/menu_tuning.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI {
@@ -18,6 +19,8 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     lastMade = this;
     container().SetName("MainScreen");
     centralRect_ = container().Add<Rect>({"centralRect", "w:100%;h:1sh;c:0sh;m:0sh;"});
+    // The tuning button stands where the bottom menu keeps it, third from the left.
+    fades.Add(container().Add<MenuTuning>({{}, "center:-0.1778sh;"}));
 }
 
 void HomeScreen::Created() {
