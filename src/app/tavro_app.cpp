@@ -8,6 +8,7 @@
 #include "game_ui/navigator.h"
 #include "game_ui/windows/window.h"
 #include "screens/common/dialogs.h"
+#include "screens/garage/tuning/config/config_screens.h"
 #include "screens/home/home_screen.h"
 #include "ui/environment.h"
 
@@ -33,6 +34,7 @@ TavroApp::~TavroApp() {
     InitEnv::onStartupEnvironmentRequest.Clear();
     UI::Navigator::MakeHomeScreen = {};
     UI::Navigator::OpenExitWindow = {};
+    UI::Navigator::CreateConfigScreen = {};
     UI::Window::windowOpenned = false;
 }
 
@@ -44,6 +46,7 @@ void TavroApp::ConnectLayers() {
     Environment::makeButtonUpdater = UI::ButtonUpdater::Create;
     UI::Navigator::MakeHomeScreen = [] { return Ref<UI::Screen>(Make<UI::HomeScreen>()); };
     UI::Navigator::OpenExitWindow = [] { UI::OpenWindow<UI::Home::ExitWindow>(); };
+    UI::Navigator::CreateConfigScreen = &UI::CreateConfigScreen;
 }
 
 }  // namespace Tavro::App

@@ -4,6 +4,7 @@
 #include "game/player/player_state.h"
 #include "screens/common/main_menu_canvas.h"
 #include "screens/home/chests/chests_block.h"
+#include "screens/home/menu_tuning.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI {
@@ -25,6 +26,8 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     chests_ =
         fades.Add(centralRect_->Add<Home::ChestsBlock::ChestsBlock>({"ChestBlock", ""}, *Player().Chests));
     chests_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gameFirstPersChest));
+    // The tuning button stands where the bottom menu keeps it, third from the left.
+    fades.Add(container().Add<MenuTuning>({{}, "center:-0.1778sh;"}));
 }
 
 void HomeScreen::Created() {
