@@ -1,5 +1,6 @@
 #include "tests/server/support/test_server.h"
 
+#include "framework/net/connection.h"
 #include "server/matches/rivals.h"
 #include "server/race/race_server.h"
 #include "server/world/garage.h"
@@ -16,6 +17,17 @@ void TestServer::Poll() {
     if (server_) {
         server_->Poll();
     }
+}
+
+bool TestServer::QuietWith(const YarroSDK::Connection& game) const {
+    if (game.connectionState() == YarroSDK::ConnectionState::connecting) {
+        return false;
+    }
+    if (!game.isConnected()) {
+        return true;
+    }
+    const auto traffic = server_ ? server_->newestLinkTraffic() : std::nullopt;
+    return traffic && traffic->received == game.sentBytes() && traffic->sent == game.receivedBytes();
 }
 
 void TestServer::GoDown() {

@@ -8,6 +8,10 @@
 #include "server/world/world.h"
 #include "tests/server/support/players.h"
 
+namespace YarroSDK {
+class Connection;
+}
+
 namespace Tavro::Server {
 
 /// The real server on a loopback port, stepped by its test, with the means to make it misbehave. Its chances
@@ -26,6 +30,10 @@ public:
     /// On the same port.
     void ComeUp();
     void DropLinks() { server_->DropAllLinks(); }
+    /// Whether the loopback carries nothing between the game's link and the server: the link is not being
+    /// made, and the server's newest link has taken in all that the game sent and the game all that the
+    /// server sent. A link that is gone on either side counts as quiet only once the game has seen it go.
+    bool QuietWith(const YarroSDK::Connection& game) const;
     void AnnounceShutdown(int seconds) { server_->AnnounceShutdown(seconds); }
     /// For `SetLinkFaults`; include server/race/race_server.h.
     RaceServer& races() { return server_->races(); }
