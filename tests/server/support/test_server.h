@@ -20,12 +20,16 @@ namespace Tavro::Server {
 class TestServer final : private Interference {
 public:
     explicit TestServer(const Clock& clock, ServerOptions options = {});
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
 
     int port() const { return options_.port; }
     /// Does nothing while the server is down.
     void Poll();
 
     /// Closes the port without a word. Only a server with a data folder remembers its players afterwards.
+    /// The port stays taken, so that connecting is refused and no other test's server is given it.
     void GoDown();
     /// On the same port.
     void ComeUp();
@@ -66,6 +70,8 @@ private:
     ApiSystemResponceCode Admit(std::string_view method) override;
     bool RefusesCommand(std::string_view name) override;
     void Answering(std::string_view name, Json& result) override;
+    void KeepPort();
+    void ReleasePort();
     bool HoldsMessages() override { return clock_.monotonicTime() < heldUntil_; }
 
     const Clock& clock_;
@@ -77,6 +83,8 @@ private:
     double heldUntil_ = 0;
     std::map<std::string, int> answered_;
     std::optional<LocalServer> server_;
+    /// A socket bound to the port but not listening, while the server is down.
+    int portKeeper_ = -1;
 };
 
 }  // namespace Tavro::Server
