@@ -65,6 +65,7 @@ public:
         : state_(state), receiver_(std::move(receiver)), stream_(*this, ipV6) {}
 
     TcpStream& stream() { return stream_; }
+    std::uint64_t receivedBytes() const { return receivedBytes_; }
 
 private:
     /// Each throw of the receiver costs this much; over the budget, the link is given up.
@@ -88,6 +89,8 @@ private:
                                  ReportLevel::warning);
             }
         }
+        // Counted once the messages are queued, so that whoever sees the count finds them.
+        receivedBytes_ += bytes.size();
         if (splitter_.overflowed()) {
             Break("ReceiveEnd", "the message is too long", "ReceiveEnd");
             return false;
@@ -118,6 +121,7 @@ private:
     MessageReceiver receiver_;
     MessageSplitter splitter_;
     int errorCount_ = 0;
+    std::atomic<std::uint64_t> receivedBytes_ = 0;
     TcpStream stream_;
 };
 
@@ -140,6 +144,7 @@ bool Connection::BindAndConnectByIpV6() {
 
 void Connection::SendData(std::string bytes) {
     if (link_) {
+        sentBytes_ += bytes.size();
         link_->stream().Send(std::move(bytes));
     } else {
         LogConnectionError("SendData", "cannot send data: the socket is closed", "");
@@ -156,6 +161,10 @@ void Connection::Remove() {
     Object::Remove();
     link_.reset();
     state_->ChangeConnectionState(ConnectionState::notConnected);
+}
+
+std::uint64_t Connection::receivedBytes() const {
+    return link_ ? link_->receivedBytes() : 0;
 }
 
 ConnectionState Connection::connectionState() const {
@@ -177,6 +186,7 @@ bool Connection::Connect(const std::string& host, bool ipV6) {
         return false;
     }
     ++attempt_;
+    sentBytes_ = 0;
     state_->ChangeConnectionState(ConnectionState::connecting);
     link_->stream().Connect(host, config_.port);
     return true;

@@ -48,6 +48,9 @@ public:
     bool isConnected() const;
     /// Counts the attempts to connect, which tells one link from the next.
     int attempt() const { return attempt_; }
+    /// The bytes handed to the current link, and those received over it so far (on any thread).
+    std::uint64_t sentBytes() const { return sentBytes_; }
+    std::uint64_t receivedBytes() const;
 
     Signal<const ConnectionStateChanged&> onConenctionStateChanged;
 
@@ -60,6 +63,7 @@ private:
     ConenctionConfig config_;
     MessageReceiver onMessageReceived_;
     int attempt_ = 0;
+    std::uint64_t sentBytes_ = 0;
     std::shared_ptr<State> state_;
     std::unique_ptr<Link> link_;
 };

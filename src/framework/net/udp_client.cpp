@@ -102,6 +102,7 @@ void UDP_Client::SendDatagramm(std::span<const std::uint8_t> data) {
         throw std::logic_error("The datagram socket is not open");
     }
     socket_->Send(data);
+    ++sentCount_;
 }
 
 std::uint64_t UDP_Client::deliveredCount() const {

@@ -60,6 +60,7 @@ void UdpLink::Poll(const std::function<void(const Peer&, Bytes)>& receive) {
         if (error) {
             break;
         }
+        ++arrived_;
         const Peer from{sender.address().to_v4().to_uint(), sender.port()};
         if (faulty()) {
             HoldBack(incoming_, from, {buffer.data(), size});

@@ -73,6 +73,9 @@ protected:
     void TearDown() override;
 
 private:
+    /// Polls the server, and steps the game without moving the clock, until nothing is on its way between
+    /// them.
+    void SettleLink();
     void Frame();
 
     Server::TestServer server_{clock()};
