@@ -8,6 +8,8 @@
 #include "game_ui/navigator.h"
 #include "game_ui/windows/window.h"
 #include "screens/common/dialogs.h"
+#include "screens/garage/styling/styling_stage.h"
+#include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "ui/environment.h"
 
@@ -33,6 +35,7 @@ TavroApp::~TavroApp() {
     InitEnv::onStartupEnvironmentRequest.Clear();
     UI::Navigator::MakeHomeScreen = {};
     UI::Navigator::OpenExitWindow = {};
+    UI::StylingStage::currentGarage = {};
     UI::Window::windowOpenned = false;
 }
 
@@ -44,6 +47,10 @@ void TavroApp::ConnectLayers() {
     Environment::makeButtonUpdater = UI::ButtonUpdater::Create;
     UI::Navigator::MakeHomeScreen = [] { return Ref<UI::Screen>(Make<UI::HomeScreen>()); };
     UI::Navigator::OpenExitWindow = [] { UI::OpenWindow<UI::Home::ExitWindow>(); };
+    UI::StylingStage::currentGarage = []() -> PlayerGarage* {
+        HomeEnvironment* home = HomeEnvironment::Instance();
+        return home && Environment::current() == home ? &home->playerGarage() : nullptr;
+    };
 }
 
 }  // namespace Tavro::App

@@ -1,6 +1,7 @@
 #include "screens/home/home_screen.h"
 
 #include "screens/common/main_menu_canvas.h"
+#include "screens/home/menu_garage.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI {
@@ -18,6 +19,9 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     lastMade = this;
     container().SetName("MainScreen");
     centralRect_ = container().Add<Rect>({"centralRect", "w:100%;h:1sh;c:0sh;m:0sh;"});
+    // Second and fourth of the bottom menu's seven places.
+    fades.Add(container().Add<MenuGarage>({{}, "center:-0.3556sh;"}));
+    fades.Add(container().Add<MenuStyling>({{}, "center:0sh;"}));
 }
 
 void HomeScreen::Created() {
