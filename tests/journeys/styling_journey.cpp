@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "engine/input/virtual_input.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "game/game.h"
@@ -7,6 +10,7 @@
 #include "game/player/deck.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
+#include "game_ui/buttons/label_button.h"
 #include "game_ui/stack/screen_manager.h"
 #include "screens/common/cards/car_skin_card.h"
 #include "screens/garage/cars/car_selector.h"
@@ -214,14 +218,28 @@ TEST_F(StylingJourney, ALockedPaintIsShownButNotAppliedAndARefusedOneComesBack) 
     Pass(0.5);
     EXPECT_TRUE(paints.haveWarning());
     Picture("locked-paint");
-    Back();
+
+    // Sliding off the tab of the pool on view leaves that tab lit.
+    UI::RubricatorMenuButton& shownTab = paints.poolMenu()->button(3);
+    Press(MiddleOf(shownTab));
+    Pass(0.1);
+    MoveTo(MiddleOf(shownTab) + Vector2(0, -300));
+    Pass(0.1);
+    Lift(MiddleOf(shownTab) + Vector2(0, -300));
+    Pass(0.3);
+    EXPECT_TRUE(shownTab.selected());
+    EXPECT_EQ(paints.poolMenu()->activePoolIndex(), 3);
+
+    // The second press arrives while the section fades: it closes nothing more, and the screen stays.
+    Engine::VirtualInput::PressKey(Engine::Key::escape);
+    Pass(0.05);
+    Engine::VirtualInput::PressKey(Engine::Key::escape);
     Pass(0.5);
     StylingScreen* screen = UI::ScreenManager::Current<StylingScreen>();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->stylingMenu().button(UI::SectionType::painting)->haveWarning());
     Picture("menu-with-lock-mark");
 
-    // A second back press closes nothing more and leaves the screen.
     server().RefuseNext("playerCars.setPaints");
     const PaintID stored = Player().Cars->activeCar.value()->activeVariant.value()->paintBody();
     TapSection(UI::SectionType::painting);
@@ -231,10 +249,13 @@ TEST_F(StylingJourney, ALockedPaintIsShownButNotAppliedAndARefusedOneComesBack) 
             Tap(*item);
         }
     }
+    std::vector<PaintID> shown;
+    Player().Cars->activeCar.value()->activeVariant.value()->onChanged.Subscribe(
+        owner, [&shown](const CarVisual& visual) { shown.push_back(visual.paintBody); });
     Tap("applyButton");
-    EXPECT_EQ(Player().Cars->activeCar.value()->activeVariant.value()->paintBody(), kOwnedPaint);
     WaitUntil([&] { return Player().Cars->activeCar.value()->activeVariant.value()->paintBody() == stored; },
               "the refused paint to come back");
+    EXPECT_TRUE(std::ranges::find(shown, kOwnedPaint) != shown.end());
     ExpectReport("playerCars.setPaints");
     EXPECT_NE(ServerCar(server(), kThreeSlots).looks.at(0).paintBody, kOwnedPaint);
     Picture("refused-paint");
