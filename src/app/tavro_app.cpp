@@ -8,7 +8,9 @@
 #include "game_ui/navigator.h"
 #include "game_ui/windows/window.h"
 #include "screens/common/dialogs.h"
+#include "screens/garage/styling/styling_stage.h"
 #include "screens/garage/tuning/config/config_screens.h"
+#include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "ui/environment.h"
 
@@ -35,6 +37,7 @@ TavroApp::~TavroApp() {
     UI::Navigator::MakeHomeScreen = {};
     UI::Navigator::OpenExitWindow = {};
     UI::Navigator::CreateConfigScreen = {};
+    UI::StylingStage::currentGarage = {};
     UI::Window::windowOpenned = false;
 }
 
@@ -47,6 +50,10 @@ void TavroApp::ConnectLayers() {
     UI::Navigator::MakeHomeScreen = [] { return Ref<UI::Screen>(Make<UI::HomeScreen>()); };
     UI::Navigator::OpenExitWindow = [] { UI::OpenWindow<UI::Home::ExitWindow>(); };
     UI::Navigator::CreateConfigScreen = &UI::CreateConfigScreen;
+    UI::StylingStage::currentGarage = []() -> PlayerGarage* {
+        HomeEnvironment* home = HomeEnvironment::Instance();
+        return home && Environment::current() == home ? &home->playerGarage() : nullptr;
+    };
 }
 
 }  // namespace Tavro::App

@@ -4,6 +4,7 @@
 #include "game/player/player_state.h"
 #include "screens/common/main_menu_canvas.h"
 #include "screens/home/chests/chests_block.h"
+#include "screens/home/menu_garage.h"
 #include "screens/home/menu_tuning.h"
 #include "ui/text/label.h"
 
@@ -28,6 +29,9 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     chests_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gameFirstPersChest));
     // The tuning button stands where the bottom menu keeps it, third from the left.
     fades.Add(container().Add<MenuTuning>({{}, "center:-0.1778sh;"}));
+    // Second and fourth of the bottom menu's seven places.
+    fades.Add(container().Add<MenuGarage>({{}, "center:-0.3556sh;"}));
+    fades.Add(container().Add<MenuStyling>({{}, "center:0sh;"}));
 }
 
 void HomeScreen::Created() {
