@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -72,11 +73,24 @@ private:
     static constexpr int kErrorCost = 10;
     static constexpr int kErrorBudget = 30;
 
-    void OnConnected() override { state_.ChangeConnectionState(ConnectionState::connected); }
+    void OnConnected() override { AnnounceOutcome(ConnectionState::connected, ""); }
 
     void OnConnectFailed(const std::string& error) override {
-        Engine::Log::Debug(" ConenctionException " + error);
-        state_.ChangeConnectionState(ConnectionState::connectionFailed);
+        AnnounceOutcome(ConnectionState::connectionFailed, error);
+    }
+
+    // A removed connection has no link, so whatever completes here belongs to a live one. Nothing may
+    // escape to the socket's thread, where it would end the program.
+    void AnnounceOutcome(ConnectionState outcome, const std::string& error) {
+        Engine::Log::Debug(" OnConencted IAsyncResult False");
+        if (outcome == ConnectionState::connectionFailed) {
+            Engine::Log::Debug(" ConenctionException " + error);
+        }
+        if (const auto fault = Protect([&] { state_.ChangeConnectionState(outcome); })) {
+            DevTools::Report(fmt::format("Socket on ChangeConnectionState error {}\n\n{}", fault->message,
+                                         fault->stackTrace),
+                             "", ReportLevel::warning);
+        }
     }
 
     bool OnReceived(std::string_view bytes) override {
@@ -165,6 +179,10 @@ void Connection::Remove() {
 
 std::uint64_t Connection::receivedBytes() const {
     return link_ ? link_->receivedBytes() : 0;
+}
+
+void Connection::RefreshSocket() {
+    throw std::logic_error("need free socket");
 }
 
 ConnectionState Connection::connectionState() const {

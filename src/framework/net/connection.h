@@ -42,6 +42,8 @@ public:
     void SendData(std::string bytes);
     void BreakConnection();
     void Remove() override;
+    /// Always throws std::logic_error: each attempt has a socket of its own, so there is none to refresh.
+    void RefreshSocket();
 
     /// Changes at once, on any thread; the event follows at the start of the next frame.
     ConnectionState connectionState() const;
