@@ -114,6 +114,8 @@ private:
             return glm::clamp(inTrack * launch, 0.0f, 0.9f);
         };
         const float step = 4;
+        const Patch& asphalt = place_.sheets().surfaces["asphalt"];
+        const Patch& shoulderGround = place_.sheets().surfaces[look_.night ? "pavement" : "quay"];
         for (float z = -kBehindStart; z < kMile + kRunOff; z += step) {
             const float shade = Noise(0.05f);
             for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
@@ -127,7 +129,21 @@ private:
                     const float r = shoulder ? 0 : rubberAt(corners[c].x, corners[c].z);
                     colors[c] = glm::mix(base, look_.rubber, r * 0.8f);
                 }
-                place_.Shaded(Coat::lit, corners, {0, 1, 0}, colors);
+                // The asphalt's picture spans the road from kerb to kerb, and a shoulder takes a strip of the
+                // ground's.
+                // Past the kerb on the camera's side the picture starts again.
+                const float wrap = xs[i] >= kRoadHalf - 1e-3f ? 1.0f : 0.0f;
+                const float u0 = shoulder ? 0.15f : (xs[i] + kRoadHalf) / (2 * kRoadHalf) - wrap;
+                const float u1 = shoulder ? u0 + (xs[i + 1] - xs[i]) / 10
+                                          : (xs[i + 1] + kRoadHalf) / (2 * kRoadHalf) - wrap;
+                const float v0 =
+                    shoulder
+                        ? 0.1f + 0.5f * static_cast<float>(static_cast<int>((z + kBehindStart) / step) % 2)
+                        : 0;
+                const float v1 = shoulder ? v0 + step / 10 : 1;
+                // Quads run (x0, z0), (x0, z1), (x1, z1), (x1, z0): the picture's v goes along z.
+                place_.Shaded(Coat::lit, corners, {0, 1, 0}, colors,
+                              (shoulder ? shoulderGround : asphalt).Part({u0, v0}, {u1, v1}));
             }
         }
     }
@@ -217,12 +233,14 @@ private:
         // A concrete wall on the far side, with a fence above; a low rail behind the camera.
         for (float z = -kBehindStart; z < kMile + kRunOff; z += 4) {
             const bool stripe = static_cast<int>((z + kBehindStart) / 4) % 2 == 0;
-            place_.Box({-kBarrier - 0.5f, 0, z}, {-kBarrier, 0.9f, z + 4}, look_.barrier * Noise(0.04f));
+            place_.Box({-kBarrier - 0.5f, 0, z}, {-kBarrier, 0.9f, z + 4}, look_.barrier * Noise(0.04f),
+                       {.side = place_.sheets().surfaces["barrier"]});
             place_.Box({-kBarrier - 0.02f, 0.55f, z}, {-kBarrier + 0.01f, 0.8f, z + 4},
                        stripe ? look_.barrierStripe : look_.line);
             place_.Box({-kBarrier - 0.3f, 0.9f, z - 0.04f}, {-kBarrier - 0.22f, 3.2f, z + 0.04f},
                        Color("#4b4f56"));
-            place_.Box({kCameraSide, 0, z}, {kCameraSide + 0.35f, 0.7f, z + 4}, look_.barrier);
+            place_.Box({kCameraSide, 0, z}, {kCameraSide + 0.35f, 0.7f, z + 4}, look_.barrier,
+                       {.side = place_.sheets().surfaces["barrier"]});
         }
         // The fence: a thin rail at its top and middle.
         for (float z = -kBehindStart; z < kMile + kRunOff; z += 40) {
@@ -297,30 +315,54 @@ private:
     float finish_;
 };
 
+/// The shipping lines whose boxes stand in the yard, each with its pictures in the port's sheet.
+constexpr std::array<std::string_view, 7> kLines{"marlow",    "kestrel", "orienta", "nordvik",
+                                                 "seabridge", "halcyon", "terramar"};
+
+struct BoxPictures {
+    Faces long_, short_;
+};
+
+std::vector<BoxPictures> LinePictures(const Sheet& sheet) {
+    std::vector<BoxPictures> lines;
+    for (const std::string_view line : kLines) {
+        const std::string name = "box_" + std::string(line);
+        const Patch& side = sheet[name];
+        // The roof is a strip of the ribbed side, which has the line's paint.
+        const Patch roof = side.Part({0.45f, 0.15f}, {0.47f, 0.75f});
+        const Patch& doors = sheet[name + "_doors"];
+        lines.push_back({{roof, side, doors}, {roof, sheet[name + "_short"], doors}});
+    }
+    return lines;
+}
+
 /// Containers stacked in rows, cranes over them, and the harbour behind.
 void Port(PlaceBuilder& place, const Look& look) {
     const std::array<Rgba, 8> paints{Color("#c0392b"), Color("#1f6fb2"), Color("#e67e22"), Color("#2e8b57"),
                                      Color("#8e9aa6"), Color("#f1c40f"), Color("#7d3c98"), Color("#d35400")};
+    const std::vector<BoxPictures> lines = LinePictures(place.sheets().surfaces);
     Random& random = place.random();
     const float from = -kBehindStart - 100;
     const float to = kMile + kRunOff + 100;
-    // Stacks along both sides; the far side's are taller, and leave lanes for the cranes.
+    // Stacks along both sides; the far side's are taller, and leave lanes for the cranes. Behind the camera
+    // two rows are enough to fill the reflections.
     for (const float side : {-1.0f, 1.0f}) {
-        for (float rowX = side < 0 ? -24 : 16; std::abs(rowX) < 62; rowX += side * 9.5f) {
+        for (float rowX = side < 0 ? -24 : 16; side < 0 ? rowX > -62 : rowX < 30; rowX += side * 9.5f) {
             for (float z = from; z < to;) {
-                const float length = random.Chance(0.7f) ? 12.2f : 6.1f;
+                const bool forty = random.Chance(0.7f);
+                const float length = forty ? 12.2f : 6.1f;
                 if (random.Chance(0.12f)) {
                     z += 8 + random.Value() * 12;
                     continue;
                 }
                 const int high = 1 + random.Range(0, side < 0 ? 4 : 2);
                 for (int level = 0; level < high; ++level) {
-                    const Rgba paint = paints[random.Index(paints.size())] * (0.85f + 0.15f * random.Value());
+                    const BoxPictures& line = lines[random.Index(lines.size())];
                     const float y = level * 2.6f;
-                    place.Box({rowX - 1.22f, y, z}, {rowX + 1.22f, y + 2.55f, z + length}, paint);
-                    // The ribs of its doors, as a darker band at each end.
-                    place.Box({rowX - 1.25f, y + 0.1f, z + length - 0.2f},
-                              {rowX + 1.25f, y + 2.45f, z + length}, paint * 0.7f);
+                    const float shift = (random.Value() - 0.5f) * 0.25f;
+                    place.Box({rowX - 1.22f + shift, y, z}, {rowX + 1.22f + shift, y + 2.55f, z + length},
+                              Rgba(Vector3(0.86f + 0.14f * random.Value()), 1),
+                              forty ? line.long_ : line.short_);
                 }
                 z += length + 0.4f;
             }
@@ -340,13 +382,23 @@ void Port(PlaceBuilder& place, const Look& look) {
         place.Box({-40, 20.5f, z - 3}, {-36, 23, z + 3}, Color("#eceff1"));
     }
     // The quay, and ship-to-shore cranes at its edge with their booms over the water.
+    // The yard's slabs, ten metres a picture.
+    const Patch& quay = place.sheets().surfaces["quay"];
+    for (float z = from; z < to; z += 10) {
+        for (const auto& [x0, x1] :
+             {std::pair(-80.0f, -kBarrier - 0.5f), std::pair(kCameraSide + 0.35f, 40.0f)}) {
+            for (float x = x0; x < x1 - 1e-3f; x += 10) {
+                const float x2 = std::min(x + 10, x1);
+                place.Quad(
+                    Coat::lit,
+                    {Vector3(x, 0, z), Vector3(x, 0, z + 10), Vector3(x2, 0, z + 10), Vector3(x2, 0, z)},
+                    {0, 1, 0}, look.ground * (0.97f + 0.06f * random.Value()),
+                    quay.Part({0, 0}, {(x2 - x) / 10, 1}));
+            }
+        }
+    }
     place.Quad(Coat::lit,
-               {Vector3(-80, 0, from), Vector3(-80, 0, to), Vector3(-kBarrier - 0.5f, 0, to),
-                Vector3(-kBarrier - 0.5f, 0, from)},
-               {0, 1, 0}, look.ground);
-    place.Quad(Coat::lit,
-               {Vector3(kCameraSide + 0.35f, 0, from), Vector3(kCameraSide + 0.35f, 0, to),
-                Vector3(90, 0, to), Vector3(90, 0, from)},
+               {Vector3(40, 0, from), Vector3(40, 0, to), Vector3(90, 0, to), Vector3(90, 0, from)},
                {0, 1, 0}, look.ground);
     place.Box({-82, -2, from}, {-80, 0.3f, to}, Color("#6f6a60"));
     for (float z = 20; z < to; z += 240 + random.Value() * 80) {
@@ -493,26 +545,64 @@ void Sky(PlaceBuilder& place, const Look& look) {
         const Vector3 d = normalize(p - middle);
         return look.night ? NightSky(d) : DaySky(d, look);
     };
-    // Each wall in rows, so that its gradient follows the height.
-    const auto wall = [&](const Vector3& a, const Vector3& b, const Vector3& normal) {
-        const int columns = 24;
-        const std::array<float, 7> heights{-30, 0, 15, 40, 90, 200, kTop};
-        for (int c = 0; c < columns; ++c) {
-            const Vector3 p0 = glm::mix(a, b, static_cast<float>(c) / columns);
-            const Vector3 p1 = glm::mix(a, b, static_cast<float>(c + 1) / columns);
-            for (std::size_t r = 0; r + 1 < heights.size(); ++r) {
-                const std::array<Vector3, 4> corners{
-                    Vector3(p0.x, heights[r], p0.z), Vector3(p0.x, heights[r + 1], p0.z),
-                    Vector3(p1.x, heights[r + 1], p1.z), Vector3(p1.x, heights[r], p1.z)};
-                place.Shaded(Coat::sky, corners, normal,
-                             {color(corners[0]), color(corners[1]), color(corners[2]), color(corners[3])});
+    // The band over the horizon has a picture of its own: air, clouds and a far shore. It repeats round the
+    // place, and the plain gradient above it meets its top.
+    const std::string_view bandName = look.night ? "sky_night" : "sky_day";
+    const Sheet& sheet = place.sheets().sky;
+    const bool banded = sheet.patches.contains(bandName);
+    const Patch band = banded ? sheet[bandName] : Patch{};
+    constexpr float kBandTop = 240;
+    constexpr float kBandLength = 825;
+    // The walls run round the strip as a stadium does: straight along its sides and round at its ends, so
+    // that no corner shows. Each column is a piece of the path; the band's picture follows its length.
+    std::vector<Vector3> path;
+    constexpr int kCapSteps = 12;
+    for (int i = 0; i <= kCapSteps; ++i) {
+        const float a = 3.1415927f * static_cast<float>(i) / kCapSteps;
+        path.push_back({-kHalf * std::cos(a), 0, kMile + kHalf * std::sin(a)});
+    }
+    for (int i = 0; i <= kCapSteps; ++i) {
+        const float a = 3.1415927f * static_cast<float>(i) / kCapSteps;
+        path.push_back({kHalf * std::cos(a), 0, -kHalf * std::sin(a)});
+    }
+    path.push_back(path.front());
+    const std::array<float, 8> heights{-30, 0, 15, 40, 90, 160, kBandTop, kTop};
+    const auto column = [&](const Vector3& p0, const Vector3& p1, float u0, float u1) {
+        const Vector3 normal = normalize(Vector3((p1 - p0).z, 0, -(p1 - p0).x));
+        for (std::size_t r = 0; r + 1 < heights.size(); ++r) {
+            const std::array<Vector3, 4> corners{
+                Vector3(p0.x, heights[r], p0.z), Vector3(p0.x, heights[r + 1], p0.z),
+                Vector3(p1.x, heights[r + 1], p1.z), Vector3(p1.x, heights[r], p1.z)};
+            if (banded && heights[r] >= 0 && heights[r + 1] <= kBandTop) {
+                place.Quad(Coat::sky, corners, normal, kWhite,
+                           band.Part({u0, heights[r] / kBandTop}, {u1, heights[r + 1] / kBandTop}));
+                continue;
             }
+            place.Shaded(Coat::sky, corners, normal,
+                         {color(corners[0]), color(corners[1]), color(corners[2]), color(corners[3])});
         }
     };
-    wall({-kHalf, 0, z0}, {-kHalf, 0, z1}, {1, 0, 0});
-    wall({kHalf, 0, z1}, {kHalf, 0, z0}, {-1, 0, 0});
-    wall({kHalf, 0, z0}, {-kHalf, 0, z0}, {0, 0, 1});
-    wall({-kHalf, 0, z1}, {kHalf, 0, z1}, {0, 0, -1});
+    float along = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const float length = glm::length(path[i + 1] - path[i]);
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / 140)));
+        for (int k = 0; k < pieces; ++k) {
+            Vector3 p0 = glm::mix(path[i], path[i + 1], static_cast<float>(k) / pieces);
+            const Vector3 p1 = glm::mix(path[i], path[i + 1], static_cast<float>(k + 1) / pieces);
+            float u0 = std::fmod(along, kBandLength) / kBandLength;
+            along += length / pieces;
+            float u1 = u0 + length / pieces / kBandLength;
+            if (u1 > 1) {
+                // Cut where the picture starts again.
+                const Vector3 cut = glm::mix(p0, p1, (1 - u0) / (u1 - u0));
+                column(p0, cut, u0, 1);
+                p0 = cut;
+                u1 -= 1;
+                u0 = 0;
+            }
+            column(p0, p1, u0, u1);
+        }
+    }
     const Rgba top = look.night ? Color("#070a16") : Color("#3f7fc6");
     place.Quad(Coat::sky,
                {Vector3(-kHalf, kTop, z0), Vector3(-kHalf, kTop, z1), Vector3(kHalf, kTop, z1),
@@ -526,7 +616,7 @@ void Sky(PlaceBuilder& place, const Look& look) {
     Random& random = place.random();
     if (look.night) {
         for (int i = 0; i < 400; ++i) {
-            const float z = z0 + random.Value() * (z1 - z0);
+            const float z = random.Value() * kMile;
             const float y = 120 + random.Value() * 280;
             place.Glow({-kHalf + 1, y, z}, {1, 0, 0}, Vector2(1.5f + random.Value() * 2.5f),
                        Rgba(0.8f, 0.85f, 1, 1) * 0.5f);
@@ -534,7 +624,7 @@ void Sky(PlaceBuilder& place, const Look& look) {
         // The moon.
         place.Glow({-kHalf + 2, 230, 400}, {1, 0, 0}, {60, 60}, Color("#f0f4ff") * 0.9f);
         place.Glow({-kHalf + 3, 230, 400}, {1, 0, 0}, {180, 180}, Color("#6070a0") * 0.25f);
-    } else {
+    } else if (!banded) {
         // Soft clouds along the far side.
         for (int i = 0; i < 90; ++i) {
             const float z = z0 + random.Value() * (z1 - z0);
@@ -586,7 +676,7 @@ Rgba Surroundings(const Vector3& d, const Look& look) {
 
 }  // namespace
 
-PlaceArt BuildArena(const Json& source, const PlacePaths& paths) {
+PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets) {
     const Look look = LookOf(source);
     Lamps lamps;
     if (look.night) {
@@ -602,7 +692,7 @@ PlaceArt BuildArena(const Json& source, const PlacePaths& paths) {
         const float sun = glm::max(dot(normal, look.sunTowards), 0.0f);
         return look.ambient * (0.75f + 0.25f * normal.y) + look.sunColor * sun * 0.55f;
     };
-    PlaceBuilder place(lighting, static_cast<std::uint64_t>(source.GetInt("seed", 1)));
+    PlaceBuilder place(lighting, static_cast<std::uint64_t>(source.GetInt("seed", 1)), std::move(sheets));
     Strip(source, place, look).Build();
     if (look.night) {
         City(place, lamps);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "bake/mesh/model.h"
+#include "bake/places/place_builder.h"
 #include "core/json.h"
 
 namespace Tavro::Bake {
@@ -22,11 +23,12 @@ struct PlacePaths {
     std::string lighting;
 };
 
-// Each takes its place's source (assets/places/<name>.json).
-PlaceArt BuildGarage(const Json& source, const PlacePaths& paths);
-PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths);
+// Each takes its place's source (assets/places/<name>.json) and the pictures that its surfaces are painted
+// with.
+PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets);
+PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheets);
 /// A drag strip by the water, by day, or between towers, by night, as `source` says.
-PlaceArt BuildArena(const Json& source, const PlacePaths& paths);
+PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets);
 
 /// The components that every place's root carries, and the nodes that hold its reflections and main light.
 nlohmann::json RootComponents(const PlacePaths& paths);

@@ -111,7 +111,7 @@ void TyreStack(PlaceBuilder& place, const Vector3& foot, int count) {
 
 }  // namespace
 
-PlaceArt BuildGarage(const Json& source, const PlacePaths& paths) {
+PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets) {
     // The car stands at (-9.24, 0, -3.32); the home camera looks at it from the side of -x.
     Room room{.low = {-21, 0, -12}, .high = {-1, 4.4f, 5}};
     for (float x = -18; x <= -3; x += 5) {
@@ -119,7 +119,8 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths) {
             room.lights.push_back({x, 4.36f, z});
         }
     }
-    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 7)));
+    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 7)),
+                       std::move(sheets));
     Shell(place, room, Color("#3b4047"), Color("#7a8089"), Color("#3a3d42"), 1.0f);
 
     // The bay: a painted square round the car, and a turntable flush with the floor.
@@ -219,7 +220,7 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths) {
             surroundings, std::move(lighting)};
 }
 
-PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths) {
+PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheets) {
     // The four places, a little beyond where their cameras aim, so that each car fills its picture.
     const std::array<std::array<Vector3, 2>, 4> views{
         {{Vector3(2.88f, 1.03f, -4.86f), Vector3(1.202901f, 0.5526071f, -6.761536f)},
@@ -240,7 +241,8 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths) {
         room.lights.push_back(slot + Vector3(0, 5.96f, -1.6f));
         room.lights.push_back(slot + Vector3(0, 5.96f, 1.6f));
     }
-    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 5)));
+    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 5)),
+                       std::move(sheets));
     Shell(place, room, Color("#c9ced6"), Color("#9aa4b2"), Color("#c0c6ce"), 1.5f);
     Node cars{.name = "cars"};
     for (std::size_t i = 0; i < slots.size(); ++i) {
