@@ -368,18 +368,47 @@ void Port(PlaceBuilder& place, const Look& look) {
             }
         }
     }
-    // Gantry cranes over the stacks.
+    // Gantry cranes over the stacks: braced legs on bogies, girders with the terminal's name, a trolley with
+    // its cab, and a spreader hanging on its ropes.
+    const Sheet& sheet = place.sheets().surfaces;
+    const Faces girder{.side = sheet["girder"], .end = sheet["girder"].Part({0, 0}, {0.05f, 1})};
+    const Faces cab{.side = sheet["cab"], .end = sheet["cab"].Part({0, 0}, {0.5f, 1})};
+    const Rgba dark = Color("#2b2e33");
     for (float z = 60; z < to; z += 170 + random.Value() * 60) {
         const Rgba paint = random.Chance(0.5f) ? Color("#f39c12") : Color("#1e5fa8");
         for (const float x : {-20.0f, -56.0f}) {
             for (const float dz : {-6.0f, 6.0f}) {
-                place.Box({x - 0.6f, 0, z + dz - 0.6f}, {x + 0.6f, 24, z + dz + 0.6f}, paint);
+                place.Box({x - 0.6f, 2, z + dz - 0.6f}, {x + 0.6f, 23, z + dz + 0.6f}, paint);
+                place.Box({x - 0.9f, 0, z + dz - 1.6f}, {x + 0.9f, 1.3f, z + dz + 1.6f}, dark);
             }
-            place.Box({x - 0.8f, 1.2f, z - 6.5f}, {x + 0.8f, 2, z + 6.5f}, paint * 0.8f);
+            place.Box({x - 0.8f, 1.3f, z - 7.6f}, {x + 0.8f, 2.2f, z + 7.6f}, paint * 0.8f);
+            place.Beam({x, 2.2f, z - 5.6f}, {x, 21, z + 5.6f}, 0.35f, paint * 0.85f);
+            place.Beam({x, 2.2f, z + 5.6f}, {x, 21, z - 5.6f}, 0.35f, paint * 0.85f);
+            place.Box({x - 0.5f, 12, z - 5.6f}, {x + 0.5f, 12.6f, z + 5.6f}, paint * 0.85f);
+            // Black and yellow at the foot, where the straddle trucks pass.
+            for (int band = 0; band < 4; ++band) {
+                const float y = 2.2f + band * 0.5f;
+                for (const float dz : {-6.0f, 6.0f}) {
+                    place.Box({x - 0.62f, y, z + dz - 0.62f}, {x + 0.62f, y + 0.25f, z + dz + 0.62f},
+                              Color("#1a1a1a"));
+                    place.Box({x - 0.62f, y + 0.25f, z + dz - 0.62f}, {x + 0.62f, y + 0.5f, z + dz + 0.62f},
+                              Color("#f2c21b"));
+                }
+            }
         }
-        place.Box({-57, 23, z - 6.8f}, {-19, 25.5f, z - 5.2f}, paint);
-        place.Box({-57, 23, z + 5.2f}, {-19, 25.5f, z + 6.8f}, paint);
-        place.Box({-40, 20.5f, z - 3}, {-36, 23, z + 3}, Color("#eceff1"));
+        place.Box({-57, 23, z - 6.8f}, {-19, 25.5f, z - 5.2f}, paint, girder);
+        place.Box({-57, 23, z + 5.2f}, {-19, 25.5f, z + 6.8f}, paint, girder);
+        // A rail along the walkway on top.
+        place.Box({-57, 26.4f, z - 6.8f}, {-19, 26.5f, z - 6.7f}, Color("#f2c21b"));
+        place.Box({-57, 26.4f, z + 6.7f}, {-19, 26.5f, z + 6.8f}, Color("#f2c21b"));
+        const float trolley = -44 + random.Value() * 16;
+        place.Box({trolley - 2.5f, 25.5f, z - 5.2f}, {trolley + 2.5f, 27, z + 5.2f}, paint * 0.75f);
+        place.Box({trolley - 2, 20.5f, z - 3}, {trolley + 2, 23, z + 3}, kWhite, cab);
+        const float hook = 9 + random.Value() * 8;
+        for (const float dz : {-1.5f, 1.5f}) {
+            place.Beam({trolley, 20.5f, z + dz}, {trolley, hook + 0.5f, z + dz}, 0.06f, dark);
+        }
+        place.Box({trolley - 1.3f, hook, z - 6}, {trolley + 1.3f, hook + 0.5f, z + 6}, Color("#f2c21b"));
     }
     // The quay, and ship-to-shore cranes at its edge with their booms over the water.
     // The yard's slabs, ten metres a picture.
@@ -401,27 +430,65 @@ void Port(PlaceBuilder& place, const Look& look) {
                {Vector3(40, 0, from), Vector3(40, 0, to), Vector3(90, 0, to), Vector3(90, 0, from)},
                {0, 1, 0}, look.ground);
     place.Box({-82, -2, from}, {-80, 0.3f, to}, Color("#6f6a60"));
+    // Ship-to-shore cranes: a portal of braced legs, a lattice boom reaching out over the water and back
+    // over the quay, the machinery house, and the stays from the apex.
     for (float z = 20; z < to; z += 240 + random.Value() * 80) {
         const Rgba paint = Color("#d9472b");
+        const Rgba steel = paint * 0.85f;
         for (const float dx : {-77.0f, -63.0f}) {
             for (const float dz : {-8.0f, 8.0f}) {
-                place.Box({dx - 0.9f, 0, z + dz - 0.9f}, {dx + 0.9f, 44, z + dz + 0.9f}, paint);
+                place.Box({dx - 0.9f, 1.4f, z + dz - 0.9f}, {dx + 0.9f, 44, z + dz + 0.9f}, paint);
+                place.Box({dx - 1.1f, 0, z + dz - 2}, {dx + 1.1f, 1.4f, z + dz + 2}, dark);
+            }
+            place.Beam({dx, 3, z - 7.4f}, {dx, 24, z + 7.4f}, 0.5f, steel);
+            place.Beam({dx, 3, z + 7.4f}, {dx, 24, z - 7.4f}, 0.5f, steel);
+            place.Box({dx - 0.7f, 24, z - 8}, {dx + 0.7f, 25.4f, z + 8}, paint);
+        }
+        for (const float dz : {-8.0f, 8.0f}) {
+            place.Box({-77, 30, z + dz - 0.6f}, {-63, 31.2f, z + dz + 0.6f}, paint);
+        }
+        // The boom: chords along it, braced in a zigzag on each side and across the top.
+        const float tip = -150;
+        const float tail = -48;
+        for (const float dz : {-2.4f, 2.4f}) {
+            place.Box({tip, 44, z + dz - 0.3f}, {tail, 44.8f, z + dz + 0.3f}, paint);
+            place.Box({tip, 47.6f, z + dz - 0.25f}, {tail, 48.1f, z + dz + 0.25f}, paint);
+            for (float x = tip; x < tail - 1; x += 4) {
+                place.Beam({x, 44.8f, z + dz}, {x + 2, 47.6f, z + dz}, 0.22f, steel);
+                place.Beam({x + 2, 47.6f, z + dz}, {x + 4, 44.8f, z + dz}, 0.22f, steel);
             }
         }
-        place.Box({-150, 44, z - 2.5f}, {-50, 47, z + 2.5f}, paint);
-        place.Box({-70, 47, z - 4}, {-62, 58, z + 4}, Color("#f2f2f2"));
-        place.Box({-78, 50, z - 1}, {-54, 51, z + 1}, paint * 0.8f);
+        for (float x = tip; x < tail; x += 8) {
+            place.Box({x - 0.15f, 47.7f, z - 2.4f}, {x + 0.15f, 48, z + 2.4f}, steel);
+        }
+        place.Box({-70, 48.1f, z - 4}, {-60, 55, z + 4}, kWhite, cab);
+        // The apex, and the stays that hold the boom.
+        for (const float dz : {-2.2f, 2.2f}) {
+            place.Beam({-72, 48, z + dz}, {-68, 68, z + dz * 0.4f}, 0.7f, paint);
+            place.Beam({-62, 48, z + dz}, {-66, 68, z + dz * 0.4f}, 0.7f, paint);
+            place.Beam({-67, 67, z + dz * 0.4f}, {tip + 6, 48.1f, z + dz}, 0.16f, dark);
+            place.Beam({-67, 67, z + dz * 0.4f}, {-110, 48.1f, z + dz}, 0.16f, dark);
+            place.Beam({-67, 67, z + dz * 0.4f}, {tail, 48.1f, z + dz}, 0.16f, dark);
+        }
+        place.Box({-69, 67, z - 1.2f}, {-65, 69, z + 1.2f}, paint);
+        place.LampBox({-67.3f, 69, z - 0.3f}, {-66.7f, 69.5f, z + 0.3f}, Color("#ff3a2a"));
     }
     // The water, darker out towards the sea, and ships moored along the quay.
+    // Near the quay the water's picture is forty metres a cell; further out, where fog covers it, eighty.
+    const Patch& water = sheet["water"];
     for (float z = from; z < to; z += 80) {
-        for (float x = -560; x < -82; x += 80) {
+        for (float x = -562; x < -82 - 1e-3f;) {
+            const float cell = x < -322 ? 80.0f : 40.0f;
             const auto tone = [&](float px) {
-                return glm::mix(Color("#1f5f7a"), Color("#2f86a3"), (px + 560) / 480);
+                return glm::mix(Color("#2a6f8c"), Color("#3f97b5"), (px + 562) / 480);
             };
-            place.Shaded(Coat::lit,
-                         {Vector3(x, -1.2f, z), Vector3(x, -1.2f, z + 80), Vector3(x + 80, -1.2f, z + 80),
-                          Vector3(x + 80, -1.2f, z)},
-                         {0, 1, 0}, {tone(x), tone(x), tone(x + 80), tone(x + 80)});
+            for (float cz = z; cz < z + 80 - 1e-3f; cz += cell) {
+                place.Shaded(Coat::lit,
+                             {Vector3(x, -1.2f, cz), Vector3(x, -1.2f, cz + cell),
+                              Vector3(x + cell, -1.2f, cz + cell), Vector3(x + cell, -1.2f, cz)},
+                             {0, 1, 0}, {tone(x), tone(x), tone(x + cell), tone(x + cell)}, water);
+            }
+            x += cell;
         }
     }
     for (float z = 120; z < to; z += 380 + random.Value() * 120) {

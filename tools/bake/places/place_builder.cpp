@@ -190,6 +190,20 @@ void PlaceBuilder::Glow(const Vector3& center, const Vector3& normal, Vector2 si
          Rgba(glm::min(Vector3(color) * kGlowGain, 1.0f), 1), patch);
 }
 
+void PlaceBuilder::Beam(const Vector3& from, const Vector3& to, float thickness, Rgba color) {
+    const Vector3 along = normalize(to - from);
+    const Vector3 up = std::abs(along.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+    const Vector3 a = normalize(cross(along, up)) * (thickness / 2);
+    const Vector3 b = normalize(cross(a, along)) * (thickness / 2);
+    const std::array<Vector3, 4> around{a, b, -a, -b};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 n = around[i];
+        const Vector3 side = around[(i + 1) % 4];
+        Quad(Coat::lit, {from + n - side, to + n - side, to + n + side, from + n + side}, normalize(n),
+             color);
+    }
+}
+
 void PlaceBuilder::Pole(const Vector3& foot, float radius, float height, Rgba color, int sides) {
     for (int i = 0; i < sides; ++i) {
         const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);

@@ -81,6 +81,8 @@ public:
     /// picture of the glows' sheet is given.
     void Glow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color,
               const Patch& patch = {});
+    /// A square bar `thickness` across from one point to another, without its ends: a brace, a strut.
+    void Beam(const Vector3& from, const Vector3& to, float thickness, Rgba color);
     /// An upright cylinder of `sides` faces.
     void Pole(const Vector3& foot, float radius, float height, Rgba color, int sides = 6);
     /// A box of `lamp` faces.
