@@ -31,7 +31,7 @@ Look LookOf(const Json& source) {
     Look look;
     look.night = source.GetString("kind") == "city";
     if (look.night) {
-        look.asphalt = Color("#2a2c33");
+        look.asphalt = Color("#24272f");
         look.line = Color("#d8dade");
         look.rubber = Color("#101114");
         look.barrier = Color("#8a8f99");
@@ -77,7 +77,7 @@ struct Lamps {
             const Vector3 to = *lamp - position;
             const float d2 = dot(to, to);
             const float facing = glm::max(dot(normal, to / std::sqrt(d2 + 1e-6f)), 0.0f) * 0.8f + 0.2f;
-            sum += color * (150.0f / (d2 + 30.0f)) * facing;
+            sum += color * (95.0f / (d2 + 30.0f)) * facing;
         }
         return sum;
     }
@@ -512,67 +512,134 @@ void Port(PlaceBuilder& place, const Look& look) {
     }
 }
 
-/// Towers with lit windows, shop signs in neon, and the lamps that light the road.
+/// A mirror image on the wet road of a light that stands over (x, z): a streak from `fromX` to `nearX`, on
+/// the camera's side. The race camera looks back along the track as well as across it, so the streak runs
+/// from the light's foot back towards it, and stands upright in the picture as a reflection does.
+void Reflection(PlaceBuilder& place, const Vector2& light, float fromX, float nearX, float width,
+                Rgba color) {
+    constexpr float kLean = 0.56f;
+    const Patch& streak = place.sheets().glows["streak"];
+    const auto on = [&](float x) { return Vector3(x, 0.03f, light.y + (x - light.x) * kLean); };
+    const Vector3 across = normalize(Vector3(-kLean, 0, 1)) * (width / 2);
+    // The streak's foot is its picture's bottom edge. Its strength is in the colour alone.
+    place.Quad(Coat::glow, {on(fromX) - across, on(nearX) - across, on(nearX) + across, on(fromX) + across},
+               {0, 1, 0}, Rgba(Vector3(color), 1), streak);
+}
+
+/// Towers with lit windows, shops and their signs in neon, and the lamps that light the road, all of it
+/// mirrored in the wet asphalt.
 void City(PlaceBuilder& place, const Lamps& lamps) {
     Random& random = place.random();
+    const Sheet& sheet = place.sheets().surfaces;
+    const Sheet& glows = place.sheets().glows;
     const float from = -kBehindStart - 100;
     const float to = kMile + kRunOff + 100;
-    const std::array<Rgba, 5> neon{Color("#ff2bd6"), Color("#20e3ff"), Color("#ff4d3a"), Color("#9cff3a"),
-                                   Color("#ffc23a")};
-    const std::array<Rgba, 4> facades{Color("#3a3f4d"), Color("#2f3442"), Color("#4a4550"), Color("#353b45")};
-    // Pavements and the kerb.
-    place.Quad(Coat::lit,
-               {Vector3(-22, 0.15f, from), Vector3(-22, 0.15f, to), Vector3(-kBarrier - 0.5f, 0.15f, to),
-                Vector3(-kBarrier - 0.5f, 0.15f, from)},
-               {0, 1, 0}, Color("#3b3d44"));
+    struct Style {
+        std::array<std::string_view, 2> tiles;
+        Rgba body;
+        Rgba light;  ///< What its windows throw on the road.
+    };
+    const std::array<Style, 3> styles{
+        {{{"facade_glass_1", "facade_glass_2"}, Color("#1b2533"), Color("#bfe0ff")},
+         {{"facade_brick_1", "facade_brick_2"}, Color("#4a2d26"), Color("#ffc98a")},
+         {{"facade_concrete_1", "facade_concrete_2"}, Color("#3d4047"), Color("#ffd9a0")}}};
+    constexpr std::array<std::string_view, 3> kShops{"shop_noodles", "shop_arcade", "shop_market"};
+    struct Sign {
+        std::string_view name;
+        Rgba color;
+    };
+    const std::array<Sign, 7> signs{{{"neon_nova", Color("#ff3ad0")},
+                                     {"neon_kiko", Color("#29e6ff")},
+                                     {"neon_zephyr", Color("#ff5a3a")},
+                                     {"neon_lumen", Color("#b4ff3a")},
+                                     {"neon_pixel", Color("#ffc83a")},
+                                     {"neon_orbit", Color("#7a8bff")},
+                                     {"neon_market", Color("#3affa0")}}};
+    // A facade's picture is three bays of 2.6 metres and three storeys of 3.4, over a shop's height.
+    constexpr float kBay = 7.8f;
+    constexpr float kStoreys = 10.2f;
+    constexpr float kStreet = 4.4f;
+    // The pavement, in flags.
+    const Patch& pavement = sheet["pavement"];
+    for (float z = from; z < to; z += 10) {
+        for (float x = -22; x < -kBarrier - 0.5f - 1e-3f; x += 10) {
+            const float x1 = std::min(x + 10, -kBarrier - 0.5f);
+            place.Quad(Coat::lit,
+                       {Vector3(x, 0.15f, z), Vector3(x, 0.15f, z + 10), Vector3(x1, 0.15f, z + 10),
+                        Vector3(x1, 0.15f, z)},
+                       {0, 1, 0}, Color("#3b3d44"), pavement.Part({0, 0}, {(x1 - x) / 10, 1}));
+        }
+    }
     for (const float side : {-1.0f, 1.0f}) {
         for (float z = from; z < to;) {
-            const float width = 18 + random.Value() * 26;
+            const int bays = 2 + random.Range(0, 4);
+            const float width = bays * kBay;
             const float depth = 16 + random.Value() * 20;
-            const float height = 18 + random.Value() * random.Value() * 110;
+            const int rows = 1 + random.Range(0, 3) + (random.Chance(0.35f) ? random.Range(2, 9) : 0);
+            const float height = kStreet + rows * kStoreys + 0.8f;
             const float front = side < 0 ? -22 : 24;
             const float back = front + side * depth;
-            const Rgba facade = facades[random.Index(facades.size())];
-            place.Box({std::min(front, back), 0, z}, {std::max(front, back), height, z + width}, facade);
-            // Windows on the face towards the strip: each storey a row, most of them lit.
-            const float face = front - side * 0.05f;
-            const Rgba warm = Color("#ffd28a");
-            const Rgba cool = Color("#bfe3ff");
-            const float storey = 3.4f;
-            for (float y = 4; y + 2 < height; y += storey) {
-                for (float wz = z + 1.2f; wz + 1.6f < z + width - 0.6f; wz += 2.6f) {
-                    const float chance = random.Value();
-                    const Rgba pane = chance < 0.55f   ? warm * (0.7f + 0.3f * random.Value())
-                                      : chance < 0.75f ? cool * 0.8f
-                                                       : Color("#1a1d26");
-                    place.Quad(Coat::lamp,
-                               {Vector3(face, y, wz), Vector3(face, y + 1.8f, wz),
-                                Vector3(face, y + 1.8f, wz + 1.6f), Vector3(face, y, wz + 1.6f)},
-                               {-side, 0, 0}, pane);
+            const Style& style = styles[random.Index(styles.size())];
+            place.Box({std::min(front, back), 0, z}, {std::max(front, back), height, z + width}, style.body);
+            // The face towards the strip, a picture for each three bays and three storeys, lit from within.
+            const float face = front - side * 0.04f;
+            const Vector3 right(0, 0, -side * kBay);
+            for (int row = 0; row < rows; ++row) {
+                for (int bay = 0; bay < bays; ++bay) {
+                    const float z0 = side < 0 ? z + bay * kBay : z + (bay + 1) * kBay;
+                    const float shade = 0.8f + 0.2f * random.Value();
+                    place.Panel(Coat::lamp, {face, kStreet + row * kStoreys, z0}, right, {0, kStoreys, 0},
+                                sheet[style.tiles[random.Index(2)]], Rgba(Vector3(shade), 1));
                 }
             }
-            // A shop front at street level, with a neon sign over it.
+            // Its windows, softly, on the road.
             if (side < 0) {
-                const Rgba sign = neon[random.Index(neon.size())];
-                place.Quad(
-                    Coat::lamp,
-                    {Vector3(face - 0.02f, 0.4f, z + 2), Vector3(face - 0.02f, 3.2f, z + 2),
-                     Vector3(face - 0.02f, 3.2f, z + width - 2), Vector3(face - 0.02f, 0.4f, z + width - 2)},
-                    {1, 0, 0}, Color("#f5dfb0") * 0.75f);
-                const float y = 4.2f + random.Value() * 2;
-                const float length = std::min(width - 4, 6 + random.Value() * 8);
-                place.LampBox({face + 0.05f, y, z + 2}, {face + 0.2f, y + 0.16f, z + 2 + length}, sign);
-                place.LampBox({face + 0.05f, y + 1.1f, z + 2},
-                              {face + 0.2f, y + 1.26f, z + 2 + length * 0.7f}, sign);
-                place.Glow({face + 0.4f, y + 0.6f, z + 2 + length / 2}, {1, 0, 0}, {length + 3, 3.5f},
-                           sign * 0.35f);
-                // Its colour on the wet road.
-                place.Glow({-2.5f, 0.03f, z + 2 + length / 2}, {0, 1, 0}, {9, length * 0.6f}, sign * 0.12f);
+                Reflection(place, {face, z + width / 2}, -kBarrier, 2.5f, width * 0.6f, style.light * 0.22f);
+            }
+            // Shops at street level; on the far side, each with a sign in neon over it.
+            const int shops = std::max(1, static_cast<int>(std::lround(width / 12)));
+            const float shopWidth = width / static_cast<float>(shops);
+            for (int shop = 0; shop < shops; ++shop) {
+                const float z0 = side < 0 ? z + shop * shopWidth : z + (shop + 1) * shopWidth;
+                place.Panel(Coat::lamp, {face - side * 0.01f, 0, z0}, {0, 0, -side * shopWidth},
+                            {0, kStreet, 0}, sheet[kShops[random.Index(kShops.size())]],
+                            Rgba(Vector3(0.78f), 1));
+                const float middle = z + (static_cast<float>(shop) + 0.5f) * shopWidth;
+                if (side < 0) {
+                    Reflection(place, {face, middle}, -kBarrier, 1.5f, shopWidth * 0.5f,
+                               Color("#ffdca0") * 0.4f);
+                }
+                if (side < 0 && random.Chance(0.75f)) {
+                    const Sign& sign = signs[random.Index(signs.size())];
+                    const float length = std::min(shopWidth - 1, 9.0f + random.Value() * 3);
+                    const float y = kStreet + 0.5f + random.Value() * 1.5f;
+                    place.Box({face, y + 0.2f, middle - length / 2 - 0.2f},
+                              {face + 0.15f, y + length / 4 - 0.2f, middle + length / 2 + 0.2f},
+                              Color("#15161a"));
+                    place.Panel(Coat::glow, {face + 0.3f, y, middle - length / 2}, {0, 0, length},
+                                {0, length / 4, 0}, glows[sign.name], kWhite);
+                    place.Glow({face + 0.1f, y + length / 8, middle}, {1, 0, 0},
+                               {length * 1.5f, length * 0.7f}, sign.color * 0.16f);
+                    Reflection(place, {face, middle}, -kBarrier, 3.5f, length * 0.5f, sign.color);
+                }
+            }
+            // On the roof: plant, a water tank, and on the tallest a mast with its warning light.
+            const float roofX = front + side * depth * 0.5f;
+            place.Box({roofX - 2, height, z + 2}, {roofX + 2, height + 1.6f, z + 5}, Color("#5a5e66"));
+            if (random.Chance(0.5f)) {
+                place.Pole({roofX + side * 3, height, z + width - 4}, 1.3f, 3, Color("#6a5a4a"), 8);
+            }
+            if (rows > 5) {
+                place.Pole({roofX, height, z + width / 2}, 0.15f, 12, Color("#8a8f99"));
+                place.LampBox({roofX - 0.25f, height + 12, z + width / 2 - 0.25f},
+                              {roofX + 0.25f, height + 12.5f, z + width / 2 + 0.25f}, Color("#ff3030"));
+                place.Glow({roofX + 0.3f, height + 12.25f, z + width / 2}, {1, 0, 0}, {3, 3},
+                           Color("#ff3030") * 0.4f);
             }
             z += width + 2 + random.Value() * 8;
         }
     }
-    // The lamps: a pole, an arm over the road, a head, its halo and its streak on the wet asphalt.
+    // The lamps: a pole, an arm over the road, a head, its halo, the pool it lights and its mirror image.
     for (const Vector3& lamp : lamps.at) {
         const float side = lamp.x < 0 ? -1.0f : 1.0f;
         const float poleX = side < 0 ? -kBarrier - 1 : kCameraSide + 1;
@@ -581,8 +648,9 @@ void City(PlaceBuilder& place, const Lamps& lamps) {
                   {std::max(poleX, lamp.x), 8.95f, lamp.z + 0.06f}, Color("#555a63"));
         place.LampBox({lamp.x - 0.5f, 8.55f, lamp.z - 0.22f}, {lamp.x + 0.5f, 8.7f, lamp.z + 0.22f},
                       Color("#fff1d0"));
-        place.Glow({lamp.x + 0.3f, 8.5f, lamp.z}, {1, 0, 0}, {3.2f, 2.4f}, Color("#ffc070") * 0.5f);
-        place.Glow({lamp.x * 0.6f, 0.02f, lamp.z}, {0, 1, 0}, {14, 2.2f}, Color("#ffb060") * 0.22f);
+        place.Glow({lamp.x + 0.3f, 8.5f, lamp.z}, {1, 0, 0}, {3.6f, 2.8f}, Color("#ffc070") * 0.55f);
+        place.Glow({lamp.x, 0.02f, lamp.z}, {0, 1, 0}, {10, 10}, Color("#ffb060") * 0.16f);
+        Reflection(place, {lamp.x, lamp.z}, lamp.x - 1.5f, kRoadHalf + 1.5f, 1.6f, Color("#ffd090"));
     }
 }
 

@@ -63,11 +63,12 @@ Sheet Pack(const std::vector<std::pair<std::string, Image>>& pictures) {
 using Pictures = std::map<std::string, std::vector<std::pair<std::string, Drawing>>>;
 
 /// The groups of pictures that `source` names for one of its sheets, drawn and packed, with a white "plain".
-Sheet DrawSheet(const Json& source, std::string_view sheet, const Pictures& pictures) {
+Sheet DrawSheet(const Json& source, std::string_view sheet, const Pictures& pictures,
+                std::vector<std::pair<std::string, Image>> drawn = {}) {
     if (!source.Contains("sheets") || !source["sheets"].Contains(sheet)) {
-        return {};
+        return drawn.empty() ? Sheet{} : Pack(drawn);
     }
-    std::vector<std::pair<std::string, Image>> drawn{{"plain", Image(8, 8, Pixel(255, 255, 255, 255))}};
+    drawn.emplace_back("plain", Image(8, 8, Pixel(255, 255, 255, 255)));
     for (const Json& group : source["sheets"][sheet]) {
         const auto found = pictures.find(group.AsString());
         if (found == pictures.end()) {
@@ -83,7 +84,7 @@ Sheet DrawSheet(const Json& source, std::string_view sheet, const Pictures& pict
 PlaceArt Build(const Json& source, const PlacePaths& paths, const Pictures& pictures) {
     const std::string kind = source.GetString("kind");
     Sheets sheets{.surfaces = DrawSheet(source, "surfaces", pictures),
-                  .glows = GlowSheet(),
+                  .glows = DrawSheet(source, "glows", pictures, GlowPictures()),
                   .sky = DrawSheet(source, "sky", pictures)};
     if (sheets.surfaces.patches.empty()) {
         sheets.surfaces = Pack({{"plain", Image(8, 8, Pixel(255, 255, 255, 255))}});

@@ -33,12 +33,12 @@ const Patch& Sheet::operator[](std::string_view name) const {
     return found->second;
 }
 
-Sheet GlowSheet() {
+std::vector<std::pair<std::string, Image>> GlowPictures() {
     constexpr int kSpot = 64;
-    constexpr int kStreakLeft = 72;
     constexpr int kStreak = 32;
     constexpr int kHeight = 128;
-    Sheet sheet{.image = Image(kStreakLeft + kStreak, kHeight)};
+    Image spot(kSpot, kSpot);
+    Image streak(kStreak, kHeight);
     const auto alpha = [](float a) {
         return Pixel(255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * glm::clamp(a, 0.0f, 1.0f))));
     };
@@ -46,7 +46,7 @@ Sheet GlowSheet() {
         for (int x = 0; x < kSpot; ++x) {
             const Vector2 from = (Vector2(x, y) + 0.5f) / (kSpot / 2.0f) - 1.0f;
             const float fall = glm::max(1 - glm::length(from), 0.0f);
-            sheet.image.At(x, y) = alpha(fall * fall * (0.6f + 0.4f * fall));
+            spot.At(x, y) = alpha(fall * fall * (0.6f + 0.4f * fall));
         }
     }
     // The streak: brightest a little way from its foot, fading along its length, and cut across by ripples.
@@ -58,14 +58,10 @@ Sheet GlowSheet() {
         for (int x = 0; x < kStreak; ++x) {
             const float across = std::abs((static_cast<float>(x) + 0.5f) / (kStreak / 2.0f) - 1.0f);
             const float core = std::exp(-across * across * 9) * 0.8f + std::exp(-across * across * 40) * 0.4f;
-            sheet.image.At(kStreakLeft + x, y) = alpha(core * length * ripple);
+            streak.At(x, y) = alpha(core * length * ripple);
         }
     }
-    const Vector2 size(sheet.image.width(), sheet.image.height());
-    sheet.patches["spot"] = {Vector2(0, kHeight - kSpot) / size, Vector2(kSpot, kHeight) / size};
-    sheet.patches["streak"] = {Vector2(kStreakLeft, 0) / size,
-                               Vector2(kStreakLeft + kStreak, kHeight) / size};
-    return sheet;
+    return {{"spot", std::move(spot)}, {"streak", std::move(streak)}};
 }
 
 PlaceBuilder::PlaceBuilder(Lighting lighting, std::uint64_t seed, Sheets sheets, float stretch)

@@ -111,8 +111,8 @@ private:
 
 /// A colour from "#rrggbb".
 Rgba Color(std::string_view hex);
-/// The glows' sheet: a round "spot" that fades to nothing at its edge, and a "streak", long and broken by
-/// ripples, as a light is mirrored in a wet road.
-Sheet GlowSheet();
+/// The glows that every place has: a round "spot" that fades to nothing at its edge, and a "streak", long and
+/// broken by ripples, as a light is mirrored in a wet road, brightest near its foot (its bottom edge).
+std::vector<std::pair<std::string, Image>> GlowPictures();
 
 }  // namespace Tavro::Bake
