@@ -200,17 +200,22 @@ void PlaceBuilder::Beam(const Vector3& from, const Vector3& to, float thickness,
     }
 }
 
-void PlaceBuilder::Pole(const Vector3& foot, float radius, float height, Rgba color, int sides) {
+void PlaceBuilder::Pole(const Vector3& foot, float radius, float height, Rgba color, int sides,
+                        const Patch& patch) {
     for (int i = 0; i < sides; ++i) {
         const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
         const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(sides);
         const Vector3 d0(std::cos(a0), 0, std::sin(a0));
         const Vector3 d1(std::cos(a1), 0, std::sin(a1));
         const Vector3 normal = normalize(d0 + d1);
+        // Going round the other way keeps the picture the right way round from outside.
+        const Patch slice = patch.empty() ? patch
+                                          : patch.Part({1 - static_cast<float>(i) / sides, 0},
+                                                       {1 - static_cast<float>(i + 1) / sides, 1});
         Quad(Coat::lit,
              {foot + d0 * radius, foot + d0 * radius + Vector3(0, height, 0),
               foot + d1 * radius + Vector3(0, height, 0), foot + d1 * radius},
-             normal, color);
+             normal, color, slice);
     }
 }
 

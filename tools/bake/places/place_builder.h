@@ -83,8 +83,9 @@ public:
               const Patch& patch = {});
     /// A square bar `thickness` across from one point to another, without its ends: a brace, a strut.
     void Beam(const Vector3& from, const Vector3& to, float thickness, Rgba color);
-    /// An upright cylinder of `sides` faces.
-    void Pole(const Vector3& foot, float radius, float height, Rgba color, int sides = 6);
+    /// An upright cylinder of `sides` faces, a picture wrapped round it if one is given.
+    void Pole(const Vector3& foot, float radius, float height, Rgba color, int sides = 6,
+              const Patch& patch = {});
     /// A box of `lamp` faces.
     void LampBox(const Vector3& low, const Vector3& high, Rgba color);
 
