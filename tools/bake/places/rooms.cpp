@@ -319,7 +319,9 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
     }
     PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 5)),
                        std::move(sheets));
-    Shell(place, room, {Color("#c9ced6")}, {Color("#9aa4b2")}, Color("#c0c6ce"), 1.5f);
+    const Sheet& sheet = place.sheets().surfaces;
+    Shell(place, room, {Color("#c9ced6"), sheet["floor"], 3}, {Color("#b4bcc6"), sheet["wall"], 4.5f},
+          Color("#c0c6ce"), 1.5f);
     Node cars{.name = "cars"};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Vector3& slot = slots[i];
@@ -338,7 +340,8 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
         }
         place.Glow(slot + Vector3(-5.5f, 2.2f, 0), {1, 0, 0}, {7, 3.4f}, Color("#5fc8f0") * 0.2f);
         // A backdrop panel behind each car, lit along its top edge.
-        place.Box(slot + Vector3(-6.6f, 0, -3.5f), slot + Vector3(-6.3f, 4.2f, 3.5f), Color("#1a2a3e"));
+        place.Box(slot + Vector3(-6.6f, 0, -3.5f), slot + Vector3(-6.3f, 4.2f, 3.5f), kWhite,
+                  {.side = sheet["backdrop"], .end = sheet["backdrop"].Part({0, 0}, {0.02f, 1})});
         place.LampBox(slot + Vector3(-6.32f, 4.0f, -3.4f), slot + Vector3(-6.28f, 4.1f, 3.4f),
                       Color("#9ce2ff"));
         place.LampBox(slot + Vector3(-6.32f, 0.3f, -3.4f), slot + Vector3(-6.28f, 0.36f, 3.4f),
