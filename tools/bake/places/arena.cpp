@@ -771,45 +771,13 @@ void Sky(PlaceBuilder& place, const Look& look) {
     }
 }
 
-Rgba Surroundings(const Vector3& d, const Look& look) {
-    if (look.night) {
-        Rgba color = NightSky(d);
-        // Towers on both sides, with lit windows, and lamps streaming overhead.
-        const float side = std::abs(d.x);
-        if (d.y < 0.55f * side && side > 0.3f) {
-            color = Color("#1c1f2a");
-            const float row = std::fmod(std::abs(d.y / side) * 40, 1.0f);
-            const float column = std::fmod(std::abs(d.z / side) * 30 + 0.5f, 1.0f);
-            if (row > 0.35f && column > 0.3f &&
-                std::fmod(std::floor(d.y * 97) + std::floor(d.z * 61), 3) != 0) {
-                color = Color("#ffcf8a") * 0.8f;
-            }
-        }
-        if (d.y > 0.5f && std::fmod(std::abs(d.z / d.y) * 3, 1.0f) < 0.12f && std::abs(d.x / d.y) < 0.7f) {
-            color = Color("#fff0d0");
-        }
-        if (d.y < 0) {
-            color = glm::mix(Color("#15161c"), Color("#40302a"), glm::clamp(1 + d.y * 3, 0.0f, 1.0f));
-        }
-        return color;
-    }
-    Rgba color = DaySky(d, look);
-    if (d.y < 0) {
-        color = glm::mix(Color("#5b5e62"), Color("#9aa0a4"), glm::clamp(1 + d.y * 2, 0.0f, 1.0f));
-    } else if (d.y < 0.22f * std::abs(d.x) && std::abs(d.x) > 0.35f) {
-        // Container stacks: bands of colour, with gaps.
-        const float along = d.z / std::abs(d.x);
-        const int block = static_cast<int>(std::floor(along * 6 + 50));
-        const std::array<Rgba, 5> paints{Color("#c0392b"), Color("#1f6fb2"), Color("#e67e22"),
-                                         Color("#2e8b57"), Color("#8e9aa6")};
-        if (d.y < (0.08f + 0.12f * static_cast<float>(block % 3) / 2) * std::abs(d.x)) {
-            color = paints[static_cast<std::size_t>(block) % paints.size()] * 0.9f;
-        }
-    }
-    return color;
-}
-
 }  // namespace
+
+/// The box of reflections repeats along the strip, a lamp's or a mast's spacing at a time; they are seen
+/// from a stretch that stands for all the others, away from the start.
+Vector3 ReflectionEye(const Look& look) {
+    return {0, 8, look.night ? 288.0f : 300.0f};
+}
 
 PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets) {
     const Look look = LookOf(source);
@@ -847,7 +815,7 @@ PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets) 
     std::vector<Node> extra{ReflectionNode(paths, {0, 8, 0}, {30, 24, look.night ? 32.0f : 60.0f}, true),
                             SunNode(look.sunTowards, Rgba(look.sunColor, 1))};
     return {place.Finish("arena", {{"components", RootComponents(paths)}}, std::move(extra)),
-            [look](const Vector3& d) { return Surroundings(d, look); }, std::move(setting)};
+            ReflectionEye(look), std::move(setting)};
 }
 
 }  // namespace Tavro::Bake

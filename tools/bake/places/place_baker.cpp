@@ -6,39 +6,14 @@
 
 #include "bake/image/image.h"
 #include "bake/image/packing.h"
+#include "bake/places/cube_render.h"
 #include "bake/places/places.h"
 #include "bake/svg/drawing.h"
 
 namespace Tavro::Bake {
 namespace {
 
-constexpr int kCubeFace = 128;
 constexpr std::string_view kArt = "places/art/";
-
-/// Six faces side by side: +x, -x, +y, -y, +z, -z, each as a camera in the middle sees it with y up (-z up
-/// for +y, +z for -y).
-Image CubeMap(const std::function<Rgba(const Vector3&)>& surroundings) {
-    Image cube(kCubeFace * 6, kCubeFace);
-    for (int face = 0; face < 6; ++face) {
-        for (int y = 0; y < kCubeFace; ++y) {
-            for (int x = 0; x < kCubeFace; ++x) {
-                const float u = (static_cast<float>(x) + 0.5f) / kCubeFace * 2 - 1;
-                const float v = 1 - (static_cast<float>(y) + 0.5f) / kCubeFace * 2;
-                static constexpr auto kFaces = std::array<Vector3 (*)(float, float), 6>{
-                    [](float a, float b) { return Vector3(1, b, -a); },
-                    [](float a, float b) { return Vector3(-1, b, a); },
-                    [](float a, float b) { return Vector3(a, 1, -b); },
-                    [](float a, float b) { return Vector3(a, -1, b); },
-                    [](float a, float b) { return Vector3(a, b, 1); },
-                    [](float a, float b) { return Vector3(-a, b, -1); },
-                };
-                const Rgba color = glm::clamp(surroundings(normalize(kFaces[face](u, v))), 0.0f, 1.0f);
-                cube.At(face * kCubeFace + x, y) = Pixel(Vector4(Vector3(color), 1) * 255.0f + 0.5f);
-            }
-        }
-    }
-    return cube;
-}
 
 /// The place's pictures in one texture, each with its edges repeated so that mip levels do not mix them.
 Sheet Pack(const std::vector<std::pair<std::string, Image>>& pictures) {
@@ -157,8 +132,14 @@ void PlanPlaces(Plan& plan) {
         }
         plan.Add({.name = file.name, .inputs = inputs, .bake = [source, folder, paths, used] {
                       PlaceArt art = Build(source, paths, used);
+                      const nlohmann::json& fog = art.lighting["fog"];
+                      const Fog drawn{.color = {fog["color"][0].get<float>(), fog["color"][1].get<float>(),
+                                                fog["color"][2].get<float>(), 1},
+                                      .start = fog["start"].get<float>(),
+                                      .end = fog["end"].get<float>()};
+                      const Image cube = RenderCube(art.model, art.eye, drawn);
                       return Outputs{{folder + "_main.glb", ToGlb(art.model)},
-                                     {folder + "environment.png", CubeMap(art.surroundings).ToPng()},
+                                     {folder + "environment.png", cube.ToPng()},
                                      {folder + "lighting.json", art.lighting.dump(1)}};
                   }});
     }

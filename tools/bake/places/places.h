@@ -1,18 +1,17 @@
 #pragma once
 
-#include <functional>
-
 #include "bake/mesh/model.h"
 #include "bake/places/place_builder.h"
 #include "core/json.h"
 
 namespace Tavro::Bake {
 
-/// A place as the game loads it: its model, what its reflections show, and its fog and ambient light.
+/// A place as the game loads it: its model, where its reflections are seen from, and its fog and ambient
+/// light.
 struct PlaceArt {
     Model model;
-    /// The colour seen along a direction from the middle of its reflection box.
-    std::function<Rgba(const Vector3& direction)> surroundings;
+    /// The middle of its reflection box, or on a strip a point of it that stands for any other.
+    Vector3 eye;
     /// Fog, and the light probes that light the cars.
     nlohmann::json lighting;
 };

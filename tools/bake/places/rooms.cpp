@@ -274,26 +274,10 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
                                {"probes",
                                 {{{"position", {-9, 1, -3}},
                                   {"terms", {{ambient.x, ambient.y, ambient.z}, {0.18f, 0.18f, 0.18f}}}}}}};
-    const auto surroundings = [](const Vector3& d) {
-        // A box room seen from the car: bright panels overhead in rows, grey walls, a dark floor.
-        if (d.y > 0) {
-            const Vector3 hit = d * (3.6f / d.y);
-            const bool panel = std::fmod(std::abs(hit.x) + 0.5f, 5.0f) < 1.0f &&
-                               std::fmod(std::abs(hit.z) + 1.2f, 4.0f) < 2.4f;
-            if (panel && glm::length(Vector2(hit.x, hit.z)) < 14) {
-                return Rgba(1, 0.98f, 0.94f, 1);
-            }
-            if (d.y < 0.5f) {
-                return Color("#7a8089") * (0.7f + 0.3f * d.y);
-            }
-            return Color("#3f4248");
-        }
-        return glm::mix(Color("#2b2f35"), Color("#6c727a"), glm::clamp(1 + d.y * 3, 0.0f, 1.0f));
-    };
     return {place.Finish("garage_player", {{"components", RootComponents(paths)}},
                          {ReflectionNode(paths, {-11, 2.2f, -3.5f}, {20, 4.4f, 17}, false),
                           SunNode(normalize(Vector3(0.2f, 1, 0.3f)), {0.9f, 0.88f, 0.84f, 1})}),
-            surroundings, std::move(lighting)};
+            Vector3(-11, 2.2f, -3.5f), std::move(lighting)};
 }
 
 PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheets) {
@@ -354,23 +338,11 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
         {"fog", {{"color", {0.7f, 0.74f, 0.8f}}, {"start", 40}, {"end", 250}}},
         {"probes",
          {{{"position", {0, 1, 5}}, {"terms", {{ambient.x, ambient.y, ambient.z}, {0.2f, 0.2f, 0.22f}}}}}}};
-    const auto surroundings = [](const Vector3& d) {
-        if (d.y > 0.25f) {
-            const Vector3 hit = d * (5.4f / d.y);
-            return std::fmod(std::abs(hit.z) + 1.5f, 3.2f) < 2.2f && std::abs(hit.x) < 0.7f
-                       ? Rgba(1, 1, 1, 1)
-                       : Color("#c0c6ce");
-        }
-        if (d.y > -0.05f) {
-            return d.x < 0 ? Color("#1a2a3e") : Color("#9aa4b2");
-        }
-        return Color("#aeb4bc");
-    };
     return {
         place.Finish("car_choose", {{"components", RootComponents(paths)}},
                      {ReflectionNode(paths, {0, 3, 5}, {19, 6, 39}, false),
                       SunNode(normalize(Vector3(0.3f, 1, -0.2f)), {0.95f, 0.97f, 1, 1}), std::move(cars)}),
-        surroundings, std::move(lighting)};
+        Vector3(0, 3, 5), std::move(lighting)};
 }
 
 }  // namespace Tavro::Bake
