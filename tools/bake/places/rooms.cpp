@@ -170,6 +170,18 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
     Shell(place, room, {Color("#4a5058"), sheet["floor"], 2}, {Color("#c9cdd3"), sheet["wall"], 4},
           Color("#3a3d42"), 1.0f);
 
+    // Under the roof: steel beams between the rows of lights, a duct and a cable tray along the walls.
+    const Rgba girder = Color("#4a5260");
+    for (const float x : {-15.5f, -10.5f, -5.5f}) {
+        place.Box({x - 0.05f, 3.95f, -12}, {x + 0.05f, 4.4f, 5}, girder);
+        place.Box({x - 0.14f, 3.9f, -12}, {x + 0.14f, 3.95f, 5}, girder * 0.9f);
+    }
+    place.Box({-21, 3.55f, -11.6f}, {-1, 3.95f, -11.1f}, Color("#9aa3ad"));
+    for (float x = -20; x < -1; x += 2.5f) {
+        place.Box({x, 3.5f, -11.65f}, {x + 0.08f, 4.0f, -11.05f}, Color("#6d757d"));
+    }
+    place.Box({-21, 3.65f, 4.55f}, {-1, 3.7f, 4.95f}, Color("#30353c"));
+
     // The bay: a turntable flush with the floor round the car, its ring lit.
     const Vector3 car{-9.24f, 0, -3.32f};
     for (int i = 0; i < 48; ++i) {
