@@ -193,11 +193,18 @@ private:
         Gantry(-3, frame, 6);
         // The starting lights hang over the middle: a column of amber over red and green for each lane.
         place_.Box({-0.5f, 2.2f, -3.2f}, {0.5f, 6, -2.8f}, Color("#1b1d22"));
+        for (const float x : {-0.5f, 0.44f}) {
+            place_.Box({x, 2.2f, -2.82f}, {x + 0.06f, 6, -2.78f}, Color("#f0b91c"));
+        }
         for (int row = 0; row < 5; ++row) {
             const float y = 5.6f - row * 0.65f;
             const Rgba light = row < 3 ? Color("#ffb21c") : (row == 3 ? Color("#39e05a") : Color("#ff3020"));
             for (const float x : {-0.22f, 0.22f}) {
-                place_.LampBox({x - 0.13f, y - 0.13f, -2.85f}, {x + 0.13f, y + 0.13f, -2.75f}, light * 0.9f);
+                place_.LampBox({x - 0.13f, y - 0.13f, -2.85f}, {x + 0.13f, y + 0.13f, -2.75f}, light * 0.5f);
+                place_.Panel(Coat::lamp, {x + 0.13f, y - 0.13f, -2.745f}, {-0.26f, 0, 0}, {0, 0.26f, 0},
+                             place_.sheets().surfaces["lens"], light);
+                // A visor over each lamp.
+                place_.Box({x - 0.16f, y + 0.14f, -2.8f}, {x + 0.16f, y + 0.17f, -2.55f}, Color("#1b1d22"));
                 place_.Glow({x, y, -2.7f}, {0, 0, 1}, {0.9f, 0.9f}, light * 0.45f);
                 place_.Glow({x + 0.14f, y, -3}, {1, 0, 0}, {0.9f, 0.9f}, light * 0.45f);
             }
@@ -508,7 +515,14 @@ void Port(PlaceBuilder& place, const Look& look) {
     // Light masts along the strip.
     for (float z = -40; z < kMile + kRunOff; z += 60) {
         place.Pole({-kBarrier - 2.2f, 0, z}, 0.18f, 14, Color("#9aa0a8"));
-        place.Box({-kBarrier - 3.2f, 14, z - 0.4f}, {-kBarrier - 1.2f, 14.6f, z + 0.4f}, Color("#6d737b"));
+        place.Box({-kBarrier - 3.2f, 14, z - 1.1f}, {-kBarrier - 1.2f, 14.15f, z + 1.1f}, Color("#6d737b"));
+        // Four floodlights on the frame, turned to the strip; their glass pale by day.
+        for (const float dz : {-0.8f, -0.27f, 0.27f, 0.8f}) {
+            place.Box({-kBarrier - 2.4f, 14.15f, z + dz - 0.22f}, {-kBarrier - 1.9f, 14.6f, z + dz + 0.22f},
+                      Color("#5a6068"));
+            place.Panel(Coat::lamp, {-kBarrier - 1.88f, 14.2f, z + dz - 0.18f}, {0, 0, 0.36f}, {0, 0.36f, 0},
+                        {}, Color("#dfe6ea"));
+        }
     }
 }
 
