@@ -92,29 +92,53 @@ void PlaceBuilder::Panel(Coat coat, const Vector3& corner, const Vector3& right,
 
 void PlaceBuilder::Shaded(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal,
                           const std::array<Rgba, 4>& colors, const Patch& patch) {
+    static constexpr std::array<Vector2, 4> kUv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    std::array<Vector2, 4> uvs{};
+    for (int i = 0; i < 4; ++i) {
+        uvs[i] = coat == Coat::sky ? skyPlain_ : plain_;
+        if (coat == Coat::glow) {
+            const Patch& picture = patch.empty() ? sheets_.glows["spot"] : patch;
+            uvs[i] = glm::mix(picture.low, picture.high, kUv[i]);
+        } else if (!patch.empty()) {
+            uvs[i] = glm::mix(patch.low, patch.high, kUv[i]);
+        }
+    }
+    Add(coat, corners, normal, colors, uvs);
+}
+
+void PlaceBuilder::Add(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal,
+                       const std::array<Rgba, 4>& colors, const std::array<Vector2, 4>& uvs) {
     const Vector3 centre = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
     Mesh& mesh = Into(coat, centre.z);
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    static constexpr std::array<Vector2, 4> kUv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
     for (int i = 0; i < 4; ++i) {
         Rgba color = colors[i];
         if (coat == Coat::lit) {
             color = Rgba(glm::min(Vector3(color) * lighting_(corners[i], normal), 1.0f), color.a);
         }
-        Vector2 uv = coat == Coat::sky ? skyPlain_ : plain_;
-        if (coat == Coat::glow) {
-            const Patch& picture = patch.empty() ? sheets_.glows["spot"] : patch;
-            uv = glm::mix(picture.low, picture.high, kUv[i]);
-        } else if (!patch.empty()) {
-            uv = glm::mix(patch.low, patch.high, kUv[i]);
-        }
-        mesh.vertices.push_back({corners[i], normal, uv, color});
+        mesh.vertices.push_back({corners[i], normal, uvs[i], color});
     }
     const bool facing = dot(cross(corners[1] - corners[0], corners[2] - corners[0]), normal) >= 0;
     if (facing) {
         mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     } else {
         mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+    }
+}
+
+void PlaceBuilder::Disc(const Vector3& centre, float radius, Rgba color, const Patch& patch, int segments) {
+    // The picture is laid over the disc's square, its top towards +z.
+    const auto uv = [&](const Vector3& p) {
+        const Vector2 at = (Vector2(p.x - centre.x, p.z - centre.z) / radius + 1.0f) / 2.0f;
+        return patch.empty() ? plain_ : glm::mix(patch.low, patch.high, at);
+    };
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const Vector3 e0 = centre + Vector3(std::cos(a0), 0, std::sin(a0)) * radius;
+        const Vector3 e1 = centre + Vector3(std::cos(a1), 0, std::sin(a1)) * radius;
+        Add(Coat::lit, {centre, e0, e1, centre}, {0, 1, 0}, {color, color, color, color},
+            {uv(centre), uv(e0), uv(e1), uv(centre)});
     }
 }
 

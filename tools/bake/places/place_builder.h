@@ -81,6 +81,8 @@ public:
     /// picture of the glows' sheet is given.
     void Glow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color,
               const Patch& patch = {});
+    /// A flat round piece facing up, a picture laid over it if one is given.
+    void Disc(const Vector3& centre, float radius, Rgba color, const Patch& patch = {}, int segments = 48);
     /// A square bar `thickness` across from one point to another, without its ends: a brace, a strut.
     void Beam(const Vector3& from, const Vector3& to, float thickness, Rgba color);
     /// An upright cylinder of `sides` faces, a picture wrapped round it if one is given.
@@ -100,6 +102,8 @@ public:
 
 private:
     Mesh& Into(Coat coat, float z);
+    void Add(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal,
+             const std::array<Rgba, 4>& colors, const std::array<Vector2, 4>& uvs);
 
     Lighting lighting_;
     Random random_;

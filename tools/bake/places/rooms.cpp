@@ -190,14 +190,12 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
         const auto at = [&](float a, float r) {
             return car + Vector3(std::cos(a) * r, 0.004f, std::sin(a) * r);
         };
-        place.Quad(Coat::lit,
-                   {car + Vector3(0, 0.004f, 0), at(a0, 3.2f), at(a1, 3.2f), car + Vector3(0, 0.004f, 0)},
-                   {0, 1, 0}, Color("#2a2e35"));
         place.Quad(Coat::lit, {at(a0, 3.2f), at(a0, 3.3f), at(a1, 3.3f), at(a1, 3.2f)}, {0, 1, 0},
                    Color("#1c1f24"));
         place.Quad(Coat::lamp, {at(a0, 3.3f), at(a0, 3.36f), at(a1, 3.36f), at(a1, 3.3f)}, {0, 1, 0},
                    Color("#5fc8f0"));
     }
+    place.Disc(car + Vector3(0, 0.004f, 0), 3.2f, Color("#8a919b"), sheet["turntable"]);
     place.Glow(car + Vector3(0, 0.008f, 0), {0, 1, 0}, {8.4f, 8.4f}, Color("#5fc8f0") * 0.06f);
 
     // The far wall: a bench under a pegboard of tools, the workshop's sign in neon, posters, a roll cab.
