@@ -104,9 +104,14 @@ private:
     float Noise(float amount) { return 1 + amount * (place_.random().Value() * 2 - 1); }
 
     void Road() {
-        // Columns across the road: rubber lies in the tyres' tracks, heaviest at the launch.
-        const std::array<float, 14> xs{-kBarrier, -kRoadHalf, -3.1f, -2.7f, -1.3f,     -0.9f,    0,
-                                       0.9f,      1.3f,       2.7f,  3.1f,  kRoadHalf, kBarrier, 14};
+        // Columns across the road: rubber lies in the tyres' tracks, heaviest at the launch, where more
+        // columns keep it there. Further down the strip it has faded, and fewer will do.
+        const std::vector<float> fine{-kBarrier, -kRoadHalf, -3.4f, -3.1f,     -2.7f,    -2.0f, -1.3f,
+                                      -0.9f,     -0.6f,      0,     0.6f,      0.9f,     1.3f,  2.0f,
+                                      2.7f,      3.1f,       3.4f,  kRoadHalf, kBarrier, 14};
+        const std::vector<float> coarse{-kBarrier, -kRoadHalf, -3.1f, -2.7f, -1.3f,     -0.9f,    0,
+                                        0.9f,      1.3f,       2.7f,  3.1f,  kRoadHalf, kBarrier, 14};
+        constexpr float kFineEnd = 400;
         const auto rubberAt = [&](float x, float z) {
             const float lane = std::abs(std::abs(x) - 2);
             const float inTrack = std::abs(lane - 0.9f) < 0.25f ? 1.0f : (lane < 0.6f ? 0.35f : 0);
@@ -115,12 +120,18 @@ private:
         };
         const float step = 4;
         const Patch& asphalt = place_.sheets().surfaces["asphalt"];
+        // The launch is cast in concrete, which holds the rubber that the burnouts lay down.
+        const Patch& pad = place_.sheets().surfaces["pad"];
+        constexpr float kPadEnd = 96;
+        const Rgba concrete = look_.night ? Color("#383b44") : Color("#a9aaa6");
         const Patch& shoulderGround = place_.sheets().surfaces[look_.night ? "pavement" : "quay"];
         for (float z = -kBehindStart; z < kMile + kRunOff; z += step) {
             const float shade = Noise(0.05f);
+            const std::vector<float>& xs = z < kFineEnd ? fine : coarse;
             for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
                 const bool shoulder = i == 0 || i + 2 >= xs.size();
-                const Rgba base = shoulder ? look_.ground : look_.asphalt * shade;
+                const bool launch = !shoulder && z < kPadEnd;
+                const Rgba base = shoulder ? look_.ground : (launch ? concrete : look_.asphalt) * shade;
                 std::array<Rgba, 4> colors{};
                 const std::array<Vector3, 4> corners{Vector3(xs[i], 0, z), Vector3(xs[i], 0, z + step),
                                                      Vector3(xs[i + 1], 0, z + step),
@@ -130,8 +141,7 @@ private:
                     colors[c] = glm::mix(base, look_.rubber, r * 0.8f);
                 }
                 // The asphalt's picture spans the road from kerb to kerb, and a shoulder takes a strip of the
-                // ground's.
-                // Past the kerb on the camera's side the picture starts again.
+                // ground's. Past the kerb on the camera's side the picture starts again.
                 const float wrap = xs[i] >= kRoadHalf - 1e-3f ? 1.0f : 0.0f;
                 const float u0 = shoulder ? 0.15f : (xs[i] + kRoadHalf) / (2 * kRoadHalf) - wrap;
                 const float u1 = shoulder ? u0 + (xs[i + 1] - xs[i]) / 10
@@ -143,7 +153,10 @@ private:
                 const float v1 = shoulder ? v0 + step / 10 : 1;
                 // Quads run (x0, z0), (x0, z1), (x1, z1), (x1, z0): the picture's v goes along z.
                 place_.Shaded(Coat::lit, corners, {0, 1, 0}, colors,
-                              (shoulder ? shoulderGround : asphalt).Part({u0, v0}, {u1, v1}));
+                              (shoulder ? shoulderGround
+                               : launch ? pad
+                                        : asphalt)
+                                  .Part({u0, v0}, {u1, v1}));
             }
         }
     }
