@@ -325,13 +325,10 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
             const auto at = [&](float a, float r) {
                 return slot + Vector3(std::cos(a) * r, 0.005f, std::sin(a) * r);
             };
-            place.Quad(
-                Coat::lit,
-                {slot + Vector3(0, 0.005f, 0), at(a0, 2.9f), at(a1, 2.9f), slot + Vector3(0, 0.005f, 0)},
-                {0, 1, 0}, Color("#3a4656"));
             place.Quad(Coat::lamp, {at(a0, 2.9f), at(a0, 3.0f), at(a1, 3.0f), at(a1, 2.9f)}, {0, 1, 0},
                        Color("#9ce2ff"));
         }
+        place.Disc(slot + Vector3(0, 0.005f, 0), 2.9f, Color("#c8ced8"), sheet["plinth"]);
         place.Glow(slot + Vector3(-5.5f, 2.2f, 0), {1, 0, 0}, {7, 3.4f}, Color("#5fc8f0") * 0.2f);
         // A backdrop panel behind each car, lit along its top edge.
         place.Box(slot + Vector3(-6.6f, 0, -3.5f), slot + Vector3(-6.3f, 4.2f, 3.5f), kWhite,
