@@ -116,7 +116,10 @@ private:
             const float lane = std::abs(std::abs(x) - 2);
             const float inTrack = std::abs(lane - 0.9f) < 0.25f ? 1.0f : (lane < 0.6f ? 0.35f : 0);
             const float launch = z < 0 ? glm::clamp(1 + z / 25, 0.0f, 1.0f) : std::exp(-z / 120) + 0.25f;
-            return glm::clamp(inTrack * launch, 0.0f, 0.9f);
+            // Each track wears unevenly: darker where wheels spun, lighter where they gripped.
+            const float wear =
+                0.8f + 0.22f * std::sin(z * 0.37f + x * 2.1f) + 0.14f * std::sin(z * 1.13f + x);
+            return glm::clamp(inTrack * launch * wear, 0.0f, 0.9f);
         };
         const float step = 4;
         const Patch& asphalt = place_.sheets().surfaces["asphalt"];
