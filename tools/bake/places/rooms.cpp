@@ -237,7 +237,8 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
             place.Box({-1.9f, y, z}, {-1, y + 0.05f, z + 1.9f}, steel);
             for (float bz = z + 0.1f; bz < z + 1.7f; bz += 0.55f) {
                 place.Box({-1.85f, y + 0.05f, bz}, {-1.1f, y + 0.35f + random.Value() * 0.25f, bz + 0.45f},
-                          random.Chance(0.5f) ? Color("#b3864f") : Color("#3a6ea5"));
+                          random.Chance(0.5f) ? Color("#b3864f") : Color("#3a6ea5"),
+                          {.side = sheet["carton"], .end = sheet["carton"]});
             }
         }
         place.Box({-1.95f, 0, z}, {-1.9f, 3.3f, z + 0.05f}, steel);
