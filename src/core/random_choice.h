@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -9,6 +10,12 @@
 #include "core/random.h"
 
 namespace YarroSDK {
+
+/// An item of a weighted choice.
+template <class T>
+concept IRandomWithWeight = requires(const T& item) {
+    { item.GetWeight() } -> std::convertible_to<int>;
+};
 
 /// Takes a random item out of a list that is not empty.
 template <class T>
@@ -22,7 +29,7 @@ T ExtrudeRandom(std::vector<T>& list, Random& random) {
 namespace Detail {
 
 /// The list's size when the fraction reaches beyond the last item.
-template <class T>
+template <IRandomWithWeight T>
 std::size_t FindByWeight(const std::vector<T>& list, float fraction) {
     int total = 0;
     for (const T& item : list) {
@@ -39,13 +46,13 @@ std::size_t FindByWeight(const std::vector<T>& list, float fraction) {
 }  // namespace Detail
 
 /// The item that lies at `fraction` (0 to 1) of the total `GetWeight()`; index 0 when there is none.
-template <class T>
+template <IRandomWithWeight T>
 std::size_t GetRandomIndexByWeight(const std::vector<T>& list, float fraction) {
     const std::size_t index = Detail::FindByWeight(list, fraction);
     return index < list.size() ? index : 0;
 }
 
-template <class T>
+template <IRandomWithWeight T>
 T GetRandomByWeight(const std::vector<T>& list, float fraction) {
     const std::size_t index = Detail::FindByWeight(list, fraction);
     return index < list.size() ? list[index] : T{};
