@@ -30,12 +30,12 @@ namespace Detail {
 
 /// The list's size when the fraction reaches beyond the last item.
 template <IRandomWithWeight T>
-std::size_t FindByWeight(const std::vector<T>& list, float fraction) {
+std::size_t FindByWeight(const std::vector<T>& list, float totalWeightModif) {
     int total = 0;
     for (const T& item : list) {
         total += item.GetWeight();
     }
-    int rest = AddHalfAndTruncate(static_cast<double>(static_cast<float>(total) * fraction));
+    int rest = AddHalfAndTruncate(static_cast<double>(static_cast<float>(total) * totalWeightModif));
     std::size_t index = 0;
     while (index < list.size() && (rest -= list[index].GetWeight()) >= 1) {
         ++index;
@@ -45,16 +45,17 @@ std::size_t FindByWeight(const std::vector<T>& list, float fraction) {
 
 }  // namespace Detail
 
-/// The item that lies at `fraction` (0 to 1) of the total `GetWeight()`; index 0 when there is none.
+/// The item that lies at the fraction `totalWeightModif` (0 to 1) of the total `GetWeight()`; index 0 when
+/// there is none.
 template <IRandomWithWeight T>
-std::size_t GetRandomIndexByWeight(const std::vector<T>& list, float fraction) {
-    const std::size_t index = Detail::FindByWeight(list, fraction);
+std::size_t GetRandomIndexByWeight(const std::vector<T>& list, float totalWeightModif) {
+    const std::size_t index = Detail::FindByWeight(list, totalWeightModif);
     return index < list.size() ? index : 0;
 }
 
 template <IRandomWithWeight T>
-T GetRandomByWeight(const std::vector<T>& list, float fraction) {
-    const std::size_t index = Detail::FindByWeight(list, fraction);
+T GetRandomByWeight(const std::vector<T>& list, float totalWeightModif) {
+    const std::size_t index = Detail::FindByWeight(list, totalWeightModif);
     return index < list.size() ? list[index] : T{};
 }
 
