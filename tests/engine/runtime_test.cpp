@@ -9,6 +9,7 @@
 #include "engine/platform/credential_store.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/resources/resources.h"
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "tests/engine/support/engine_test.h"
@@ -51,16 +52,21 @@ TEST_F(RuntimeTest, TellsOfFocusPauseAndSize) {
     EXPECT_EQ(Screen::height(), 600);
 }
 
-TEST_F(RuntimeTest, RunOutlivesAnExceptionAndEndsWithTheWindow) {
+TEST_F(RuntimeTest, RunOutlivesAnyExceptionAndEndsWithTheWindow) {
     runtime().onUpdate.Subscribe(game, [] {
         if (Time::frameCount() == 1) {
             throw std::runtime_error("first frame");
         }
+        if (Time::frameCount() == 2) {
+            throw 2;
+        }
         VirtualInput::CloseWindow();
     });
+    Resources::Defer({game, [] { throw 3; }});
     runtime().Run();
-    EXPECT_EQ(Time::frameCount(), 3);
-    EXPECT_THAT(log().TakeProblems(), ElementsAre(HasSubstr("first frame")));
+    EXPECT_EQ(Time::frameCount(), 4);
+    EXPECT_THAT(log().TakeProblems(), ElementsAre(HasSubstr("completion failed"), HasSubstr("first frame"),
+                                                  HasSubstr("no standard type")));
 }
 
 TEST_F(RuntimeTest, PreferencesIdAndSecretsBelongToTheDataFolder) {
