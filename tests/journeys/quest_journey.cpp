@@ -9,13 +9,19 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/buttons/sprite_button.h"
 #include "game_ui/stack/screen_manager.h"
+#include "screens/home/chests/chests_block.h"
 #include "screens/home/home_screen.h"
+#include "screens/home/player_info_block.h"
 #include "screens/rewards/quests/quest_box_progress.h"
 #include "screens/rewards/quests/quest_panel.h"
 #include "screens/rewards/quests/quest_slot_cards.h"
 #include "screens/rewards/reveal/get_reward_screen.h"
+#include "server/world/grants.h"
+#include "server/world/progress.h"
 #include "server/world/quests.h"
 #include "tests/journeys/support/journey.h"
+#include "ui/text/label.h"
+#include "ui/text/markup.h"
 
 namespace Tavro {
 namespace {
@@ -191,6 +197,73 @@ TEST_F(QuestJourney, AQuestChestIsTaken) {
     EXPECT_EQ(first.state.value(), QuestBoxStageState::taked);
     Pass(1);
     Picture("box-first-taken");
+    ExpectBalancesAsTheServer();
+}
+
+TEST_F(QuestJourney, ClosingAClosedPanelKeepsItsArrowAndABoxOfNoStagesStaysEmpty) {
+    StartAs(players::Rookie().WithQuestBoxProgress(5));
+    UI::OpenQuestPanelButton& arrow = Panel().openPanelButton();
+    const float closedHeight = arrow.icon().height().value;
+    Panel().ClosePanel(true);
+    Pass(1.5);
+    EXPECT_EQ(arrow.icon().height().value, closedHeight) << "the arrow of a closed panel still points down";
+    OpenPanel();
+    EXPECT_NE(arrow.icon().height().value, closedHeight);
+    ClosePanel();
+    EXPECT_EQ(arrow.icon().height().value, closedHeight);
+
+    EXPECT_EQ(UI::StageShare(3, 0), 100);
+    EXPECT_FLOAT_EQ(UI::StageShare(10, 30), 100.0f / 3);
+    Panel().progressBar().SetValue(UI::StageShare(15, 30));
+    EXPECT_EQ(Panel().progressBar().progressRect().width(), UI::Percent(50));
+    Panel().progressBar().SetValue(150);
+    EXPECT_EQ(Panel().progressBar().progressRect().width(), UI::Percent(100));
+}
+
+TEST_F(QuestJourney, ThePlayersNameIsShownAsWrittenAndCutToFit) {
+    const std::string name = "<* c:f00;>Wolfgang-Maximilian von Drag";
+    StartAs(players::Rookie().Named(name));
+    Pass(1);
+    const std::string shown = UI::HomeScreen::current().playerInfo().playerName().text();
+    ASSERT_THAT(shown, testing::EndsWith(".."));
+    const std::string kept = shown.substr(0, shown.size() - 2);
+    EXPECT_THAT(UI::LiteralText(name), testing::StartsWith(kept)) << "no markup read";
+    EXPECT_GT(kept.size(), 8u);
+    Picture("player-block");
+}
+
+TEST_F(QuestJourney, TheLessonsBringInTheChestsAndTheQuestsLive) {
+    StartAs(players::Rookie().NotKnowing(
+        {PlayerFlagFeature::gameFirstPersChest, PlayerFlagFeature::gamePersonalQuests}));
+    EXPECT_FALSE(UI::HomeScreen::current().chests().bVisible());
+    EXPECT_FALSE(Panel().bVisible());
+    server().Edit([](Server::World& world, Server::Player& player) {
+        Server::LearnFeature(world, player, PlayerFlagFeature::gameFirstPersChest);
+        Server::LearnFeature(world, player, PlayerFlagFeature::gamePersonalQuests);
+    });
+    WaitUntil([] { return UI::HomeScreen::current().chests().realVisible() && Panel().realVisible(); },
+              "the chests and the quests");
+    Pass(1);
+    Picture("hub-after-lessons");
+    // A newcomer's lessons ask for their own art, which is not drawn yet.
+    TakeReports();
+}
+
+TEST_F(QuestJourney, AChestTheServerGrantsIsRevealed) {
+    StartAs(players::Rookie());
+    server().Edit([](Server::World& world, Server::Player& player) {
+        Server::PushGrants(world, player, {Server::GrantChest(world, player, {ChestType::random_rare, 0})});
+    });
+    WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the granted chest's reveal");
+    Pass(1.2);
+    Picture("granted-chest-reveal");
+    while (Reveal() && Reveal()->rewardBlock()) {
+        Hands::Tap(Vector2(200, 360));
+        Pass(1.6);
+    }
+    Tap("button_accept");
+    WaitUntil([] { return UI::ScreenManager::AllowChange() && UI::ScreenManager::Current<UI::HomeScreen>(); },
+              "the hub");
     ExpectBalancesAsTheServer();
 }
 
