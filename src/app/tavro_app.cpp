@@ -1,6 +1,7 @@
 #include "app/tavro_app.h"
 
 #include "app/init_env.h"
+#include "app/screen_dialogs.h"
 #include "engine/log.h"
 #include "framework/dev_tools.h"
 #include "game/game.h"
@@ -18,6 +19,9 @@ namespace Tavro::App {
 
 TavroApp::TavroApp(Engine::Runtime& runtime, ServerAddress server) : sdk_(runtime) {
     ConnectLayers();
+    const Ref<ScreenDialogs> dialogs = Make<ScreenDialogs>();
+    Game::SetDialogs(dialogs);
+    dialogs_ = dialogs;
     // Whoever runs the game from a terminal sees what went wrong.
     DevTools::onReport.Subscribe(lifetime_, [](const Report& report) {
         if (report.level >= ReportLevel::warning) {
@@ -33,6 +37,7 @@ TavroApp::TavroApp(Engine::Runtime& runtime, ServerAddress server) : sdk_(runtim
 
 TavroApp::~TavroApp() {
     lifetime_->Remove();
+    dialogs_->Remove();
     InitEnv::onStartupEnvironmentRequest.Clear();
     UI::Navigator::MakeHomeScreen = {};
     UI::Navigator::OpenExitWindow = {};

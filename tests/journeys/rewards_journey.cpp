@@ -247,6 +247,14 @@ TEST_F(RewardsJourney, BackKeyLeavesTheRevealAtEachStage) {
             Pass(1);
         },
         "back-on-the-grid");
+    server().DelayNext("chests.personal.take", 4);
+    takeAndBack(
+        3,
+        [&] {
+            WaitUntil([] { return Reveal() && Find("waitingIcon"); }, "the spinner");
+            Pass(0.5);
+        },
+        "back-while-waiting");
     ExpectBalancesAsTheServer();
 }
 

@@ -6,6 +6,8 @@
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/menu_garage.h"
 #include "screens/home/menu_tuning.h"
+#include "screens/home/player_info_block.h"
+#include "screens/rewards/quests/quest_panel.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI {
@@ -23,6 +25,11 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     lastMade = this;
     container().SetName("MainScreen");
     centralRect_ = container().Add<Rect>({"centralRect", "w:100%;h:1sh;c:0sh;m:0sh;"});
+    playerInfo_ = fades.Add(Make<PlayerInfoBlock>());
+    playerInfo_->AppendTo(*centralRect_).Style("t:0.32sh;c:-0.426sh;w:0.744sh;");
+    questPanel_ = fades.Add(Make<QuestPanel>());
+    questPanel_->AppendTo(*centralRect_).Style("t:0.113sh;c:-0.426sh;");
+    questPanel_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gamePersonalQuests));
     // The first-chest lesson brings the slots in; until then they stay hidden.
     chests_ =
         fades.Add(centralRect_->Add<Home::ChestsBlock::ChestsBlock>({"ChestBlock", ""}, *Player().Chests));
@@ -37,9 +44,28 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
 void HomeScreen::Created() {
     FadingScreen::Created();
     Game::state().serverState()->state.BindObserver(this, &HomeScreen::ServerStateHandling);
+    Player().Flags->onFlagChanged.Subscribe(this, &HomeScreen::FeaturesLearnt);
 }
 
-void HomeScreen::HomeEnvActivation() {}
+void HomeScreen::HomeEnvActivation() {
+    questPanel_->Activation();
+}
+
+// The server sets a lesson's flag when the lesson ends, and the hub then shows what it has introduced.
+void HomeScreen::FeaturesLearnt(PlayerFlagScope scope) {
+    if (scope != PlayerFlagScope::feature) {
+        return;
+    }
+    const Flags& flags = *Player().Flags;
+    if (!chests_->bVisible() && flags.GetFlag(PlayerFlagFeature::gameFirstPersChest)) {
+        chests_->Show();
+        chests_->Appear();
+    }
+    if (!questPanel_->bVisible() && flags.GetFlag(PlayerFlagFeature::gamePersonalQuests)) {
+        questPanel_->Show();
+        questPanel_->Appear();
+    }
+}
 
 void HomeScreen::ServerStateHandling(const ServerState::State& state) {
     if (state != ServerState::State::shuttingDown || shuttingDownWarning_) {

@@ -2,10 +2,13 @@
 
 #include "game/game.h"
 #include "game_ui/stack/screen.h"
+#include "rules/meta/player_ids.h"
 
 namespace Tavro::UI {
 
 class MainMenuCanvas;
+class PlayerInfoBlock;
+class QuestPanel;
 
 namespace Home::ChestsBlock {
 class ChestsBlock;
@@ -30,15 +33,21 @@ public:
 
     Rect& CentralRect() const { return *centralRect_; }
     Home::ChestsBlock::ChestsBlock& chests() const { return *chests_; }
+    QuestPanel& questPanel() const { return *questPanel_; }
+    PlayerInfoBlock& playerInfo() const { return *playerInfo_; }
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
 private:
     void Created() override;
     void ServerStateHandling(const ServerState::State& state);
+    /// Brings in what a lesson has just introduced.
+    void FeaturesLearnt(PlayerFlagScope scope);
 
     Ref<Rect> centralRect_;
     Ref<Home::ChestsBlock::ChestsBlock> chests_;
+    Ref<PlayerInfoBlock> playerInfo_;
+    Ref<QuestPanel> questPanel_;
     Ref<MainMenuCanvas> shuttingDownWarning_;
 };
 
