@@ -26,12 +26,20 @@ std::optional<HermiteKeyframe> HermiteKeyframe::TryParse(std::string_view serial
 }
 
 HermiteKeyframe HermiteKeyframe::Parse(std::string_view serialized) {
-    std::string withPoints(serialized);
-    std::ranges::replace(withPoints, ',', '.');
-    if (const auto key = TryParse(withPoints)) {
-        return *key;
+    const auto fields = Split(serialized, ':');
+    if (fields.size() < 4) {
+        throw std::invalid_argument(fmt::format("'{}' is not a spline key", serialized));
     }
-    throw std::invalid_argument(fmt::format("'{}' is not a spline key", serialized));
+    return {ParseString(fields[0]), ParseString(fields[1]), ParseString(fields[2]), ParseString(fields[3])};
+}
+
+float HermiteKeyframe::ParseString(std::string_view input) {
+    std::string withPoint(input);
+    std::ranges::replace(withPoint, ',', '.');
+    if (const auto number = ParseNumber<float>(withPoint)) {
+        return *number;
+    }
+    throw std::invalid_argument(fmt::format("'{}' is not a number", input));
 }
 
 void HermiteKeyframe::Serizlize(std::string& target) const {

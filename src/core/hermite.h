@@ -19,6 +19,8 @@ struct HermiteKeyframe {
     static std::optional<HermiteKeyframe> TryParse(std::string_view serialized);
     /// Takes a decimal comma as well as a point. Throws std::invalid_argument for anything but a key.
     static HermiteKeyframe Parse(std::string_view serialized);
+    /// One number of a key, with a decimal point or a decimal comma. Throws std::invalid_argument.
+    static float ParseString(std::string_view input);
 
     /// Appends the key's text.
     void Serizlize(std::string& target) const;

@@ -85,16 +85,24 @@ public:
 
 private:
     void BildLogStrings() {
-        const float height = CameraGUI::height();
         for (std::size_t index = 0; index < DevTools::kReportBufferLength; ++index) {
             const auto line =
                 Add<LogLine>({fmt::format("line{}", index), "width:100%;height:0.08sh;color:#fff0;"});
-            line->Bottom(0.12f * height + static_cast<float>(index) * std::trunc(0.081f * height));
             line->OnTap({this, [this, index] { ShowFullReport(index); }});
             if (index % 2 == 1) {
                 line->SetOdd();
             }
             logLines_.push_back(line);
+        }
+        RepositionLogStrings();
+    }
+
+    /// In whole pixels of the screen as it is now, which may have turned since the console opened.
+    void RepositionLogStrings() {
+        const float height = CameraGUI::height();
+        for (std::size_t index = 0; index < logLines_.size(); ++index) {
+            logLines_[index]->Bottom(0.12f * height +
+                                     static_cast<float>(index) * std::trunc(0.081f * height));
         }
     }
 
@@ -103,6 +111,7 @@ private:
         for (std::size_t index = 0; index < reports.size(); ++index) {
             logLines_[index]->SetReport(reports[index]);
         }
+        RepositionLogStrings();
     }
 
     void ShowFullReport(std::size_t index) {
@@ -151,7 +160,7 @@ void Console::Update() {
 }
 
 void Console::ShowConsole() {
-    if (GUI* const gui = GUI::active(); gui && !isOpen()) {
+    if (GUI* const gui = GUI::active(); gui && !gui->removed() && !isOpen()) {
         consoleWindow =
             gui->rootNode().Add<ConsoleWindow>({"console", "width:100%;height:100%;color:#444;z-index:500;"});
         DevTools::SetConsoleWindow(consoleWindow.get());

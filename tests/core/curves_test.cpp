@@ -28,6 +28,8 @@ TEST(HermiteSpline, SortsItsKeysAndReadsWhatItWrites) {
     EXPECT_EQ(spline.serializedText(), "1.5:10:0:0;3.5:20:0:0;");
     EXPECT_EQ(HermiteSpline::Parse(spline.serializedText()), spline);
     EXPECT_THROW(HermiteSpline::Parse("1:2:3"), std::invalid_argument);
+    EXPECT_THROW(HermiteSpline::Parse("1:2:3:4;;5:6:7:8"), std::invalid_argument);
+    EXPECT_EQ(HermiteKeyframe::ParseString("-0,25"), -0.25f);
     EXPECT_THROW(HermiteSpline().Evaluate(0), std::out_of_range);
 }
 

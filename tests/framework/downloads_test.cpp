@@ -101,12 +101,16 @@ TEST_F(DownloadTest, FailureIsReportedAsAskedAndNeverKept) {
 
 TEST_F(DownloadTest, ThrowingSubscribersStopNoOtherRequest) {
     const auto boom = [] { throw std::runtime_error("boom"); };
-    const Ref<Asset> watched = Ask("a", {.onStatusChange = {owner, boom}});
+    std::vector<Ref<BundleFile>> watchedGot;
+    const Ref<Asset> watched =
+        Asset::Get("a", {owner, [&](const Ref<BundleFile>& file) { watchedGot.push_back(file); }},
+                   {.onStatusChange = {owner, boom}});
     const Ref<Asset> handled = Asset::Get("b", {owner, boom});
     EXPECT_TRUE(Fetch("c"));
     WaitFor([&] { return watched->closed() && handled->closed(); });
     ExpectReport("Request update exceptionboom");
     ExpectReport("/v/b' processing exception");
+    EXPECT_THAT(watchedGot, ElementsAre(nullptr));
 }
 
 TEST_F(DownloadTest, SlowPassGoesOnWhereItStopped) {

@@ -118,9 +118,12 @@ void Asset::Close() {
     if (closed()) {
         return;
     }
+    // Closed before its end, by a step that threw: those who wait are still owed their one answer.
+    if (!assetLoaded_.empty()) {
+        Deliver(nullptr);
+    }
     Request::Close();
     LeaveTable();
-    assetLoaded_.clear();
 
     if (stage_ == Stage::queued) {
         std::erase(state.requestQueue, this);

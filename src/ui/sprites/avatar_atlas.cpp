@@ -1,6 +1,5 @@
 #include "ui/sprites/avatar_atlas.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -17,10 +16,15 @@ constexpr int kPadding = 1;
 }  // namespace
 
 AvatarAtlas::AvatarAtlas(int size, Ref<Engine::Texture> placeHolder)
-    : size_(size), placeholder_(std::move(placeHolder)), atlas_(Make<Engine::Texture>(atlasColors_)) {
-    const int fullSize = size + kPadding;
-    const bool fits = size > 0 && fullSize <= kSide;
-    if (!fits || (placeholder_ && (placeholder_->width() != size || placeholder_->height() != size))) {
+    : size_(size),
+      fullSize_(size + kPadding),
+      arrayWidth_(size > 0 ? kSide / fullSize_ : 0),
+      arrayHeight_(arrayWidth_),
+      placeholder_(std::move(placeHolder)),
+      atlas_(Make<Engine::Texture>(atlasColors_)),
+      slices_(static_cast<std::size_t>(arrayWidth_ * arrayHeight_)) {
+    if (arrayWidth_ == 0 ||
+        (placeholder_ && (placeholder_->width() != size || placeholder_->height() != size))) {
         throw std::invalid_argument("Atlas placeholder size exception");
     }
     if (placeholder_) {
@@ -28,12 +32,6 @@ AvatarAtlas::AvatarAtlas(int size, Ref<Engine::Texture> placeHolder)
     }
     atlas_->SetName(fmt::format("AvatarAtlas_{0}x{0}", size));
     atlas_->SetFilter(Engine::FilterMode::point);
-
-    for (int x = 0; x + fullSize <= kSide; x += fullSize) {
-        for (int y = 0; y + fullSize <= kSide; y += fullSize) {
-            slices_.push_back({x, y});
-        }
-    }
 }
 
 void AvatarAtlas::SetAvatar(const std::optional<std::string>& url, TexturedRect& dest) {
@@ -41,8 +39,8 @@ void AvatarAtlas::SetAvatar(const std::optional<std::string>& url, TexturedRect&
         SetPlaceholder(dest);
         return;
     }
-    const Slice& slice = SliceOf(*url);
-    const Vector2 topLeft(slice.x, kSide - slice.y - size_);
+    const SlicePosition slot = SliceOf(*url);
+    const Vector2 topLeft(fullSize_ * slot.x, kSide - fullSize_ * slot.y - size_);
     dest.SetTexture(atlas_, topLeft, topLeft + static_cast<float>(size_), SUnit::pixel);
 }
 
@@ -50,23 +48,36 @@ void AvatarAtlas::SetPlaceholder(TexturedRect& dest) const {
     dest.SetTexture(placeholder_, Vector2(0), Vector2(static_cast<float>(size_)), SUnit::pixel);
 }
 
-const AvatarAtlas::Slice& AvatarAtlas::SliceOf(const std::string& url) {
-    if (const auto known = std::ranges::find(slices_, url, &Slice::url); known != slices_.end()) {
-        return *known;
+AvatarAtlas::SlicePosition AvatarAtlas::SliceOf(const std::string& url) {
+    if (const auto known = sliceByURL_.find(url); known != sliceByURL_.end()) {
+        return known->second;
     }
-    Slice& oldest = *std::ranges::min_element(slices_, {}, &Slice::usedTime);
-    oldest.url = url;
-    oldest.usedTime = Engine::Time::realtimeSinceStartup();
+    // The first unused slot, else the one given out longest ago.
+    SlicePosition oldest;
+    for (int x = 0; x < arrayWidth_; ++x) {
+        for (int y = 0; y < arrayHeight_; ++y) {
+            if (SliceAt({x, y}).usedTime < SliceAt(oldest).usedTime) {
+                oldest = {x, y};
+            }
+        }
+    }
+    Slice& slice = SliceAt(oldest);
+    if (slice.usedTime) {
+        sliceByURL_.erase(slice.url);
+    }
+    slice = {url, Engine::Time::realtimeSinceStartup()};
+    sliceByURL_.emplace(url, oldest);
     if (placeholder_) {
         DrawPlaceholder(oldest);
     }
     return oldest;
 }
 
-void AvatarAtlas::DrawPlaceholder(const Slice& slice) {
+void AvatarAtlas::DrawPlaceholder(SlicePosition position) {
     for (int y = 0; y < size_; ++y) {
         for (int x = 0; x < size_; ++x) {
-            atlasColors_.SetPixel(slice.x + x, slice.y + y, placeholderColors_.Pixel(x, y));
+            atlasColors_.SetPixel(fullSize_ * position.x + x, fullSize_ * position.y + y,
+                                  placeholderColors_.Pixel(x, y));
         }
     }
     atlas_->SetImage(atlasColors_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,25 +30,34 @@ public:
     void SetPlaceholder(TexturedRect& dest) const;
 
 private:
-    struct Slice {
-        /// Of its lower left pixel, from the texture's lower left.
+    /// A column and a row of the grid.
+    struct SlicePosition {
         int x = 0;
         int y = 0;
-        std::optional<std::string> url;
+    };
+
+    struct Slice {
+        std::string url;
         /// Empty, and so older than any time, while the slot is unused.
         std::optional<double> usedTime;
     };
 
-    const Slice& SliceOf(const std::string& url);
-    void DrawPlaceholder(const Slice& slice);
+    SlicePosition SliceOf(const std::string& url);
+    Slice& SliceAt(SlicePosition position) { return slices_[position.x * arrayHeight_ + position.y]; }
+    void DrawPlaceholder(SlicePosition position);
 
     int size_;
+    int fullSize_;
+    int arrayWidth_;
+    int arrayHeight_;
     Ref<Engine::Texture> placeholder_;
     Engine::Image placeholderColors_;
     Engine::Image atlasColors_{kSide, kSide};
     Ref<Engine::Texture> atlas_;
     /// Column by column.
     std::vector<Slice> slices_;
+    /// Holds exactly the URLs that have a slot now.
+    std::map<std::string, SlicePosition, std::less<>> sliceByURL_;
 };
 
 }  // namespace YarroSDK::UI
