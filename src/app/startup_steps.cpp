@@ -39,8 +39,9 @@ constexpr float kStartupMusicVolume = 0.1f;
 /// Seconds of absence after which each pool of reminders may be used.
 constexpr std::array kNotificationPools{1800, 10800, 43200, 86400, 259200, 604800};
 
-// The advertising service's identities of this game. They are no secret: every copy of the game sends them.
-constexpr std::string_view kMediationKey = "tavro-mediation";
+// The advertising service's identities of this game. The key is a build setting; every copy of the game sends
+// them all.
+constexpr std::string_view kMediationKey = TAVRO_MEDIATION_KEY;
 const Advertisement::MediationUnitIDs kAdUnits{.RewardedID = "tavro-rewarded",
                                                .InterstatioalID = "tavro-interstitial"};
 
