@@ -6,6 +6,7 @@
 namespace Tavro::UI {
 
 class MainMenuCanvas;
+class RaceButton;
 
 /// The hub, at the bottom of the home screens, over the garage. Every other home screen is pushed from it.
 /// Its blocks and buttons each come with the screens they lead to.
@@ -24,15 +25,23 @@ public:
     void HomeEnvActivation();
     void HomeEnvDeactivation() {}
 
+    /// The race button's action: a rated race in the player's arena, behind a load screen until the server
+    /// has registered the claim. Nothing while the screens may not change.
+    void StartMmrRaceAction();
+
     Rect& CentralRect() const { return *centralRect_; }
+    /// Null once the server has announced that it is going down.
+    RaceButton* raceButton() const { return raceButton_.get(); }
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
 private:
     void Created() override;
+    void OpenCarView();
     void ServerStateHandling(const ServerState::State& state);
 
     Ref<Rect> centralRect_;
+    Ref<RaceButton> raceButton_;
     Ref<MainMenuCanvas> shuttingDownWarning_;
 };
 

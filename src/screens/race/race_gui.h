@@ -11,6 +11,11 @@ class RaceState;
 class State_Ending;
 }  // namespace Tavro
 
+namespace Tavro::UI::Camera::Race {
+class CarFallowCC;
+class WaitPlayersCC;
+}  // namespace Tavro::UI::Camera::Race
+
 namespace Tavro::UI::Race {
 
 namespace Hud {
@@ -37,6 +42,10 @@ public:
     Hud::RaceHUD* raceHUD() const { return raceHUD_.get(); }
     /// Null but while the lobby is up.
     Lobby::LobbyHolder* lobby() const { return lobbyHolder_.get(); }
+    /// The race camera's controllers: the overview while the lobby is up, and the follow camera from the
+    /// countdown on. Each is null until it is made.
+    Camera::Race::WaitPlayersCC* waitPlayerCC() const { return waitPlayerCC_.get(); }
+    Camera::Race::CarFallowCC* carFallowCamera() const { return carFallowCamera_.get(); }
 
 private:
     void Created() override;
@@ -46,14 +55,18 @@ private:
     void PrepareToStarting();
     void SetHUD(Ref<Hud::RaceHUD> hud);
     void EndRace(State_Ending& state);
+    void ShowResult(State_Ending& state);
+    bool LeaveOnEscape();
     void Interrupted();
     void CancelClaim();
 
     Weak<RaceEnv> raceEnv_;
     Ref<MatchData> match_;
     bool useLobby_;
+    Ref<Camera::Race::WaitPlayersCC> waitPlayerCC_;
     Ref<Lobby::LobbyHolder> lobbyHolder_;
     Ref<RaceClient> raceClient_;
+    Ref<Camera::Race::CarFallowCC> carFallowCamera_;
     Ref<RaceNotificationsManager> raceNotifiManager_;
     Ref<Hud::RaceHUD> raceHUD_;
 };

@@ -66,6 +66,7 @@ void Journey::Quit() {
 
 void Journey::Frame() {
     server_.Poll();
+    BeforeFrame();
     Step();
 }
 

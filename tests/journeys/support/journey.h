@@ -72,6 +72,9 @@ protected:
 
     void TearDown() override;
 
+    /// Before each frame, once the server has been polled.
+    virtual void BeforeFrame() {}
+
 private:
     void Frame();
 
