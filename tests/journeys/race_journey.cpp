@@ -318,6 +318,7 @@ TEST_F(RaceJourney, ARaceServerThatNeverAnswersOrFallsSilentIsLeftThroughTheWind
     TapRace();
     WaitFor("interruptButton");
     EXPECT_TRUE(Find("PlayerInfoCard")) << "over the lobby";
+    Pass(0.3);
     Picture("race-server-never-answers");
     Tap("interruptButton");
     WaitForHome();
@@ -332,6 +333,7 @@ TEST_F(RaceJourney, ARaceServerThatNeverAnswersOrFallsSilentIsLeftThroughTheWind
     server().races().SetLinkFaults({.loss = 1});
     WaitFor("interruptButton");
     EXPECT_EQ(Client()->connection().currentState(), ConnectionState::broken);
+    Pass(0.3);
     Picture("race-server-falls-silent");
     LetGoOfTheThrottle();
     Tap("interruptButton");
