@@ -49,12 +49,18 @@ void Session_Initer::Start() {
 }
 
 void Session_Initer::Retry() {
-    CheckSession();
+    // The server keeps only the session that it opened last on a link, and a check code only until the next
+    // is asked for. A second attempt behind an unanswered one would leave the game with the first answer,
+    // signing for a session that the server has already replaced.
+    if (!asking_) {
+        CheckSession();
+    }
 }
 
 void Session_Initer::CheckSession() {
     const ConnectionData& stored = Game::prefs().connectionData;
     if (stored.isSessionDataAvailable()) {
+        asking_ = true;
         ServerAPI::instance()->sessionManager().ContinueSession(stored.GetSessionData());
     } else {
         StartNewSession();
@@ -63,11 +69,13 @@ void Session_Initer::CheckSession() {
 
 void Session_Initer::StartNewSession() {
     Engine::Log::Debug("Start new session. check auth");
+    asking_ = true;
     ServerAPI::instance()->sessionManager().StartNewSession_Anonimus();
     MetricsController::LogCustomEvent("session", {"start", "anonimus"});
 }
 
 void Session_Initer::SessionStateChanged(SessionState state, const SessionData& data) {
+    asking_ = false;
     GamePrefs& prefs = Game::prefs();
     switch (state) {
         case SessionState::ready:

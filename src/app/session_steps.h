@@ -27,7 +27,7 @@ private:
 
 /// Continues the stored session or starts a new one, then loads the whole game state. A refused stored
 /// session is replaced by a new one; a starting server is asked again every few seconds; a stopped server
-/// or a failed session waits for the player to retry.
+/// or a failed session waits for the player to retry. It asks again only once the last attempt is answered.
 class Session_Initer final : public Initializer {
 public:
     using Initializer::Initializer;
@@ -44,6 +44,9 @@ private:
     void WaitForRetry();
     void SessionReady();
     void ProgressReady();
+
+    /// An attempt to start or continue a session is on its way and has not been answered.
+    bool asking_ = false;
 };
 
 }  // namespace Tavro::App

@@ -1,6 +1,7 @@
 #include "app/tavro_app.h"
 
 #include "app/init_env.h"
+#include "app/screen_dialogs.h"
 #include "engine/log.h"
 #include "framework/dev_tools.h"
 #include "game/game.h"
@@ -9,6 +10,9 @@
 #include "game_ui/windows/window.h"
 #include "race/race_env.h"
 #include "screens/common/dialogs.h"
+#include "screens/garage/styling/styling_stage.h"
+#include "screens/garage/tuning/config/config_screens.h"
+#include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "screens/race/race_gui.h"
 #include "ui/environment.h"
@@ -17,6 +21,9 @@ namespace Tavro::App {
 
 TavroApp::TavroApp(Engine::Runtime& runtime, ServerAddress server) : sdk_(runtime) {
     ConnectLayers();
+    const Ref<ScreenDialogs> dialogs = Make<ScreenDialogs>();
+    Game::SetDialogs(dialogs);
+    dialogs_ = dialogs;
     // Whoever runs the game from a terminal sees what went wrong.
     DevTools::onReport.Subscribe(lifetime_, [](const Report& report) {
         if (report.level >= ReportLevel::warning) {
@@ -32,10 +39,13 @@ TavroApp::TavroApp(Engine::Runtime& runtime, ServerAddress server) : sdk_(runtim
 
 TavroApp::~TavroApp() {
     lifetime_->Remove();
+    dialogs_->Remove();
     InitEnv::onStartupEnvironmentRequest.Clear();
     UI::Navigator::MakeHomeScreen = {};
     UI::Navigator::OpenExitWindow = {};
     RaceEnv::makeGui = nullptr;
+    UI::Navigator::CreateConfigScreen = {};
+    UI::StylingStage::currentGarage = {};
     UI::Window::windowOpenned = false;
 }
 
@@ -48,6 +58,11 @@ void TavroApp::ConnectLayers() {
     RaceEnv::makeGui = UI::Race::RaceGUI::Create;
     UI::Navigator::MakeHomeScreen = [] { return Ref<UI::Screen>(Make<UI::HomeScreen>()); };
     UI::Navigator::OpenExitWindow = [] { UI::OpenWindow<UI::Home::ExitWindow>(); };
+    UI::Navigator::CreateConfigScreen = &UI::CreateConfigScreen;
+    UI::StylingStage::currentGarage = []() -> PlayerGarage* {
+        HomeEnvironment* home = HomeEnvironment::Instance();
+        return home && Environment::current() == home ? &home->playerGarage() : nullptr;
+    };
 }
 
 }  // namespace Tavro::App

@@ -37,6 +37,7 @@ private:
     GameRoot gameRoot_;
     UI::Sdk sdk_;
     Ref<Object> lifetime_ = Make<Object>();
+    Ref<Object> dialogs_;
 };
 
 }  // namespace Tavro::App

@@ -230,6 +230,15 @@ const Json& Json::GetArray(std::string_view name) const {
     return list ? *list : EmptyList();
 }
 
+Json& Json::GetJSON(std::string_view name, std::optional<std::string_view> defaultValue) {
+    Json& member = (*this)[name];
+    if (!member.IsMap()) {
+        const Json parsed = defaultValue ? Parse(*defaultValue) : nullptr;
+        member = parsed.IsMap() ? parsed : nullptr;
+    }
+    return member;
+}
+
 const Json* Json::TryGetJSON(std::string_view name) const {
     const Json& member = GetObject(name);
     return member.IsMap() ? &member : nullptr;
@@ -277,6 +286,20 @@ const Json& Json::GetJSON(int index) const {
 const Json& Json::GetArray(int index) const {
     const Json& item = GetObject(index);
     return item.IsList() ? item : EmptyList();
+}
+
+Json Json::GetJSON(int index, std::optional<std::string_view> defaultValue) {
+    if (const Json& item = GetObject(index); item.IsMap() || !defaultValue) {
+        return item.IsMap() ? item : nullptr;
+    }
+    const Json parsed = Parse(*defaultValue);
+    if (!parsed.IsMap()) {
+        return nullptr;
+    }
+    if (index >= 0 && index < size()) {
+        EditItems()[static_cast<std::size_t>(index)] = parsed;
+    }
+    return parsed;
 }
 
 std::vector<const Json*> Json::IterateJSON() const {

@@ -16,6 +16,13 @@
 namespace YarroSDK {
 
 class AnimationCurve;
+class Json;
+
+/// A type that fills itself from a JSON map.
+template <class T>
+concept IJSONReadable = std::default_initializable<T> && requires(T value, const Json& source) {
+    value.Parse(source);
+};
 
 /// A JSON value: null, a boolean, a number, a text, a list or a map. A plain value that copies deeply.
 ///
@@ -130,6 +137,9 @@ public:
     /// The map or list under `name`; an empty one when there is none.
     const Json& GetJSON(std::string_view name) const;
     const Json& GetArray(std::string_view name) const;
+    /// The map under `name`; else `defaultValue` parsed, which is stored under `name` if it is a map and as
+    /// null otherwise.
+    Json& GetJSON(std::string_view name, std::optional<std::string_view> defaultValue);
     const Json* TryGetJSON(std::string_view name) const;
     const Json* TryGetArray(std::string_view name) const;
     /// Empty unless this is a map.
@@ -143,6 +153,9 @@ public:
     float GetFloat(int index, float defValue = 0) const;
     const Json& GetObject(int index) const;
     const Json& GetJSON(int index) const;
+    /// The map at `index`; else `defaultValue` parsed if it is a map, and null otherwise. The map is stored
+    /// at `index` when the list reaches that far.
+    Json GetJSON(int index, std::optional<std::string_view> defaultValue);
     const Json& GetArray(int index) const;
     /// The elements that are maps.
     std::vector<const Json*> IterateJSON() const;
@@ -152,7 +165,7 @@ public:
     List::const_iterator end() const { return items().end(); }
 
     /// One default-made T for each element, filled by its `Parse(const Json&)`.
-    template <class T>
+    template <IJSONReadable T>
     std::vector<T> ParseToArray() const {
         std::vector<T> parsed(items().size());
         for (std::size_t i = 0; i < parsed.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -9,6 +10,12 @@
 #include "core/random.h"
 
 namespace YarroSDK {
+
+/// An item of a weighted choice.
+template <class T>
+concept IRandomWithWeight = requires(const T& item) {
+    { item.GetWeight() } -> std::convertible_to<int>;
+};
 
 /// Takes a random item out of a list that is not empty.
 template <class T>
@@ -22,13 +29,13 @@ T ExtrudeRandom(std::vector<T>& list, Random& random) {
 namespace Detail {
 
 /// The list's size when the fraction reaches beyond the last item.
-template <class T>
-std::size_t FindByWeight(const std::vector<T>& list, float fraction) {
+template <IRandomWithWeight T>
+std::size_t FindByWeight(const std::vector<T>& list, float totalWeightModif) {
     int total = 0;
     for (const T& item : list) {
         total += item.GetWeight();
     }
-    int rest = AddHalfAndTruncate(static_cast<double>(static_cast<float>(total) * fraction));
+    int rest = AddHalfAndTruncate(static_cast<double>(static_cast<float>(total) * totalWeightModif));
     std::size_t index = 0;
     while (index < list.size() && (rest -= list[index].GetWeight()) >= 1) {
         ++index;
@@ -38,16 +45,17 @@ std::size_t FindByWeight(const std::vector<T>& list, float fraction) {
 
 }  // namespace Detail
 
-/// The item that lies at `fraction` (0 to 1) of the total `GetWeight()`; index 0 when there is none.
-template <class T>
-std::size_t GetRandomIndexByWeight(const std::vector<T>& list, float fraction) {
-    const std::size_t index = Detail::FindByWeight(list, fraction);
+/// The item that lies at the fraction `totalWeightModif` (0 to 1) of the total `GetWeight()`; index 0 when
+/// there is none.
+template <IRandomWithWeight T>
+std::size_t GetRandomIndexByWeight(const std::vector<T>& list, float totalWeightModif) {
+    const std::size_t index = Detail::FindByWeight(list, totalWeightModif);
     return index < list.size() ? index : 0;
 }
 
-template <class T>
-T GetRandomByWeight(const std::vector<T>& list, float fraction) {
-    const std::size_t index = Detail::FindByWeight(list, fraction);
+template <IRandomWithWeight T>
+T GetRandomByWeight(const std::vector<T>& list, float totalWeightModif) {
+    const std::size_t index = Detail::FindByWeight(list, totalWeightModif);
     return index < list.size() ? list[index] : T{};
 }
 

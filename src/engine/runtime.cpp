@@ -71,6 +71,8 @@ void Survive(Step step) {
         step();
     } catch (const std::exception& error) {
         Log::Error(fmt::format("An exception reached the engine: {}", error.what()));
+    } catch (...) {
+        Log::Error("An exception of no standard type reached the engine");
     }
 }
 

@@ -25,8 +25,8 @@ void AddReport(const Report& report) {
 
 }  // namespace
 
-void DevTools::Report(std::string header, std::string content, ReportLevel level) {
-    reportQueue.Push({std::move(header), std::move(content), level});
+void DevTools::Report(std::string reportHeader, std::string reportContent, ReportLevel level) {
+    reportQueue.Push({std::move(reportHeader), std::move(reportContent), level});
 }
 
 void DevTools::Update() {

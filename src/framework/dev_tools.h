@@ -22,7 +22,7 @@ public:
     static constexpr std::size_t kReportBufferLength = 20;
 
     /// Any thread may call this. The report is looked at in the next Update.
-    static void Report(std::string header, std::string content, ReportLevel level);
+    static void Report(std::string reportHeader, std::string reportContent, ReportLevel level);
 
     static void Update();
     static void Shutdown();

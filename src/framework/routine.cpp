@@ -9,6 +9,15 @@ namespace YarroSDK {
 Routine::Routine(Provider<bool, Routine&> routine, float length)
     : routine_(std::move(routine)), length_(length < 0 ? std::numeric_limits<float>::max() : length) {}
 
+void Routine::Append(Ref<Routine> routine) {
+    routine->child_ = std::move(child_);
+    if (routine->child_) {
+        routine->child_->parent_ = routine;
+    }
+    routine->parent_ = this;
+    child_ = std::move(routine);
+}
+
 void Routine::Update(float deltaTime) {
     progress_ += deltaTime;
     if (progress_ > length_) {
@@ -21,21 +30,19 @@ void Routine::Update(float deltaTime) {
 }
 
 void Routine::Remove() {
+    if (removed()) {
+        return;
+    }
     Engine::Log::Debug("Удаляем рутину");
     Object::Remove();
-}
-
-void RoutineChain::Append(Ref<Routine> routine) {
-    routines_.push_back(std::move(routine));
-}
-
-void RoutineChain::Update(float deltaTime) {
-    for (std::size_t index = routines_.size(); index-- > 0;) {
-        if (routines_[index].inPlay()) {
-            routines_[index]->Update(deltaTime);
-        }
+    // Whoever walks the chain may still hold this one, and goes on from it to the routine that followed.
+    Ref<Routine> child = child_;
+    if (child) {
+        child->parent_ = parent_;
     }
-    std::erase_if(routines_, [](const Ref<Routine>& routine) { return !routine.inPlay(); });
+    if (Routine* const parent = parent_.get()) {
+        parent->child_ = std::move(child);
+    }
 }
 
 }  // namespace YarroSDK

@@ -33,7 +33,10 @@ void UpdatableList::Pass(Step step, float deltaTime, std::string_view header, Re
         }
         if (const auto fault = Protect([&] { (updatable->*step)(deltaTime); })) {
             DevTools::Report(std::string(header) + fault->message, "Stack:" + fault->stackTrace, level);
-            Remove(updatable);
+            // The one that threw, unless it has already left: a second registration of it stays.
+            if (objects_[index].get() == updatable) {
+                objects_[index] = nullptr;
+            }
         }
     }
     std::erase_if(objects_, [](const Ref<IUpdatableObject>& updatable) { return !updatable; });

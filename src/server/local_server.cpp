@@ -118,6 +118,10 @@ RaceServer& LocalServer::races() {
     return parts_->races;
 }
 
+std::optional<Listener::Traffic> LocalServer::newestLinkTraffic() const {
+    return parts_->gateway.newestLinkTraffic();
+}
+
 void LocalServer::DropAllLinks() {
     parts_->gateway.DropAllLinks();
 }

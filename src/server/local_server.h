@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "server/net/listener.h"
 
 namespace Tavro::Server {
 
@@ -49,6 +50,7 @@ public:
     World& world();
     RaceServer& races();
     void DropAllLinks();
+    std::optional<Listener::Traffic> newestLinkTraffic() const;
 
 private:
     struct Parts;

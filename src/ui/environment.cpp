@@ -48,7 +48,7 @@ void Environment::Activation() {
     } else {
         UI::CameraGUI::Camers3DDesabled();
     }
-    ApplySceneSettining();
+    ApplaySceneSettining();
     if (sceneGO_) {
         sceneGO_->SetActive(true);
     }
@@ -113,7 +113,7 @@ void Environment::Update() {
     if (cameraController_ && cameraController_->enabled) {
         cameraController_->Update();
     }
-    routines_.Update(Engine::Time::deltaTime());
+    UpdateRoutines();
     if (Engine::Input::GetKeyDown(Engine::Key::escape)) {
         Escape();
     }
@@ -189,7 +189,7 @@ void Environment::Escape() {
 }
 
 void Environment::AddRoutine(Ref<Routine> routine) {
-    routines_.Append(std::move(routine));
+    routineRoot_->Append(std::move(routine));
 }
 
 void Environment::SetScene(BundleDescriptor& bundle) {
@@ -218,7 +218,7 @@ void Environment::FinishSceneSetting(const Ref<Engine::Prefab>& sceneMainAsset, 
         environmentSceneName_ = params->configScenePath;
     }
     if (activated_) {
-        ApplySceneSettining();
+        ApplaySceneSettining();
     } else {
         sceneGO_->SetActive(false);
     }
@@ -260,7 +260,18 @@ void Environment::RunEscapeAction() {
     }
 }
 
-void Environment::ApplySceneSettining() {
+void Environment::UpdateRoutines() {
+    // The next one is taken first, so that a routine may take itself out, and one it adds waits a frame.
+    for (Ref<Routine> routine = routineRoot_->GetNext(); routine;) {
+        Ref<Routine> next = routine->GetNext();
+        if (!routine->removed()) {
+            routine->Update(Engine::Time::deltaTime());
+        }
+        routine = std::move(next);
+    }
+}
+
+void Environment::ApplaySceneSettining() {
     if (!environmentSceneName_.empty()) {
         Engine::Scene::Load(environmentSceneName_);
     }

@@ -143,6 +143,7 @@ public:
     /// Has the top handler called before the next update, once however often this is called until then.
     void Escape();
 
+    /// Runs from the next update, before the routines added earlier.
     void AddRoutine(Ref<Routine> routine);
 
     /// Loads the bundle's main asset as the scene. The environment takes over the caller's hold on the
@@ -168,14 +169,16 @@ private:
 
     void EnvironmentChanged(EnvironmentState newState);
     void RunEscapeAction();
-    void ApplySceneSettining();
+    void UpdateRoutines();
+    void ApplaySceneSettining();
 
     Ref<UI::GUI> gui_;
     Ref<MainGameCamera> camera3d_;
     Ref<CameraController> cameraController_;
     std::optional<std::vector<Ref<CameraController>>> controllersStack_;
     Ref<IButtonUpdater> buttonUpdater_;
-    RoutineChain routines_;
+    /// The empty head of the routines, newest first.
+    const Ref<Routine> routineRoot_ = Make<Routine>();
     std::vector<EscapeAction> escapeActions_;
     bool escapeLocked_ = false;
     bool activated_ = false;

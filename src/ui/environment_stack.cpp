@@ -46,9 +46,9 @@ public:
         }
         SetCurrent(nullptr);
 
-        Environment_Transition transition(from, below_.empty() ? nullptr : below_.back().get());
+        Environment_Transition transition(from, envStack_.empty() ? nullptr : envStack_.back().get());
         EvensManager::Execute(Environment::onEnvironmentTransition, transition, "EnvironmentTransition");
-        if (transition.removeTarget() && !below_.empty()) {
+        if (transition.removeTarget() && !envStack_.empty()) {
             TakeTop()->Remove();
         }
         if (const Ref<Environment> next = transition.replaceTo() ? transition.replaceTo() : TakeTop()) {
@@ -83,7 +83,7 @@ public:
 private:
     void PushTraced(Environment& env, TracerScope& scope) {
         if (Environment* const past = Environment::current()) {
-            below_.emplace_back(past);
+            envStack_.emplace_back(past);
             scope.SetStage("DeactivationPast");
             past->Deactivation();
             scope.SetStage("PastStateChanged");
@@ -124,15 +124,15 @@ private:
 
     /// Empty when the stack is.
     Ref<Environment> TakeTop() {
-        if (below_.empty()) {
+        if (envStack_.empty()) {
             return nullptr;
         }
-        Ref<Environment> top = std::move(below_.back());
-        below_.pop_back();
+        Ref<Environment> top = std::move(envStack_.back());
+        envStack_.pop_back();
         return top;
     }
 
-    std::vector<Ref<Environment>> below_;
+    std::vector<Ref<Environment>> envStack_;
     std::vector<Ref<Environment>> awaited_;
 };
 

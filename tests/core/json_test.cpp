@@ -46,6 +46,25 @@ TEST(Json, ListGettersTellAnEmptyElementFromOneOutsideTheList) {
     EXPECT_EQ(list.IterateJSON().size(), 1u);
 }
 
+TEST(Json, ADefaultMapIsParsedAndKeptWhereThereIsRoomForIt) {
+    Json json = Json::Parse(R"({"map": {"id": 1}, "number": 5, "list": [{"id": 2}, 3]})");
+
+    EXPECT_EQ(json.GetJSON("map", R"({"id": 9})").GetInt("id"), 1);
+    EXPECT_EQ(json.GetJSON("number", R"({"id": 9})").GetInt("id"), 9);
+    EXPECT_EQ(json.GetJSON("number").GetInt("id"), 9);
+    EXPECT_TRUE(json.GetJSON("word", "[1]").IsNull());
+    EXPECT_TRUE(json.Contains("word"));
+    EXPECT_TRUE(json.GetJSON("absent", std::nullopt).IsNull());
+
+    Json& list = json["list"];
+    EXPECT_EQ(list.GetJSON(0, R"({"id": 9})").GetInt("id"), 2);
+    EXPECT_TRUE(list.GetJSON(1, std::nullopt).IsNull());
+    EXPECT_EQ(list.GetJSON(1, R"({"id": 9})").GetInt("id"), 9);
+    EXPECT_EQ(list.GetJSON(1).GetInt("id"), 9);
+    EXPECT_EQ(list.GetJSON(5, R"({"id": 9})").GetInt("id"), 9);
+    EXPECT_EQ(list.size(), 2);
+}
+
 TEST(Json, ABuiltTreeSurvivesItsText) {
     Json json = Json::Map{{"id", 18446744073709551615u}, {"list", Json::List{1, "two", nullptr}}, {"map", 5}};
     json.EnsureJSON("map")["half"] = 0.5;

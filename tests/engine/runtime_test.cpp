@@ -1,12 +1,15 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/files.h"
 #include "engine/input/virtual_input.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/resources/resources.h"
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "tests/engine/support/engine_test.h"
@@ -49,16 +52,21 @@ TEST_F(RuntimeTest, TellsOfFocusPauseAndSize) {
     EXPECT_EQ(Screen::height(), 600);
 }
 
-TEST_F(RuntimeTest, RunOutlivesAnExceptionAndEndsWithTheWindow) {
+TEST_F(RuntimeTest, RunOutlivesAnyExceptionAndEndsWithTheWindow) {
     runtime().onUpdate.Subscribe(game, [] {
         if (Time::frameCount() == 1) {
             throw std::runtime_error("first frame");
         }
+        if (Time::frameCount() == 2) {
+            throw 2;
+        }
         VirtualInput::CloseWindow();
     });
+    Resources::Defer({game, [] { throw 3; }});
     runtime().Run();
-    EXPECT_EQ(Time::frameCount(), 3);
-    EXPECT_THAT(log().TakeProblems(), ElementsAre(HasSubstr("first frame")));
+    EXPECT_EQ(Time::frameCount(), 4);
+    EXPECT_THAT(log().TakeProblems(), ElementsAre(HasSubstr("completion failed"), HasSubstr("first frame"),
+                                                  HasSubstr("no standard type")));
 }
 
 TEST_F(RuntimeTest, PreferencesIdAndSecretsBelongToTheDataFolder) {
@@ -111,6 +119,41 @@ TEST_F(RuntimeTest, OpensOnlyWebAndMailLinks) {
     Platform::OpenUrl("file:///etc/passwd");
     EXPECT_THAT(Platform::openedUrls(), ElementsAre("https://example.org/faq"));
     EXPECT_THAT(log().TakeProblems(), ElementsAre(HasSubstr("file:")));
+}
+
+TEST_F(RuntimeTest, RelaunchEndsTheRunAndStartsTheSameProgramAfresh) {
+    Platform::Relaunch();
+    ASSERT_TRUE(Platform::quitRequested());
+    runtime().Run();
+    StopEngine();
+    ASSERT_TRUE(Platform::relaunchRequested());
+
+    // The program started again is this test program, so it is asked only to name this test.
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        std::string arguments[] = {"engine_tests", "--gtest_list_tests",
+                                   "--gtest_filter=RuntimeTest.Relaunch*"};
+        char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), nullptr};
+        try {
+            Platform::ExecuteAgain(argv);
+        } catch (const std::system_error&) {
+        }
+        _exit(127);
+    }
+    close(output[1]);
+    std::string listed;
+    char buffer[256];
+    for (ssize_t size; (size = read(output[0], buffer, sizeof buffer)) > 0;) {
+        listed.append(buffer, static_cast<std::size_t>(size));
+    }
+    close(output[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_THAT(listed, HasSubstr("RelaunchEndsTheRunAndStartsTheSameProgramAfresh"));
 }
 
 }  // namespace

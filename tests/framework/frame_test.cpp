@@ -135,19 +135,22 @@ TEST_F(Frame, ProgressEndsAtExactlyTheLength) {
     std::vector<float> progress;
     Make<ProgressRoutine>(Handler<float>{owner, [&](float p) { progress.push_back(p); }}, 0.5f)->Start();
     std::vector<float> seconds;
-    RoutineChain chain;
+    const Ref<Routine> head = Make<Routine>();
     const auto note = [&](Routine& routine) {
         seconds.push_back(routine.progress());
         return false;
     };
-    chain.Append(Make<Routine>(Provider<bool, Routine&>{owner, note}, 1.f));
+    head->Append(Make<Routine>(Provider<bool, Routine&>{owner, note}, 1.f));
 
     for (int frame = 0; frame < 5; ++frame) {
         Step(0.2);
-        chain.Update(0.4f);
+        if (Routine* const routine = head->GetNext()) {
+            routine->Update(0.4f);
+        }
     }
     EXPECT_THAT(progress, ElementsAre(FloatEq(0.4f), FloatEq(0.8f), 1));
     EXPECT_THAT(seconds, ElementsAre(FloatEq(0.4f), FloatEq(0.8f), 1));
+    EXPECT_EQ(head->GetNext(), nullptr);
 }
 
 TEST_F(Frame, ASequenceCarriesItsRemainderAndStopsWhenRemoved) {

@@ -273,8 +273,23 @@ TEST_F(Session, RefusalsBecomeStates) {
         server.Refuse(server.NextRequest(), code);
 
         EXPECT_EQ(journal->Take(), states);
-        EXPECT_EQ(session.currentSessionData(), SessionData{});
+        EXPECT_EQ(session.currentSessionData().userID, 0u);
+        EXPECT_EQ(NextCredentials().GetUInt64("sig"), 0u);
     }
+}
+
+TEST_F(Session, ARefusalLeavesNoRequestIdToBeUsedTwice) {
+    session.StartNewSession_Anonimus();
+    const Json refused = server.NextRequest();
+    link.Execute("slow", {}, {owner, journal->Noting("slow")});
+    const Json slow = server.NextRequest();
+    server.Refuse(refused, Code::error_serverPrepairing);
+
+    link.Execute("after", {}, {owner, journal->Noting("after")});
+    link.Execute("later", {}, {owner, journal->Noting("later")});
+    EXPECT_EQ(server.NextRequest().GetInt("id"), 2);
+    server.Answer(slow);
+    EXPECT_EQ(journal->Take(), "serverStarting slow");
 }
 
 }  // namespace

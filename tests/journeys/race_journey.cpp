@@ -130,8 +130,12 @@ protected:
         return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
     }
 
-    /// The result stands; the back key leads to the garage.
-    void BackToTheGarage() {
+    /// The result; once its next button is there, the back key leaves the race.
+    void BackToTheGarage(std::string_view picture = {}) {
+        WaitFor("buttonNEXT");
+        if (!picture.empty()) {
+            Picture(picture);
+        }
         Back();
         WaitForHome();
     }
@@ -220,7 +224,7 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     EXPECT_FALSE(Find("Dashboard")) << "the display goes with the race";
     LetGoOfTheThrottle();
 
-    BackToTheGarage();
+    BackToTheGarage("result-win");
     // The garage takes the race's reward from the server.
     WaitUntil([&] { return server().player().silver > silver; }, "the silver on the server");
     const int wonSilver = server().player().silver;

@@ -5,6 +5,7 @@
 #include "game/player/player_state.h"
 #include "game/prefs/game_prefs.h"
 #include "screens/common/links.h"
+#include "screens/common/server_state_windows.h"
 #include "screens/home/home_environment.h"
 #include "tests/journeys/support/journey.h"
 
@@ -83,6 +84,20 @@ TEST_F(StartupJourney, StartingServerIsAskedAgainUntilItIsReady) {
     server().ForceStatus(ApiSystemResponceCode::success);
     WaitForHome();
     EXPECT_FALSE(Find("ServerStarting notice"));
+}
+
+TEST_F(StartupJourney, SlowAnswerOfAStartingServerIsNotOvertakenByAnotherAttempt) {
+    server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
+    LaunchAndAgree();
+    WaitFor("ServerStarting notice");
+
+    // Over a slow network the session comes after the window has meant to ask twice more. A second session
+    // would replace the first on the server while the game signs with the first.
+    server().ForceStatus(ApiSystemResponceCode::success);
+    server().DelayNext("system.StartNewSession", 3 * UI::Home::ServerStarting::kRetrySeconds);
+    WaitForHome();
+    EXPECT_EQ(server().TimesAnswered("system.StartNewSession"), 1);
+    EXPECT_EQ(server().TimesAnswered("game.loadFullState"), 1);
 }
 
 TEST_F(StartupJourney, UpdateNeededSendsThePlayerToTheStore) {

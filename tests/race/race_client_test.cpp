@@ -1,8 +1,6 @@
 #include "race/client/race_client.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -101,6 +99,8 @@ protected:
 
     /// Pushes a race for the match, and follows what it tells.
     RaceEnv& Enter(const Ref<MatchData>& match) {
+        sentBefore_ = server.races().sentCount();
+        receivedBefore_ = server.races().receivedCount();
         race = Make<RaceEnv>(match);
         race->onInterrupted.Subscribe(owner, [this] { ++interruptions; });
         match->onRaceStarted.Subscribe(owner, [this](const RaceStarted&) {
@@ -113,14 +113,13 @@ protected:
         return *race;
     }
 
-    /// Frames of the usual length, with the server polled before each, until the condition holds.
+    /// Frames of the usual length, each after the links have settled, until the condition holds.
     void RunUntil(const std::function<bool()>& done, double limit = 120) {
         for (double waited = 0; !done(); waited += kFrameSeconds) {
             if (waited > limit) {
                 throw std::runtime_error("The race never got there");
             }
-            server.Poll();
-            AwaitDelivery();
+            Settle();
             Step();
             if (race && race->raceClient()) {
                 Drive(*race->raceClient());
@@ -129,18 +128,25 @@ protected:
         }
     }
 
-    /// Until the socket's thread has received what the server has sent, so that the link is as slow as its
-    /// faults and no slower.
-    void AwaitDelivery() {
+    /// Polls the server, with no time passing, until neither link carries anything: both sockets of the game
+    /// have threads of their own, which the manual clock would outrun on a busy machine. So a link is as slow
+    /// as its faults and no slower.
+    void Settle() {
+        WaitFor([&] {
+            server.Poll();
+            return server.QuietWith(ServerAPI::instance()->connection()) && RaceLinkQuiet();
+        });
+    }
+
+    /// Counted from the race's start, since the race server counts for all races. So one race at a time.
+    bool RaceLinkQuiet() {
         if (!race || !race->raceClient() || race->raceClient()->connection().removed()) {
-            return;
+            return true;
         }
         const RaceConnection& connection = race->raceClient()->connection();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (connection.receivedCount() < server.races().sentCount() &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::yield();
-        }
+        const Server::RaceServer& races = server.races();
+        return connection.receivedCount() >= races.sentCount() - sentBefore_ &&
+               races.receivedCount() - receivedBefore_ >= connection.sentCount();
     }
 
     /// Holds the throttle from the countdown on and shifts in the green.
@@ -217,6 +223,8 @@ protected:
     float worstError = 0;
 
 private:
+    std::uint64_t sentBefore_ = 0;
+    std::uint64_t receivedBefore_ = 0;
     UI::Sdk sdk_{runtime()};
 };
 

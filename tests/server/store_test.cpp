@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/files.h"
+#include "server/race/race_server.h"
 #include "server/server_thread.h"
 #include "server/store/records.h"
 #include "tests/core/support/temporary_folder.h"
@@ -134,6 +135,14 @@ TEST_F(Storage, AServerThatCannotStartSaysWhyAndLeavesTheDatabaseAlone) {
                     ThrowsMessage<std::runtime_error>(HasSubstr("another server")));
         EXPECT_THAT([&] { LocalServer({.port = first.port()}, clock); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("Cannot listen")));
+    }
+    {
+        TestServer occupant(clock);
+        options.port = occupant.port();
+        ExpectNoStart("Cannot listen on");
+        options = {.racePort = occupant.races().port(), .dataFolder = options.dataFolder};
+        ExpectNoStart("Cannot listen for races on");
+        options.racePort = 0;
     }
     WriteFile(key(), std::string(64, '0'));
     ExpectNoStart("not the one");

@@ -202,6 +202,27 @@ TEST_F(Environments, ASceneThatComesTooLateIsGivenBack) {
     EXPECT_EQ(journal->Take(), "A~");
 }
 
+TEST_F(Environments, RoutinesRunNewestFirstAndMayLeaveOrAddInMidWalk) {
+    const Ref<Mode> a = Enter("A");
+    const auto routine = [this](const char* note, std::function<bool(Routine&)> step = {}) {
+        return Make<Routine>(Provider<bool, Routine&>{owner,
+                                                      [this, note, step](Routine& self) {
+                                                          journal->Note(note);
+                                                          return step && step(self);
+                                                      }},
+                             -1.f);
+    };
+    a->AddRoutine(routine("old"));
+    a->AddRoutine(routine("once", [&](Routine& self) {
+        self.Append(routine("late"));
+        a->AddRoutine(routine("added"));
+        return true;
+    }));
+
+    EXPECT_EQ(NextFrame(), "once old A");
+    EXPECT_EQ(NextFrame(), "added late old A");
+}
+
 TEST_F(Environments, AllShareOneButtonUpdater) {
     struct Buttons final : IButtonUpdater {
         void Update() override { ++updates; }

@@ -25,10 +25,10 @@ const Kind kKinds[] = {
     {PlanAtlases, {"atlas", "svg", "image"}},
     {PlanWheels, {"wheels", "bodies", "mesh", "svg", "image"}},
     {PlanPaints, {"paints", "image"}},
+    {PlanPlaces, {"places", "mesh", "svg", "image"}},
     {PlanTextures, {"texture", "svg", "image"}},
     {PlanBodies, {"bodies", "mesh"}},
     {PlanSounds, {"sound"}},
-    {PlanPlaces, {"places", "mesh", "image"}},
 };
 
 }  // namespace

@@ -27,7 +27,8 @@ int BakeAssets(const Path& assets, const Path& baked, const Path& cache) {
 
 int Run(int argc, char** argv) {
     CLI::App app("Turns the game's assets into the files that it loads.");
-    app.require_subcommand(1);
+    // At most one, and none is checked after parsing, so that an unknown option is named before that.
+    app.require_subcommand(0, 1);
     Path baked = AssetsFolder();
     app.add_option("--baked", baked, "The folder of baked assets")->capture_default_str();
 
@@ -57,6 +58,9 @@ int Run(int argc, char** argv) {
         ->delimiter(',');
 
     CLI11_PARSE(app, argc, argv);
+    if (!bake && !sprites && !models) {
+        return app.exit(CLI::RequiredError("A subcommand"));
+    }
     if (bake) {
         return BakeAssets(assets, baked, cache);
     }

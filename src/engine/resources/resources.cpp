@@ -87,6 +87,8 @@ void Resources::Update() {
             load();
         } catch (const std::exception& error) {
             Log::Error(fmt::format("A load's completion failed: {}", error.what()));
+        } catch (...) {
+            Log::Error("A load's completion failed with an exception of no standard type");
         }
         if (Time::realtimeSinceStartup() > deadline) {
             break;

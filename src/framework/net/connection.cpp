@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -65,17 +66,31 @@ public:
         : state_(state), receiver_(std::move(receiver)), stream_(*this, ipV6) {}
 
     TcpStream& stream() { return stream_; }
+    std::uint64_t receivedBytes() const { return receivedBytes_; }
 
 private:
     /// Each throw of the receiver costs this much; over the budget, the link is given up.
     static constexpr int kErrorCost = 10;
     static constexpr int kErrorBudget = 30;
 
-    void OnConnected() override { state_.ChangeConnectionState(ConnectionState::connected); }
+    void OnConnected() override { AnnounceOutcome(ConnectionState::connected, ""); }
 
     void OnConnectFailed(const std::string& error) override {
-        Engine::Log::Debug(" ConenctionException " + error);
-        state_.ChangeConnectionState(ConnectionState::connectionFailed);
+        AnnounceOutcome(ConnectionState::connectionFailed, error);
+    }
+
+    // A removed connection has no link, so whatever completes here belongs to a live one. Nothing may
+    // escape to the socket's thread, where it would end the program.
+    void AnnounceOutcome(ConnectionState outcome, const std::string& error) {
+        Engine::Log::Debug(" OnConencted IAsyncResult False");
+        if (outcome == ConnectionState::connectionFailed) {
+            Engine::Log::Debug(" ConenctionException " + error);
+        }
+        if (const auto fault = Protect([&] { state_.ChangeConnectionState(outcome); })) {
+            DevTools::Report(fmt::format("Socket on ChangeConnectionState error {}\n\n{}", fault->message,
+                                         fault->stackTrace),
+                             "", ReportLevel::warning);
+        }
     }
 
     bool OnReceived(std::string_view bytes) override {
@@ -88,6 +103,8 @@ private:
                                  ReportLevel::warning);
             }
         }
+        // Counted once the messages are queued, so that whoever sees the count finds them.
+        receivedBytes_ += bytes.size();
         if (splitter_.overflowed()) {
             Break("ReceiveEnd", "the message is too long", "ReceiveEnd");
             return false;
@@ -118,6 +135,7 @@ private:
     MessageReceiver receiver_;
     MessageSplitter splitter_;
     int errorCount_ = 0;
+    std::atomic<std::uint64_t> receivedBytes_ = 0;
     TcpStream stream_;
 };
 
@@ -140,6 +158,7 @@ bool Connection::BindAndConnectByIpV6() {
 
 void Connection::SendData(std::string bytes) {
     if (link_) {
+        sentBytes_ += bytes.size();
         link_->stream().Send(std::move(bytes));
     } else {
         LogConnectionError("SendData", "cannot send data: the socket is closed", "");
@@ -156,6 +175,14 @@ void Connection::Remove() {
     Object::Remove();
     link_.reset();
     state_->ChangeConnectionState(ConnectionState::notConnected);
+}
+
+std::uint64_t Connection::receivedBytes() const {
+    return link_ ? link_->receivedBytes() : 0;
+}
+
+void Connection::RefreshSocket() {
+    throw std::logic_error("need free socket");
 }
 
 ConnectionState Connection::connectionState() const {
@@ -177,6 +204,7 @@ bool Connection::Connect(const std::string& host, bool ipV6) {
         return false;
     }
     ++attempt_;
+    sentBytes_ = 0;
     state_->ChangeConnectionState(ConnectionState::connecting);
     link_->stream().Connect(host, config_.port);
     return true;

@@ -42,12 +42,17 @@ public:
     void SendData(std::string bytes);
     void BreakConnection();
     void Remove() override;
+    /// Always throws std::logic_error: each attempt has a socket of its own, so there is none to refresh.
+    void RefreshSocket();
 
     /// Changes at once, on any thread; the event follows at the start of the next frame.
     ConnectionState connectionState() const;
     bool isConnected() const;
     /// Counts the attempts to connect, which tells one link from the next.
     int attempt() const { return attempt_; }
+    /// The bytes handed to the current link, and those received over it so far (on any thread).
+    std::uint64_t sentBytes() const { return sentBytes_; }
+    std::uint64_t receivedBytes() const;
 
     Signal<const ConnectionStateChanged&> onConenctionStateChanged;
 
@@ -60,6 +65,7 @@ private:
     ConenctionConfig config_;
     MessageReceiver onMessageReceived_;
     int attempt_ = 0;
+    std::uint64_t sentBytes_ = 0;
     std::shared_ptr<State> state_;
     std::unique_ptr<Link> link_;
 };

@@ -102,7 +102,7 @@ void SessionManager::OnSessionContinued(const ApiResponce& answer) {
     } else if (answer.stateCode == Code::session_validationFailed ||
                answer.stateCode == Code::session_notExisted) {
         sessionToContinue_ = {};
-        SessionChanged(SessionState::invalid, {});
+        SessionChanged(SessionState::invalid, EmptySession());
     } else {
         ProcessCommonErrors(answer.stateCode, SessionState::updateFailed);
     }
@@ -117,7 +117,13 @@ void SessionManager::Open(SessionState state, SessionData session, const Json& a
 }
 
 void SessionManager::ProcessCommonErrors(Code code, SessionState failedCode) {
-    SessionChanged(StateAfterError(code, failedCode), {});
+    SessionChanged(StateAfterError(code, failedCode), EmptySession());
+}
+
+// Answers are told apart by their request ids alone, and some to the requests of this session may still be
+// on their way. Were the ids to start again at 0, those answers would reach the callbacks of newer requests.
+SessionData SessionManager::EmptySession() const {
+    return {.requestID = currentSessionData_.requestID};
 }
 
 void SessionManager::SessionChanged(SessionState state, const SessionData& session) {

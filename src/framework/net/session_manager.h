@@ -66,6 +66,8 @@ private:
     void OnSessionContinued(const ApiResponce& answer);
     void Open(SessionState state, SessionData session, const Json& answer);
     void ProcessCommonErrors(ApiSystemResponceCode code, SessionState failedCode);
+    /// No user and no secret, with the request ids running on.
+    SessionData EmptySession() const;
     void SessionChanged(SessionState state, const SessionData& session);
 
     Weak<ServerAPI> serverAPI_;

@@ -17,26 +17,26 @@ namespace YarroSDK {
 class UDP_Client::Pool final : public UdpSocket::Listener {
 public:
     explicit Pool(Receiver receiver) : receiver_(std::move(receiver)) {
-        free_.reserve(kMaxFreeCount);
-        used_.reserve(kMaxFreeCount);
-        while (free_.size() < kInitialCount) {
-            free_.push_back(std::make_unique<Buffer>());
+        freeBufferQueue_.reserve(kMaxFreeCount);
+        usedBufferQueue_.reserve(kMaxFreeCount);
+        while (freeBufferQueue_.size() < kInitialCount) {
+            freeBufferQueue_.push_back(std::make_unique<Buffer>());
         }
     }
 
     std::span<std::uint8_t> ReceiveBuffer() override {
-        if (!current_) {
-            current_ = TakeFree();
+        if (!currentReceiveBuffer_) {
+            currentReceiveBuffer_ = TakeFree();
         }
-        return *current_;
+        return *currentReceiveBuffer_;
     }
 
     void OnReceived(std::size_t length) override {
-        if (const auto fault = Protect([&] { receiver_({current_->data(), length}); })) {
+        if (const auto fault = Protect([&] { receiver_({currentReceiveBuffer_->data(), length}); })) {
             DevTools::Report("Datagramm process error " + fault->message, "", ReportLevel::error);
         }
-        const std::lock_guard lock(mutex_);
-        used_.push_back(std::move(current_));
+        const std::lock_guard lock(buffersLock_);
+        usedBufferQueue_.push_back(std::move(currentReceiveBuffer_));
         ++deliveredCount_;
     }
 
@@ -47,14 +47,14 @@ public:
     std::uint64_t deliveredCount() const { return deliveredCount_; }
 
     void Release(std::uint64_t delivered) {
-        const std::lock_guard lock(mutex_);
-        auto buffer = used_.begin();
-        for (; buffer != used_.end() && releasedCount_ < delivered; ++buffer, ++releasedCount_) {
-            if (free_.size() < kMaxFreeCount) {
-                free_.push_back(std::move(*buffer));
+        const std::lock_guard lock(buffersLock_);
+        auto buffer = usedBufferQueue_.begin();
+        for (; buffer != usedBufferQueue_.end() && releasedCount_ < delivered; ++buffer, ++releasedCount_) {
+            if (freeBufferQueue_.size() < kMaxFreeCount) {
+                freeBufferQueue_.push_back(std::move(*buffer));
             }
         }
-        used_.erase(used_.begin(), buffer);
+        usedBufferQueue_.erase(usedBufferQueue_.begin(), buffer);
     }
 
 private:
@@ -64,23 +64,23 @@ private:
     static constexpr std::size_t kMaxFreeCount = 257;
 
     std::unique_ptr<Buffer> TakeFree() {
-        const std::lock_guard lock(mutex_);
-        if (free_.empty()) {
+        const std::lock_guard lock(buffersLock_);
+        if (freeBufferQueue_.empty()) {
             return std::make_unique<Buffer>();
         }
-        std::unique_ptr<Buffer> buffer = std::move(free_.back());
-        free_.pop_back();
+        std::unique_ptr<Buffer> buffer = std::move(freeBufferQueue_.back());
+        freeBufferQueue_.pop_back();
         return buffer;
     }
 
     Receiver receiver_;
-    std::unique_ptr<Buffer> current_;
+    std::unique_ptr<Buffer> currentReceiveBuffer_;
     std::atomic<std::uint64_t> deliveredCount_ = 0;
 
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<Buffer>> free_;
+    std::mutex buffersLock_;
+    std::vector<std::unique_ptr<Buffer>> freeBufferQueue_;
     /// Oldest first.
-    std::vector<std::unique_ptr<Buffer>> used_;
+    std::vector<std::unique_ptr<Buffer>> usedBufferQueue_;
     std::uint64_t releasedCount_ = 0;
 };
 
@@ -102,6 +102,7 @@ void UDP_Client::SendDatagramm(std::span<const std::uint8_t> data) {
         throw std::logic_error("The datagram socket is not open");
     }
     socket_->Send(data);
+    ++sentCount_;
 }
 
 std::uint64_t UDP_Client::deliveredCount() const {

@@ -38,6 +38,8 @@ public:
 
     /// How many datagrams the receiver has returned from.
     std::uint64_t deliveredCount() const;
+    /// How many datagrams have been handed over to be sent.
+    std::uint64_t sentCount() const { return sentCount_; }
     /// Takes back the buffers of the first `delivered` datagrams. Those that came since stay lent.
     void ReleaseAllBuffers(std::uint64_t delivered);
 
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<Pool> pool_;
     std::unique_ptr<UdpSocket> socket_;
     bool removed_ = false;
+    std::uint64_t sentCount_ = 0;
 };
 
 }  // namespace YarroSDK

@@ -131,11 +131,16 @@ void QuestBoxStage::Parse(const Json& source, int boxProgress) {
     Follow(boxProgress, source.GetInt("taked") != 0);
 }
 
-bool QuestBoxStage::TryTake(Callback<const ChestOpenResult&> onContentReady) {
+bool QuestBoxStage::TryTake(Callback<const ChestOpenResult&> onContentReady, Handler<> onUndone) {
     if (state.value() != QuestBoxStageState::available) {
         return false;
     }
-    Send<TakeQuestBox>(*this)->onContentReady = std::move(onContentReady);
+    const Ref<TakeQuestBox> command = Make<TakeQuestBox>(*this);
+    command->onContentReady = std::move(onContentReady);
+    if (onUndone) {
+        command->onUndo.Subscribe(std::move(onUndone));
+    }
+    command->Register();
     return true;
 }
 

@@ -72,8 +72,8 @@ public:
     QuestBoxStage(int index, const ObservableValuePrivate<int>& boxProgress);
 
     void Parse(const Json& source, int boxProgress);
-    /// False unless the stage is available.
-    bool TryTake(Callback<const ChestOpenResult&> onContentReady);
+    /// False unless the stage is available. `onUndone` hears of a take that the server refused.
+    bool TryTake(Callback<const ChestOpenResult&> onContentReady, Handler<> onUndone = {});
     void SetAsTaked() { state.SetValue(QuestBoxStageState::taked); }
 
     /// The box's progress that it needs.

@@ -42,8 +42,9 @@ public:
     void SetState(ConnectionState state);
 
     std::uint16_t sessionID() const { return sessionID_; }
-    /// How many datagrams have come so far.
+    /// How many datagrams have come so far, and how many have been sent.
     std::uint64_t receivedCount() const { return udpClient_.deliveredCount(); }
+    std::uint64_t sentCount() const { return udpClient_.sentCount(); }
 
     Signal<ConnectionState> onStateChanged;
     /// A chunk that the race client does not read itself. Each handler gets its own reader, good for the

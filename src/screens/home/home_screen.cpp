@@ -1,5 +1,7 @@
 #include "screens/home/home_screen.h"
 
+#include "game/player/flags.h"
+#include "game/player/player_state.h"
 #include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/indicators/load_screen.h"
 #include "game_ui/stack/screen_manager.h"
@@ -7,6 +9,11 @@
 #include "race/race_env.h"
 #include "screens/common/main_menu_canvas.h"
 #include "screens/home/car_view_screen.h"
+#include "screens/home/chests/chests_block.h"
+#include "screens/home/menu_garage.h"
+#include "screens/home/menu_tuning.h"
+#include "screens/home/player_info_block.h"
+#include "screens/rewards/quests/quest_panel.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI {
@@ -29,14 +36,47 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
         ->OnTap({this, &HomeScreen::OpenCarView});
     raceButton_ = fades.Add(container().Add<RaceButton>({"RaceButton", "r:0.005sh;b:0.167sh;"}));
     raceButton_->SetAction({this, &HomeScreen::StartMmrRaceAction});
+    playerInfo_ = fades.Add(Make<PlayerInfoBlock>());
+    playerInfo_->AppendTo(*centralRect_).Style("t:0.32sh;c:-0.426sh;w:0.744sh;");
+    questPanel_ = fades.Add(Make<QuestPanel>());
+    questPanel_->AppendTo(*centralRect_).Style("t:0.113sh;c:-0.426sh;");
+    questPanel_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gamePersonalQuests));
+    // The first-chest lesson brings the slots in; until then they stay hidden.
+    chests_ =
+        fades.Add(centralRect_->Add<Home::ChestsBlock::ChestsBlock>({"ChestBlock", ""}, *Player().Chests));
+    chests_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gameFirstPersChest));
+    // The tuning button stands where the bottom menu keeps it, third from the left.
+    fades.Add(container().Add<MenuTuning>({{}, "center:-0.1778sh;"}));
+    // Second and fourth of the bottom menu's seven places.
+    fades.Add(container().Add<MenuGarage>({{}, "center:-0.3556sh;"}));
+    fades.Add(container().Add<MenuStyling>({{}, "center:0sh;"}));
 }
 
 void HomeScreen::Created() {
     FadingScreen::Created();
     Game::state().serverState()->state.BindObserver(this, &HomeScreen::ServerStateHandling);
+    Player().Flags->onFlagChanged.Subscribe(this, &HomeScreen::FeaturesLearnt);
 }
 
-void HomeScreen::HomeEnvActivation() {}
+void HomeScreen::HomeEnvActivation() {
+    questPanel_->Activation();
+}
+
+// The server sets a lesson's flag when the lesson ends, and the hub then shows what it has introduced.
+void HomeScreen::FeaturesLearnt(PlayerFlagScope scope) {
+    if (scope != PlayerFlagScope::feature) {
+        return;
+    }
+    const Flags& flags = *Player().Flags;
+    if (!chests_->bVisible() && flags.GetFlag(PlayerFlagFeature::gameFirstPersChest)) {
+        chests_->Show();
+        chests_->Appear();
+    }
+    if (!questPanel_->bVisible() && flags.GetFlag(PlayerFlagFeature::gamePersonalQuests)) {
+        questPanel_->Show();
+        questPanel_->Appear();
+    }
+}
 
 void HomeScreen::OpenCarView() {
     ScreenManager::TryPush<CarViewScreen>();

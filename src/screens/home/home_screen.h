@@ -2,11 +2,18 @@
 
 #include "game/game.h"
 #include "game_ui/stack/screen.h"
+#include "rules/meta/player_ids.h"
 
 namespace Tavro::UI {
 
 class MainMenuCanvas;
 class RaceButton;
+class PlayerInfoBlock;
+class QuestPanel;
+
+namespace Home::ChestsBlock {
+class ChestsBlock;
+}
 
 /// The hub, at the bottom of the home screens, over the garage. Every other home screen is pushed from it.
 /// Its blocks and buttons each come with the screens they lead to.
@@ -32,6 +39,9 @@ public:
     Rect& CentralRect() const { return *centralRect_; }
     /// Null once the server has announced that it is going down.
     RaceButton* raceButton() const { return raceButton_.get(); }
+    Home::ChestsBlock::ChestsBlock& chests() const { return *chests_; }
+    QuestPanel& questPanel() const { return *questPanel_; }
+    PlayerInfoBlock& playerInfo() const { return *playerInfo_; }
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
@@ -39,9 +49,14 @@ private:
     void Created() override;
     void OpenCarView();
     void ServerStateHandling(const ServerState::State& state);
+    /// Brings in what a lesson has just introduced.
+    void FeaturesLearnt(PlayerFlagScope scope);
 
     Ref<Rect> centralRect_;
     Ref<RaceButton> raceButton_;
+    Ref<Home::ChestsBlock::ChestsBlock> chests_;
+    Ref<PlayerInfoBlock> playerInfo_;
+    Ref<QuestPanel> questPanel_;
     Ref<MainMenuCanvas> shuttingDownWarning_;
 };
 

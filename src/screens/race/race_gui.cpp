@@ -9,6 +9,7 @@
 #include "screens/race/hud/race_hud.h"
 #include "screens/race/lobby/lobby_holder.h"
 #include "screens/race/race_interrupted.h"
+#include "screens/race/result/race_result_screens.h"
 
 namespace Tavro::UI::Race {
 
@@ -101,19 +102,9 @@ void RaceGUI::EndRace(State_Ending& state) {
     ShowResult(state);
 }
 
-// The result screen of the kind of race that ended goes here, built from the race and `state`; it takes the
-// back key itself. Until then the back key leaves the race, as a result screen's does once it is shown.
-void RaceGUI::ShowResult(State_Ending& /*state*/) {
-    if (RaceEnv* env = raceEnv_.get()) {
-        env->PushEscapeAction({this, &RaceGUI::LeaveOnEscape});
-    }
-}
-
-bool RaceGUI::LeaveOnEscape() {
-    if (RaceEnv* env = raceEnv_.get()) {
-        env->Leave();
-    }
-    return true;
+// The screen shows itself and takes the back key; nothing more is done for this race.
+void RaceGUI::ShowResult(State_Ending& state) {
+    raseResultWindow_ = Result::RaceResultScreen::Create(Result::EndedRace::Of(*raceClient_, state));
 }
 
 void RaceGUI::Interrupted() {

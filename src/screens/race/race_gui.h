@@ -24,6 +24,9 @@ class RaceHUD;
 namespace Lobby {
 class LobbyHolder;
 }
+namespace Result {
+class RaceResultScreen;
+}
 
 /// The GUI of one race environment. It draws nothing itself; it follows the match and the race, and at each
 /// step builds or removes what the player sees: the lobby while an opponent is sought, the head-up display
@@ -38,6 +41,8 @@ public:
 
     void Remove() override;
 
+    /// Null until the race has ended.
+    Result::RaceResultScreen* resultScreen() const { return raseResultWindow_.get(); }
     /// Null before the countdown, after the end, and for a race type without one.
     Hud::RaceHUD* raceHUD() const { return raceHUD_.get(); }
     /// Null but while the lobby is up.
@@ -56,7 +61,6 @@ private:
     void SetHUD(Ref<Hud::RaceHUD> hud);
     void EndRace(State_Ending& state);
     void ShowResult(State_Ending& state);
-    bool LeaveOnEscape();
     void Interrupted();
     void CancelClaim();
 
@@ -69,6 +73,7 @@ private:
     Ref<Camera::Race::CarFallowCC> carFallowCamera_;
     Ref<RaceNotificationsManager> raceNotifiManager_;
     Ref<Hud::RaceHUD> raceHUD_;
+    Ref<Result::RaceResultScreen> raseResultWindow_;
 };
 
 }  // namespace Tavro::UI::Race

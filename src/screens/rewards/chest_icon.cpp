@@ -5,6 +5,7 @@
 #include "commands/meta/chest_prefab.h"
 #include "engine/time.h"
 #include "framework/dev_tools.h"
+#include "game_ui/effects/ui_particles.h"
 #include "game_ui/fades.h"
 #include "ui/sprites/atlas.h"
 
@@ -33,14 +34,21 @@ constexpr SpecialGlow kSpecialGlows[] = {
     {ChestType::random_mechanic, "chest.specialglow.legend", {1, 0, 1, 1}, "c:0sh;t:0sh;opacity:0;", 1.2f},
 };
 
+void ReportUnknown(ChestType type) {
+    DevTools::Report("Unknown chest", fmt::format("ChestIcon: no chest of type {}", static_cast<int>(type)),
+                     ReportLevel::error);
+}
+
 const ChestPrefab* FindPrefab(ChestType type) {
     const ChestPrefab* prefab = ChestPrefab::Get(type);
     if (!prefab) {
-        DevTools::Report("Unknown chest",
-                         fmt::format("ChestIcon: no chest of type {}", static_cast<int>(type)),
-                         ReportLevel::error);
+        ReportUnknown(type);
     }
     return prefab;
+}
+
+std::string SpriteOf(ChestType type) {
+    return fmt::format("chest.icon.small_{}", static_cast<int>(type));
 }
 
 }  // namespace
@@ -61,8 +69,15 @@ void ChestIcon::SetIcon(float scaleFactor) {
     if (!chestPrefab_) {
         return;
     }
+    // The catalogue's default entry, which stands in for a kind that it lacks, has no picture either.
     const ChestType shown = chestPrefab_->infoType();
-    chestIcon_->SetSprite(Atlas::Get("chests")[fmt::format("chest.icon.small_{}", static_cast<int>(shown))]);
+    const Atlas& atlas = Atlas::Get("chests");
+    if (!atlas.ContainsSprite(SpriteOf(shown))) {
+        ReportUnknown(shown);
+        chestPrefab_ = nullptr;
+        return;
+    }
+    chestIcon_->SetSprite(atlas[SpriteOf(shown)]);
     chestIcon_->Center(ScreenHeight(scaleFactor * 0.003f)).Bottom(ScreenHeight(scaleFactor * 0.015f));
     const Unit width = chestIcon_->width();
     const Unit height = chestIcon_->height();
@@ -82,7 +97,7 @@ void ChestIcon::CreateSpecialGlow(ChestType type, float scaleFactor) {
         }
         specGlowIsSet_ = true;
         specGlowColor_ = glow.color;
-        // The sparkles of these chests come with the interface's shared particle effects.
+        chestParticles_ = Add<ChestPS>({"", ""}, scaleFactor);
         specialGlow_ = Add<TexturedRect>({"specialglow", glow.style},
                                          Atlas::Get("chests")[glow.sprite] * (scaleFactor * glow.sizeFactor));
         specialGlow_->SetColor(WithAlpha(glow.color, 0)).SetOuter();
@@ -96,6 +111,9 @@ void ChestIcon::Appear(float time) {
         specialGlow_->Animate(time, CurvePrefab::smoothStop, {this, [this] { isAppear_ = true; }},
                               Anim::Opacity(1));
     }
+    if (chestParticles_) {
+        chestParticles_->Play();
+    }
 }
 
 void ChestIcon::Desappear(Action afterAnim) {
@@ -104,6 +122,9 @@ void ChestIcon::Desappear(Action afterAnim) {
                         Anim::Color(kClearWhite));
     if (specialGlow_) {
         FadeToClear(*specialGlow_);
+    }
+    if (chestParticles_) {
+        chestParticles_->Desappear();
     }
     isAppear_ = false;
 }

@@ -10,6 +10,8 @@ struct ChestPrefab;
 
 namespace Tavro::UI {
 
+class ChestPS;
+
 /// The picture of a chest of any kind over a soft glow; the two special random chests pulse in their colour.
 /// Transparent until `Appear`. A kind that the catalogue lacks is reported, and shows the glow alone.
 class ChestIcon : public TexturedRect {
@@ -21,7 +23,9 @@ public:
     void Desappear(Action afterAnim = {});
     void Update() override;
 
-    /// Null for a kind that the catalogue lacks.
+    /// The chest's own sprite, over the glow.
+    TexturedRect& icon() const { return *chestIcon_; }
+    /// Null for a kind that the catalogue lacks, or that has no picture.
     const ChestPrefab* chestPrefab() const { return chestPrefab_; }
 
 private:
@@ -32,6 +36,7 @@ private:
     AnimationCurve glowOpacityCurve_;
     Ref<TexturedRect> chestIcon_;
     Ref<TexturedRect> specialGlow_;
+    Ref<ChestPS> chestParticles_;
     Rgba specGlowColor_;
     bool specGlowIsSet_ = false;
     float glowOpacityProgress_ = 0;

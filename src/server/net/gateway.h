@@ -20,6 +20,7 @@ public:
     /// Sends what has been pushed since the last request.
     void Flush();
     void DropAllLinks();
+    std::optional<Listener::Traffic> newestLinkTraffic() const { return listener_.newestLinkTraffic(); }
 
 private:
     void Received(LinkID link, std::string_view message) override;

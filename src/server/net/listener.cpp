@@ -29,6 +29,7 @@ struct Link {
     std::array<char, 4096> received{};
     std::string sending{};
     std::string waiting{};
+    Listener::Traffic traffic{};
 };
 
 using SharedLink = std::shared_ptr<Link>;
@@ -58,7 +59,15 @@ public:
         }
     }
 
+    std::optional<Traffic> NewestTraffic() const {
+        if (links_.empty()) {
+            return std::nullopt;
+        }
+        return links_.rbegin()->second->traffic;
+    }
+
     void Send(const SharedLink& link, std::string_view bytes) {
+        link->traffic.sent += bytes.size();
         link->waiting += bytes;
         if (link->waiting.size() > kMaxUnsentSize) {
             // Later, because our caller is the handler that would be told.
@@ -100,6 +109,7 @@ private:
 
     /// Whether the link is still good.
     bool Deliver(Link& link, std::size_t count) {
+        link.traffic.received += count;
         link.splitter.Append({link.received.data(), count});
         while (link.socket.is_open()) {
             const auto message = link.splitter.Next();
@@ -167,6 +177,10 @@ void Listener::Send(LinkID link, std::string message) {
     if (const SharedLink found = sockets_->Find(link)) {
         sockets_->Send(found, Framed(std::move(message)));
     }
+}
+
+std::optional<Listener::Traffic> Listener::newestLinkTraffic() const {
+    return sockets_->NewestTraffic();
 }
 
 void Listener::Close(LinkID link) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,14 @@ public:
     /// Both ignore a link that is no more.
     void Send(LinkID link, std::string message);
     void Close(LinkID link);
+
+    /// The bytes that have come over a link, and those that have been handed to it.
+    struct Traffic {
+        std::uint64_t received = 0;
+        std::uint64_t sent = 0;
+    };
+    /// That of the link opened last, if it is still open.
+    std::optional<Traffic> newestLinkTraffic() const;
 
 private:
     class Sockets;

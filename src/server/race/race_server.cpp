@@ -117,6 +117,10 @@ std::uint64_t RaceServer::sentCount() const {
     return host_->link().transmittedCount();
 }
 
+std::uint64_t RaceServer::receivedCount() const {
+    return host_->link().arrivedCount();
+}
+
 void RaceServer::SetWitness(Witness witness) {
     host_->witness_ = std::move(witness);
 }

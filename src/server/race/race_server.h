@@ -59,8 +59,9 @@ public:
     bool busy() const;
 
     void SetLinkFaults(const LinkFaults& faults);
-    /// Datagrams sent to players so far, for a test to wait for.
+    /// Datagrams sent to players so far, and those that have come from anyone, for a test to wait for.
     std::uint64_t sentCount() const;
+    std::uint64_t receivedCount() const;
 
     /// Sees every frame that a race sends, as it is before the link's faults, so that a test can tell what
     /// each player should have seen. Replaces the one before; an empty one sees nothing.

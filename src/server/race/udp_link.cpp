@@ -1,7 +1,10 @@
 #include "server/race/udp_link.h"
 
+#include <system_error>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
+#include <fmt/core.h>
 
 #include "core/clock.h"
 
@@ -25,9 +28,14 @@ struct UdpLink::Socket {
     udp::socket socket;
 };
 
-UdpLink::UdpLink(const Clock& clock, const std::string& host, std::uint16_t port)
-    : clock_(clock),
-      socket_(std::make_unique<Socket>(udp::endpoint(asio::ip::make_address_v4(host), port))) {}
+UdpLink::UdpLink(const Clock& clock, const std::string& host, std::uint16_t port) : clock_(clock) {
+    try {
+        socket_ = std::make_unique<Socket>(udp::endpoint(asio::ip::make_address_v4(host), port));
+    } catch (const std::system_error& error) {
+        // Asio's own message names neither the address nor what it was for.
+        throw std::system_error(error.code(), fmt::format("Cannot listen for races on {}:{}", host, port));
+    }
+}
 
 UdpLink::~UdpLink() = default;
 
@@ -52,6 +60,7 @@ void UdpLink::Poll(const std::function<void(const Peer&, Bytes)>& receive) {
         if (error) {
             break;
         }
+        ++arrived_;
         const Peer from{sender.address().to_v4().to_uint(), sender.port()};
         if (faulty()) {
             HoldBack(incoming_, from, {buffer.data(), size});

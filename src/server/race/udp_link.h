@@ -31,8 +31,9 @@ public:
     void SetFaults(const LinkFaults& faults) { faults_ = faults; }
 
     void Send(const Peer& to, Bytes datagram);
-    /// Datagrams that have left, after the faults.
+    /// Datagrams that have left, after the faults, and those that have arrived, before them.
     std::uint64_t transmittedCount() const { return transmitted_; }
+    std::uint64_t arrivedCount() const { return arrived_; }
     /// Hands over what has arrived, and lets go of what the faults have held back for long enough.
     void Poll(const std::function<void(const Peer& from, Bytes datagram)>& receive);
 
@@ -59,6 +60,7 @@ private:
     Queue incoming_;
     Queue outgoing_;
     std::uint64_t transmitted_ = 0;
+    std::uint64_t arrived_ = 0;
 };
 
 }  // namespace Tavro::Server

@@ -5,6 +5,7 @@
 #include "app/tavro_app.h"
 #include "engine/input/virtual_input.h"
 #include "engine/render/graphics.h"
+#include "framework/net/server_api.h"
 #include "game/game.h"
 #include "game_ui/buttons/button_controller.h"
 #include "screens/home/home_environment.h"
@@ -67,7 +68,19 @@ void Journey::Quit() {
 void Journey::Frame() {
     server_.Poll();
     BeforeFrame();
+    SettleLink();
     Step();
+}
+
+void Journey::SettleLink() {
+    // The game's socket has a thread of its own, which the manual clock would outrun on a busy machine. So no
+    // time passes while the loopback carries anything, as if it took none. What the server holds back on
+    // purpose has not left it, and lets time pass.
+    WatchedTest::WaitFor([this] {
+        server_.Poll();
+        const Ref<ServerAPI>& link = ServerAPI::instance();
+        return !link || server_.QuietWith(link->connection());
+    });
 }
 
 void Journey::WaitUntil(const std::function<bool()>& condition, std::string_view what) {

@@ -76,6 +76,9 @@ protected:
     virtual void BeforeFrame() {}
 
 private:
+    /// Polls the server, and steps the game without moving the clock, until nothing is on its way between
+    /// them.
+    void SettleLink();
     void Frame();
 
     Server::TestServer server_{clock()};

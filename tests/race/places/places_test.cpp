@@ -79,6 +79,7 @@ protected:
         const std::uint64_t before = Graphics::drawCalls();
         Draw();
         draws = Graphics::drawCalls() - before;
+        fmt::print("{}: {} draw calls\n", step, draws);
         Image picture = Graphics::ReadScreen();
         Engine::SavePicture(picture, step, "Cars");
         return picture;

@@ -165,7 +165,12 @@ TEST_F(CardViews, StatsStripCountsAndDropsAChangeBackWhileTheCardWindowIsOpen) {
     strip->ChangeStates({.twr = 400, .grip = 360, .gearbox = 200});
     EXPECT_FALSE(strip->labelTwr().waitingValue());
     window->Close();
-    Step(0.1f);
+    // The window tells that it has gone only once it has faded.
+    Settle(0.25f);
+    EXPECT_TRUE(CardWindow::cardWindowOpened());
+    EXPECT_FALSE(strip->labelGrip().counting());
+    Settle(0.1f);
+    EXPECT_FALSE(CardWindow::cardWindowOpened());
     EXPECT_FALSE(strip->labelTwr().counting());
     EXPECT_EQ(strip->labelTwr().text(), "400");
     EXPECT_TRUE(strip->labelGrip().counting());

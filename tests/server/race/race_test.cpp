@@ -235,6 +235,23 @@ TEST(Race, TheSameSeedGivesTheSameRace) {
     EXPECT_NE(Drive(setup).result, first);
 }
 
+TEST(Race, TheSameControlsGiveTheSameRace) {
+    RaceSetup setup = Solo(BestDeck(), std::nullopt);
+    setup.entrants.push_back({kRoomyCar, DeckOf({}, 1), 0.5f});
+    const auto shiftingAbove = [&](int rpm) {
+        const Race race = Play(setup, [rpm](const Race& running, ControlRecord& controls) {
+            controls.throttleValue = ControlRecord::kFullThrottle;
+            const CarSnapshot& car = running.car(0);
+            controls.targetGear += car.activeGear == controls.targetGear && car.rpm > rpm ? 1 : 0;
+        });
+        return std::pair(race.outcome().racers[0].result, race.outcome().racers[1].result);
+    };
+    const auto first = shiftingAbove(6000);
+    EXPECT_TRUE(first.first.raceEnded);
+    EXPECT_EQ(shiftingAbove(6000), first);
+    EXPECT_NE(shiftingAbove(4000).first, first.first);
+}
+
 RaceSetup Training() {
     return {.kind = RaceKind::training,
             .entrants = {{kRoomyCar, DeckOf({}, 1)}, {kRoomyCar, DeckOf({}, 1), 0}}};

@@ -1,5 +1,14 @@
 #include "tests/server/support/test_server.h"
 
+#include <cerrno>
+#include <system_error>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "framework/net/connection.h"
 #include "server/matches/rivals.h"
 #include "server/race/race_server.h"
 #include "server/world/garage.h"
@@ -18,13 +27,58 @@ void TestServer::Poll() {
     }
 }
 
+bool TestServer::QuietWith(const YarroSDK::Connection& game) const {
+    if (game.connectionState() == YarroSDK::ConnectionState::connecting) {
+        return false;
+    }
+    if (!game.isConnected()) {
+        return true;
+    }
+    const auto traffic = server_ ? server_->newestLinkTraffic() : std::nullopt;
+    return traffic && traffic->received == game.sentBytes() && traffic->sent == game.receivedBytes();
+}
+
+TestServer::~TestServer() {
+    ReleasePort();
+}
+
 void TestServer::GoDown() {
     server_.reset();
+    KeepPort();
 }
 
 void TestServer::ComeUp() {
+    // Both allow the address to be reused, and the keeper does not listen, so the server can bind beside it.
     server_.emplace(options_, clock_, static_cast<Interference*>(this));
     options_.port = server_->port();
+    ReleasePort();
+}
+
+// Tests run side by side, and a port that is let go may be handed to another test's server that asks for any
+// free one; the game would then meet that server's players. The system hands out no port that a socket holds.
+// The address may be reused, because the links just closed leave the port in TIME_WAIT.
+void TestServer::KeepPort() {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(options_.port));
+    if (inet_pton(AF_INET, options_.address.c_str(), &address.sin_addr) != 1) {
+        throw std::invalid_argument("The test server's address is not IPv4: " + options_.address);
+    }
+    portKeeper_ = socket(AF_INET, SOCK_STREAM, 0);
+    const int reuse = 1;
+    if (portKeeper_ < 0 || setsockopt(portKeeper_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
+        bind(portKeeper_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ReleasePort();
+        throw std::system_error(error, std::generic_category(), "Cannot keep the port of the test server");
+    }
+}
+
+void TestServer::ReleasePort() {
+    if (portKeeper_ >= 0) {
+        close(portKeeper_);
+        portKeeper_ = -1;
+    }
 }
 
 const Player& TestServer::player(PlayerID id) {

@@ -8,6 +8,10 @@
 #include "server/world/world.h"
 #include "tests/server/support/players.h"
 
+namespace YarroSDK {
+class Connection;
+}
+
 namespace Tavro::Server {
 
 /// The real server on a loopback port, stepped by its test, with the means to make it misbehave. Its chances
@@ -16,16 +20,24 @@ namespace Tavro::Server {
 class TestServer final : private Interference {
 public:
     explicit TestServer(const Clock& clock, ServerOptions options = {});
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
 
     int port() const { return options_.port; }
     /// Does nothing while the server is down.
     void Poll();
 
     /// Closes the port without a word. Only a server with a data folder remembers its players afterwards.
+    /// The port stays taken, so that connecting is refused and no other test's server is given it.
     void GoDown();
     /// On the same port.
     void ComeUp();
     void DropLinks() { server_->DropAllLinks(); }
+    /// Whether the loopback carries nothing between the game's link and the server: the link is not being
+    /// made, and the server's newest link has taken in all that the game sent and the game all that the
+    /// server sent. A link that is gone on either side counts as quiet only once the game has seen it go.
+    bool QuietWith(const YarroSDK::Connection& game) const;
     void AnnounceShutdown(int seconds) { server_->AnnounceShutdown(seconds); }
     /// For `SetLinkFaults`; include server/race/race_server.h.
     RaceServer& races() { return server_->races(); }
@@ -58,6 +70,8 @@ private:
     ApiSystemResponceCode Admit(std::string_view method) override;
     bool RefusesCommand(std::string_view name) override;
     void Answering(std::string_view name, Json& result) override;
+    void KeepPort();
+    void ReleasePort();
     bool HoldsMessages() override { return clock_.monotonicTime() < heldUntil_; }
 
     const Clock& clock_;
@@ -69,6 +83,8 @@ private:
     double heldUntil_ = 0;
     std::map<std::string, int> answered_;
     std::optional<LocalServer> server_;
+    /// A socket bound to the port but not listening, while the server is down.
+    int portKeeper_ = -1;
 };
 
 }  // namespace Tavro::Server

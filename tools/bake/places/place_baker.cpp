@@ -5,48 +5,73 @@
 #include <glm/geometric.hpp>
 
 #include "bake/image/image.h"
+#include "bake/image/packing.h"
+#include "bake/places/cube_render.h"
 #include "bake/places/places.h"
+#include "bake/svg/drawing.h"
 
 namespace Tavro::Bake {
 namespace {
 
-constexpr int kCubeFace = 128;
+constexpr std::string_view kArt = "places/art/";
 
-/// Six faces side by side: +x, -x, +y, -y, +z, -z, each as a camera in the middle sees it with y up (-z up
-/// for +y, +z for -y).
-Image CubeMap(const std::function<Rgba(const Vector3&)>& surroundings) {
-    Image cube(kCubeFace * 6, kCubeFace);
-    for (int face = 0; face < 6; ++face) {
-        for (int y = 0; y < kCubeFace; ++y) {
-            for (int x = 0; x < kCubeFace; ++x) {
-                const float u = (static_cast<float>(x) + 0.5f) / kCubeFace * 2 - 1;
-                const float v = 1 - (static_cast<float>(y) + 0.5f) / kCubeFace * 2;
-                static constexpr auto kFaces = std::array<Vector3 (*)(float, float), 6>{
-                    [](float a, float b) { return Vector3(1, b, -a); },
-                    [](float a, float b) { return Vector3(-1, b, a); },
-                    [](float a, float b) { return Vector3(a, 1, -b); },
-                    [](float a, float b) { return Vector3(a, -1, b); },
-                    [](float a, float b) { return Vector3(a, b, 1); },
-                    [](float a, float b) { return Vector3(-a, b, -1); },
-                };
-                const Rgba color = glm::clamp(surroundings(normalize(kFaces[face](u, v))), 0.0f, 1.0f);
-                cube.At(face * kCubeFace + x, y) = Pixel(Vector4(Vector3(color), 1) * 255.0f + 0.5f);
-            }
-        }
+/// The place's pictures in one texture, each with its edges repeated so that mip levels do not mix them.
+Sheet Pack(const std::vector<std::pair<std::string, Image>>& pictures) {
+    constexpr int kGutter = 4;
+    std::vector<Image> images;
+    for (const auto& [name, image] : pictures) {
+        images.push_back(image);
     }
-    return cube;
+    PackedImages packed = PackImages(images, kGutter);
+    Sheet sheet{.image = std::move(packed.sheet)};
+    const Vector2 size(sheet.image.width(), sheet.image.height());
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Vector2 corner(packed.corners[i]);
+        const Vector2 extent(images[i].width(), images[i].height());
+        // A texture's v runs up from its bottom row.
+        sheet.patches[pictures[i].first] = {Vector2(corner.x, size.y - corner.y - extent.y) / size,
+                                            Vector2(corner.x + extent.x, size.y - corner.y) / size};
+    }
+    return sheet;
 }
 
-PlaceArt Build(const Json& source, const PlacePaths& paths) {
+using Pictures = std::map<std::string, std::vector<std::pair<std::string, Drawing>>>;
+
+/// The groups of pictures that `source` names for one of its sheets, drawn and packed, with a white "plain".
+Sheet DrawSheet(const Json& source, std::string_view sheet, const Pictures& pictures,
+                std::vector<std::pair<std::string, Image>> drawn = {}) {
+    if (!source.Contains("sheets") || !source["sheets"].Contains(sheet)) {
+        return drawn.empty() ? Sheet{} : Pack(drawn);
+    }
+    drawn.emplace_back("plain", Image(8, 8, Pixel(255, 255, 255, 255)));
+    for (const Json& group : source["sheets"][sheet]) {
+        const auto found = pictures.find(group.AsString());
+        if (found == pictures.end()) {
+            throw std::runtime_error("A place's pictures \"" + group.AsString() + "\" are not there");
+        }
+        for (const auto& [name, drawing] : found->second) {
+            drawn.emplace_back(name, drawing.Render());
+        }
+    }
+    return Pack(drawn);
+}
+
+PlaceArt Build(const Json& source, const PlacePaths& paths, const Pictures& pictures) {
     const std::string kind = source.GetString("kind");
+    Sheets sheets{.surfaces = DrawSheet(source, "surfaces", pictures),
+                  .glows = DrawSheet(source, "glows", pictures, GlowPictures()),
+                  .sky = DrawSheet(source, "sky", pictures)};
+    if (sheets.surfaces.patches.empty()) {
+        sheets.surfaces = Pack({{"plain", Image(8, 8, Pixel(255, 255, 255, 255))}});
+    }
     if (kind == "garage") {
-        return BuildGarage(source, paths);
+        return BuildGarage(source, paths, std::move(sheets));
     }
     if (kind == "showroom") {
-        return BuildShowroom(source, paths);
+        return BuildShowroom(source, paths, std::move(sheets));
     }
     if (kind == "port" || kind == "city") {
-        return BuildArena(source, paths);
+        return BuildArena(source, paths, std::move(sheets));
     }
     throw std::runtime_error("A place of unknown kind \"" + kind + "\"");
 }
@@ -74,14 +99,47 @@ Node SunNode(const Vector3& towards, const Rgba& color) {
 }
 
 void PlanPlaces(Plan& plan) {
+    // The pictures lie in groups, a folder each: places/art/<group>/<picture>.svg.
+    const SharedDefinitions shared(plan);
+    Pictures pictures;
+    for (const Source& file : plan.Take(kArt, ".svg")) {
+        const std::string name = WithoutSuffix(file.name, ".svg").substr(kArt.size());
+        const auto slash = name.find('/');
+        if (slash == std::string::npos) {
+            throw std::runtime_error("A place's picture " + file.name + " belongs to no group");
+        }
+        pictures[name.substr(0, slash)].emplace_back(name.substr(slash + 1), shared.Resolve(file));
+    }
     for (const Source& file : plan.Take("places/", ".json")) {
         const Json source = file.ReadJson();
         const std::string folder = "bundles/" + source.GetString("bundle") + "/";
         const PlacePaths paths{folder + "environment", folder + "lighting"};
-        plan.Add({.name = file.name, .inputs = {file}, .bake = [source, folder, paths] {
-                      PlaceArt art = Build(source, paths);
+        std::vector<Source> inputs{file};
+        Pictures used;
+        if (source.Contains("sheets")) {
+            for (const auto& [sheet, groups] : source["sheets"].members()) {
+                for (const Json& group : groups) {
+                    const auto found = pictures.find(group.AsString());
+                    if (found == pictures.end()) {
+                        continue;  // Named when the job runs.
+                    }
+                    used.insert(*found);
+                    for (const auto& [name, drawing] : found->second) {
+                        std::ranges::copy(drawing.Inputs(), std::back_inserter(inputs));
+                    }
+                }
+            }
+        }
+        plan.Add({.name = file.name, .inputs = inputs, .bake = [source, folder, paths, used] {
+                      PlaceArt art = Build(source, paths, used);
+                      const nlohmann::json& fog = art.lighting["fog"];
+                      const Fog drawn{.color = {fog["color"][0].get<float>(), fog["color"][1].get<float>(),
+                                                fog["color"][2].get<float>(), 1},
+                                      .start = fog["start"].get<float>(),
+                                      .end = fog["end"].get<float>()};
+                      const Image cube = RenderCube(art.model, art.eye, drawn);
                       return Outputs{{folder + "_main.glb", ToGlb(art.model)},
-                                     {folder + "environment.png", CubeMap(art.surroundings).ToPng()},
+                                     {folder + "environment.png", cube.ToPng()},
                                      {folder + "lighting.json", art.lighting.dump(1)}};
                   }});
     }

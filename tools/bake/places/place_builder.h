@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "bake/mesh/model.h"
 #include "core/random.h"
@@ -17,6 +18,41 @@ enum class Coat {
     lamp,  ///< Drawn with `lit`, but gives its own light: lamps, lit windows, neon tubes.
 };
 
+/// Where a picture lies in one of the place's sheets, in texture space (v = 0 at the bottom). An empty patch
+/// is plain white.
+struct Patch {
+    Vector2 low{0};
+    Vector2 high{0};
+
+    bool empty() const { return low == high; }
+    /// A part of it, in fractions of its width and height from its bottom left corner.
+    Patch Part(Vector2 from, Vector2 to) const {
+        return {glm::mix(low, high, from), glm::mix(low, high, to)};
+    }
+};
+
+/// Pictures packed into one texture, by name.
+struct Sheet {
+    Image image;
+    std::map<std::string, Patch, std::less<>> patches;
+
+    /// Throws if there is no picture of that name.
+    const Patch& operator[](std::string_view name) const;
+};
+
+/// A sheet for each coat that has a texture. The surfaces' sheet must have a white picture named "plain".
+struct Sheets {
+    Sheet surfaces;  ///< For `lit` and `lamp`.
+    Sheet glows;
+    Sheet sky;  ///< May be empty: the sky is then drawn in its vertex colours alone. Else has "plain" too.
+};
+
+/// The pictures on the sides of a box: its top, its long sides (across x) and its ends (across z). Each is
+/// upright as seen from outside.
+struct Faces {
+    Patch top, side, end;
+};
+
 /// The light that falls on a point of a surface that faces along a normal: its colour is multiplied by it.
 using Lighting = std::function<Vector3(const Vector3& position, const Vector3& normal)>;
 
@@ -24,25 +60,39 @@ using Lighting = std::function<Vector3(const Vector3& position, const Vector3& n
 /// renderer can leave out those out of view. Deterministic: it draws its chance from its own seed.
 class PlaceBuilder {
 public:
-    PlaceBuilder(Lighting lighting, std::uint64_t seed, float stretch = 160);
+    PlaceBuilder(Lighting lighting, std::uint64_t seed, Sheets sheets, float stretch = 160);
 
     /// A flat four-sided piece. The corners go round its face in either order; `normal` says where it faces.
-    void Quad(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal, Rgba color);
-    /// The same with a colour for each corner, lit.
+    /// A patch is laid with its bottom left on the first corner and its top on the second.
+    void Quad(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal, Rgba color,
+              const Patch& patch = {});
+    /// The same with a colour for each corner.
     void Shaded(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal,
-                const std::array<Rgba, 4>& colors);
+                const std::array<Rgba, 4>& colors, const Patch& patch = {});
+    /// A picture upright on a flat piece: `right` and `up` span it from its bottom left corner, and it faces
+    /// towards the viewer who sees `right` go to the right.
+    void Panel(Coat coat, const Vector3& corner, const Vector3& right, const Vector3& up, const Patch& patch,
+               Rgba color = kWhite);
     /// A box along the axes, without its underside. Faces that point down the track are kept too.
-    void Box(const Vector3& low, const Vector3& high, Rgba color);
+    void Box(const Vector3& low, const Vector3& high, Rgba color, const Faces& faces = {});
     /// A box turned by `yaw` degrees about its foot's centre.
-    void TurnedBox(const Vector3& foot, const Vector3& size, float yaw, Rgba color);
-    /// A soft spot of added light, facing along `normal`, `size` wide and high.
-    void Glow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color);
-    /// An upright cylinder of `sides` faces.
-    void Pole(const Vector3& foot, float radius, float height, Rgba color, int sides = 6);
+    void TurnedBox(const Vector3& foot, const Vector3& size, float yaw, Rgba color, const Faces& faces = {});
+    /// A soft spot of added light, facing along `normal`, `size` wide and high: a round one unless another
+    /// picture of the glows' sheet is given.
+    void Glow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color,
+              const Patch& patch = {});
+    /// A flat round piece facing up, a picture laid over it if one is given.
+    void Disc(const Vector3& centre, float radius, Rgba color, const Patch& patch = {}, int segments = 48);
+    /// A square bar `thickness` across from one point to another, without its ends: a brace, a strut.
+    void Beam(const Vector3& from, const Vector3& to, float thickness, Rgba color);
+    /// An upright cylinder of `sides` faces, a picture wrapped round it if one is given.
+    void Pole(const Vector3& foot, float radius, float height, Rgba color, int sides = 6,
+              const Patch& patch = {});
     /// A box of `lamp` faces.
     void LampBox(const Vector3& low, const Vector3& high, Rgba color);
 
     Random& random() { return random_; }
+    const Sheets& sheets() const { return sheets_; }
     Vector3 LightAt(const Vector3& position, const Vector3& normal) const {
         return lighting_(position, normal);
     }
@@ -52,16 +102,22 @@ public:
 
 private:
     Mesh& Into(Coat coat, float z);
+    void Add(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal,
+             const std::array<Rgba, 4>& colors, const std::array<Vector2, 4>& uvs);
 
     Lighting lighting_;
     Random random_;
+    Sheets sheets_;
+    Vector2 plain_;
+    Vector2 skyPlain_;
     float stretch_;
     std::map<int, std::map<Coat, Mesh>> stretches_;
 };
 
 /// A colour from "#rrggbb".
 Rgba Color(std::string_view hex);
-/// The place's glow texture: a round spot that fades to nothing at its edge.
-Image GlowSpot();
+/// The glows that every place has: a round "spot" that fades to nothing at its edge, and a "streak", long and
+/// broken by ripples, as a light is mirrored in a wet road, brightest near its foot (its bottom edge).
+std::vector<std::pair<std::string, Image>> GlowPictures();
 
 }  // namespace Tavro::Bake

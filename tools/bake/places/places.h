@@ -1,17 +1,17 @@
 #pragma once
 
-#include <functional>
-
 #include "bake/mesh/model.h"
+#include "bake/places/place_builder.h"
 #include "core/json.h"
 
 namespace Tavro::Bake {
 
-/// A place as the game loads it: its model, what its reflections show, and its fog and ambient light.
+/// A place as the game loads it: its model, where its reflections are seen from, and its fog and ambient
+/// light.
 struct PlaceArt {
     Model model;
-    /// The colour seen along a direction from the middle of its reflection box.
-    std::function<Rgba(const Vector3& direction)> surroundings;
+    /// The middle of its reflection box, or on a strip a point of it that stands for any other.
+    Vector3 eye;
     /// Fog, and the light probes that light the cars.
     nlohmann::json lighting;
 };
@@ -22,11 +22,12 @@ struct PlacePaths {
     std::string lighting;
 };
 
-// Each takes its place's source (assets/places/<name>.json).
-PlaceArt BuildGarage(const Json& source, const PlacePaths& paths);
-PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths);
+// Each takes its place's source (assets/places/<name>.json) and the pictures that its surfaces are painted
+// with.
+PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets);
+PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheets);
 /// A drag strip by the water, by day, or between towers, by night, as `source` says.
-PlaceArt BuildArena(const Json& source, const PlacePaths& paths);
+PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets);
 
 /// The components that every place's root carries, and the nodes that hold its reflections and main light.
 nlohmann::json RootComponents(const PlacePaths& paths);

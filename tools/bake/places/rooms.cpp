@@ -25,26 +25,42 @@ Lighting RoomLighting(const Room& room) {
             const Vector3 to = light - p;
             const float d2 = dot(to, to);
             const float facing = glm::max(dot(n, to / std::sqrt(d2 + 1e-6f)), 0.0f);
-            sum += room.lightColor * (9.0f / (d2 + 6.0f)) * (0.25f + 0.75f * facing);
+            sum += room.lightColor * (5.0f / (d2 + 2.5f)) * (0.2f + 0.8f * facing);
         }
         return sum;
     };
 }
 
+/// What a room's floor or walls are finished in: a colour, and a picture that repeats every `span` metres
+/// along them (up a wall, it spans the room's height).
+struct Finish {
+    Rgba color;
+    Patch picture{};
+    float span = 1;
+};
+
 /// Floor, walls and a ceiling, each cut into tiles so that the baked light has points to land on.
-void Shell(PlaceBuilder& place, const Room& room, Rgba floor, Rgba wall, Rgba ceiling, float tile) {
+void Shell(PlaceBuilder& place, const Room& room, const Finish& floor, const Finish& wall, Rgba ceiling,
+           float tile) {
     const Vector3& a = room.low;
     const Vector3& b = room.high;
+    const auto along = [](float from, float length, float span) {
+        const float u = std::fmod(from, span) / span;
+        return Vector2(u, u + length / span);
+    };
     for (float x = a.x; x < b.x - 1e-3f; x += tile) {
         for (float z = a.z; z < b.z - 1e-3f; z += tile) {
             const float x1 = std::min(x + tile, b.x);
             const float z1 = std::min(z + tile, b.z);
-            const Rgba seam = (static_cast<int>((x - a.x) / tile) + static_cast<int>((z - a.z) / tile)) % 2
-                                  ? floor
-                                  : floor * 0.94f;
+            const bool odd = (static_cast<int>((x - a.x) / tile) + static_cast<int>((z - a.z) / tile)) % 2;
+            const Rgba seam = floor.picture.empty() && !odd ? floor.color * 0.94f : floor.color;
+            const Vector2 u = along(x - a.x, x1 - x, floor.span);
+            const Vector2 v = along(z - a.z, z1 - z, floor.span);
+            // Quads run (x0, z0), (x0, z1), (x1, z1), (x1, z0): the picture's v goes along z.
             place.Quad(Coat::lit,
                        {Vector3(x, 0, z), Vector3(x, 0, z1), Vector3(x1, 0, z1), Vector3(x1, 0, z)},
-                       {0, 1, 0}, seam);
+                       {0, 1, 0}, seam,
+                       floor.picture.empty() ? Patch{} : floor.picture.Part({u.x, v.x}, {u.y, v.y}));
             place.Quad(Coat::lit,
                        {Vector3(x, b.y, z), Vector3(x, b.y, z1), Vector3(x1, b.y, z1), Vector3(x1, b.y, z)},
                        {0, -1, 0}, ceiling);
@@ -53,16 +69,26 @@ void Shell(PlaceBuilder& place, const Room& room, Rgba floor, Rgba wall, Rgba ce
     const auto wallAlong = [&](Vector3 from, Vector3 to, Vector3 normal) {
         const float length = glm::length(to - from);
         const int count = std::max(1, static_cast<int>(length / tile));
+        // Seen from inside, a wall's picture runs to the viewer's right.
+        const bool reversed = dot(cross(normal, Vector3(0, 1, 0)), to - from) < 0;
         for (int i = 0; i < count; ++i) {
             const Vector3 p0 = glm::mix(from, to, static_cast<float>(i) / count);
             const Vector3 p1 = glm::mix(from, to, static_cast<float>(i + 1) / count);
+            const float step = length / count;
+            const Vector2 u = along((reversed ? count - 1 - i : i) * step, step, wall.span);
             for (float y = 0; y < b.y - 1e-3f; y += tile) {
                 const float y1 = std::min(y + tile, b.y);
-                const Rgba color = y < 1.1f ? wall * 0.7f : wall;
-                place.Quad(Coat::lit,
-                           {Vector3(p0.x, y, p0.z), Vector3(p0.x, y1, p0.z), Vector3(p1.x, y1, p1.z),
-                            Vector3(p1.x, y, p1.z)},
-                           normal, color);
+                if (wall.picture.empty()) {
+                    place.Quad(Coat::lit,
+                               {Vector3(p0.x, y, p0.z), Vector3(p0.x, y1, p0.z), Vector3(p1.x, y1, p1.z),
+                                Vector3(p1.x, y, p1.z)},
+                               normal, y < 1.1f ? wall.color * 0.7f : wall.color);
+                    continue;
+                }
+                const Vector3 left = reversed ? p1 : p0;
+                const Vector3 right = reversed ? p0 : p1;
+                place.Panel(Coat::lit, {left.x, y, left.z}, right - left, {0, y1 - y, 0},
+                            wall.picture.Part({u.x, y / b.y}, {u.y, y1 / b.y}), wall.color);
             }
         }
     };
@@ -70,12 +96,13 @@ void Shell(PlaceBuilder& place, const Room& room, Rgba floor, Rgba wall, Rgba ce
     wallAlong({b.x, 0, a.z}, {b.x, 0, b.z}, {-1, 0, 0});
     wallAlong({a.x, 0, a.z}, {b.x, 0, a.z}, {0, 0, 1});
     wallAlong({a.x, 0, b.z}, {b.x, 0, b.z}, {0, 0, -1});
-    // The panels, and their blurred image on the polished floor.
+    // The panels, the soft pool each lights, and their blurred image on the polished floor.
     for (const Vector3& light : room.lights) {
         place.LampBox(light - Vector3(0.5f, 0.04f, 1.2f), light + Vector3(0.5f, 0.0f, 1.2f),
                       Color("#fdfcf6"));
         place.Glow(light - Vector3(0, 0.08f, 0), {0, -1, 0}, {2.2f, 3.6f}, Color("#fff6e0") * 0.25f);
         place.Glow({light.x, 0.006f, light.z}, {0, 1, 0}, {1.6f, 3.4f}, Color("#fff6e0") * 0.18f);
+        place.Glow({light.x, 0.005f, light.z}, {0, 1, 0}, {4.5f, 6.0f}, Color("#fff6e0") * 0.05f);
     }
 }
 
@@ -93,36 +120,69 @@ void Drum(PlaceBuilder& place, const Vector3& foot, float radius, float height, 
     }
 }
 
-void ToolChest(PlaceBuilder& place, const Vector3& foot, float yaw, Rgba paint) {
-    place.TurnedBox(foot, {1.6f, 1.0f, 0.6f}, yaw, paint);
+void ToolChest(PlaceBuilder& place, const Vector3& foot, float yaw, Rgba paint, const Patch& front) {
+    place.TurnedBox(foot, {1.6f, 1.0f, 0.6f}, yaw, paint, {.end = front});
     const glm::quat turn = glm::angleAxis(glm::radians(yaw), Vector3(0, 1, 0));
-    for (int drawer = 0; drawer < 5; ++drawer) {
-        const Vector3 at = foot + turn * Vector3(0, 0.1f + drawer * 0.18f, -0.31f);
-        place.TurnedBox(at, {1.5f, 0.03f, 0.02f}, yaw, Color("#d9dde2"));
-    }
     place.TurnedBox(foot + turn * Vector3(0, 1.0f, 0), {1.64f, 0.04f, 0.64f}, yaw, Color("#2a2a2a"));
+    // Castors.
+    for (const float side : {-0.7f, 0.7f}) {
+        place.TurnedBox(foot + turn * Vector3(side, -0.0f, -0.22f), {0.08f, 0.06f, 0.08f}, yaw,
+                        Color("#1b1b1d"));
+    }
 }
 
-void TyreStack(PlaceBuilder& place, const Vector3& foot, int count) {
+/// Tyres stacked flat: tread round each, a sidewall ring on top, and the dark hole of its bead.
+void TyreStack(PlaceBuilder& place, const Vector3& foot, int count, const Patch& tread) {
+    constexpr int kSides = 16;
     for (int i = 0; i < count; ++i) {
-        Drum(place, foot + Vector3(0, i * 0.24f, 0), 0.34f, 0.23f, Color("#1b1b1d"), Color("#2a2a2d"));
+        const Vector3 at = foot + Vector3(0, i * 0.24f, 0);
+        place.Pole(at, 0.34f, 0.23f, Color("#d0d0d0"), kSides, tread);
+        const Vector3 top = at + Vector3(0, 0.23f, 0);
+        for (int s = 0; s < kSides; ++s) {
+            const float a0 = 6.2831853f * s / kSides;
+            const float a1 = 6.2831853f * (s + 1) / kSides;
+            const auto ring = [&](float a, float r) {
+                return top + Vector3(std::cos(a), 0, std::sin(a)) * r;
+            };
+            place.Quad(Coat::lit, {ring(a0, 0.2f), ring(a0, 0.34f), ring(a1, 0.34f), ring(a1, 0.2f)},
+                       {0, 1, 0}, s % 4 == 0 ? Color("#3a3a3e") : Color("#26262a"));
+            place.Quad(
+                Coat::lit,
+                {top + Vector3(0, -0.15f, 0), ring(a0, 0.2f), ring(a1, 0.2f), top + Vector3(0, -0.15f, 0)},
+                {0, 1, 0}, Color("#0c0c0d"));
+        }
     }
 }
 
 }  // namespace
 
-PlaceArt BuildGarage(const Json& source, const PlacePaths& paths) {
+PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets) {
     // The car stands at (-9.24, 0, -3.32); the home camera looks at it from the side of -x.
-    Room room{.low = {-21, 0, -12}, .high = {-1, 4.4f, 5}};
+    Room room{.low = {-21, 0, -12}, .high = {-1, 4.4f, 5}, .ambient = {0.2f, 0.21f, 0.23f}};
     for (float x = -18; x <= -3; x += 5) {
         for (float z = -9; z <= 3; z += 4) {
             room.lights.push_back({x, 4.36f, z});
         }
     }
-    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 7)));
-    Shell(place, room, Color("#3b4047"), Color("#7a8089"), Color("#3a3d42"), 1.0f);
+    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 7)),
+                       std::move(sheets));
+    const Sheet& sheet = place.sheets().surfaces;
+    Shell(place, room, {Color("#4a5058"), sheet["floor"], 2}, {Color("#c9cdd3"), sheet["wall"], 4},
+          Color("#3a3d42"), 1.0f);
 
-    // The bay: a painted square round the car, and a turntable flush with the floor.
+    // Under the roof: steel beams between the rows of lights, a duct and a cable tray along the walls.
+    const Rgba girder = Color("#4a5260");
+    for (const float x : {-15.5f, -10.5f, -5.5f}) {
+        place.Box({x - 0.05f, 3.95f, -12}, {x + 0.05f, 4.4f, 5}, girder);
+        place.Box({x - 0.14f, 3.9f, -12}, {x + 0.14f, 3.95f, 5}, girder * 0.9f);
+    }
+    place.Box({-21, 3.55f, -11.6f}, {-1, 3.95f, -11.1f}, Color("#9aa3ad"));
+    for (float x = -20; x < -1; x += 2.5f) {
+        place.Box({x, 3.5f, -11.65f}, {x + 0.08f, 4.0f, -11.05f}, Color("#6d757d"));
+    }
+    place.Box({-21, 3.65f, 4.55f}, {-1, 3.7f, 4.95f}, Color("#30353c"));
+
+    // The bay: a turntable flush with the floor round the car, its ring lit.
     const Vector3 car{-9.24f, 0, -3.32f};
     for (int i = 0; i < 48; ++i) {
         const float a0 = 6.2831853f * i / 48;
@@ -130,62 +190,90 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths) {
         const auto at = [&](float a, float r) {
             return car + Vector3(std::cos(a) * r, 0.004f, std::sin(a) * r);
         };
-        place.Quad(Coat::lit,
-                   {car + Vector3(0, 0.004f, 0), at(a0, 3.2f), at(a1, 3.2f), car + Vector3(0, 0.004f, 0)},
-                   {0, 1, 0}, Color("#2a2e35"));
-        place.Quad(Coat::lamp, {at(a0, 3.2f), at(a0, 3.3f), at(a1, 3.3f), at(a1, 3.2f)}, {0, 1, 0},
+        place.Quad(Coat::lit, {at(a0, 3.2f), at(a0, 3.3f), at(a1, 3.3f), at(a1, 3.2f)}, {0, 1, 0},
+                   Color("#1c1f24"));
+        place.Quad(Coat::lamp, {at(a0, 3.3f), at(a0, 3.36f), at(a1, 3.36f), at(a1, 3.3f)}, {0, 1, 0},
                    Color("#5fc8f0"));
     }
-    // The far walls that the camera sees: a workbench with a pegboard, tool chests, shelves, tyres, drums.
+    place.Disc(car + Vector3(0, 0.004f, 0), 3.2f, Color("#8a919b"), sheet["turntable"]);
+    place.Glow(car + Vector3(0, 0.008f, 0), {0, 1, 0}, {8.4f, 8.4f}, Color("#5fc8f0") * 0.06f);
+
+    // The far wall: a bench under a pegboard of tools, the workshop's sign in neon, posters, a roll cab.
     const Rgba steel = Color("#5d646d");
-    place.Box({-8, 0, 4.2f}, {-3, 0.92f, 5}, steel);
-    place.Box({-8.05f, 0.92f, 4.15f}, {-2.95f, 0.97f, 5}, Color("#8b6a47"));
-    place.Box({-8, 1.2f, 4.93f}, {-3, 2.6f, 4.98f}, Color("#c9b48e"));
-    Random& random = place.random();
-    for (int i = 0; i < 22; ++i) {
-        const float x = -7.8f + random.Value() * 4.5f;
-        const float y = 1.3f + random.Value() * 1.1f;
-        place.Box({x, y, 4.88f},
-                  {x + 0.06f + random.Value() * 0.3f, y + 0.05f + random.Value() * 0.25f, 4.93f},
-                  random.Chance(0.5f) ? Color("#c42d2d") : Color("#9aa3ad"));
+    const Patch& chest = sheet["chest"];
+    place.Box({-8, 0, 4.3f}, {-3, 0.88f, 5}, Color("#3c434c"), {.side = chest, .end = chest});
+    place.Box({-8.05f, 0.88f, 4.2f}, {-2.95f, 0.95f, 5}, Color("#9a7650"));
+    place.Panel(Coat::lit, {-8, 1.15f, 4.97f}, {5, 0, 0}, {0, 1.4f, 0}, sheet["pegboard"]);
+    place.Box({-8.05f, 1.1f, 4.93f}, {-2.95f, 1.15f, 5}, Color("#6b5a40"));
+    // A vice and a lamp on the bench.
+    place.Box({-7.4f, 0.95f, 4.45f}, {-7.0f, 1.15f, 4.7f}, Color("#1f62b8"));
+    place.Box({-7.3f, 1.15f, 4.4f}, {-7.1f, 1.22f, 4.75f}, Color("#9aa3ad"));
+    place.Pole({-3.6f, 0.95f, 4.7f}, 0.02f, 0.45f, Color("#30353c"), 6);
+    place.Box({-3.8f, 1.38f, 4.55f}, {-3.4f, 1.45f, 4.8f}, Color("#30353c"));
+    place.Glow({-3.6f, 0.96f, 4.6f}, {0, 1, 0}, {1.2f, 1.0f}, Color("#fff1d0") * 0.25f);
+    const Sheet& glows = place.sheets().glows;
+    place.Box({-8.2f, 2.75f, 4.9f}, {-2.8f, 3.75f, 4.97f}, Color("#16181c"));
+    place.Panel(Coat::glow, {-8.1f, 2.78f, 4.86f}, {5.2f, 0, 0}, {0, 0.975f, 0}, glows["neon_garage"]);
+    place.Glow({-5.5f, 3.25f, 4.85f}, {0, 0, -1}, {7.5f, 2.4f}, Color("#9ce2ff") * 0.14f);
+    const std::array<std::string_view, 4> posters{"poster_raven", "poster_drag", "poster_voltex",
+                                                  "poster_kobalt"};
+    for (int i = 0; i < 2; ++i) {
+        const float x = -12.9f + i * 1.05f;
+        place.Panel(Coat::lit, {x, 1.55f, 4.97f}, {0.88f, 0, 0}, {0, 1.21f, 0}, sheet[posters[i]]);
     }
-    ToolChest(place, {-10, 0, 4.5f}, 180, Color("#c0262c"));
-    ToolChest(place, {-1.5f, 0, -1}, 90, Color("#1f62b8"));
-    ToolChest(place, {-1.5f, 0, -5.5f}, 90, Color("#c0262c"));
-    // Shelves of boxes along the wall at +x.
+    ToolChest(place, {-10, 0, 4.5f}, 180, Color("#c0262c"), chest);
+    // The wall at +x: two roll cabs under the other posters, shelves of stock, tyres.
+    ToolChest(place, {-1.5f, 0, -1}, 90, Color("#1f62b8"), chest);
+    ToolChest(place, {-1.5f, 0, -5.5f}, 90, Color("#c0262c"), chest);
+    for (int i = 0; i < 2; ++i) {
+        const float z = -4.3f + i * 1.25f;
+        place.Panel(Coat::lit, {-1.03f, 1.5f, z + 1.04f}, {0, 0, -1.04f}, {0, 1.43f, 0},
+                    sheet[posters[2 + i]]);
+    }
+    Random& random = place.random();
     for (float z = -11; z < -7; z += 2) {
         for (int shelf = 0; shelf < 4; ++shelf) {
             const float y = 0.1f + shelf * 0.8f;
             place.Box({-1.9f, y, z}, {-1, y + 0.05f, z + 1.9f}, steel);
             for (float bz = z + 0.1f; bz < z + 1.7f; bz += 0.55f) {
                 place.Box({-1.85f, y + 0.05f, bz}, {-1.1f, y + 0.35f + random.Value() * 0.25f, bz + 0.45f},
-                          random.Chance(0.5f) ? Color("#b3864f") : Color("#3a6ea5"));
+                          random.Chance(0.5f) ? Color("#b3864f") : Color("#3a6ea5"),
+                          {.side = sheet["carton"], .end = sheet["carton"]});
             }
         }
         place.Box({-1.95f, 0, z}, {-1.9f, 3.3f, z + 0.05f}, steel);
     }
-    TyreStack(place, {-2.2f, 0, 2.5f}, 5);
-    TyreStack(place, {-3.0f, 0, 3.0f}, 4);
-    TyreStack(place, {-15.5f, 0, 4.0f}, 6);
-    Drum(place, {-5.4f, 0, 2.8f}, 0.3f, 0.9f, Color("#1c6b3a"), Color("#22803f"));
-    Drum(place, {-4.7f, 0, 3.3f}, 0.3f, 0.9f, Color("#c1272d"), Color("#d0333a"));
-    // A lift's posts, a roller door, posters and a neon sign on the far wall.
-    place.Box({-17, 0, -9.5f}, {-16.6f, 3.6f, -9.1f}, Color("#d8a31a"));
-    place.Box({-17, 0, 1.5f}, {-16.6f, 3.6f, 1.9f}, Color("#d8a31a"));
-    place.Box({-20.9f, 0.1f, -8}, {-20.8f, 3.8f, -1}, Color("#9aa1a9"));
-    for (float y = 0.3f; y < 3.8f; y += 0.25f) {
-        place.Box({-20.95f, y, -8}, {-20.85f, y + 0.04f, -1}, Color("#7c838b"));
+    const Patch& tread = sheet["tread"];
+    TyreStack(place, {-2.2f, 0, 2.5f}, 5, tread);
+    TyreStack(place, {-2.95f, 0, 3.1f}, 4, tread);
+    TyreStack(place, {-2.3f, 0, 3.6f}, 3, tread);
+    TyreStack(place, {-15.5f, 0, 4.0f}, 6, tread);
+    TyreStack(place, {-14.75f, 0, 4.2f}, 4, tread);
+    Drum(place, {-13.9f, 0, 4.3f}, 0.3f, 0.9f, Color("#1c6b3a"), Color("#22803f"));
+    Drum(place, {-17.2f, 0, 4.3f}, 0.3f, 0.9f, Color("#c1272d"), Color("#d0333a"));
+    // A two-post lift in the next bay: posts, carriages, arms folded back, the beam over it, the pump.
+    for (const float z : {-9.3f, 1.7f}) {
+        place.Box({-17.1f, 0, z - 0.25f}, {-16.5f, 3.9f, z + 0.25f}, Color("#d8a31a"));
+        place.Box({-17.3f, 0, z - 0.45f}, {-16.3f, 0.03f, z + 0.45f}, Color("#4a4f57"));
+        place.Box({-17.2f, 0.35f, z - 0.3f}, {-16.4f, 0.7f, z + 0.3f}, Color("#30353c"));
+        const float toward = z < 0 ? 1.0f : -1.0f;
+        place.Box({-17.0f, 0.4f, std::min(z, z + toward * 1.6f)},
+                  {-16.75f, 0.52f, std::max(z, z + toward * 1.6f)}, Color("#30353c"));
+        place.Box({-16.6f, 0.4f, std::min(z, z + toward * 1.3f)},
+                  {-16.35f, 0.52f, std::max(z, z + toward * 1.3f)}, Color("#30353c"));
     }
-    place.Box({-6.5f, 2.8f, 4.95f}, {-4.6f, 3.9f, 4.99f}, Color("#12324f"));
-    place.Box({-12.8f, 1.6f, 4.95f}, {-11.6f, 3.3f, 4.99f}, Color("#8a1c1c"));
-    place.LampBox({-12.6f, 2.1f, 4.9f}, {-11.8f, 2.2f, 4.94f}, Color("#ffc938"));
-    place.LampBox({-1.06f, 2.9f, -4.8f}, {-1.02f, 3.05f, -0.6f}, Color("#9ce2ff"));
-    place.LampBox({-1.06f, 2.5f, -4.8f}, {-1.02f, 2.58f, -2.1f}, Color("#ff01ec"));
-    place.Glow({-1.15f, 2.85f, -2.7f}, {-1, 0, 0}, {5.4f, 1.6f}, Color("#9ce2ff") * 0.35f);
-    place.Glow({-1.2f, 0.01f, -2.7f}, {0, 1, 0}, {1.4f, 4.5f}, Color("#9ce2ff") * 0.12f);
-    // Things on the floor: a trolley jack, cones, a creeper.
-    place.TurnedBox({-5.8f, 0, -0.5f}, {0.4f, 0.18f, 1.1f}, 30, Color("#c0262c"));
-    place.TurnedBox({-5.6f, 0.18f, -0.2f}, {0.06f, 0.06f, 1.1f}, 30, Color("#777777"));
+    place.Box({-17.05f, 3.9f, -9.5f}, {-16.55f, 4.2f, 1.9f}, Color("#d8a31a"));
+    place.Box({-17.6f, 1.0f, 1.4f}, {-17.1f, 1.6f, 2.0f}, Color("#1f62b8"));
+    for (float z = -9.1f; z < 1.6f; z += 1.0f) {
+        place.Box({-17.0f, 0.005f, z}, {-16.6f, 0.01f, z + 0.5f}, Color("#e0b42a"));
+    }
+    // The roller door, and the painted walkway to it.
+    place.Panel(Coat::lit, {-20.9f, 0.05f, -8}, {0, 0, 7}, {0, 3.75f, 0}, sheet["door"]);
+    place.Box({-20.98f, 3.8f, -8.2f}, {-20.6f, 4.3f, -0.8f}, Color("#5d646d"));
+    // On the floor, clear of the turntable: a trolley jack by the bench, cones, a creeper.
+    place.TurnedBox({-4.4f, 0, 1.9f}, {0.4f, 0.18f, 1.1f}, 30, Color("#c0262c"));
+    place.TurnedBox({-4.2f, 0.18f, 2.2f}, {0.06f, 0.06f, 1.1f}, 30, Color("#777777"));
+    place.TurnedBox({-13.6f, 0, -10.2f}, {0.5f, 0.1f, 1.1f}, 75, Color("#2a2a2d"));
     for (const Vector3& cone : {Vector3(-13.2f, 0, 2.4f), Vector3(-12.5f, 0, 2.9f)}) {
         place.Box(cone - Vector3(0.2f, 0, 0.2f), cone + Vector3(0.2f, 0.04f, 0.2f), Color("#ff6a00"));
         place.Pole(cone, 0.09f, 0.5f, Color("#ff6a00"), 8);
@@ -197,29 +285,13 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths) {
                                {"probes",
                                 {{{"position", {-9, 1, -3}},
                                   {"terms", {{ambient.x, ambient.y, ambient.z}, {0.18f, 0.18f, 0.18f}}}}}}};
-    const auto surroundings = [](const Vector3& d) {
-        // A box room seen from the car: bright panels overhead in rows, grey walls, a dark floor.
-        if (d.y > 0) {
-            const Vector3 hit = d * (3.6f / d.y);
-            const bool panel = std::fmod(std::abs(hit.x) + 0.5f, 5.0f) < 1.0f &&
-                               std::fmod(std::abs(hit.z) + 1.2f, 4.0f) < 2.4f;
-            if (panel && glm::length(Vector2(hit.x, hit.z)) < 14) {
-                return Rgba(1, 0.98f, 0.94f, 1);
-            }
-            if (d.y < 0.5f) {
-                return Color("#7a8089") * (0.7f + 0.3f * d.y);
-            }
-            return Color("#3f4248");
-        }
-        return glm::mix(Color("#2b2f35"), Color("#6c727a"), glm::clamp(1 + d.y * 3, 0.0f, 1.0f));
-    };
     return {place.Finish("garage_player", {{"components", RootComponents(paths)}},
                          {ReflectionNode(paths, {-11, 2.2f, -3.5f}, {20, 4.4f, 17}, false),
                           SunNode(normalize(Vector3(0.2f, 1, 0.3f)), {0.9f, 0.88f, 0.84f, 1})}),
-            surroundings, std::move(lighting)};
+            Vector3(-11, 2.2f, -3.5f), std::move(lighting)};
 }
 
-PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths) {
+PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheets) {
     // The four places, a little beyond where their cameras aim, so that each car fills its picture.
     const std::array<std::array<Vector3, 2>, 4> views{
         {{Vector3(2.88f, 1.03f, -4.86f), Vector3(1.202901f, 0.5526071f, -6.761536f)},
@@ -240,8 +312,11 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths) {
         room.lights.push_back(slot + Vector3(0, 5.96f, -1.6f));
         room.lights.push_back(slot + Vector3(0, 5.96f, 1.6f));
     }
-    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 5)));
-    Shell(place, room, Color("#c9ced6"), Color("#9aa4b2"), Color("#c0c6ce"), 1.5f);
+    PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 5)),
+                       std::move(sheets));
+    const Sheet& sheet = place.sheets().surfaces;
+    Shell(place, room, {Color("#c9ced6"), sheet["floor"], 3}, {Color("#b4bcc6"), sheet["wall"], 4.5f},
+          Color("#c0c6ce"), 1.5f);
     Node cars{.name = "cars"};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Vector3& slot = slots[i];
@@ -251,16 +326,14 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths) {
             const auto at = [&](float a, float r) {
                 return slot + Vector3(std::cos(a) * r, 0.005f, std::sin(a) * r);
             };
-            place.Quad(
-                Coat::lit,
-                {slot + Vector3(0, 0.005f, 0), at(a0, 2.9f), at(a1, 2.9f), slot + Vector3(0, 0.005f, 0)},
-                {0, 1, 0}, Color("#3a4656"));
             place.Quad(Coat::lamp, {at(a0, 2.9f), at(a0, 3.0f), at(a1, 3.0f), at(a1, 2.9f)}, {0, 1, 0},
                        Color("#9ce2ff"));
         }
+        place.Disc(slot + Vector3(0, 0.005f, 0), 2.9f, Color("#c8ced8"), sheet["plinth"]);
         place.Glow(slot + Vector3(-5.5f, 2.2f, 0), {1, 0, 0}, {7, 3.4f}, Color("#5fc8f0") * 0.2f);
         // A backdrop panel behind each car, lit along its top edge.
-        place.Box(slot + Vector3(-6.6f, 0, -3.5f), slot + Vector3(-6.3f, 4.2f, 3.5f), Color("#1a2a3e"));
+        place.Box(slot + Vector3(-6.6f, 0, -3.5f), slot + Vector3(-6.3f, 4.2f, 3.5f), kWhite,
+                  {.side = sheet["backdrop"], .end = sheet["backdrop"].Part({0, 0}, {0.02f, 1})});
         place.LampBox(slot + Vector3(-6.32f, 4.0f, -3.4f), slot + Vector3(-6.28f, 4.1f, 3.4f),
                       Color("#9ce2ff"));
         place.LampBox(slot + Vector3(-6.32f, 0.3f, -3.4f), slot + Vector3(-6.28f, 0.36f, 3.4f),
@@ -273,23 +346,11 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths) {
         {"fog", {{"color", {0.7f, 0.74f, 0.8f}}, {"start", 40}, {"end", 250}}},
         {"probes",
          {{{"position", {0, 1, 5}}, {"terms", {{ambient.x, ambient.y, ambient.z}, {0.2f, 0.2f, 0.22f}}}}}}};
-    const auto surroundings = [](const Vector3& d) {
-        if (d.y > 0.25f) {
-            const Vector3 hit = d * (5.4f / d.y);
-            return std::fmod(std::abs(hit.z) + 1.5f, 3.2f) < 2.2f && std::abs(hit.x) < 0.7f
-                       ? Rgba(1, 1, 1, 1)
-                       : Color("#c0c6ce");
-        }
-        if (d.y > -0.05f) {
-            return d.x < 0 ? Color("#1a2a3e") : Color("#9aa4b2");
-        }
-        return Color("#aeb4bc");
-    };
     return {
         place.Finish("car_choose", {{"components", RootComponents(paths)}},
                      {ReflectionNode(paths, {0, 3, 5}, {19, 6, 39}, false),
                       SunNode(normalize(Vector3(0.3f, 1, -0.2f)), {0.95f, 0.97f, 1, 1}), std::move(cars)}),
-        surroundings, std::move(lighting)};
+        Vector3(0, 3, 5), std::move(lighting)};
 }
 
 }  // namespace Tavro::Bake

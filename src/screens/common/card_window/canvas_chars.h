@@ -26,6 +26,11 @@ public:
 
     void Update() override;
 
+    const std::vector<Ref<Label>>& description() const { return description_; }
+    /// Null for a card without an ability.
+    Label* abilityTitle() const { return abilityTitle_.get(); }
+    bool counting() const { return levelUp_.has_value(); }
+
 private:
     struct LevelUp {
         std::vector<Characteristic> lines;

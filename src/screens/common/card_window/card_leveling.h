@@ -31,6 +31,10 @@ public:
     void Appear() { fades_.Appear(); }
     void Desappear() { fades_.Desappear(); }
 
+    Label& levelLabel() const { return *levelLabel_; }
+    Label& maxLevelLabel() const { return *maxLevelLabel_; }
+    CommonProgressBar& progressBar() const { return *progressBar_; }
+
 private:
     void CreateBand();
     Ref<TexturedRect> AddStripe(Element& parent, Placement placement, Rgba color);

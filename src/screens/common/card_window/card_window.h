@@ -20,13 +20,16 @@ class WindowHeader;
 /// shows itself.
 class CardWindow final : public OverlayWindow {
 public:
-    /// Opens one, unless another is open.
-    static void TryOpen(PlayerOwnedCard& card);
+    /// Opens one, unless another is open or the catalogue lacks the card; then it gives none.
+    static Ref<CardWindow> TryOpen(PlayerOwnedCard& card);
     /// From `OpenCardWindow_Event` to `CloseCardWindow_Event`.
     static bool cardWindowOpened() { return static_cast<bool>(latest_); }
 
+    /// A card that the catalogue lacks is reported, and the window removes itself at once.
     explicit CardWindow(PlayerOwnedCard& card);
 
+    void Desappear() override;
+    /// Once. Whatever the upgrade's timeline still had to do is dropped.
     void Close() override;
 
     WindowHeader& header() const { return *header_; }
@@ -34,6 +37,11 @@ public:
     UpgradeButton& upgradeButton() const { return *upgradeButton_; }
     /// Null for a card without settings.
     LabelButton* settingsButton() const { return settingsButton_.get(); }
+    CardLeveling& leveling() const { return *leveling_; }
+    CanvasChars& chars() const { return *chars_; }
+    /// Null until the card is first seen ready to upgrade.
+    UpgradeArrow* arrow() const { return arrow_.get(); }
+    bool upgradeAnimation() const { return upgradeAnimation_; }
 
     static inline Signal<> OpenCardWindow_Event;
     /// A moment after the window has faded, so that what waited for it can be seen.

@@ -7,8 +7,13 @@ namespace YarroSDK::UI {
 class TexturedRect;
 }
 
+namespace YarroSDK::Engine {
+class Texture;
+}
+
 namespace Tavro {
 class PlayerCarData;
+class PlayerCashedRenderer;
 struct CarInfo;
 struct CarPrefab;
 }  // namespace Tavro
@@ -25,6 +30,12 @@ public:
     void Appear() override;
     void Desappear() override;
     void Update() override;
+    /// Takes the picture's renderer with it.
+    void Remove() override;
+
+    /// Null until the picture has been asked for.
+    PlayerCashedRenderer* iconRenderer() const { return iconRenderer_.get(); }
+    TexturedRect& carIcon() const { return *carIcon_; }
 
     const CarPrefab& carPrefab;
     const int variantIndex;
@@ -37,10 +48,12 @@ protected:
 private:
     void CreateFlag(const Look& look);
     void CreateSlotIcons(const Look& look);
+    void ShowPicture(const Ref<Engine::Texture>& texture);
 
     FadeGroup fades_;
     Ref<Panel> back_;
     Ref<TexturedRect> carIcon_;
+    Ref<PlayerCashedRenderer> iconRenderer_;
     bool iconChecked_ = false;
 };
 

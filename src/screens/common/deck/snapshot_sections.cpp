@@ -26,7 +26,7 @@ public:
         if (isDefaultCard(card.id)) {
             empty_ = Add<EmptySlot>({}, slot, false, small ? 0.8f : 1.0f);
             empty_->Style(small ? "middle:0.005sh;center:0sh;w:0.204sh;h:0.222sh;"
-                                : "middle:0.006sh;center:0sh;");
+                                : "middle:0.006sh;center:0sh;h:0.286sh;");
         } else if (small) {
             smallCard_ = Add<SmallDetailCard>({}, card.id, card.level);
             smallCard_->Style("middle:0.019sh;center:0.001sh;");

@@ -1,0 +1,19 @@
+#include "app/screen_dialogs.h"
+
+#include "commands/rewards/get_reward.h"
+#include "game_ui/stack/screen_manager.h"
+#include "screens/rewards/reveal/chest_reward_screens.h"
+
+namespace Tavro::App {
+
+bool ScreenDialogs::TryRevealChest(const GetChest& chest) {
+    if (!UI::ScreenManager::AllowChange()) {
+        return false;
+    }
+    // Titled as a chest from a slot would be, since nothing led to it.
+    const auto reveal = UI::ScreenManager::TryPush<UI::Rewards::CommonChestsRewardScreen>(chest.chest, false);
+    reveal->SetChestOpenResult(chest.openResult);
+    return true;
+}
+
+}  // namespace Tavro::App

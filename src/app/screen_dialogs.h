@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/object.h"
+#include "game/system_dialogs.h"
+
+namespace Tavro::App {
+
+/// What the model shows of its own accord, as the home screens show it.
+class ScreenDialogs final : public Object, public SystemDialogs {
+public:
+    /// Pushes the chest's reveal over whatever home screen is current.
+    bool TryRevealChest(const GetChest& chest) override;
+};
+
+}  // namespace Tavro::App

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace Tavro {
+class PlayerGarage;
+}
+
+namespace Tavro::UI {
+
+/// The 3D garage, as the styling screen needs it to stand a car to try looks on. `app/` connects it to the
+/// home environment, which answers only while it is the current environment; without an answer the screen
+/// works without a 3D preview.
+struct StylingStage {
+    static inline std::function<PlayerGarage*()> currentGarage;
+
+    /// Null when nothing answers.
+    static PlayerGarage* Garage() { return currentGarage ? currentGarage() : nullptr; }
+};
+
+}  // namespace Tavro::UI

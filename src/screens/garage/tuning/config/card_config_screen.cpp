@@ -1,0 +1,210 @@
+#include "screens/garage/tuning/config/card_config_screen.h"
+
+#include <algorithm>
+
+#include "commands/card_commands.h"
+#include "engine/time.h"
+#include "framework/localization.h"
+#include "game/player/player_cards.h"
+#include "game/player/player_state.h"
+#include "game_ui/buttons/label_button.h"
+#include "game_ui/curve_prefab.h"
+#include "game_ui/legacy/rect_button.h"
+#include "game_ui/stack/home_gui.h"
+#include "game_ui/stack/screen_manager.h"
+#include "ui/sprites/atlas.h"
+#include "ui/sprites/textured_rect.h"
+#include "ui/text/label.h"
+
+namespace Tavro::UI {
+namespace {
+
+constexpr float kFadeTime = 0.15f;
+constexpr float kTooltipFadeOut = 0.3f;
+/// The tooltip's centre travels this share of the slider's width to either side of its middle.
+constexpr float kTooltipTravel = 44.5f;
+
+}  // namespace
+
+CardConfigScreen::CardConfigScreen(const CardConfig& config, std::string_view titleKey, std::string_view name)
+    : CanvasScreen(name, {.showBottomGradient = true, .topOffset = true}),
+      config_(config),
+      titleText_(Localization::GetString(titleKey)) {
+    SetTopBarMode(TopBarMode::titleMode);
+    container().SetName("CardConfigScreen");
+    const auto addButton = [&](std::string_view key, const RectedButtonStyle& style, float center) {
+        Ref<LabelButton> button = backCanvas().Add<LabelButton>(
+            {key, "w:0.395sh;h:0.132sh;b:0.033sh;z-index:30;"}, style, 0.039f, key, true);
+        button->Center(ScreenHeight(center));
+        return button;
+    };
+    buttonReset_ = addButton("button.reset", ButtonStyles::RedButton(), -0.48f);
+    buttonCancel_ = addButton("button.cancel", ButtonStyles::BlueButton(), 0);
+    buttonAccept_ = addButton("button.accept", ButtonStyles::GreenButton(), 0.48f);
+    buttonReset_->SetAction({this, [this] { Reset(); }});
+    buttonCancel_->SetAction({this, &CardConfigScreen::Close}, true);
+    buttonAccept_->SetAction({this, &CardConfigScreen::ApplyConfig}, true);
+}
+
+const CardConfig& CardConfigScreen::current() const {
+    const CardConfig* stored = Player().Cards->configs.Get(config_.id);
+    return stored ? *stored : config_;
+}
+
+void CardConfigScreen::Activation(Action onComplited) {
+    HomeGUI::current().SetTopBarTitle(titleText_);
+    CanvasScreen::Activation(std::move(onComplited));
+}
+
+void CardConfigScreen::Appear() {
+    CanvasScreen::Appear();
+    buttonReset_->Appear();
+    buttonCancel_->Appear();
+    buttonAccept_->Appear();
+}
+
+void CardConfigScreen::Desappear() {
+    CanvasScreen::Desappear();
+    buttonReset_->Desappear();
+    buttonCancel_->Desappear();
+    buttonAccept_->Desappear();
+}
+
+void CardConfigScreen::ApplyConfig() {
+    CardConfig edited = current();
+    ApplyAction(edited.settings);
+    Send<ConfigurateCard>(edited)->onModification = {this, &CardConfigScreen::ConfigChanged};
+    Close();
+}
+
+void CardConfigScreen::ConfigChanged() {
+    if (activated()) {
+        ShowConfig(current().settings);
+    }
+}
+
+void CardConfigScreen::Close() {
+    ScreenManager::instance().PopCurrentScreen(this);
+}
+
+ConfigSlider::ConfigSlider(std::int16_t min, std::int16_t max, std::int16_t current, Formatter formatter)
+    : ShortSlider(std::min(min, max), std::max(min, max),
+                  std::clamp(current, std::min(min, max), std::max(min, max)), true),
+      formatter_(std::move(formatter)) {
+    const Atlas& main = Atlas::Get("main");
+    Style("color:#fff0;");
+    SetStretch(ScreenHeight(50 / 1080.0f), ScreenHeight(0.04f), main["floatslider.bar.back"], 50);
+    SetProgressBar(ScreenHeight(7 / 1080.0f), main["floatslider.bar"], 7);
+    SetRunner(0, main["floatslider.runner"]);
+    tooltipBack_ = Add<TexturedRect>({"tooltipBack", "top:-0.125sh;opacity:0;"}, main["floatslider.tooltip"]);
+    tooltipBack_->SetOuter().IgnoreEvents().Hide();
+    tooltipLabel_ = tooltipBack_->Add<Label>({"tooltipLabel", "top:0.048sh;center:0sh;opacity:0;"},
+                                             ScreenHeight(0.05f), TextAlign::center);
+    tooltipLabel_->SDF_SetThreshold(0.1f, 0.52f);
+    tooltipLabel_->SetOuter().IgnoreEvents();
+}
+
+void ConfigSlider::ValueChanged(std::int16_t newValue) {
+    ShortSlider::ValueChanged(newValue);
+    if (!tooltipShow_) {
+        tooltipShow_ = true;
+        tooltipBack_->StopAnimation().Show();
+        tooltipBack_->Animate(kFadeTime, Anim::Opacity(1));
+        tooltipLabel_->StopAnimation().Animate(kFadeTime, Anim::Opacity(1));
+    }
+    // A range of one value keeps the tooltip in the middle.
+    const float share =
+        length() == 0 ? 0.5f : static_cast<float>(value() - begin()) / static_cast<float>(length());
+    tooltipBack_->Center(Percent(share * 2 * kTooltipTravel - kTooltipTravel));
+    tooltipLabel_->SetText(formatedValue());
+    hideTooltipTime_ = Engine::Time::time() + kTooltipSeconds;
+}
+
+void ConfigSlider::Update() {
+    ShortSlider::Update();
+    if (tooltipShow_ && Engine::Time::time() > hideTooltipTime_) {
+        tooltipShow_ = false;
+        tooltipBack_->StopAnimation().Animate(kTooltipFadeOut, Anim::Opacity(0));
+        tooltipLabel_->StopAnimation().Animate(kTooltipFadeOut, Anim::Opacity(0));
+    }
+}
+
+GonfigInpunArea::GonfigInpunArea() : ButtonCanvas(0.195f, 0.095f, buttonStyle::darkBlue) {
+    Style("m:0sh;r:0.115sh;color:#fff;").SetName("GonfigInpunArea");
+    label_ = Add<Label>({"label", "t:0.011sh;c:0sh;w:100%;color:#fff0;z-index:10;"}, ScreenHeight(0.055f),
+                        TextAlign::center);
+}
+
+void GonfigInpunArea::Appear() {
+    ButtonCanvas::Appear();
+    label_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Opacity(1));
+}
+
+void GonfigInpunArea::Desappear() {
+    ButtonCanvas::Desappear();
+    label_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Opacity(0));
+}
+
+std::string GonfigInpunArea::value() const {
+    return label_->text();
+}
+
+void GonfigInpunArea::SetValue(std::string_view text) {
+    if (!removed()) {
+        label_->SetText(text);
+    }
+}
+
+ConfigSliderBlock::ConfigSliderBlock(std::string_view caption, Ref<ConfigSlider> slider)
+    : slider_(std::move(slider)) {
+    Style("w:1.675sh;h:0.12sh;").SetName("ConfigSliderBlock");
+    sliderLabel_ = Add<Label>({"sliderLabel", "m:-0.01sh;c:-0.58sh;height:0.095sh;opacity:0;"},
+                              ScreenHeight(0.045f), TextAlign::right, TextVAlign::middle);
+    sliderLabel_->SetMultyline(false).SetText(caption);
+    buttonMinus_ = AddStepButton("buttonMinus", "-", -0.515f, -1);
+    buttonPlus_ = AddStepButton("buttonPlus", "+", 0.777f, 1);
+    inputArea_ = Add<GonfigInpunArea>({"inputBack", "m:0sh;c:0.612sh;color:#fff;"});
+    Adopt(*slider_, {"slider", "m:0sh;c:0.03sh;width:1sh;z-index:10;"});
+    slider_->SetOuter();
+    slider_->onChange.Subscribe(this, [this](ShortSlider&, std::int16_t) { ShowValue(); });
+    ShowValue();
+}
+
+Ref<TextRectButton> ConfigSliderBlock::AddStepButton(std::string_view name, std::string_view text,
+                                                     float center, int step) {
+    Ref<TextRectButton> button =
+        Add<TextRectButton>({name, "m:0sh;"}, 0.095f, 0.095f, 0.073f, text, buttonStyle::darkBlue, 0.0f);
+    button->Center(ScreenHeight(center));
+    Ref<Rect> touchArea = Add<Rect>({{}, "m:0sh;w:0.12sh;h:0.12sh;z-index:10;"});
+    touchArea->Center(ScreenHeight(center));
+    button->BindEventAdapter(*touchArea);
+    button->SetAction({this, [this, step] { SetValue(static_cast<std::int16_t>(value() + step)); }});
+    return button;
+}
+
+void ConfigSliderBlock::SetValue(std::int16_t newValue) {
+    slider_->SetValue(newValue);
+    ShowValue();
+}
+
+void ConfigSliderBlock::ShowValue() {
+    inputArea_->SetValue(slider_->formatedValue());
+}
+
+void ConfigSliderBlock::Appear() {
+    sliderLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Opacity(1));
+    buttonMinus_->Appear();
+    buttonPlus_->Appear();
+    inputArea_->Appear();
+    slider_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Color(kWhite));
+}
+
+void ConfigSliderBlock::Desappear() {
+    sliderLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStart, Anim::Opacity(0));
+    buttonMinus_->Desappear();
+    buttonPlus_->Desappear();
+    inputArea_->Desappear();
+    slider_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStart, Anim::Color(kClearWhite));
+}
+
+}  // namespace Tavro::UI

@@ -1,0 +1,279 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/services/local_advertising.h"
+#include "engine/services/local_services.h"
+#include "framework/application.h"
+#include "game/game.h"
+#include "game/player/chests.h"
+#include "game/player/consumables.h"
+#include "game/player/player_state.h"
+#include "game_ui/buttons/label_button.h"
+#include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
+#include "screens/home/chests/chests_block.h"
+#include "screens/home/home_screen.h"
+#include "screens/rewards/reveal/chest_reward_screens.h"
+#include "server/catalogue/catalogue.h"
+#include "server/world/grants.h"
+#include "tests/journeys/support/journey.h"
+
+namespace Tavro {
+namespace {
+
+using Rewards = UI::Rewards::GetRewardScreen;
+
+class RewardsJourney : public Journey {
+protected:
+    static ChestSlot& Slot(std::size_t index) { return *Player().Chests->slots.at(index); }
+
+    void TapSlot(std::size_t index) {
+        const UI::Element& tile = UI::HomeScreen::current().chests().slot(index);
+        WaitUntil([&] { return tile.color().a > 0.99f && !UI::Window::windowOpenned; }, "the chest tile");
+        Hands::Tap(tile);
+        Pass(0.3);
+    }
+
+    static Rewards* Reveal() { return UI::ScreenManager::Current<Rewards>(); }
+
+    /// Until the reveal shows its first block.
+    void WaitForFirstBlock() {
+        WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the first reward");
+        Pass(1.2);
+    }
+
+    /// Taps through every block of the current reveal, picturing each as `prefix` and its kind.
+    void TapThroughBlocks(std::string_view prefix) {
+        WaitForFirstBlock();
+        while (Reveal() && Reveal()->rewardBlock()) {
+            const auto& reward =
+                Reveal()->link().rewards->at(static_cast<std::size_t>(Reveal()->rewardIndex() - 1));
+            Picture(fmt::format("{}-{}", prefix, EnumName(reward.type())));
+            Hands::Tap(Vector2(200, 360));
+            Pass(1.6);
+        }
+        WaitUntil([] { return Reveal() && Reveal()->acceptButton().isButtonActive(); }, "Accept");
+    }
+
+    void Accept() {
+        Tap("button_accept");
+        Pass(0.5);
+    }
+
+    void ExpectBalancesAsTheServer() {
+        WaitUntil([] { return !Player().Chests->isEmpty() || true; }, "");
+        Pass(6);
+        const Server::Player& onServer = server().player();
+        EXPECT_EQ(Player().Consumables->Gold.value(), onServer.gold);
+        EXPECT_EQ(Player().Consumables->Silver.value(), onServer.silver);
+        EXPECT_EQ(Player().Consumables->Keys.value(), onServer.keys);
+        EXPECT_EQ(Player().Consumables->Tickets.value(), onServer.tickets);
+    }
+
+    void WaitForState(std::size_t slot, BoxSlotState state, std::string_view what) {
+        WaitUntil([&] { return Slot(slot).State.value() == state; }, what);
+    }
+
+    void WaitForHub() {
+        WaitUntil(
+            [] { return UI::ScreenManager::AllowChange() && UI::ScreenManager::Current<UI::HomeScreen>(); },
+            "the hub");
+    }
+
+    void WatchVideo() {
+        WaitFor("adPlaceholder");
+        Pass(1);
+        Picture("video-placeholder");
+        Pass(Engine::LocalAdvertising::kVideoSeconds + 1);
+    }
+};
+
+TEST_F(RewardsJourney, ChestIsStartedWaitedOutAndTaken) {
+    StartAs(players::Rookie().WithChest(ChestType::random_rare).WithChest(ChestType::random_mechanic));
+    Pass(1);
+    Picture("hub-chests");
+
+    TapSlot(0);
+    WaitFor("StartOpenButton");
+    Picture("window-idle");
+    Tap("StartOpenButton");
+    WaitForState(0, BoxSlotState::opening, "the chest to open");
+    EXPECT_EQ(Slot(1).State.value(), BoxSlotState::blocked);
+    Pass(1);
+    Picture("window-opening");
+    Back();
+    Pass(1);
+    Picture("hub-opening");
+
+    clock().Advance(Slot(0).ComplitionTime() - Application::serverTime() + 1);
+    WaitForState(0, BoxSlotState::ready, "the chest to be ready");
+    Pass(2);
+    Picture("hub-ready");
+
+    TapSlot(0);
+    Picture("window-ready");
+    Tap("TakeRewardButton");
+    Pass(0.4);
+    Picture("reveal-fly-in");
+    TapThroughBlocks("reveal");
+    Pass(1);
+    Picture("reveal-grid");
+    Accept();
+    WaitForHub();
+    EXPECT_EQ(Slot(0).State.value(), BoxSlotState::empty);
+    ExpectBalancesAsTheServer();
+    Picture("hub-taken");
+}
+
+TEST_F(RewardsJourney, OpenedForGoldByVideoAndDoubled) {
+    StartAs(players::Rookie()
+                .WithGold(500)
+                .WithChest(ChestType::random_rare)
+                .WithChest(ChestType::random_regular)
+                .WithChest(ChestType::random_regular)
+                .WithChest(ChestType::random_rare, BoxSlotState::opening));
+
+    TapSlot(0);
+    WaitFor("ForcedOpenButton");
+    Picture("window-blocked-gold");
+    const int gold = Player().Consumables->Gold;
+    const int price = Slot(0).forsedCost();
+    Tap("ForcedOpenButton");
+    WaitForState(0, BoxSlotState::ready, "the chest opened for gold");
+    EXPECT_EQ(Player().Consumables->Gold.value(), gold - price);
+    Tap("TakeRewardButton");
+    TapThroughBlocks("gold-opened");
+    Accept();
+    WaitForHub();
+    ExpectBalancesAsTheServer();
+
+    TapSlot(1);
+    WaitFor("OpenForAdsButton");
+    Picture("window-blocked-regular");
+    Tap("OpenForAdsButton");
+    WaitFor("adSkip");
+    Tap("adSkip");
+    Pass(1);
+    EXPECT_EQ(Slot(1).State.value(), BoxSlotState::blocked) << "a skipped video gives nothing";
+    Back();
+    Pass(1);
+
+    TapSlot(1);
+    Tap("OpenForAdsButton");
+    WatchVideo();
+    WaitForState(1, BoxSlotState::ready, "the chest opened by video");
+    Pass(1);
+    Picture("window-ready-regular");
+
+    const int taken = server().TimesAnswered("chests.personal.take");
+    Tap("TakeForAdsButton");
+    WatchVideo();
+    TapThroughBlocks("doubled-first");
+    Accept();
+    // The second of the doubled content comes in a reveal of its own.
+    TapThroughBlocks("doubled-second");
+    Accept();
+    WaitForHub();
+    EXPECT_EQ(server().TimesAnswered("chests.personal.take"), taken + 1);
+    ExpectBalancesAsTheServer();
+}
+
+/// Every kind that a chest can hold, with a car the player has and a chest inside.
+void GrantEveryKind(Server::TestServer& server, Json& answer) {
+    Server::World& world = server.world();
+    world.Transaction([&] {
+        Server::Player& player = world.Edit(server.player().id);
+        Json& list = answer["chest"]["content"]["list"];
+        const auto& catalogue = world.catalogue();
+        list.Append(Server::GrantCurrency(player, RewardType::Key, 3));
+        list.Append(Server::GrantCurrency(player, RewardType::Tickets, 2));
+        list.Append(Server::GrantCards(world, player, catalogue.CardsOf(CardTier::epic, 1).front()->Id, 4));
+        list.Append(Server::GrantCar(world, player, player.garage.cars.begin()->first));
+        list.Append(Server::GrantKit(world, player, catalogue.cars.prefabs().front().prefabID, 1));
+        list.Append(Server::GrantPaint(player, Server::AllPaints().back()));
+        list.Append(Server::GrantDisc(player, catalogue.cars.discs().back().Id));
+        list.Append(Server::GrantSeasonPass(player));
+        list.Append(Json::Map{{"_t", RewardType::PromoReward}, {"pid", PromoID::NewYear22}, {"prg", 2}});
+        list.Append(Server::GrantChest(world, player, {ChestType::random_regular, 0}));
+    });
+}
+
+TEST_F(RewardsJourney, RevealOfEveryKindWithADuplicateAndAChestInside) {
+    StartAs(players::Rookie().WithChest(ChestType::random_mechanic, BoxSlotState::ready));
+    server().AlterNext("chests.personal.take", [this](Json& answer) { GrantEveryKind(server(), answer); });
+
+    TapSlot(0);
+    Tap("TakeRewardButton");
+    TapThroughBlocks("kind");
+    Pass(1);
+    Picture("every-kind-grid");
+    Accept();
+    WaitUntil([] { return Reveal() && Reveal()->link().parent; }, "the chest inside");
+    Pass(0.5);
+    Picture("inner-chest-fly-in");
+    TapThroughBlocks("inner");
+    Accept();
+    WaitForHub();
+    ExpectBalancesAsTheServer();
+}
+
+TEST_F(RewardsJourney, BackKeyLeavesTheRevealAtEachStage) {
+    StartAs(players::Rookie()
+                .WithChest(ChestType::random_rare, BoxSlotState::ready)
+                .WithChest(ChestType::random_rare, BoxSlotState::ready)
+                .WithChest(ChestType::random_rare, BoxSlotState::ready)
+                .WithChest(ChestType::random_rare, BoxSlotState::ready));
+    const auto takeAndBack = [&](std::size_t slot, const std::function<void()>& until,
+                                 std::string_view step) {
+        TapSlot(slot);
+        Tap("TakeRewardButton");
+        until();
+        Picture(step);
+        Back();
+        WaitForHub();
+        EXPECT_EQ(Slot(slot).State.value(), BoxSlotState::empty) << step;
+    };
+
+    // While the reveal is being pushed the stack takes no back key; the chest is still flying in after.
+    takeAndBack(
+        0, [&] { WaitUntil([] { return Reveal() && UI::ScreenManager::AllowChange(); }, "the reveal"); },
+        "back-while-flying");
+    takeAndBack(
+        1, [&] { WaitForFirstBlock(); }, "back-on-a-block");
+    takeAndBack(
+        2,
+        [&] {
+            TapThroughBlocks("before-back");
+            Pass(1);
+        },
+        "back-on-the-grid");
+    server().DelayNext("chests.personal.take", 4);
+    takeAndBack(
+        3,
+        [&] {
+            WaitUntil([] { return Reveal() && Find("waitingIcon"); }, "the spinner");
+            Pass(0.5);
+        },
+        "back-while-waiting");
+    ExpectBalancesAsTheServer();
+}
+
+TEST_F(RewardsJourney, RefusedOpeningLeavesTheChestInItsSlot) {
+    StartAs(players::Rookie().WithChest(ChestType::random_rare, BoxSlotState::ready));
+    server().RefuseNext("chests.personal.take");
+
+    TapSlot(0);
+    Tap("TakeRewardButton");
+    Pass(0.5);
+    Picture("refused-fly-in");
+    WaitForState(0, BoxSlotState::ready, "the chest to come back");
+    WaitForHub();
+    Pass(1);
+    Picture("refused-back-at-hub");
+    EXPECT_FALSE(Reveal());
+    ExpectBalancesAsTheServer();
+    TakeReports();
+}
+
+}  // namespace
+}  // namespace Tavro
