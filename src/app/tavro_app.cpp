@@ -8,11 +8,13 @@
 #include "game_ui/buttons/button_updater.h"
 #include "game_ui/navigator.h"
 #include "game_ui/windows/window.h"
+#include "race/race_env.h"
 #include "screens/common/dialogs.h"
 #include "screens/garage/styling/styling_stage.h"
 #include "screens/garage/tuning/config/config_screens.h"
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
+#include "screens/race/race_gui.h"
 #include "ui/environment.h"
 
 namespace Tavro::App {
@@ -41,6 +43,7 @@ TavroApp::~TavroApp() {
     InitEnv::onStartupEnvironmentRequest.Clear();
     UI::Navigator::MakeHomeScreen = {};
     UI::Navigator::OpenExitWindow = {};
+    RaceEnv::makeGui = nullptr;
     UI::Navigator::CreateConfigScreen = {};
     UI::StylingStage::currentGarage = {};
     UI::Window::windowOpenned = false;
@@ -52,6 +55,7 @@ TavroApp::GameRoot::~GameRoot() {
 
 void TavroApp::ConnectLayers() {
     Environment::makeButtonUpdater = UI::ButtonUpdater::Create;
+    RaceEnv::makeGui = UI::Race::RaceGUI::Create;
     UI::Navigator::MakeHomeScreen = [] { return Ref<UI::Screen>(Make<UI::HomeScreen>()); };
     UI::Navigator::OpenExitWindow = [] { UI::OpenWindow<UI::Home::ExitWindow>(); };
     UI::Navigator::CreateConfigScreen = &UI::CreateConfigScreen;

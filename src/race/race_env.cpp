@@ -9,6 +9,7 @@
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
 #include "race/arena_location.h"
+#include "race/cameras/effect_camera.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
 #include "race/client/race_client.h"
@@ -48,6 +49,8 @@ bool ReachedTheStart(RaceStateID state) {
 RaceEnv::RaceEnv(Ref<MatchData> match) : matchData_(std::move(match)) {}
 
 void RaceEnv::Created() {
+    // The GUI takes the camera when it is made.
+    SetCamera(Make<UI::Camera::RaceCamera>());
     SetGui(makeGui ? makeGui(*this) : Make<UI::GUI>(*this));
     loadTime_ = Engine::Time::realtimeSinceStartup();
     location_ = Make<ArenaLocation>(matchData_->RaceInfo.map, *this);
@@ -152,6 +155,7 @@ void RaceEnv::StartRace(const RaceStarted& started) {
     race->SetConnection(connection);
     raceClient_ = race;
     connection->ConnectToServer(started.address);
+    EvensManager::Execute(onRaceCreated, *race, "RaceEnv.RaceCreated");
     AttachRace(*race);
 }
 

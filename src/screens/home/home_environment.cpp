@@ -21,10 +21,11 @@
 #include "game/prefs/game_prefs.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/stack/screen_manager.h"
+#include "race/cameras/effect_camera.h"
+#include "race/cameras/garage_controllers.h"
 #include "race/cars/player_garage.h"
 #include "screens/home/home_screen.h"
 #include "ui/audio/music_manager.h"
-#include "ui/camera/camera_controller.h"
 
 namespace Tavro {
 namespace {
@@ -33,11 +34,6 @@ Weak<HomeEnvironment> instance;
 
 constexpr float kTakeLastRewardDelay = 1;
 constexpr std::string_view kGarageScene = "bundles/locations/garage_player/";
-
-// Where the garage is seen from: a little above the car and ahead of it, so that its nose and one flank show.
-// The camera looks past the car's left, which puts the car right of the hub's blocks.
-constexpr Vector3 kCameraPosition{-11.9f, 1.4f, 1.5f};
-constexpr Vector3 kCameraTarget{-8.6f, 0.5f, -3.0f};
 
 }  // namespace
 
@@ -51,9 +47,9 @@ HomeEnvironment::HomeEnvironment() {
 
 void HomeEnvironment::Created() {
     Environment::Created();
-    garageCamera_ = Make<CC_FixedCamera>();
-    garageCamera_->SetPosition(kCameraPosition);
-    garageCamera_->SetRotation(LookRotation(kCameraTarget - kCameraPosition));
+    // The GUI takes the camera when it is made.
+    SetCamera(Make<UI::Camera::GarageCamera>());
+    garageCamera_ = Make<UI::Camera::Garage::GarageFixedCC>();
     SetCameraController(garageCamera_);
     garageMusic_ = Engine::Resources::Load<Engine::AudioClip>("music/home");
     homeGUI_ = Make<UI::HomeGUI>(*this);

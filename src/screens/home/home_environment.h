@@ -4,7 +4,6 @@
 #include "ui/environment.h"
 
 namespace YarroSDK {
-class CC_FixedCamera;
 enum class SessionState;
 struct SessionData;
 namespace Engine {
@@ -19,6 +18,9 @@ class PlayerGarage;
 
 namespace UI {
 class HomeGUI;
+}
+namespace UI::Camera::Garage {
+class GarageFixedCC;
 }
 
 /// Everything outside a race: the garage with the player's car, the home screens, and the garage's music. It
@@ -59,7 +61,7 @@ private:
     void SessionReady();
     void ProcessCycle(const Ref<DailyOfferCycle>& cycle);
 
-    Ref<CC_FixedCamera> garageCamera_;
+    Ref<UI::Camera::Garage::GarageFixedCC> garageCamera_;
     Ref<UI::HomeGUI> homeGUI_;
     Ref<PlayerGarage> playerGarage_;
     Ref<Engine::AudioClip> garageMusic_;

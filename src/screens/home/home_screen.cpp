@@ -2,7 +2,13 @@
 
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
+#include "game_ui/buttons/hub_buttons.h"
+#include "game_ui/indicators/load_screen.h"
+#include "game_ui/stack/screen_manager.h"
+#include "race/match/match_kinds.h"
+#include "race/race_env.h"
 #include "screens/common/main_menu_canvas.h"
+#include "screens/home/car_view_screen.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/menu_garage.h"
 #include "screens/home/menu_tuning.h"
@@ -25,6 +31,11 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     lastMade = this;
     container().SetName("MainScreen");
     centralRect_ = container().Add<Rect>({"centralRect", "w:100%;h:1sh;c:0sh;m:0sh;"});
+    // The car stands on the right: a touch there turns the camera round it.
+    centralRect_->Add<Rect>({"carViewArea", "width:50%;height:0.42sh;right:0px;middle:-0.03sh;"})
+        ->OnTap({this, &HomeScreen::OpenCarView});
+    raceButton_ = fades.Add(container().Add<RaceButton>({"RaceButton", "r:0.005sh;b:0.167sh;"}));
+    raceButton_->SetAction({this, &HomeScreen::StartMmrRaceAction});
     playerInfo_ = fades.Add(Make<PlayerInfoBlock>());
     playerInfo_->AppendTo(*centralRect_).Style("t:0.32sh;c:-0.426sh;w:0.744sh;");
     questPanel_ = fades.Add(Make<QuestPanel>());
@@ -67,8 +78,29 @@ void HomeScreen::FeaturesLearnt(PlayerFlagScope scope) {
     }
 }
 
+void HomeScreen::OpenCarView() {
+    ScreenManager::TryPush<CarViewScreen>();
+}
+
+void HomeScreen::StartMmrRaceAction() {
+    if (!ScreenManager::AllowChange()) {
+        return;
+    }
+    const Ref<RaceEnv> race = Make<RaceEnv>(Make<MMR_Match>());
+    Environment::PushEnvironment(race);
+    // On the race's GUI, which is the active one from now on, so it goes with the race.
+    const Ref<Load::LoadScreen> loadScreen = Make<Load::LoadScreen>(false);
+    loadScreen->ShowAdvice();
+    race->onClaimReady.Subscribe(loadScreen,
+                                 [screen = loadScreen.get()](MatchData&) { screen->Desappear(); });
+}
+
 void HomeScreen::ServerStateHandling(const ServerState::State& state) {
-    if (state != ServerState::State::shuttingDown || shuttingDownWarning_) {
+    if (state != ServerState::State::shuttingDown) {
+        return;
+    }
+    Element::Release(raceButton_);
+    if (shuttingDownWarning_) {
         return;
     }
     shuttingDownWarning_ = Make<MainMenuCanvas>(MainMenuCanvas::CanvasStyle::largeBlack);

@@ -7,6 +7,7 @@
 namespace Tavro::UI {
 
 class MainMenuCanvas;
+class RaceButton;
 class PlayerInfoBlock;
 class QuestPanel;
 
@@ -31,7 +32,13 @@ public:
     void HomeEnvActivation();
     void HomeEnvDeactivation() {}
 
+    /// The race button's action: a rated race in the player's arena, behind a load screen until the server
+    /// has registered the claim. Nothing while the screens may not change.
+    void StartMmrRaceAction();
+
     Rect& CentralRect() const { return *centralRect_; }
+    /// Null once the server has announced that it is going down.
+    RaceButton* raceButton() const { return raceButton_.get(); }
     Home::ChestsBlock::ChestsBlock& chests() const { return *chests_; }
     QuestPanel& questPanel() const { return *questPanel_; }
     PlayerInfoBlock& playerInfo() const { return *playerInfo_; }
@@ -40,11 +47,13 @@ public:
 
 private:
     void Created() override;
+    void OpenCarView();
     void ServerStateHandling(const ServerState::State& state);
     /// Brings in what a lesson has just introduced.
     void FeaturesLearnt(PlayerFlagScope scope);
 
     Ref<Rect> centralRect_;
+    Ref<RaceButton> raceButton_;
     Ref<Home::ChestsBlock::ChestsBlock> chests_;
     Ref<PlayerInfoBlock> playerInfo_;
     Ref<QuestPanel> questPanel_;

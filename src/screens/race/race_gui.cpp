@@ -1,6 +1,7 @@
 #include "screens/race/race_gui.h"
 
 #include "framework/localization.h"
+#include "race/cameras/car_fallow_cc.h"
 #include "race/client/race_client.h"
 #include "race/client/race_notifications.h"
 #include "race/match/match_data.h"
@@ -8,6 +9,7 @@
 #include "screens/race/hud/race_hud.h"
 #include "screens/race/lobby/lobby_holder.h"
 #include "screens/race/race_interrupted.h"
+#include "screens/race/result/race_result_screens.h"
 
 namespace Tavro::UI::Race {
 
@@ -39,6 +41,10 @@ void RaceGUI::Remove() {
 
 void RaceGUI::ClaimCreated(MatchData& match) {
     lobbyHolder_ = YarroSDK::Make<Lobby::LobbyHolder>(match, Action(this, &RaceGUI::CancelClaim));
+    if (RaceEnv* env = raceEnv_.get()) {
+        waitPlayerCC_ = YarroSDK::Make<Camera::Race::WaitPlayersCC>();
+        env->SetCameraController(waitPlayerCC_);
+    }
 }
 
 void RaceGUI::CancelClaim() {
@@ -62,10 +68,15 @@ void RaceGUI::RaceClient_onStateChanged(RaceState& state) {
 }
 
 void RaceGUI::PrepareToStarting() {
-    if (raceHUD_ || raceNotifiManager_) {
+    if (carFallowCamera_) {
         return;
     }
     Element::Release(lobbyHolder_);
+    // The overview stays referenced, as the follow camera takes its place.
+    carFallowCamera_ = YarroSDK::Make<Camera::Race::CarFallowCC>(*raceClient_);
+    if (RaceEnv* env = raceEnv_.get()) {
+        env->SetCameraController(carFallowCamera_);
+    }
     const Hud::HudFeed feed = Hud::HudFeed::Of(*raceClient_);
     switch (match_->RaceInfo.raceType) {
         case RaceType::dragPro: SetHUD(YarroSDK::Make<Hud::DragProHUD>(feed)); break;
@@ -85,9 +96,15 @@ void RaceGUI::SetHUD(Ref<Hud::RaceHUD> hud) {
         YarroSDK::Make<RaceNotificationsManager>(*raceHUD_, *raceClient_->player().physicView);
 }
 
-// The result screens take over from here; the follow camera stays behind them.
-void RaceGUI::EndRace(State_Ending& /*state*/) {
+// The follow camera stays as it is, behind the result.
+void RaceGUI::EndRace(State_Ending& state) {
     Element::Release(raceHUD_);
+    ShowResult(state);
+}
+
+// The screen shows itself and takes the back key; nothing more is done for this race.
+void RaceGUI::ShowResult(State_Ending& state) {
+    raseResultWindow_ = Result::RaceResultScreen::Create(Result::EndedRace::Of(*raceClient_, state));
 }
 
 void RaceGUI::Interrupted() {

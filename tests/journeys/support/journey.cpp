@@ -66,6 +66,8 @@ void Journey::Quit() {
 }
 
 void Journey::Frame() {
+    server_.Poll();
+    BeforeFrame();
     SettleLink();
     Step();
 }

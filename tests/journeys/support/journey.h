@@ -72,6 +72,9 @@ protected:
 
     void TearDown() override;
 
+    /// Before each frame, once the server has been polled.
+    virtual void BeforeFrame() {}
+
 private:
     /// Polls the server, and steps the game without moving the clock, until nothing is on its way between
     /// them.

@@ -1,0 +1,349 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/input/virtual_input.h"
+#include "game/game.h"
+#include "game/player/chests.h"
+#include "game/player/common_data.h"
+#include "game/player/consumables.h"
+#include "game/player/player_state.h"
+#include "race/client/race_client.h"
+#include "race/client/race_connection.h"
+#include "race/match/match_kinds.h"
+#include "race/race_env.h"
+#include "screens/home/home_environment.h"
+#include "server/race/race_server.h"
+#include "tests/journeys/support/journey.h"
+#include "ui/element.h"
+#include "ui/text/label.h"
+
+namespace Tavro {
+namespace {
+
+using Engine::Key;
+namespace Input = Engine::VirtualInput;
+
+/// The finger that holds the throttle; taps on the shifter come from the first.
+constexpr int kThrottleFinger = 1;
+constexpr double kFrame = 1.0 / 60;
+/// A player who is not the journey's.
+constexpr Server::PlayerID kSomeoneElse = 1;
+
+class RaceJourney : public Journey {
+protected:
+    static RaceEnv* Race() { return dynamic_cast<RaceEnv*>(Environment::current()); }
+    static RaceClient* Client() { return Race() ? Race()->raceClient() : nullptr; }
+    static bool In(RaceStateID id) { return Client() && Client()->IsIn(id); }
+    static bool Driving() {
+        return Client() && Client()->currentState() && Client()->currentState()->isDriving();
+    }
+    static const State_Ending* Ended() {
+        RaceState* state = Client() ? Client()->currentState() : nullptr;
+        return state && IsEnded(state->id) ? state->As<State_Ending>() : nullptr;
+    }
+    static CarPhysicView& PlayerCar() { return *Client()->player().physicView; }
+
+    /// The garage's hub, its race button and the load screen, up to the lobby.
+    void TapRace() {
+        WaitForHome();
+        Tap("RaceButton");
+        WaitUntil([] { return Race() != nullptr; }, "the race");
+    }
+
+    /// Once the load screen has gone from over it.
+    void WaitForLobby() {
+        WaitFor("PlayerInfoCard");
+        WaitUntil([] { return !Find("LoadingScreen"); }, "the load screen to go");
+    }
+
+    /// The countdown on the display, the player's car at its lane.
+    void WaitForCountdown() {
+        WaitUntil([] { return In(RaceStateID::starting) && Find("StartRaceTimer"); }, "the countdown");
+    }
+
+    /// As a player holds the pedal down through the start, and keeps it there.
+    void HoldThrottle() {
+        throttle_ = MiddleOf(WaitFor("Throttke"));
+        PressThrottle(true);
+    }
+    /// Through the countdown the pedal is worked so that the needle stays in the launch zone, and it is held
+    /// from the start on.
+    void LaunchInTheGreen() {
+        throttle_ = MiddleOf(WaitFor("Throttke"));
+        const auto launch = [&] {
+            if (Driving()) {
+                PressThrottle(true);
+                return true;
+            }
+            const ShiftingPhase phase = PlayerCar().shiftingPhase();
+            // The needle is seen a little late, so it is let go at the bottom of the green.
+            PressThrottle(phase < ShiftingPhase::good);
+            return false;
+        };
+        WaitUntil(launch, "the start");
+    }
+    void PressThrottle(bool down) {
+        if (std::exchange(throttleDown_, down) == down) {
+            return;
+        }
+        if (down) {
+            Press(throttle_, kThrottleFinger);
+        } else {
+            Lift(throttle_, kThrottleFinger);
+        }
+    }
+    void LetGoOfTheThrottle() { PressThrottle(false); }
+
+    /// In the green, whenever the shifter shows it; or never, with the engine against its limiter.
+    void DriveToTheEnd(bool shiftInTheGreen) {
+        DriveUntil([] { return false; }, shiftInTheGreen);
+    }
+
+    /// Until the race ends, or the condition holds first.
+    void DriveUntil(const std::function<bool()>& condition, bool shiftInTheGreen) {
+        const auto drive = [&] {
+            if (Ended() || condition()) {
+                return true;
+            }
+            if (shiftInTheGreen && Driving() && InTheGreen()) {
+                if (UI::Element* shifter = Find("Shifter")) {
+                    Hands::Tap(*shifter);
+                }
+            }
+            return false;
+        };
+        WaitUntil(drive, "the end of the race");
+    }
+
+    /// Once the needle has come up from below the zone in this gear: just after a shift it still shows the
+    /// revs of the gear before.
+    bool InTheGreen() {
+        const CarPhysicView& car = PlayerCar();
+        const int gear = car.gearIndex();
+        if (!car.started() || gear != Client()->playerControll.targetGear()) {
+            return false;
+        }
+        if (car.shiftingPhase() <= ShiftingPhase::early) {
+            risingIn_ = gear;
+        }
+        return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
+    }
+
+    /// The result; once its next button is there, the back key leaves the race.
+    void BackToTheGarage(std::string_view picture = {}) {
+        WaitFor("buttonNEXT");
+        if (!picture.empty()) {
+            Picture(picture);
+        }
+        Back();
+        WaitForHome();
+    }
+
+    /// The text of the label of that name inside the element of that name, as the player reads it.
+    static std::string Shown(std::string_view within, std::string_view name) {
+        UI::Element* parent = Find(within);
+        for (UI::Element* child = parent ? parent->firstChild() : nullptr; child;
+             child = child->nextElement()) {
+            if (const auto* label = dynamic_cast<const UI::Label*>(child); label && child->name() == name) {
+                return label->text();
+            }
+        }
+        return "";
+    }
+    static bool Shows(std::string_view within, std::string_view name, int number) {
+        return Shown(within, name).find(std::to_string(number)) != std::string::npos;
+    }
+
+    static int ChestsIn(const Chests& chests) {
+        return static_cast<int>(std::ranges::count_if(chests.slots, [](const Ref<ChestSlot>& slot) {
+            return slot->State.value() != BoxSlotState::empty;
+        }));
+    }
+    int ChestsOnTheServer() {
+        return static_cast<int>(std::ranges::count_if(
+            server().player().chests,
+            [](const Server::ChestSlot& slot) { return slot.state != BoxSlotState::empty; }));
+    }
+
+    /// The race link keeps pace with the server, however busy the machine: the game never takes a datagram
+    /// that is still on its way for a silence.
+    void BeforeFrame() override {
+        RaceClient* race = Client();
+        if (!race || race->connection().removed() || !awaitDelivery_) {
+            return;
+        }
+        if (race != followed_.get()) {
+            followed_ = race;
+            sentBefore_ = server().races().sentCount();
+        }
+        const RaceConnection& connection = race->connection();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (connection.receivedCount() < server().races().sentCount() - sentBefore_ &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+    }
+
+    bool awaitDelivery_ = true;
+    /// What the race server had sent to the races before this one.
+    Weak<RaceClient> followed_;
+    std::uint64_t sentBefore_ = 0;
+    Vector2 throttle_;
+    bool throttleDown_ = false;
+    int risingIn_ = 0;
+};
+
+TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot) {
+    // In a car above the arena's, which the server matches with a slightly slower rival.
+    StartAs(players::Veteran().Driving(CarPrefabID::NissanGTR));
+    const int silver = Player().Consumables->Silver.value();
+    const int rating = Player().Common->rating.value();
+    const int chests = ChestsIn(*Player().Chests);
+    Picture("garage");
+
+    TapRace();
+    Picture("loading");
+    WaitForLobby();
+    Picture("lobby");
+    WaitForCountdown();
+    WaitUntil([] { return Client()->starting().countdownState.value() == StartingCountdown::countdown_2; },
+              "the count of two");
+    Pass(0.2);
+    Picture("countdown");
+    LaunchInTheGreen();
+    DriveUntil([] { return Driving() && PlayerCar().velocity() > 30; }, true);
+    Picture("hud-at-speed");
+    // The bottle too, once the car is away.
+    Input::KeyDown(Key::n);
+    DriveToTheEnd(true);
+    Input::KeyUp(Key::n);
+    ASSERT_TRUE(Ended());
+    EXPECT_TRUE(Ended()->playerResult().winner);
+    EXPECT_EQ(Ended()->id, RaceStateID::ended_mmr);
+    EXPECT_FALSE(Find("Dashboard")) << "the display goes with the race";
+    LetGoOfTheThrottle();
+
+    BackToTheGarage("result-win");
+    // The garage takes the race's reward from the server.
+    WaitUntil([&] { return server().player().silver > silver; }, "the silver on the server");
+    const int wonSilver = server().player().silver;
+    const int wonRating = server().player().rating;
+    EXPECT_GT(wonRating, rating);
+    EXPECT_EQ(ChestsOnTheServer(), chests + 1);
+    WaitUntil([&] { return Shows("SilverCoinsBlock", "coinsCountLabel", wonSilver); },
+              "the silver on the top bar");
+    EXPECT_EQ(Player().Common->rating.value(), wonRating);
+    EXPECT_EQ(ChestsIn(*Player().Chests), chests + 1);
+    Picture("garage-after-a-win");
+
+    TapRace();
+    WaitForLobby();
+    EXPECT_TRUE(Shows("PlayerInfoCard", "playerRating", wonRating))
+        << Shown("PlayerInfoCard", "playerRating");
+    WaitForCountdown();
+    HoldThrottle();
+    DriveToTheEnd(false);
+    ASSERT_TRUE(Ended());
+    EXPECT_FALSE(Ended()->playerResult().winner);
+    EXPECT_EQ(PlayerCar().gearIndex(), 1) << "never shifted";
+    LetGoOfTheThrottle();
+    BackToTheGarage();
+    WaitUntil([&] { return Player().Common->rating.value() < wonRating; }, "the rating lost");
+    EXPECT_EQ(Player().Common->rating.value(), server().player().rating);
+    Pass(2);
+    EXPECT_EQ(server().player().silver, wonSilver) << "a loss pays nothing";
+    EXPECT_EQ(ChestsOnTheServer(), chests + 1);
+    EXPECT_EQ(ChestsIn(*Player().Chests), chests + 1);
+}
+
+TEST_F(RaceJourney, DragProIsDrivenByTheKeys) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    Environment::PushEnvironment(
+        Make<RaceEnv>(Make<TestCarMatch>(RaceInfo{RaceType::dragPro, RaceLength::eighth})));
+    WaitForCountdown();
+    Input::KeyDown(Key::upArrow);
+    // The pro throttle holds the shifter while it is down, so each shift lets go of it for a moment.
+    const auto driveUntil = [&](const std::function<bool()>& condition) {
+        return [&, condition] {
+            if (Ended() || condition()) {
+                return true;
+            }
+            if (Driving() && InTheGreen()) {
+                Input::KeyUp(Key::upArrow);
+                Pass(kFrame);
+                Input::PressKey(Key::space);
+                Pass(kFrame);
+                Input::KeyDown(Key::upArrow);
+            }
+            return false;
+        };
+    };
+    WaitUntil(driveUntil([] { return Driving() && PlayerCar().velocity() > 25; }), "speed");
+    Input::KeyDown(Key::n);
+    Pass(0.3);
+    Picture("pro-hud-at-speed");
+    Input::KeyUp(Key::n);
+    const auto drive = driveUntil([] { return false; });
+    WaitUntil(drive, "the end of the pro race");
+    Input::KeyUp(Key::upArrow);
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(Ended()->id, RaceStateID::ended_testing);
+    EXPECT_GT(PlayerCar().gearIndex(), 2);
+    BackToTheGarage();
+}
+
+TEST_F(RaceJourney, ACancelledSearchReturnsToTheGarage) {
+    StartAs(players::Veteran());
+    // With someone else about, the server looks for a human opponent for longer.
+    server().world().SetOnline(kSomeoneElse, true);
+    TapRace();
+    WaitForLobby();
+    Tap("button cancel");
+    WaitForHome();
+    EXPECT_EQ(server().TimesAnswered("race.mmr.cancel"), 1);
+    EXPECT_FALSE(server().races().busy());
+}
+
+TEST_F(RaceJourney, ARefusedClaimReturnsToTheGarage) {
+    StartAs(players::Veteran());
+    server().RefuseNext("race.mmr.create");
+    TapRace();
+    WaitForHome();
+    ExpectReport("Command back execute failed race.mmr.create");
+    EXPECT_FALSE(Find("button cancel"));
+}
+
+TEST_F(RaceJourney, ARaceServerThatNeverAnswersOrFallsSilentIsLeftThroughTheWindow) {
+    StartAs(players::Veteran());
+    awaitDelivery_ = false;
+    server().races().SetLinkFaults({.loss = 1});
+    TapRace();
+    WaitFor("interruptButton");
+    EXPECT_TRUE(Find("PlayerInfoCard")) << "over the lobby";
+    Pass(0.3);
+    Picture("race-server-never-answers");
+    Tap("interruptButton");
+    WaitForHome();
+
+    server().races().SetLinkFaults({});
+    awaitDelivery_ = true;
+    TapRace();
+    WaitForCountdown();
+    HoldThrottle();
+    WaitUntil(Driving, "the start");
+    awaitDelivery_ = false;
+    server().races().SetLinkFaults({.loss = 1});
+    WaitFor("interruptButton");
+    EXPECT_EQ(Client()->connection().currentState(), ConnectionState::broken);
+    Pass(0.3);
+    Picture("race-server-falls-silent");
+    LetGoOfTheThrottle();
+    Tap("interruptButton");
+    WaitForHome();
+    EXPECT_FALSE(Ended());
+}
+
+}  // namespace
+}  // namespace Tavro
