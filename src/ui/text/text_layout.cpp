@@ -242,7 +242,7 @@ private:
                 Embed(item.value);
             } else if (item.letter != U'x') {
                 item.ApplyTo(style);
-            } else if (const std::optional<float> x = item.Number("xOffset")) {
+            } else if (const std::optional<float> x = item.Number("Invalid text xOffset format '")) {
                 totalOffsetX_ = ToX(*ScreenHeight(*x).ToPixels());
             }
         }
