@@ -161,6 +161,13 @@ TEST_F(Drawing, HonoursEachRenderMode) {
          25,
          29,
          {0.245f, 0, 0, 1}},
+        {"flowing mask",
+         [](auto& it) {
+             it.Render_Mask(RMode_Mask::motion)
+                 .SetStencilTexture(Make<Engine::Texture>(Engine::Image(4, 4)))
+                 .SetMotionOffset({0.3f, 0});
+         },
+         25, 25, kBlack},
         {"inside the stencil", stencil, 35, 35, kRed},
         {"outside the stencil", stencil, 22, 22, kBlack},
         {"shrunk from here", shrink, 25, 25, kBlack},

@@ -50,11 +50,11 @@ KeyFramePtr Filling(ReadStart readStart, const Style& end) {
 
 using ShowEffect = void (*)(UI::Label& label, const Label::Effect& effect);
 
-KeyFramePtr EffectKey(const char* name, const Label::Effect& start, const Label::Effect& end,
+KeyFramePtr EffectKey(const char* notALabel, const Label::Effect& start, const Label::Effect& end,
                       ShowEffect show) {
-    const auto read = [name](Element& element) {
+    const auto read = [notALabel](Element& element) {
         UI::Label* label = element.As<UI::Label>();
-        return label ? label : throw std::logic_error(fmt::format("Need Label as target {}", name));
+        return label ? label : throw std::logic_error(notALabel);
     };
     return Tween(read, [start, end, show](Element&, UI::Label* label, float t) {
         show(*label,
@@ -78,19 +78,19 @@ KeyFramePtr ColorFillingStyle(const Style& start, const Style& end) {
 }
 
 KeyFramePtr Label::Overglow(const Effect& start, const Effect& end) {
-    return EffectKey("Overglow", start, end, [](UI::Label& label, const Effect& effect) {
+    return EffectKey("Need Label as target Overglow", start, end, [](UI::Label& label, const Effect& effect) {
         label.SDF_Effect_Overglow(effect.color, effect.width, effect.smooth);
     });
 }
 
 KeyFramePtr Label::Stroke(const Effect& start, const Effect& end) {
-    return EffectKey("Stroke", start, end, [](UI::Label& label, const Effect& effect) {
+    return EffectKey("Need Label as target Stroke", start, end, [](UI::Label& label, const Effect& effect) {
         label.SDF_Effect_Stroke(effect.color, effect.width, effect.smooth);
     });
 }
 
 KeyFramePtr Label::Shadow(const Effect& start, const Effect& end) {
-    return EffectKey("Shadow", start, end, [](UI::Label& label, const Effect& effect) {
+    return EffectKey("Need Label as target Shadow", start, end, [](UI::Label& label, const Effect& effect) {
         label.SDF_Effect_DropShadow(effect.color, effect.width, effect.smooth, effect.offset);
     });
 }

@@ -28,8 +28,11 @@ float SlicedImage::EdgeInPixels() const {
 }
 
 void SlicedImage::SetSize(Vector2 size) {
+    if (removed()) {
+        return;
+    }
     const float edge = EdgeInPixels();
-    if (removed() || (!SizeDiffers(size) && edge == builtEdge_)) {
+    if (!SizeDiffers(size) && edge == builtEdge_) {
         return;
     }
     Element::SetSize(size);

@@ -106,13 +106,15 @@ void CharacterList::ReadCommon(const Line& line) {
 void CharacterList::ReadGlyph(const Line& line) {
     const Ref<Glyph> glyph = Make<Glyph>();
     glyph->unicode = line.Get<int>("id");
-    glyph->sourcePosition = {line.Get<int>("x"), line.Get<int>("y")};
-    glyph->sourceSize = {line.Get<int>("width"), line.Get<int>("height")};
-    glyph->planeSize = Vector2(glyph->sourceSize) * baseLineInv_;
+    glyph->sourcePositionX = line.Get<int>("x");
+    glyph->sourcePositionY = line.Get<int>("y");
+    glyph->sourceWidth = line.Get<int>("width");
+    glyph->sourceHeight = line.Get<int>("height");
+    glyph->planeSize = Vector2(glyph->sourceWidth, glyph->sourceHeight) * baseLineInv_;
     glyph->planeOffset = Vector2(line.Get<float>("xoffset"), line.Get<float>("yoffset")) * baseLineInv_;
     glyph->addX = line.Get<float>("xadvance") * baseLineInv_;
-    line.Require(std::min({glyph->sourcePosition.x, glyph->sourcePosition.y, glyph->sourceSize.x,
-                           glyph->sourceSize.y}) >= 0,
+    line.Require(std::min({glyph->sourcePositionX, glyph->sourcePositionY, glyph->sourceWidth,
+                           glyph->sourceHeight}) >= 0,
                  "a negative rectangle");
 
     const int page = line.Get<int>("page");

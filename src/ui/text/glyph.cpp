@@ -32,8 +32,8 @@ void GlyphsPage::Load() {
 
 void Glyph::PackToAtlas() {
     page->Load();
-    const glm::ivec2 room = glm::ivec2(page->values().width, page->values().height) - sourcePosition;
-    if (sourceSize.x > room.x || sourceSize.y > room.y) {
+    if (sourcePositionX + sourceWidth > page->values().width ||
+        sourcePositionY + sourceHeight > page->values().height) {
         throw std::runtime_error("glyph " + std::to_string(unicode) + " lies outside its page");
     }
     GlyphPacker::Insert(*this);

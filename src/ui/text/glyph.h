@@ -43,8 +43,10 @@ struct Glyph final : Object {
 
     // In pixels from the page's top left.
     Ref<GlyphsPage> page;
-    glm::ivec2 sourcePosition;
-    glm::ivec2 sourceSize;
+    int sourcePositionX = 0;
+    int sourcePositionY = 0;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
 };
 
 }  // namespace YarroSDK::UI

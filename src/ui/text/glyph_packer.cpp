@@ -25,7 +25,7 @@ struct Node {
             Node* found = childA->Insert(newcomer);
             return found ? found : childB->Insert(newcomer);
         }
-        const glm::ivec2 used = newcomer.sourceSize;
+        const glm::ivec2 used(newcomer.sourceWidth, newcomer.sourceHeight);
         const glm::ivec2 left = size - used;
         if (left.x < 0 || left.y < 0) {
             return nullptr;
@@ -52,15 +52,15 @@ struct Node {
 
     void DrawToTexture(Engine::Image& canvas) const {
         const Engine::Image& page = glyph->page->values();
-        for (int row = 0; row < glyph->sourceSize.y; ++row) {
-            const std::ptrdiff_t pageRow = page.height - 1 - glyph->sourcePosition.y - row;
+        for (int row = 0; row < glyph->sourceHeight; ++row) {
+            const std::ptrdiff_t pageRow = page.height - 1 - glyph->sourcePositionY - row;
             const std::ptrdiff_t canvasRow = position.y + row;
-            std::copy_n(page.bytes.begin() + pageRow * page.width + glyph->sourcePosition.x,
-                        glyph->sourceSize.x, canvas.bytes.begin() + canvasRow * canvas.width + position.x);
+            std::copy_n(page.bytes.begin() + pageRow * page.width + glyph->sourcePositionX,
+                        glyph->sourceWidth, canvas.bytes.begin() + canvasRow * canvas.width + position.x);
         }
         const Vector2 canvasSize(canvas.width, canvas.height);
         glyph->uvPosition = Vector2(position) / canvasSize;
-        glyph->uvSize = Vector2(glyph->sourceSize) / canvasSize;
+        glyph->uvSize = Vector2(glyph->sourceWidth, glyph->sourceHeight) / canvasSize;
     }
 
     glm::ivec2 position;
@@ -84,7 +84,7 @@ public:
         Node* node = nullptr;
         while (!(node = root.Insert(glyph))) {
             Engine::Log::Warning(
-                fmt::format("cant contain {}x{} Needgrow texture", glyph.sourceSize.x, glyph.sourceSize.y));
+                fmt::format("cant contain {}x{} Needgrow texture", glyph.sourceWidth, glyph.sourceHeight));
             GrowTexture();
         }
         node->DrawToTexture(canvas);

@@ -162,11 +162,19 @@ Label& Label::SDF_Effect_Overglow(Rgba color, float width, float smooth) {
 }
 
 Label& Label::SDF_Effect_DropShadow(Rgba color, float width, float smooth, Vector2 offset) {
-    if (material()) {
+    shadowOffset_ = offset;
+    ShowEffect(LabelEffect::dropShadow, color, width, smooth);
+    ApplyShadowOffset();
+    return *this;
+}
+
+// The offset is in uv, which a growth of the atlas shrinks with the glyphs.
+void Label::ApplyShadowOffset() {
+    if (material() && activeEffect_ == LabelEffect::dropShadow) {
         const Engine::Texture& atlas = *GlyphPacker::texture();
-        material()->SetVector("_effect_Offset", {offset / Vector2(atlas.width(), atlas.height()), 0, 0});
+        material()->SetVector("_effect_Offset",
+                              {shadowOffset_ / Vector2(atlas.width(), atlas.height()), 0, 0});
     }
-    return ShowEffect(LabelEffect::dropShadow, color, width, smooth);
 }
 
 Label& Label::ShowEffect(LabelEffect effect, Rgba color, float width, float smooth) {
@@ -255,6 +263,7 @@ void Label::RebuildTextMesh() {
         return;
     }
     font_->CreateTextMesh(text_, fontParams_, {mesh(), embedProcess_});
+    ApplyShadowOffset();
     if (currentFontTextureVersion_ != GlyphPacker::packerTextureVersion()) {
         Application::ExecuteAfterUpdate({this, &Label::RebuildStaleLabels});
     }

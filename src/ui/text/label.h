@@ -111,6 +111,7 @@ private:
     void UseEffect(LabelEffect effect);
     void UseShader(const Ref<Engine::Shader>& shader);
     Label& ShowEffect(LabelEffect effect, Rgba color, float width, float smooth);
+    void ApplyShadowOffset();
 
     bool needRebuild_ = true;
     bool autoSize_ = true;
@@ -120,6 +121,8 @@ private:
     int currentFontTextureVersion_ = 0;
     float sdfSmooth_ = 0.1f;
     float sdfThreshold_ = 0.5f;
+    /// In the font's pixels.
+    Vector2 shadowOffset_;
     std::string text_;
     Ref<Font> font_;
     TextRenderingParams fontParams_;

@@ -12,11 +12,12 @@
 namespace YarroSDK::UI {
 namespace {
 
-void LogInvalid(std::string_view what, std::string_view value) {
-    Engine::Log::Error(fmt::format("Invalid text {} format '{}'", what, value));
+/// `complaint` ends in an opening quote.
+void LogInvalid(std::string_view complaint, std::string_view value) {
+    Engine::Log::Error(fmt::format("{}{}'", complaint, value));
 }
 
-std::optional<Rgba> ReadColor(std::string_view value, std::string_view what) {
+std::optional<Rgba> ReadColor(std::string_view value, std::string_view complaint) {
     std::uint32_t rgb = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), rgb, 16);
     if (error == std::errc::invalid_argument || end != value.data() + value.size()) {
@@ -28,7 +29,7 @@ std::optional<Rgba> ReadColor(std::string_view value, std::string_view what) {
     if (value.size() == 3) {
         return Rgba(Vector3(rgb >> 8, rgb >> 4 & 0xF, rgb & 0xF) / 15.0f, 1);
     }
-    LogInvalid(what, value);
+    LogInvalid(complaint, value);
     return std::nullopt;
 }
 
@@ -36,18 +37,24 @@ std::optional<Rgba> ReadColor(std::string_view value, std::string_view what) {
 
 void TagItem::ApplyTo(SpanStyle& style) const {
     switch (letter) {
-        case U'c': style.textColor = ReadColor(value, "color").value_or(style.textColor); break;
-        case U'a': style.textColor2 = ReadColor(value, "addcolor").value_or(style.textColor2); break;
-        case U'o': style.lineOffset = Number("offset").value_or(style.lineOffset); break;
-        case U's': style.charSize.value *= Number("scale").value_or(1); break;
+        case U'c':
+            style.textColor = ReadColor(value, "Invalid text color format '").value_or(style.textColor);
+            break;
+        case U'a':
+            style.textColor2 = ReadColor(value, "Invalid text addcolor format '").value_or(style.textColor2);
+            break;
+        case U'o':
+            style.lineOffset = Number("Invalid text offset format '").value_or(style.lineOffset);
+            break;
+        case U's': style.charSize.value *= Number("Invalid text scale format '").value_or(1); break;
         default: Engine::Log::Warning(fmt::format("Тег {} невалидный", EncodeUtf8({&letter, 1})));
     }
 }
 
-std::optional<float> TagItem::Number(std::string_view what) const {
+std::optional<float> TagItem::Number(std::string_view complaint) const {
     const std::optional<float> number = ParseNumber<float>(value);
     if (!number) {
-        LogInvalid(what, value);
+        LogInvalid(complaint, value);
     }
     return number;
 }

@@ -13,8 +13,8 @@ struct TagItem {
     /// Sets what the letter stands for. A bad value or letter is logged and ignored, but a colour that is not
     /// hexadecimal throws.
     void ApplyTo(SpanStyle& style) const;
-    /// If the value is no number, logs an error about `what`.
-    std::optional<float> Number(std::string_view what) const;
+    /// If the value is no number, logs the complaint, which ends in an opening quote, and the value.
+    std::optional<float> Number(std::string_view complaint) const;
 
     char32_t letter = 0;
     std::string_view value;

@@ -29,7 +29,7 @@ class TextLayout {
 public:
     TextLayout(Font& font, TextRenderingParams& params, const TextMesh& textMesh, Engine::MeshData& quads)
         : font_(font), params_(params), embedProcess_(textMesh.embedProcess), quads_(quads) {
-        UseStyle(params);
+        UpdateFontParams(params);
     }
 
     /// The text is valid UTF-8.
@@ -48,7 +48,7 @@ public:
             RecordPosition(text.substr(0, length));
             text.remove_prefix(length);
         }
-        AlignLine(printed(), pen_);
+        AlignLine(printed(), totalOffsetX_);
         AlignBlock();
     }
 
@@ -77,8 +77,8 @@ private:
                 break;
             case U'\n':
                 EndWord();
-                AlignLine(printed(), pen_);
-                NewLine(printed());
+                AlignLine(printed(), totalOffsetX_);
+                NewlineAndCorretReturn(printed());
                 break;
             default: Print(character);
         }
@@ -86,8 +86,8 @@ private:
 
     void Tab() {
         EndWord();
-        if (column_ < params_.columnsOffset.size()) {
-            pen_ = std::max(pen_, params_.columnsOffset[column_++]);
+        if (columnIndex_ < params_.columnsOffset.size()) {
+            totalOffsetX_ = std::max(totalOffsetX_, params_.columnsOffset[columnIndex_++]);
         } else {
             const Glyph* tab = font_.GetBestGlyph(U'\t');
             Advance(tab ? tab : font_.GetBestGlyph(U' '));
@@ -103,11 +103,11 @@ private:
             EndWord();
         }
         if (!word_) {
-            word_ = Word{printed(), unit_, pen_};
+            word_ = Word{printed(), unit_, totalOffsetX_};
         }
         AddQuad(*glyph);
         Advance(glyph);
-        if (params_.multyline && word_->firstQuad != lineFirstQuad_ && pen_ > params_.areaSize.x) {
+        if (params_.multyline && word_->firstQuad != lineFirstQuad_ && totalOffsetX_ > params_.areaSize.x) {
             Wrap(*word_);
         }
     }
@@ -123,19 +123,20 @@ private:
     }
 
     void AddQuad(const Glyph& glyph) {
-        const float x = rightToLeft_ ? ToX(pen_) - glyph.addX * scale_ : pen_;
-        const float y = lineTop_ + scale_ * style_.lineOffset * params_.lineHeight;
-        const float left = Snap(x) + Snap(glyph.planeOffset.x * scale_);
-        const float top = Snap(y) + Snap(glyph.planeOffset.y * scale_);
-        const float right = left + glyph.planeSize.x * scale_;
-        const float bottom = top + glyph.planeSize.y * scale_;
+        const float x = rightToLeft_ ? ToX(totalOffsetX_) - glyph.addX * charSizeMul_ : totalOffsetX_;
+        const float y = currentBaseLine_ + charSizeMul_ * currentTextParams_.lineOffset * params_.lineHeight;
+        const float left = Snap(x) + Snap(glyph.planeOffset.x * charSizeMul_);
+        const float top = Snap(y) + Snap(glyph.planeOffset.y * charSizeMul_);
+        const float right = left + glyph.planeSize.x * charSizeMul_;
+        const float bottom = top + glyph.planeSize.y * charSizeMul_;
         const Vector2 uvFrom = glyph.uvPosition;
         const Vector2 uvTo = uvFrom + glyph.uvSize;
 
         const bool gradient = params_.colorFilling == FontColorFilling::verticalGradient;
-        const Rgba upper =
-            gradient || params_.colorFilling == FontColorFilling::solid ? style_.textColor : kWhite;
-        const Rgba lower = gradient ? style_.textColor2 : upper;
+        const Rgba upper = gradient || params_.colorFilling == FontColorFilling::solid
+                               ? currentTextParams_.textColor
+                               : kWhite;
+        const Rgba lower = gradient ? currentTextParams_.textColor2 : upper;
 
         quads_.AddQuadIndices(quads_.positions.size());
         quads_.positions.insert(quads_.positions.end(),
@@ -144,33 +145,33 @@ private:
         quads_.colors.insert(quads_.colors.end(), {lower, upper, upper, lower});
     }
 
-    void Advance(const Glyph* glyph) { pen_ += glyph ? glyph->addX * scale_ : 0; }
+    void Advance(const Glyph* glyph) { totalOffsetX_ += glyph ? glyph->addX * charSizeMul_ : 0; }
 
     void EndWord() {
         if (std::exchange(word_, std::nullopt)) {
-            wordEnd_ = pen_;
+            wordEnd_ = totalOffsetX_;
         }
     }
 
     void Wrap(Word& word) {
-        const Vector2 move(Snap(rightToLeft_ ? word.start : -word.start), Snap(lineStep_));
+        const Vector2 move(Snap(rightToLeft_ ? word.start : -word.start), Snap(baseLineStep_));
         MoveQuads(word.firstQuad, printed(), move);
         for (std::size_t unit = word.firstUnit; unit < unit_; ++unit) {
             params_.charPosition[unit] += move;
         }
         AlignLine(word.firstQuad, wordEnd_);
 
-        const float widthSoFar = pen_ - word.start;
-        NewLine(word.firstQuad);
-        pen_ = widthSoFar;
+        const float widthSoFar = totalOffsetX_ - word.start;
+        NewlineAndCorretReturn(word.firstQuad);
+        totalOffsetX_ = widthSoFar;
         word.start = wordEnd_ = 0;
     }
 
-    void NewLine(std::size_t firstQuad) {
-        lineTop_ = Snap(lineTop_ + lineStep_);
+    void NewlineAndCorretReturn(std::size_t firstQuad) {
+        currentBaseLine_ = Snap(currentBaseLine_ + baseLineStep_);
         lineFirstQuad_ = firstQuad;
-        column_ = 0;
-        pen_ = 0;
+        columnIndex_ = 0;
+        totalOffsetX_ = 0;
     }
 
     /// The embeds of a line without glyphs move with the next line that has some.
@@ -191,7 +192,7 @@ private:
         if (params_.valign == TextVAlign::top) {
             return;
         }
-        const float spare = params_.areaSize.y - (lineTop_ + params_.lineHeight * scale_);
+        const float spare = params_.areaSize.y - (currentBaseLine_ + params_.lineHeight * charSizeMul_);
         const float shift = Snap(params_.valign == TextVAlign::middle ? spare / 2 : spare);
         MoveQuads(0, printed(), {0, shift});
         for (TextEmbed& embed : embeds_) {
@@ -207,7 +208,7 @@ private:
 
     void RecordPosition(std::string_view passed) {
         for (std::size_t left = params_.generatePositionMap ? Utf16Length(passed) : 0; left > 0; --left) {
-            params_.charPosition[unit_++] = {ToX(pen_), lineTop_};
+            params_.charPosition[unit_++] = {ToX(totalOffsetX_), currentBaseLine_};
         }
     }
 
@@ -235,24 +236,24 @@ private:
     }
 
     void OpenSpan(std::string_view body) {
-        SpanStyle style = style_;
+        SpanStyle style = currentTextParams_;
         for (const TagItem& item : SplitTag(body)) {
             if (item.letter == U'e') {
                 Embed(item.value);
             } else if (item.letter != U'x') {
                 item.ApplyTo(style);
-            } else if (const std::optional<float> x = item.Number("xOffset")) {
-                pen_ = ToX(*ScreenHeight(*x).ToPixels());
+            } else if (const std::optional<float> x = item.Number("Invalid text xOffset format '")) {
+                totalOffsetX_ = ToX(*ScreenHeight(*x).ToPixels());
             }
         }
-        enclosing_.push_back(style_);
-        UseStyle(style);
+        textParamsStak_.push_back(currentTextParams_);
+        UpdateFontParams(style);
     }
 
     void CloseSpan() {
-        if (!enclosing_.empty()) {
-            UseStyle(enclosing_.back());
-            enclosing_.pop_back();
+        if (!textParamsStak_.empty()) {
+            UpdateFontParams(textParamsStak_.back());
+            textParamsStak_.pop_back();
         }
     }
 
@@ -263,20 +264,20 @@ private:
         if (embeds_.size() == kMaxEmbeds) {
             throw std::runtime_error("too many embeds");
         }
-        TextEmbed embed{.name = std::string(name), .position = {ToX(pen_), lineTop_}};
+        TextEmbed embed{.name = std::string(name), .position = {ToX(totalOffsetX_), currentBaseLine_}};
         embedProcess_(embed);
         if (!rightToLeft_ || embed.width.type == SUnit::pixel) {
-            pen_ += embed.width.ToPixels().value_or(0);
+            totalOffsetX_ += embed.width.ToPixels().value_or(0);
         }
         embeds_.push_back(std::move(embed));
     }
 
-    void UseStyle(const SpanStyle& style) {
-        style_ = style;
-        scale_ = style.charSize.ToPixels().value_or(style.charSize.value);
-        lineStep_ = params_.lineHeight * scale_;
+    void UpdateFontParams(const SpanStyle& style) {
+        currentTextParams_ = style;
+        charSizeMul_ = style.charSize.ToPixels().value_or(style.charSize.value);
+        baseLineStep_ = params_.lineHeight * charSizeMul_;
         if (params_.pixelSnap) {
-            lineStep_ = std::ceil(lineStep_);
+            baseLineStep_ = std::ceil(baseLineStep_);
         }
     }
 
@@ -290,16 +291,19 @@ private:
     Engine::MeshData& quads_;
     const bool rightToLeft_ = Font::GetTextDirection() == TextDirection::rightToLeft;
 
-    SpanStyle style_;
-    std::vector<SpanStyle> enclosing_;
+    SpanStyle currentTextParams_;
+    /// The spans that enclose the current one.
+    std::vector<SpanStyle> textParamsStak_;
     /// Pixels to a font unit.
-    float scale_ = 0;
-    float lineStep_ = 0;
+    float charSizeMul_ = 0;
+    float baseLineStep_ = 0;
 
-    float pen_ = 0;
-    float lineTop_ = 0;
+    /// The pen.
+    float totalOffsetX_ = 0;
+    /// The top of the line.
+    float currentBaseLine_ = 0;
     std::size_t lineFirstQuad_ = 0;
-    std::size_t column_ = 0;
+    std::size_t columnIndex_ = 0;
     std::optional<Word> word_;
     /// Where the last whole word ended.
     float wordEnd_ = 0;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "framework/localization.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/sprites/textured_rect.h"
@@ -80,9 +81,10 @@ TEST_F(LabelTest, FollowsTheLanguageUntilItIsRemoved) {
 }
 
 TEST_F(LabelTest, LooksTheSameInTheFrameInWhichTheAtlasGrows) {
-    AddLabel("Tavro");
+    AddLabel("Tavro")->SDF_Effect_DropShadow(kBlue, 0, 0, {4, 0});
     const std::vector<Rgba> before = Row(125);
     ASSERT_THAT(before, testing::Contains(kWhite));
+    ASSERT_THAT(before, testing::Contains(kBlue));
     const auto alphabet = AddLabel("");
     alphabet->Top(300);
     alphabet->SetText(
@@ -92,6 +94,7 @@ TEST_F(LabelTest, LooksTheSameInTheFrameInWhichTheAtlasGrows) {
     ASSERT_GT(GlyphPacker::packerTextureVersion(), 1);
     for (std::size_t x = 0; x < before.size(); ++x) {
         ASSERT_NEAR(after[x].r, before[x].r, 0.05f) << x;
+        ASSERT_NEAR(after[x].b, before[x].b, 0.05f) << x;
     }
 }
 
@@ -126,6 +129,80 @@ TEST_F(LabelTest, EffectsSurroundACrispLetter) {
     row = Row(230);
     EXPECT_EQ(row[right + 6], kBlack);
     EXPECT_NEAR(row[left + 2].g, 0.3f, 0.02f);
+}
+
+TEST_F(LabelTest, ObeysEveryRenderModeLikeAnyElement) {
+    Add<TexturedRect>({"ground", "size:100%;color:#000;z-index:0;"});
+    const std::vector<Rgba> plain = [&] {
+        const auto label = AddLabel("I", 256);
+        label->SetColorFilling(kRed);
+        std::vector<Rgba> row = Row(230);
+        label->Remove();
+        return row;
+    }();
+    const int left = static_cast<int>(std::ranges::find(plain, kRed) - plain.begin());
+    const AtlasSprite disc = Sprites()["disc"];
+    const auto maskAt = [&](float x) {
+        return [&, x](Label& it) {
+            it.Render_Mask(RMode_Mask::stensil)
+                .SetStencilTexture(disc.texture)
+                .SetStencilSegments(disc.uv)
+                .SetStencilProjection({x, 200, 60, 60});
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(Label&)> apply;
+        int x;
+        Rgba shown;
+    } cases[] = {
+        {"overlay", [](Label& it) { it.Style("color:#00f;tint:overlay;"); }, left + 12, kBlue},
+        {"multiply", [](Label& it) { it.Style("color:#f0f;"); }, left + 12, kRed},
+        {"alpha step",
+         [](Label& it) {
+             it.SetOpacity(0.5f)
+                 .Render_Correction(RMode_Correction::alphaSmoothStep)
+                 .SetAlphaSmoothStep(0, 0.4f);
+         },
+         left + 12, kRed},
+        {"inside the mask", maskAt(left - 18.0f), left + 12, kRed},
+        {"outside the mask", maskAt(left + 30.0f), left + 12, kBlack},
+        {"motion mask",
+         [](Label& it) {
+             it.Render_Mask(RMode_Mask::motion)
+                 .SetStencilTexture(Make<Engine::Texture>(Engine::Image(4, 4)))
+                 .SetMotionOffset({0.5f, 0});
+         },
+         left + 12, kBlack},
+        {"squeezed in perspective",
+         [&](Label& it) {
+             it.PrepareToPerspective().SetPerspectiveRotation(
+                 {.pivot{static_cast<float>(left), 230}, .scale = 0.4f});
+         },
+         left + 16, kBlack},
+        {"kept at the pivot",
+         [&](Label& it) {
+             it.PrepareToPerspective().SetPerspectiveRotation(
+                 {.pivot{static_cast<float>(left), 230}, .scale = 0.4f});
+         },
+         left + 4, kRed},
+    };
+    for (const auto& [name, apply, x, shown] : cases) {
+        const auto label = AddLabel("I", 256);
+        label->SetColorFilling(kRed);
+        apply(*label);
+        EXPECT_TRUE(Shows(Picture(), x, 230, shown)) << name;
+        label->Remove();
+    }
+
+    // The plain alpha shader shows the whole field, whose falling edge the distance-field one cuts off.
+    const auto label = AddLabel("I", 256);
+    label->SetColorFilling(kRed).SetFontRenderMode(FontRenderMode::pixelCorrection);
+    label->Render_Blending(RMode_Blending::normal);
+    const Rgba halo = PixelFromTop(Picture(), left - 3, 230);
+    EXPECT_EQ(plain[left - 3], kBlack);
+    EXPECT_GT(halo.r, 0.2f);
+    EXPECT_LT(halo.r, 0.9f);
 }
 
 TEST_F(LabelTest, IsClippedByItsParent) {

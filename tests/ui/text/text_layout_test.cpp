@@ -16,7 +16,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::string_view kHead = "info size=10\r\ncommon base=10 pages=1\r\nchars count=99\r\n";
+// The file names of pages and the kerning pairs are not read.
+constexpr std::string_view kHead =
+    "info face=\"Blocks\" size=10\r\ncommon lineHeight=12 base=10 pages=1\r\npage id=0 "
+    "file=\"elsewhere.png\"\r\n"
+    "chars count=99\r\nkernings count=1\r\nkerning first=97 second=98 amount=-3\r\n";
 
 /// Lays text out in a font whose glyphs are all 10 pixels square at the default size.
 class TextLayoutTest : public UiTest {
@@ -180,6 +184,7 @@ TEST_F(TextLayoutTest, MalformedDescriptorsAndRegistrationsFail) {
         EXPECT_THROW(AddFont(std::to_string(++serial), glyphs), std::runtime_error) << glyphs;
     }
     EXPECT_THROW(CharacterList::Get("absent"), std::runtime_error);
+    EXPECT_EQ(Font::CreateDistanceFeildFont({"blocks"})->GetBestGlyph('a'), font->GetBestGlyph('a'));
 
     Font::AddFont("blocks", font);
     EXPECT_THROW(Font::AddFont("blocks", Font::Get()), std::invalid_argument);
