@@ -298,7 +298,7 @@ public:
     bool animating() const { return animation_ != nullptr; }
 
     // Events. Finger events bubble from the touched element to the root.
-    //     button->OnTap({this, &Shop::Buy});        button->onTap.Unsubscribe(this, &Shop::Buy);
+    //     button->OnTap({this, &Shop::Buy});        button->OnTap_Remove(this, &Shop::Buy);
 
     Element& OnTap(EventHandler handler) { return Listen(onTap, std::move(handler)); }
     Element& OnFingerDown(EventHandler handler) { return Listen(onFingerDown, std::move(handler)); }
@@ -310,6 +310,44 @@ public:
     Element& OnFingerDrag(EventHandler handler) { return Listen(onFigerDrag, std::move(handler)); }
     /// After its children have been laid out.
     Element& OnRebuild(EventHandler handler) { return Listen(onRebuild, std::move(handler)); }
+
+    /// Each ends the newest subscription of that owner and method, if there is one.
+    template <class Method>
+    Element& OnTap_Remove(const Object* owner, Method method) {
+        return Unlisten(onTap, owner, method);
+    }
+    template <class Method>
+    Element& OnFingerDown_Remove(const Object* owner, Method method) {
+        return Unlisten(onFingerDown, owner, method);
+    }
+    template <class Method>
+    Element& OnFingerUp_Remove(const Object* owner, Method method) {
+        return Unlisten(onFigerUp, owner, method);
+    }
+    template <class Method>
+    Element& OnFingerOver_Remove(const Object* owner, Method method) {
+        return Unlisten(onFigerOver, owner, method);
+    }
+    template <class Method>
+    Element& OnFingerOut_Remove(const Object* owner, Method method) {
+        return Unlisten(onFigerOut, owner, method);
+    }
+    template <class Method>
+    Element& OnFingerHover_Remove(const Object* owner, Method method) {
+        return Unlisten(onFigerHover, owner, method);
+    }
+    template <class Method>
+    Element& OnFingerMove_Remove(const Object* owner, Method method) {
+        return Unlisten(onFigerMove, owner, method);
+    }
+    template <class Method>
+    Element& OnFingerDrag_Remove(const Object* owner, Method method) {
+        return Unlisten(onFigerDrag, owner, method);
+    }
+    template <class Method>
+    Element& OnRebuild_Remove(const Object* owner, Method method) {
+        return Unlisten(onRebuild, owner, method);
+    }
 
     /// Raises the signal of the event's type. Throws for a type that the element does not have.
     virtual void RouteEvent(Event& event);
@@ -401,6 +439,11 @@ protected:
     void TakeMaterial();
     void TakeMaterial(const Ref<Engine::Shader>& shader);
     Element& Listen(EventSignal& signal, EventHandler handler);
+    template <class Method>
+    Element& Unlisten(EventSignal& signal, const Object* owner, Method method) {
+        signal.Unsubscribe(owner, method);
+        return *this;
+    }
 
 private:
     friend class FingerDispatcher;

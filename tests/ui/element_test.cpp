@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 #include "tests/ui/support/ui_test.h"
+#include "ui/element_behaviour.h"
 #include "ui/element_pool.h"
 #include "ui/sprites/textured_rect.h"
 
@@ -142,6 +145,33 @@ TEST_F(Elements, HideUnderAPushedRoot) {
     gui().PopRoot();
     EXPECT_TRUE(screen().realVisible());
     EXPECT_TRUE(overlay->removed());
+}
+
+TEST_F(Elements, RefuseToStandInTheSceneUnlessTheyAreOfIt) {
+    const Ref<Rect> flat = Add({});
+    flat->SetWorldPosition({1, 2, 3}).SeRotation(AngleAxis(90, kForward));
+    ExpectReport("Try set world position to 2D gui");
+    ExpectReport("Try positioning 2D GUI");
+    EXPECT_EQ(flat->worldPosition(), Vector3());
+
+    const Ref<Rect> standing = Make<Rect>();
+    standing->AppendToRoot3d().SetWorldPosition({1, 2, 3});
+    EXPECT_EQ(standing->gameObject().localPosition(), Vector3(1, 2, 3));
+    standing->Remove();
+    standing->SetWorldPosition({4, 5, 6});
+    ExpectReport("Try pisitioning deleted 3D element");
+    EXPECT_EQ(standing->worldPosition(), Vector3(1, 2, 3));
+
+    struct Glow final : ElementBehaviour {};
+    EXPECT_THROW(AddBehaviour<Glow>(*flat), std::logic_error);
+    try {
+        AddBehaviour<Glow>(*flat, Action());
+        ADD_FAILURE() << "a behaviour took an action that it has no use for";
+    } catch (const std::logic_error& error) {
+        EXPECT_THAT(error.what(),
+                    testing::EndsWith(" have not eimplementation of AddToElement(Element sender, "
+                                      "Action action)"));
+    }
 }
 
 using Pools = UiTest;

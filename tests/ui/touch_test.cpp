@@ -134,6 +134,34 @@ TEST_F(Touches, EndWithoutATapWhenAHandlerThrowsAsTheyLift) {
     ExpectReport("broken handler");
 }
 
+TEST_F(Touches, ReachOnlyAnElementsOwnTypesAndTheHandlersStillThere) {
+    struct Counter final : Object {
+        void Count() { ++count; }
+        int count = 0;
+    };
+    const Ref<Counter> counter = Make<Counter>();
+    const Ref<Rect> plain = Add({"plain", "size:100px;"});
+    plain->OnTap({counter, &Counter::Count})
+        .OnTap({counter, &Counter::Count})
+        .OnTap_Remove(counter.get(), &Counter::Count);
+    Tap(*plain);
+    EXPECT_EQ(counter->count, 1);
+
+    try {
+        plain->Emulate(EventType::change);
+        ADD_FAILURE() << "a plain element took a change";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Element plain not support event change");
+    }
+
+    Event event(EventType::tap);
+    event.StopPropagation();
+    event.CanselDefault();
+    event.SetEventType(EventType::fingerUp);
+    EXPECT_FALSE(event.propagationStoped());
+    EXPECT_FALSE(event.defaultCanceled());
+}
+
 class Field final : public Rect, public IFocusElement {
 public:
     explicit Field(int tabIndex) { SetAttribute("_tabIndex", tabIndex); }
@@ -180,6 +208,28 @@ TEST_F(Focus, TabsByIndexPastRemovedFields) {
         order += gui().focusElement()->AsElement().name();
     }
     EXPECT_EQ(order, "cdab");
+}
+
+TEST_F(Focus, NumbersNewcomersAfterTheLastAndRefusesTabOutsideAGroup) {
+    const auto fails = [](Element& element, const char* message) {
+        try {
+            element.FocusOnNextTabElement();
+            ADD_FAILURE() << "Tab moved without " << message;
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    };
+    const Ref<Field> lone = Add<Field>({}, 0);
+    fails(*lone, "Элемент не имеет предка с _tabGroup");
+    fails(*Add({}), "Текущий Объект не реализует IFocusElement");
+    EXPECT_THROW(screen().GetMaxChildTabIndex(), std::logic_error);
+
+    screen().MakeTabGroup();
+    fails(*lone, "Невозмрожно применить изменение фокуса так как нет корневого элемента");
+    Add<Field>({}, -3);
+    EXPECT_EQ(Add<Field>({}, 0)->GetAttribute<int>("_tabIndex"), -2);
+    Add<Field>({}, 4);
+    EXPECT_EQ(Add<Field>({}, 0)->GetAttribute<int>("_tabIndex"), 5);
 }
 
 }  // namespace

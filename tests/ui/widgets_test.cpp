@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/virtual_input.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/input/drag_drop.h"
@@ -122,6 +125,29 @@ TEST_F(Sliding, StaysStillWithoutARangeOrATrack) {
     Tap(*narrow);
     EXPECT_EQ(heard, "done done ");
     EXPECT_EQ(fixed->currentOffset(), 0);
+}
+
+TEST_F(Sliding, DrawsTheBarUpToTheRunnerInWholePixels) {
+    // 500 pixels of values between paddings of 10; the runner is 64 / 1080 of the 720 pixel screen.
+    const Ref<ShortSlider> slider = AddSlider(10, "w:520px;");
+    const auto columns = [&](int first, int count) {
+        std::vector<float> xs;
+        for (int vertex = first; vertex < first + count; ++vertex) {
+            xs.push_back(slider->mesh().data().positions.at(vertex).x);
+        }
+        return xs;
+    };
+    Step();
+    slider->SetValue(5);
+    EXPECT_THAT(columns(0, 4), testing::ElementsAre(0, 8, 512, 520));
+    EXPECT_THAT(columns(8, 4), testing::ElementsAre(10, 18, 252, 260));
+    EXPECT_THAT(columns(16, 2), testing::ElementsAre(239, 282));
+    EXPECT_EQ(slider->mesh().data().positions.at(18), Vector3(282, 43, 0));
+
+    slider->SetValue(0);
+    EXPECT_THAT(columns(8, 4), testing::ElementsAre(10, 18, 2, 10));
+    EXPECT_THAT(columns(16, 2), testing::ElementsAre(-11, 32));
+    EXPECT_THROW(AddSlider(10, "")->SetStretch(8, Percent(5), Sprites()["plate"], 16), std::logic_error);
 }
 
 TEST_F(Sliding, TurnsAPageOnlyPastTheThreshold) {

@@ -99,7 +99,7 @@ void Element::JoinTabGroup(Element& child) {
 int Element::GetMaxChildTabIndex() {
     const TabQueue& queue = TabQueueOf(*this);
     Engine::Log::Debug("Пытаемся посчитать максимум");
-    return queue.stops.empty() ? 0 : std::max(0, queue.stops.back().index);
+    return queue.stops.empty() ? 0 : queue.stops.back().index;
 }
 
 void Element::IndertIntoTabGroup(Element& target) {

@@ -40,6 +40,16 @@ public:
     TextArea& OnChange(EventHandler handler);
     /// Enter, in an area of one line.
     TextArea& OnEnter(EventHandler handler);
+    template <class Method>
+    TextArea& OnChange_Remove(const Object* owner, Method method) {
+        Unlisten(onChange, owner, method);
+        return *this;
+    }
+    template <class Method>
+    TextArea& OnEnter_Remove(const Object* owner, Method method) {
+        Unlisten(onEnter, owner, method);
+        return *this;
+    }
     TextArea& Change_Emul();
 
     void Update() override;

@@ -54,12 +54,12 @@ SimpleSlider<T>::SimpleSlider(T begin, T end, T current, bool useProgressBar)
 template <class T>
 SimpleSlider<T>& SimpleSlider<T>::SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& sprite,
                                              Unit spriteCapSize) {
+    // Converted at every use, so that it follows the screen, but refused here.
+    TransformUnit(capOffset);
     stretch_ = {sprite, capSize, spriteCapSize};
     stretchCapPadding_ = capOffset;
     Height(sprite.height);
-    if (material()) {
-        material()->SetMainTexture(sprite.texture);
-    }
+    UseTexture(sprite);
     return *this;
 }
 
@@ -67,6 +67,7 @@ template <class T>
 SimpleSlider<T>& SimpleSlider<T>::SetProgressBar(Unit capSize, const AtlasSprite& sprite,
                                                  Unit spriteCapSize) {
     progressBar_ = {sprite, capSize, spriteCapSize};
+    UseTexture(sprite);
     return *this;
 }
 
@@ -75,6 +76,13 @@ SimpleSlider<T>& SimpleSlider<T>::SetRunner(Unit runnerOffset, const AtlasSprite
     runnerOffset_ = runnerOffset;
     runnerSprite_ = sprite;
     return *this;
+}
+
+template <class T>
+void SimpleSlider<T>::UseTexture(const AtlasSprite& sprite) {
+    if (material()) {
+        material()->SetMainTexture(sprite.texture);
+    }
 }
 
 template <class T>

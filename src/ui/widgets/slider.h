@@ -16,6 +16,8 @@ public:
 
     /// The look, to be set before the first layout. `capSize` is on the screen and `spriteCapSize` in the
     /// sprite; the values begin and end `capOffset` inside the track. The slider takes the track's height.
+    /// Lengths on the screen are in pixels, screen heights or widths: another unit throws std::logic_error,
+    /// here for `capOffset` and at the next drawing for the rest.
     SimpleSlider& SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& sprite, Unit spriteCapSize);
     SimpleSlider& SetProgressBar(Unit capSize, const AtlasSprite& sprite, Unit spriteCapSize);
     /// The offset is from the slider's top to the runner's.
@@ -49,6 +51,7 @@ private:
         Unit spriteCapSize;
     };
 
+    void UseTexture(const AtlasSprite& sprite);
     void FingerDown(Element& sender, Event& event);
     void FollowFinger(FingerTouchState& finger);
     void FingerEnded();

@@ -75,6 +75,19 @@ TEST_F(TextAreaTest, CaretBlinksAndIsScrolledIntoView) {
 }
 
 TEST_F(TextAreaTest, SurvivesHandlersThatThrowOrRemoveIt) {
+    struct Listener final : Object {
+        void Heard() { ++count; }
+        int count = 0;
+    };
+    const Ref<Listener> listener = Make<Listener>();
+    area->OnChange({listener, &Listener::Heard})
+        .OnEnter({listener, &Listener::Heard})
+        .OnChange_Remove(listener.get(), &Listener::Heard)
+        .OnEnter_Remove(listener.get(), &Listener::Heard);
+    area->InsertString("\n");
+    area->SetText("");
+    EXPECT_EQ(listener->count, 0);
+
     area->OnChange({owner, [] { throw std::runtime_error("boom"); }});
     area->OnEnter({owner, [this] { area->Remove(); }});
     area->InsertString("a");
