@@ -7,9 +7,11 @@
 #include "game_ui/buttons/button_updater.h"
 #include "game_ui/navigator.h"
 #include "game_ui/windows/window.h"
+#include "race/race_env.h"
 #include "screens/common/dialogs.h"
 #include "screens/garage/tuning/config/config_screens.h"
 #include "screens/home/home_screen.h"
+#include "screens/race/race_gui.h"
 #include "ui/environment.h"
 
 namespace Tavro::App {
@@ -35,6 +37,7 @@ TavroApp::~TavroApp() {
     UI::Navigator::MakeHomeScreen = {};
     UI::Navigator::OpenExitWindow = {};
     UI::Navigator::CreateConfigScreen = {};
+    RaceEnv::makeGui = nullptr;
     UI::Window::windowOpenned = false;
 }
 
@@ -47,6 +50,7 @@ void TavroApp::ConnectLayers() {
     UI::Navigator::MakeHomeScreen = [] { return Ref<UI::Screen>(Make<UI::HomeScreen>()); };
     UI::Navigator::OpenExitWindow = [] { UI::OpenWindow<UI::Home::ExitWindow>(); };
     UI::Navigator::CreateConfigScreen = &UI::CreateConfigScreen;
+    RaceEnv::makeGui = &UI::Race::RaceGUI::Create;
 }
 
 }  // namespace Tavro::App

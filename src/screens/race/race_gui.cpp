@@ -8,6 +8,7 @@
 #include "screens/race/hud/race_hud.h"
 #include "screens/race/lobby/lobby_holder.h"
 #include "screens/race/race_interrupted.h"
+#include "screens/race/result/race_result_screens.h"
 
 namespace Tavro::UI::Race {
 
@@ -85,9 +86,12 @@ void RaceGUI::SetHUD(Ref<Hud::RaceHUD> hud) {
         YarroSDK::Make<RaceNotificationsManager>(*raceHUD_, *raceClient_->player().physicView);
 }
 
-// The result screens take over from here; the follow camera stays behind them.
-void RaceGUI::EndRace(State_Ending& /*state*/) {
+// The result screen takes over from here, and shows itself; the follow camera stays behind it.
+void RaceGUI::EndRace(State_Ending& state) {
     Element::Release(raceHUD_);
+    if (!raseResultWindow_) {
+        raseResultWindow_ = Result::RaceResultScreen::Create(Result::EndedRace::Of(*raceClient_, state));
+    }
 }
 
 void RaceGUI::Interrupted() {

@@ -19,6 +19,9 @@ class RaceHUD;
 namespace Lobby {
 class LobbyHolder;
 }
+namespace Result {
+class RaceResultScreen;
+}
 
 /// The GUI of one race environment. It draws nothing itself; it follows the match and the race, and at each
 /// step builds or removes what the player sees: the lobby while an opponent is sought, the head-up display
@@ -37,6 +40,8 @@ public:
     Hud::RaceHUD* raceHUD() const { return raceHUD_.get(); }
     /// Null but while the lobby is up.
     Lobby::LobbyHolder* lobby() const { return lobbyHolder_.get(); }
+    /// Null until the race has ended.
+    Result::RaceResultScreen* resultScreen() const { return raseResultWindow_.get(); }
 
 private:
     void Created() override;
@@ -56,6 +61,7 @@ private:
     Ref<RaceClient> raceClient_;
     Ref<RaceNotificationsManager> raceNotifiManager_;
     Ref<Hud::RaceHUD> raceHUD_;
+    Ref<Result::RaceResultScreen> raseResultWindow_;
 };
 
 }  // namespace Tavro::UI::Race
