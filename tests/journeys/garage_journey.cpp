@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "commands/meta/car_collection.h"
@@ -7,6 +8,7 @@
 #include "core/numbers.h"
 #include "engine/input/virtual_input.h"
 #include "engine/particles/particle_system.h"
+#include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "game/game.h"
 #include "game/player/consumables.h"
@@ -37,21 +39,28 @@ namespace {
 
 using UI::Element;
 
-/// The game's catalogue, but for its second collection, which costs no keys and so opens for a video.
-std::string CatalogueWithAFreeCollection() {
+/// Finds the text in the file and puts the other in its place.
+void Change(const std::string& file, std::string_view from, std::string_view to) {
+    std::string text = ReadFile(file).value();
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) {
+        throw std::runtime_error(fmt::format("{} no longer holds {}", file, from));
+    }
+    text.replace(at, from.size(), to);
+    WriteFile(file, text);
+}
+
+/// The game's catalogue, as the server hands it to the game, but with its second collection for no keys, so
+/// that it opens for a video, and with an eighth gear in the sport gearbox.
+std::string TestCatalogue() {
     static const TemporaryFolder folder;
     static const std::string catalogue = [] {
         const std::string path = folder / "catalogue";
         std::filesystem::copy(AssetsFolder() + "/catalogue", path, std::filesystem::copy_options::recursive);
-        const std::string file = path + "/collections.json";
-        std::string text = ReadFile(file).value();
-        const std::string priced = R"("_i": 2, "carClass": 2, "minArena": 2, "cost": 5,)";
-        const std::size_t at = text.find(priced);
-        if (at == std::string::npos) {
-            throw std::runtime_error("The second collection is not where it was");
-        }
-        text.replace(at, priced.size(), R"("_i": 2, "carClass": 2, "minArena": 2, "cost": 0,)");
-        WriteFile(file, text);
+        Change(path + "/collections.json", R"("_i": 2, "carClass": 2, "minArena": 2, "cost": 5,)",
+               R"("_i": 2, "carClass": 2, "minArena": 2, "cost": 0,)");
+        Change(path + "/cards.json", R"("g": [3.6, 2.7, 1.98, 1.54, 1.25, 1.04, 0.88, 0.75])",
+               R"("g": [3.6, 2.7, 1.98, 1.54, 1.25, 1.04, 0.88, 0.75, 0.66])");
         return path;
     }();
     return catalogue;
@@ -59,7 +68,7 @@ std::string CatalogueWithAFreeCollection() {
 
 class GarageJourney : public Journey {
 protected:
-    GarageJourney() : Journey({.catalogueFolder = CatalogueWithAFreeCollection()}) {}
+    GarageJourney() : Journey({.catalogueFolder = TestCatalogue()}) {}
 
     void OpenTuning() {
         Tap("buttonTuning");
@@ -169,9 +178,13 @@ protected:
         WaitForUncovered();
     }
 
-    void Plus(int times) {
+    /// On the last row.
+    void Plus(int times) { TapRepeatedly("buttonPlus", times); }
+    void Minus(int times) { TapRepeatedly("buttonMinus", times); }
+
+    void TapRepeatedly(std::string_view button, int times) {
         for (int i = 0; i < times; ++i) {
-            Hands::Tap(*Find("buttonPlus"));
+            Hands::Tap(*Find(button));
             Pass(0.8);
         }
     }
@@ -333,6 +346,54 @@ TEST_F(GarageJourney, GearboxNitroTyreAndSuspensionSettingsReachTheServer) {
     Plus(4);
     Picture("suspension");
     AcceptAndCompare(CardID::suspention_standart);
+}
+
+TEST_F(GarageJourney, BoostAndEcuSettingsReachTheServerAndAFullEquipmentMakesWay) {
+    StartAs(Tuner()
+                .WithInstalled(DeckSlot::equipment_1, CardID::boost_controller)
+                .WithInstalled(DeckSlot::equipment_2, CardID::ecu_standart));
+    OpenTuning();
+    TapOn(Tuning().playerTuningSections().menu().button(1));
+    WaitFor("slot.equipment_2");
+
+    OpenConfig(DeckSlot::equipment_1);
+    Picture("boost");
+    Minus(3);
+    Picture("boost-moved");
+    AcceptAndCompare(CardID::boost_controller);
+
+    OpenConfig(DeckSlot::equipment_2);
+    Minus(5);
+    Picture("ecu");
+    AcceptAndCompare(CardID::ecu_standart);
+
+    // Both slots are taken: the spare card's window offers the first one.
+    TapOn(Spare(CardID::flywheel_light));
+    WaitFor("SetCardButton");
+    Picture("card-window");
+    Tap("SetCardButton");
+    WaitFor("okButton");
+    Picture("no-free-slot");
+    Tap("okButton");
+    ExpectSlot(DeckSlot::equipment_1, CardID::flywheel_light);
+    EXPECT_EQ(ShownSlot(DeckSlot::equipment_2), CardID::ecu_standart);
+}
+
+TEST_F(GarageJourney, AnEighthGearHasItsOwnRow) {
+    StartAs(Tuner()
+                .WithCard(CardID::transmission_sport, 2, 10)
+                .WithInstalled(DeckSlot::transmission, CardID::transmission_sport));
+    OpenTuning();
+    auto& gearbox = dynamic_cast<UI::TransmissonConfigScreen&>(OpenConfig(DeckSlot::transmission));
+    ASSERT_EQ(gearbox.sliders().size(), 9u);
+    EXPECT_EQ(gearbox.sliders()[6]->sliderLabel().text(), Localization::GetString("transmission.gear.7"));
+    EXPECT_EQ(gearbox.sliders()[7]->sliderLabel().text(),
+              Localization::GetFormatetString("transmission.gear.n", 8));
+    EXPECT_EQ(gearbox.sliders()[8]->sliderLabel().text(), Localization::GetString("transmission.final"));
+    Hands::Tap(*gearbox.sliders()[7]->GetChild("buttonMinus"));
+    Pass(0.3);
+    Picture("transmission-eighth-gear");
+    AcceptAndCompare(CardID::transmission_sport);
 }
 
 TEST_F(GarageJourney, ATallerFirstGearChangesTheTestRaceTime) {
