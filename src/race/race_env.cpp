@@ -155,6 +155,7 @@ void RaceEnv::StartRace(const RaceStarted& started) {
     race->SetConnection(connection);
     raceClient_ = race;
     connection->ConnectToServer(started.address);
+    // The screens subscribe first, so that they hear each state before the cars are bound to it.
     EvensManager::Execute(onRaceCreated, *race, "RaceEnv.RaceCreated");
     AttachRace(*race);
 }

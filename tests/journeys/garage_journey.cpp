@@ -1,12 +1,23 @@
+#include <filesystem>
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "commands/meta/car_collection.h"
+#include "core/files.h"
+#include "core/numbers.h"
+#include "engine/input/virtual_input.h"
+#include "engine/particles/particle_system.h"
+#include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "game/game.h"
 #include "game/player/consumables.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game_ui/stack/screen_manager.h"
+#include "race/client/race_client.h"
+#include "race/race_env.h"
+#include "screens/common/card_window/card_window.h"
 #include "screens/common/cards/owned_detail_card.h"
 #include "screens/common/deck/car_state_block.h"
 #include "screens/common/deck/deck_selector.h"
@@ -18,6 +29,7 @@
 #include "screens/garage/tuning/owned_details_list.h"
 #include "screens/garage/tuning/tuning_screen.h"
 #include "server/world/garage.h"
+#include "tests/core/support/temporary_folder.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/element.h"
 #include "ui/gui.h"
@@ -27,8 +39,37 @@ namespace {
 
 using UI::Element;
 
+/// Finds the text in the file and puts the other in its place.
+void Change(const std::string& file, std::string_view from, std::string_view to) {
+    std::string text = ReadFile(file).value();
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) {
+        throw std::runtime_error(fmt::format("{} no longer holds {}", file, from));
+    }
+    text.replace(at, from.size(), to);
+    WriteFile(file, text);
+}
+
+/// The game's catalogue, as the server hands it to the game, but with its second collection for no keys, so
+/// that it opens for a video, and with an eighth gear in the sport gearbox.
+std::string TestCatalogue() {
+    static const TemporaryFolder folder;
+    static const std::string catalogue = [] {
+        const std::string path = folder / "catalogue";
+        std::filesystem::copy(AssetsFolder() + "/catalogue", path, std::filesystem::copy_options::recursive);
+        Change(path + "/collections.json", R"("_i": 2, "carClass": 2, "minArena": 2, "cost": 5,)",
+               R"("_i": 2, "carClass": 2, "minArena": 2, "cost": 0,)");
+        Change(path + "/cards.json", R"("g": [3.6, 2.7, 1.98, 1.54, 1.25, 1.04, 0.88, 0.75])",
+               R"("g": [3.6, 2.7, 1.98, 1.54, 1.25, 1.04, 0.88, 0.75, 0.66])");
+        return path;
+    }();
+    return catalogue;
+}
+
 class GarageJourney : public Journey {
 protected:
+    GarageJourney() : Journey({.catalogueFolder = TestCatalogue()}) {}
+
     void OpenTuning() {
         Tap("buttonTuning");
         WaitUntil([] { return UI::ScreenManager::Current<UI::TuningScreen>() && Find("SparesBlock"); },
@@ -36,8 +77,15 @@ protected:
         Pass(0.5);
     }
 
+    /// A closing window keeps its dimmed layer, which takes every touch, until it has faded: the player
+    /// waits for it to go before touching what lies beneath.
+    void WaitForUncovered() {
+        WaitUntil([] { return !Find("window shader"); }, "the window to go");
+    }
+
     /// A tap on an element that shares its name, given the time that a button takes.
     void TapOn(Element& element) {
+        WaitForUncovered();
         Pass(0.3);
         Hands::Tap(element);
         Pass(0.5);
@@ -78,6 +126,17 @@ protected:
         Pass(0.5);
     }
 
+    /// The views are looked up once the screen is clear, since a refill replaces every spare card.
+    void DragIn(CardID card, DeckSlot slot) {
+        WaitForUncovered();
+        DragCard(Spare(card), Slot(slot));
+    }
+
+    void DragOut(DeckSlot slot) {
+        WaitForUncovered();
+        DragCard(*Slot(slot).GetChild<UI::TuningOwnedDetailCard>(true), Tuning().sparesBlock());
+    }
+
     CardID ServerSlot(DeckSlot slot) {
         const Server::Player& player = server().player();
         return Server::ValueAt(player.garage.decks.at(static_cast<std::size_t>(player.garage.activeDeck)),
@@ -109,25 +168,68 @@ protected:
         return *serverConfig_;
     }
 
+    /// Back on the tuning screen, with the card's window closed again.
     void AcceptAndCompare(CardID card) {
         Tap("button.accept");
-        WaitUntil([&] { return Settled() && Find("SparesBlock"); }, "the accepted settings");
+        WaitUntil([&] { return Settled() && Find("SparesBlock") && UI::CardWindow::cardWindowOpened(); },
+                  "the accepted settings");
         EXPECT_EQ(ServerConfig(card).CompareTo(*Player().Cards->configs.Get(card)), 0);
+        Back();
+        WaitForUncovered();
     }
 
-    void Plus(int times) {
+    /// On the last row.
+    void Plus(int times) { TapRepeatedly("buttonPlus", times); }
+    void Minus(int times) { TapRepeatedly("buttonMinus", times); }
+
+    void TapRepeatedly(std::string_view button, int times) {
         for (int i = 0; i < times; ++i) {
-            Hands::Tap(*Find("buttonPlus"));
+            Hands::Tap(*Find(button));
             Pass(0.8);
         }
     }
 
-    float QuarterTime() {
+    static RaceClient* Race() {
+        auto* race = dynamic_cast<RaceEnv*>(Environment::current());
+        return race ? race->raceClient() : nullptr;
+    }
+
+    /// Holds the throttle from the countdown on, and shifts up with the space key whenever the dashboard's
+    /// lamp says that the moment has come, as a steady player would.
+    static void Drive(RaceClient& race) {
+        if (race.IsIn(RaceStateID::starting)) {
+            Engine::VirtualInput::KeyDown(Engine::Key::w);
+        }
+        const CarPhysicView& car = *race.player().physicView;
+        if (race.currentState() && race.currentState()->isDriving() && car.started() &&
+            car.gearIndex() == race.playerControll.targetGear() &&
+            car.shiftingPhase() >= ShiftingPhase::good) {
+            Engine::VirtualInput::PressKey(Engine::Key::space);
+        }
+    }
+
+    /// Drives a quarter mile and comes back to the garage. Gives the time that the race showed.
+    float QuarterTime(std::string_view picture) {
         Tap(*FindAll("StartTestRace").front());
-        WaitUntil([] { return !AtHome() && !Find("LoadingScreen"); }, "the race to start");
-        Picture("test-race");
+        WaitUntil([] { return Race() && Race()->IsIn(RaceStateID::starting) && !Find("LoadingScreen"); },
+                  "the countdown");
+        Picture(std::string(picture) + "-start");
+        WaitUntil(
+            [] {
+                if (RaceClient* race = Race()) {
+                    Drive(*race);
+                }
+                return Race() && Race()->IsIn(RaceStateID::ended_testing);
+            },
+            "the finish");
+        Engine::VirtualInput::KeyUp(Engine::Key::w);
+        const float time = Race()->currentState()->As<State_Ending>()->playerResult().finishTime;
+        WaitFor("buttonNEXT");
+        Pass(1);
+        Picture(std::string(picture) + "-result");
+        Tap("buttonNEXT");
         WaitForHome();
-        return static_cast<float>(server().player().statistics.at(StatisticMetric::bestTime_Quarter));
+        return time;
     }
 
     static std::vector<Element*> FindAll(std::string_view name) {
@@ -166,12 +268,12 @@ TEST_F(GarageJourney, CardsGoInReplaceComeOutConflictAndSwap) {
     Picture("tuning");
 
     // Replacing the turbo.
-    DragCard(Spare(CardID::turbo_normal_t3), Slot(DeckSlot::compressor));
+    DragIn(CardID::turbo_normal_t3, DeckSlot::compressor);
     ExpectSlot(DeckSlot::compressor, CardID::turbo_normal_t3);
     Picture("turbo-replaced");
 
     // An engine that the intake and headers do not fit.
-    DragCard(Spare(CardID::engine_l6), Slot(DeckSlot::engine));
+    DragIn(CardID::engine_l6, DeckSlot::engine);
     WaitFor("okButton");
     Picture("engine-conflict");
     Tap("okButton");
@@ -182,17 +284,17 @@ TEST_F(GarageJourney, CardsGoInReplaceComeOutConflictAndSwap) {
     Pass(0.5);
     Picture("equipment");
     // A second filter offers to take the first one's place.
-    DragCard(Spare(CardID::filter_high_flow), Slot(DeckSlot::equipment_2));
+    DragIn(CardID::filter_high_flow, DeckSlot::equipment_2);
     WaitFor("acceptButton");
     Picture("filter-swap");
     Tap("acceptButton");
     ExpectSlot(DeckSlot::equipment_1, CardID::filter_high_flow);
     EXPECT_EQ(ShownSlot(DeckSlot::equipment_2), CardID::none);
 
-    DragCard(Spare(CardID::flywheel_light), Slot(DeckSlot::equipment_2));
+    DragIn(CardID::flywheel_light, DeckSlot::equipment_2);
     ExpectSlot(DeckSlot::equipment_2, CardID::flywheel_light);
 
-    DragCard(*Slot(DeckSlot::equipment_2).GetChild<UI::TuningOwnedDetailCard>(true), Tuning().sparesBlock());
+    DragOut(DeckSlot::equipment_2);
     ExpectSlot(DeckSlot::equipment_2, CardID::none);
     EXPECT_NO_THROW(Spare(CardID::flywheel_light));
     Picture("flywheel-out");
@@ -246,48 +348,141 @@ TEST_F(GarageJourney, GearboxNitroTyreAndSuspensionSettingsReachTheServer) {
     AcceptAndCompare(CardID::suspention_standart);
 }
 
-// Still waits in vain for the load screen to go: the race does not reach its countdown here yet.
-TEST_F(GarageJourney, DISABLED_SettingsChangeTheTestRaceTime) {
+TEST_F(GarageJourney, BoostAndEcuSettingsReachTheServerAndAFullEquipmentMakesWay) {
+    StartAs(Tuner()
+                .WithInstalled(DeckSlot::equipment_1, CardID::boost_controller)
+                .WithInstalled(DeckSlot::equipment_2, CardID::ecu_standart));
+    OpenTuning();
+    TapOn(Tuning().playerTuningSections().menu().button(1));
+    WaitFor("slot.equipment_2");
+
+    OpenConfig(DeckSlot::equipment_1);
+    Picture("boost");
+    Minus(3);
+    Picture("boost-moved");
+    AcceptAndCompare(CardID::boost_controller);
+
+    OpenConfig(DeckSlot::equipment_2);
+    Minus(5);
+    Picture("ecu");
+    AcceptAndCompare(CardID::ecu_standart);
+
+    // Both slots are taken: the spare card's window offers the first one.
+    TapOn(Spare(CardID::flywheel_light));
+    WaitFor("SetCardButton");
+    Picture("card-window");
+    Tap("SetCardButton");
+    WaitFor("okButton");
+    Picture("no-free-slot");
+    Tap("okButton");
+    ExpectSlot(DeckSlot::equipment_1, CardID::flywheel_light);
+    EXPECT_EQ(ShownSlot(DeckSlot::equipment_2), CardID::ecu_standart);
+}
+
+TEST_F(GarageJourney, AnEighthGearHasItsOwnRow) {
+    StartAs(Tuner()
+                .WithCard(CardID::transmission_sport, 2, 10)
+                .WithInstalled(DeckSlot::transmission, CardID::transmission_sport));
+    OpenTuning();
+    auto& gearbox = dynamic_cast<UI::TransmissonConfigScreen&>(OpenConfig(DeckSlot::transmission));
+    ASSERT_EQ(gearbox.sliders().size(), 9u);
+    EXPECT_EQ(gearbox.sliders()[6]->sliderLabel().text(), Localization::GetString("transmission.gear.7"));
+    EXPECT_EQ(gearbox.sliders()[7]->sliderLabel().text(),
+              Localization::GetFormatetString("transmission.gear.n", 8));
+    EXPECT_EQ(gearbox.sliders()[8]->sliderLabel().text(), Localization::GetString("transmission.final"));
+    Hands::Tap(*gearbox.sliders()[7]->GetChild("buttonMinus"));
+    Pass(0.3);
+    Picture("transmission-eighth-gear");
+    AcceptAndCompare(CardID::transmission_sport);
+}
+
+TEST_F(GarageJourney, ATallerFirstGearChangesTheTestRaceTime) {
     StartAs(Tuner());
+    const int silver = server().player().silver;
+    const int best = server().player().statistics.at(StatisticMetric::bestTime_Quarter);
     OpenTuning();
-    const float before = QuarterTime();
-    OpenTuning();
+    const float before = QuarterTime("test-race");
+    EXPECT_EQ(server().player().silver, silver - UI::StartTrainingRaceHolder::testRaceCost);
+    EXPECT_EQ(server().player().statistics.at(StatisticMetric::bestTime_Quarter),
+              std::min(best, YarroSDK::AddHalfAndTruncate(before * 1000)));
+
     OpenConfig(DeckSlot::transmission);
-    Plus(3);
+    Plus(6);
     AcceptAndCompare(CardID::transmission_manual);
-    EXPECT_NE(QuarterTime(), before);
+    const float after = QuarterTime("test-race-geared");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(server().player().statistics.at(StatisticMetric::bestTime_Quarter),
+              std::min(best, YarroSDK::AddHalfAndTruncate(std::min(before, after) * 1000)));
+}
+
+/// The won card lies face up and presented, every other face down and darkened, and the smoke drifts on
+/// slowly behind them. Gives the won car.
+CarPrefabID ExpectSpinEnded(const UI::OpenCarCollection& screen) {
+    std::vector<CarPrefabID> won;
+    for (const Ref<UI::CarCollectionCard>& card : screen.cardsBlock().cards()) {
+        EXPECT_FALSE(card->turning());
+        if (card->face()) {
+            EXPECT_TRUE(card->exposed());
+            won.push_back(card->carID);
+        } else {
+            EXPECT_TRUE(card->shaded());
+        }
+    }
+    EXPECT_EQ(won.size(), 1u);
+    const Engine::ParticleSystem& smoke = screen.smoke().particles();
+    EXPECT_TRUE(smoke.emitting());
+    EXPECT_FALSE(smoke.particles().empty());
+    EXPECT_EQ(smoke.settings.lifetime.min, 2.7f);
+    EXPECT_FALSE(screen.smoke().fading());
+    return won.empty() ? CarPrefabID{} : won.front();
 }
 
 TEST_F(GarageJourney, CollectionOpensForKeysAndForAVideo) {
-    // The catalogue has no free collection: the game is told that the second one costs nothing.
-    server().AlterNext("game.loadFullState",
-                       [](Json& state) { state["carsCol"]["grg"].EditItems().at(1)["cost"] = Json(0); });
     StartAs(players::Veteran());
     const int keys = server().player().keys;
-    UI::ScreenManager::TryPush<UI::OpenCarCollection>(*GarageCollections::All().at(0));
+    GarageCollection& priced = *GarageCollections::All().at(0);
+    ASSERT_GT(priced.KeysCount, 0);
+    UI::ScreenManager::TryPush<UI::OpenCarCollection>(priced);
+    WaitFor("OpenButton");
+    Pass(0.5);
+    Picture("collection");
     Tap("OpenButton");
     Pass(1.5);
     Picture("collection-spinning");
     WaitFor("Get Reward Button");
     Pass(1);
+    const CarPrefabID first = ExpectSpinEnded(*UI::ScreenManager::Current<UI::OpenCarCollection>());
     Picture("collection-won");
+    EXPECT_TRUE(Server::HasCar(server().player(), first));
+    EXPECT_EQ(server().player().keys, keys - priced.KeysCount);
+    EXPECT_EQ(Player().Consumables->Keys.value(), keys - priced.KeysCount);
     Tap("Get Reward Button");
-    EXPECT_EQ(server().player().keys, keys - 3);
-    EXPECT_EQ(Player().Consumables->Keys.value(), keys - 3);
+    WaitUntil([] { return !UI::ScreenManager::Current<UI::OpenCarCollection>(); }, "the collection to close");
 
-    Pass(1);
-    UI::ScreenManager::TryPush<UI::OpenCarCollection>(*GarageCollections::All().at(1));
+    // The server's catalogue has a collection that costs no keys: it opens for a video.
+    GarageCollection& free = *GarageCollections::All().at(1);
+    ASSERT_EQ(free.KeysCount, 0);
+    WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the hub");
+    UI::ScreenManager::TryPush<UI::OpenCarCollection>(free);
+    WaitFor("openForAds");
+    EXPECT_FALSE(Find("OpenButton"));
+    Pass(0.5);
+    Picture("collection-for-video");
     Tap("openForAds");
-    Pass(6);
     WaitFor("Get Reward Button");
+    Pass(1);
+    const CarPrefabID second = ExpectSpinEnded(*UI::ScreenManager::Current<UI::OpenCarCollection>());
     Picture("collection-video");
+    EXPECT_TRUE(Server::HasCar(server().player(), second));
+    EXPECT_EQ(server().player().keys, keys - priced.KeysCount);
+    EXPECT_EQ(Player().Consumables->Keys.value(), keys - priced.KeysCount);
 }
 
 TEST_F(GarageJourney, RefusalsGiveBackWhatTheServerHas) {
     StartAs(Tuner());
     OpenTuning();
     server().RefuseNext("deck.placeCard");
-    DragCard(Spare(CardID::turbo_normal_t3), Slot(DeckSlot::compressor));
+    DragIn(CardID::turbo_normal_t3, DeckSlot::compressor);
     WaitForRefusal();
     ExpectReport("BackFail/deck.placeCard");
     ExpectReport("execute failed deck.placeCard");

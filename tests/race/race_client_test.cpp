@@ -103,10 +103,12 @@ protected:
         receivedBefore_ = server.races().receivedCount();
         race = Make<RaceEnv>(match);
         race->onInterrupted.Subscribe(owner, [this] { ++interruptions; });
-        match->onRaceStarted.Subscribe(owner, [this](const RaceStarted&) {
-            race->raceClient()->onStateChanged.Subscribe(
-                owner, [this](RaceState& state) { states.push_back(state.id); });
-            race->raceClient()->starting().countdownState.BindObserver(
+        // As the screens hear of it, so that a race that never announces its client shows no states.
+        race->onRaceCreated.Subscribe(owner, [this](RaceClient& client) {
+            EXPECT_EQ(&client, race->raceClient());
+            EXPECT_EQ(client.currentState(), nullptr);
+            client.onStateChanged.Subscribe(owner, [this](RaceState& state) { states.push_back(state.id); });
+            client.starting().countdownState.BindObserver(
                 owner, [this](StartingCountdown count) { counts.push_back(count); });
         });
         Environment::PushEnvironment(race);

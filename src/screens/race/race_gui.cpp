@@ -104,7 +104,9 @@ void RaceGUI::EndRace(State_Ending& state) {
 
 // The screen shows itself and takes the back key; nothing more is done for this race.
 void RaceGUI::ShowResult(State_Ending& state) {
-    raseResultWindow_ = Result::RaceResultScreen::Create(Result::EndedRace::Of(*raceClient_, state));
+    if (!raseResultWindow_) {
+        raseResultWindow_ = Result::RaceResultScreen::Create(Result::EndedRace::Of(*raceClient_, state));
+    }
 }
 
 void RaceGUI::Interrupted() {

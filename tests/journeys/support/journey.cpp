@@ -8,7 +8,11 @@
 #include "framework/net/server_api.h"
 #include "game/game.h"
 #include "game_ui/buttons/button_controller.h"
+#include "race/client/race_client.h"
+#include "race/client/race_connection.h"
+#include "race/race_env.h"
 #include "screens/home/home_environment.h"
+#include "server/race/race_server.h"
 #include "tests/engine/support/pictures.h"
 #include "ui/element.h"
 #include "ui/environment.h"
@@ -35,6 +39,9 @@ void FindLast(UI::Element& element, std::string_view name, UI::Element*& found) 
 }  // namespace
 
 Journey::Journey() : Hands(static_cast<Engine::HeadlessEngine&>(*this)) {}
+
+Journey::Journey(Server::ServerOptions options)
+    : Hands(static_cast<Engine::HeadlessEngine&>(*this)), server_(clock(), std::move(options)) {}
 
 Journey::~Journey() {
     game_.reset();
@@ -79,8 +86,25 @@ void Journey::SettleLink() {
     WatchedTest::WaitFor([this] {
         server_.Poll();
         const Ref<ServerAPI>& link = ServerAPI::instance();
-        return !link || server_.QuietWith(link->connection());
+        return (!link || server_.QuietWith(link->connection())) && RaceLinkQuiet();
     });
+}
+
+bool Journey::RaceLinkQuiet() {
+    auto* race = dynamic_cast<RaceEnv*>(Environment::current());
+    if (race != race_.get()) {
+        // A race claims its place no sooner than its load time, so its link cannot have begun yet.
+        race_ = Weak<Environment>(static_cast<Environment*>(race));
+        raceSentBefore_ = server_.races().sentCount();
+        raceReceivedBefore_ = server_.races().receivedCount();
+    }
+    if (!race || !race->raceClient() || race->raceClient()->connection().removed()) {
+        return true;
+    }
+    const RaceConnection& connection = race->raceClient()->connection();
+    const Server::RaceServer& races = server_.races();
+    return connection.receivedCount() >= races.sentCount() - raceSentBefore_ &&
+           races.receivedCount() - raceReceivedBefore_ >= connection.sentCount();
 }
 
 void Journey::WaitUntil(const std::function<bool()>& condition, std::string_view what) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,9 @@
 #include "tests/server/support/test_server.h"
 #include "tests/ui/support/hands.h"
 
+namespace YarroSDK {
+class Environment;
+}
 namespace YarroSDK::UI {
 class Element;
 }
@@ -38,6 +42,8 @@ public:
 
 protected:
     Journey();
+    /// Against a server of its own making: another catalogue, say.
+    explicit Journey(Server::ServerOptions options);
     ~Journey() override;
 
     /// Starts the game as a new player of that kind, past the privacy agreement, and waits for the garage.
@@ -79,10 +85,16 @@ private:
     /// Polls the server, and steps the game without moving the clock, until nothing is on its way between
     /// them.
     void SettleLink();
+    /// Whether the current race's datagrams have all arrived, both ways. The race server counts for every
+    /// race, so this counts from the moment that a race environment first became current.
+    bool RaceLinkQuiet();
     void Frame();
 
     Server::TestServer server_{clock()};
     std::unique_ptr<App::TavroApp> game_;
+    Weak<Environment> race_;
+    std::uint64_t raceSentBefore_ = 0;
+    std::uint64_t raceReceivedBefore_ = 0;
 };
 
 }  // namespace Tavro

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/random.h"
 #include "engine/time.h"
 #include "framework/application.h"
 #include "framework/timer.h"
@@ -30,11 +29,6 @@ constexpr float kEndPause = 2;
 const AnimationCurve kExpositionAngleX{{0, 0, 1.1f, 1.1f}, {1, 0, -0.7f, -0.7f}};
 const AnimationCurve kExpositionAngleY{{0, 0, 0.2f, 0.2f}, {1, 0, -0.2f, -0.2f}};
 const AnimationCurve kExpositionScale{{0, 1, 0.55f, 0.55f}, {1, 1.25f, 0, 0}};
-
-Random& SpinRandom() {
-    static Random random = Random::FromEntropy();
-    return random;
-}
 
 }  // namespace
 
@@ -215,7 +209,7 @@ std::size_t CardsBlock::FindIndexOnCarID(CarPrefabID car) const {
     return found == carsList_.end() ? 0 : static_cast<std::size_t>(found - carsList_.begin());
 }
 
-void CardsBlock::StartOpen(CarPrefabID openedCar, Action endAction) {
+void CardsBlock::StartOpen(CarPrefabID openedCar, Random& random, Action endAction) {
     if (cardList_.empty()) {
         return;
     }
@@ -224,27 +218,15 @@ void CardsBlock::StartOpen(CarPrefabID openedCar, Action endAction) {
         endTimer_ = Timer::Once(kSingleCardDelay, std::move(endAction), "end rotation TIMER");
         return;
     }
-    const std::size_t won = FindIndexOnCarID(openedCar);
-    const std::size_t fake =
-        SpinPlan::FakeIndex(carsList_, won, [](float max) { return SpinRandom().Range(0.0f, max); });
-    int last = 1;
-    if (cardList_.size() > 2) {
-        SpinPlan::RotationCounts plan = SpinPlan::GetRotationCountArray(cardList_.size() - 2);
-        std::vector<std::pair<int, int>> keyed;
-        for (const int count : plan.counts) {
-            keyed.emplace_back(SpinRandom().Range(0, static_cast<int>(plan.counts.size())), count);
+    const SpinPlan::Plan plan = SpinPlan::Make(carsList_, FindIndexOnCarID(openedCar), random);
+    for (std::size_t i = 0; i < cardList_.size(); ++i) {
+        if (i != plan.won && i != plan.fake) {
+            cardList_[i]->StartRotation(plan.rotations[i], false);
         }
-        std::ranges::stable_sort(keyed, {}, &std::pair<int, int>::first);
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < cardList_.size(); ++i) {
-            if (i != won && i != fake) {
-                cardList_[i]->StartRotation(keyed.at(next++).second, false);
-            }
-        }
-        last = plan.nextStep + 1;
     }
-    cardList_[won]->StartRotation(last, true);
-    cardList_[fake]->StartRotation(last, false);
+    cardList_[plan.won]->StartRotation(plan.last, true);
+    cardList_[plan.fake]->StartRotation(plan.last, false);
+    const int last = plan.last;
     const float seconds = static_cast<float>(last) * CarCollectionCard::GetRotationTime() * 2 + kEndPause;
     endTimer_ = Timer::Once(seconds, std::move(endAction), "end rotation TIMER");
 }

@@ -7,8 +7,9 @@
 #include "ui/render_modes.h"
 
 namespace YarroSDK {
+class Random;
 class Timer;
-}
+}  // namespace YarroSDK
 
 namespace Tavro::UI {
 
@@ -97,8 +98,9 @@ class CardsBlock final : public Rect {
 public:
     explicit CardsBlock(std::vector<CarCollectionItem> cars);
 
-    /// Spins towards the won car, and runs `endAction` once every card has stopped.
-    void StartOpen(CarPrefabID openedCar, Action endAction);
+    /// Spins towards the won car, and runs `endAction` once every card has stopped. The fake card and the
+    /// order of the waves are drawn from `random`.
+    void StartOpen(CarPrefabID openedCar, Random& random, Action endAction);
 
     const std::vector<Ref<CarCollectionCard>>& cards() const { return cardList_; }
     float scaleFactor() const { return scaleFactor_; }

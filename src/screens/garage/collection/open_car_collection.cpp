@@ -4,6 +4,7 @@
 
 #include "commands/car_commands.h"
 #include "engine/particles/particle_system.h"
+#include "engine/runtime.h"
 #include "engine/scene/node.h"
 #include "framework/ads/ads_provider.h"
 #include "framework/application.h"
@@ -171,12 +172,12 @@ void OpenCarCollection::Opened(const CarCollectionItem* item) {
     if (!item) {
         return;
     }
-    cardsBlock_->StartOpen(item->PrefabID, {this, [this] {
-                                                if (!removed()) {
-                                                    ShowGetRewardButton();
-                                                    backSmoke_->SetSlowMode();
-                                                }
-                                            }});
+    cardsBlock_->StartOpen(item->PrefabID, Engine::Rng(), {this, [this] {
+                                                               if (!removed()) {
+                                                                   ShowGetRewardButton();
+                                                                   backSmoke_->SetSlowMode();
+                                                               }
+                                                           }});
 }
 
 void OpenCarCollection::ShowGetRewardButton() {

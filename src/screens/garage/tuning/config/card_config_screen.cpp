@@ -97,11 +97,13 @@ ConfigSlider::ConfigSlider(std::int16_t min, std::int16_t max, std::int16_t curr
     SetProgressBar(ScreenHeight(7 / 1080.0f), main["floatslider.bar"], 7);
     SetRunner(0, main["floatslider.runner"]);
     tooltipBack_ = Add<TexturedRect>({"tooltipBack", "top:-0.125sh;opacity:0;"}, main["floatslider.tooltip"]);
-    tooltipBack_->SetOuter().IgnoreEvents().Hide();
-    tooltipLabel_ = tooltipBack_->Add<Label>({"tooltipLabel", "top:0.048sh;center:0sh;opacity:0;"},
-                                             ScreenHeight(0.05f), TextAlign::center);
+    // Above the row, so nothing that holds the row may clip it.
+    tooltipBack_->DisableClipping().IgnoreEvents().Hide();
+    tooltipLabel_ =
+        tooltipBack_->Add<Label>({"tooltipLabel", "top:0.048sh;center:0sh;w:100%;h:0.05sh;opacity:0;"},
+                                 ScreenHeight(0.05f), TextAlign::center);
     tooltipLabel_->SDF_SetThreshold(0.1f, 0.52f);
-    tooltipLabel_->SetOuter().IgnoreEvents();
+    tooltipLabel_->DisableClipping().IgnoreEvents();
 }
 
 void ConfigSlider::ValueChanged(std::int16_t newValue) {

@@ -25,6 +25,9 @@ constexpr float kFadeTime = 0.15f;
 constexpr int kNamedGears = 7;
 constexpr float kFirstGearRow = -0.388f;
 constexpr float kGearRowStep = 0.085f;
+constexpr std::size_t kRowsAtFullPitch = 8;
+/// The lowest middle that a row may have above the screen's buttons, in screen heights from the middle.
+constexpr float kLastGearRow = 0.23f;
 
 Ref<ConfigSliderBlock> AddRow(Element& parent, std::string_view style, std::string_view captionKey,
                               std::int16_t min, std::int16_t max, std::int16_t current,
@@ -344,6 +347,12 @@ std::string TransmissonConfigScreen::GearCaption(int gear) {
 TransmissonConfigScreen::TransmissonConfigScreen(const CardConfig& config)
     : CardConfigScreen(config, "transmission.config.title", "TransmissonConfigScreen") {
     const TransmissionConfig& gearbox = *config.As<TransmissionConfig>();
+    // Up to eight rows keep their pitch; a longer gearbox closes them up, so that its last stays clear of
+    // the buttons.
+    const std::size_t rows = gearbox.gears.size();
+    const float rowStep = rows <= kRowsAtFullPitch
+                              ? kGearRowStep
+                              : (kLastGearRow - kFirstGearRow) / static_cast<float>(rows - 1);
     float topOffset = kFirstGearRow;
     const auto addRow = [&](const std::string& caption, Range<std::int16_t> range, std::size_t index) {
         const float base = gearbox.gears.at(index);
@@ -354,7 +363,7 @@ TransmissonConfigScreen::TransmissonConfigScreen(const CardConfig& config)
                 range.min, range.max, gearbox.stepConfig.at(index),
                 [base, accuracy](std::int16_t step) { return GearText(step, base, accuracy); }));
         row->Middle(ScreenHeight(topOffset));
-        topOffset += kGearRowStep;
+        topOffset += rowStep;
         sliders_.push_back(row);
     };
     for (std::size_t gear = 1; gear < gearbox.gears.size(); ++gear) {
