@@ -51,8 +51,6 @@ public:
     /// countdown on. Each is null until it is made.
     Camera::Race::WaitPlayersCC* waitPlayerCC() const { return waitPlayerCC_.get(); }
     Camera::Race::CarFallowCC* carFallowCamera() const { return carFallowCamera_.get(); }
-    /// Null until the race has ended.
-    Result::RaceResultScreen* resultScreen() const { return raseResultWindow_.get(); }
 
 private:
     void Created() override;
