@@ -5,6 +5,7 @@
 #include "screens/common/main_menu_canvas.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/menu_garage.h"
+#include "screens/home/menu_shop.h"
 #include "screens/home/menu_tuning.h"
 #include "ui/text/label.h"
 
@@ -32,6 +33,7 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     // Second and fourth of the bottom menu's seven places.
     fades.Add(container().Add<MenuGarage>({{}, "center:-0.3556sh;"}));
     fades.Add(container().Add<MenuStyling>({{}, "center:0sh;"}));
+    fades.Add(container().Add<MenuShop>({{}, "center:-0.5334sh;"}));
 }
 
 void HomeScreen::Created() {
