@@ -41,9 +41,8 @@ ChestShopCard::ChestShopCard(ChestType chest, std::string_view specialTag)
         Add<Label>({"chestName", "top:0.009sh;center:0sh;width:100%;z-index:4;color:#ffe21b00;"},
                    ScreenHeight(0.026f), TextAlign::center, TextVAlign::top);
     chestNameLabel_->SetText(chestDesctiption_.prefab->name());
-    const Ref<ChestIcon> icon =
+    chestIcon_ =
         Add<ChestIcon>({"chestIcon", "center:0sh;middle:-0.01sh;z-index:3;"}, chestDesctiption_.prefab, 1.0f);
-    fades_.Add(icon);
     priceBack_ =
         Add<TexturedRect>({"priceBack", "width:0.229sh;height:0.057sh;center:0sh;bottom:0.009sh;z-index:4;"});
     priceBack_->SetColor({0, 0, 0, 0});
@@ -73,6 +72,7 @@ ChestShopCard::ChestShopCard(ChestType chest, std::string_view specialTag)
 void ChestShopCard::Appear() {
     ShopCanvas::Appear();
     fades_.Appear();
+    chestIcon_->Appear(kFadeSeconds);
     priceBack_->StopAnimation().Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Color({0, 0, 0, 0.2f}));
     TintIn(*chestNameLabel_, currentColor_);
 }
@@ -80,6 +80,7 @@ void ChestShopCard::Appear() {
 void ChestShopCard::Desappear() {
     ShopCanvas::Desappear();
     fades_.Desappear();
+    chestIcon_->Desappear();
     priceBack_->StopAnimation().Animate(kFadeSeconds, CurvePrefab::smoothStart, Anim::Color({0, 0, 0, 0}));
     TintOut(*chestNameLabel_, WithAlpha(currentColor_, 0));
 }

@@ -11,6 +11,7 @@ class Label;
 }
 
 namespace Tavro::UI {
+class ChestIcon;
 class IconedLabel;
 class IconedLabelButton;
 }  // namespace Tavro::UI
@@ -36,6 +37,7 @@ private:
     Rgba currentColor_;
     FadeGroup fades_;
     Ref<Label> chestNameLabel_;
+    Ref<ChestIcon> chestIcon_;
     Ref<TexturedRect> priceBack_;
 };
 

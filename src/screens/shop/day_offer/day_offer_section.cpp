@@ -55,8 +55,11 @@ DailyOfferUI::DailyOfferUI(DailyOffer& offer) : ShopCanvas(0.232f, 0.336f, kDayT
         price->SetColorFilling(gold ? kGoldTop : kSilverTop, gold ? kGoldBottom : kSilverBottom);
         price->SetIconedText("<icon>" + std::to_string(offer.cost.amount));
         priceLabel_ = price;
+        content.Add(price);
     }
-    content.Add(priceLabel_);
+    if (offer.cost.isFree()) {
+        content.Add(priceLabel_);
+    }
     takedLabel_ = Add<Label>({"takedLabel", "m:0sh;center:0sh;width:100%;z-index:41;color:#fff0;"},
                              ScreenHeight(0.05f), TextAlign::center, TextVAlign::top);
     takedLabel_->SetRotation(kStampAngle);

@@ -66,6 +66,7 @@ LayoutGT86::LayoutGT86(SpecialOffer& offer) : OfferLayout(offer), productBinding
     const Ref<Label> name =
         AddLabel(*plate, "gt86Label", "c:0sh;t:0.024sh;w:100%;z-index:5;color:#fff0;", 0.06f);
     name->SetColorFilling(kLightBlueTop, kPlateBottom).SDF_Effect_Stroke({0, 0, 0, 1}, 0.4f, 0.7f);
+    name->SetOuter();
     name->SetMultyline(false).SetTextByID(
         fmt::format("car.model_{}.name", static_cast<int>(CarPrefabID::Gt86)));
     fades_.Add(name);
