@@ -33,8 +33,11 @@ ProductContent ContentOf(const Json& entry) {
                                    chest->GetInt("count", 1), entry.GetInt("gold"), entry.GetInt("silver")};
     }
     if (const Json* cards = entry.TryGetArray("cards")) {
-        return CardsSetProduct{cards->ParseToArray<CardStack>(), entry.GetInt("gold"),
-                               entry.GetInt("silver")};
+        CardsSetProduct set{{}, entry.GetInt("gold"), entry.GetInt("silver")};
+        for (const Json& stack : *cards) {
+            set.cards.push_back(CardStack::Parse(stack));
+        }
+        return set;
     }
     if (entry.Contains("car")) {
         return CarProduct{entry.GetEnum<CarPrefabID>("car")};

@@ -106,7 +106,8 @@ Json BuyProduct(Call& call) {
         const int binding = call.Get("binding");
         const Json& rules =
             Required(FindBy(call.catalogue.files.shop["special"], "id", static_cast<int>(offer)));
-        Require(binding < rules["products"].size() && rules["products"].GetJSON(binding).AsString() == id);
+        Require(binding < rules["products"].size() &&
+                rules["products"].items().at(static_cast<std::size_t>(binding)).AsString() == id);
         Require(call.player.shop.special.contains(offer));
         CountSpecialPurchase(call.world, call.player, offer, binding);
     }

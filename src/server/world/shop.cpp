@@ -68,9 +68,10 @@ Json DescribeSpecialOffer(const World& world, SpecialOfferID id, const SpecialOf
     Json products = Json::List{};
     const Json* names = rules.TryGetArray("products");
     for (int index = 0; index < rules["limits"].size(); ++index) {
-        products.Append(
-            Json::Map{{"cnt", rules["limits"].GetInt(index)},
-                      {"prd", names && index < names->size() ? names->GetJSON(index) : Json("")}});
+        products.Append(Json::Map{
+            {"cnt", rules["limits"].GetInt(index)},
+            {"prd", names && index < names->size() ? names->items().at(static_cast<std::size_t>(index))
+                                                   : Json("")}});
     }
     return Json::Map{{"def", Json::Map{{"id", id}, {"bnd", products}}},
                      {"state", Json::Map{{"expr", offer.end}, {"cnt", Json::ListOf(offer.bought)}}},
