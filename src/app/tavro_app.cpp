@@ -2,6 +2,7 @@
 
 #include "app/init_env.h"
 #include "app/screen_dialogs.h"
+#include "commands/store_commands.h"
 #include "engine/log.h"
 #include "framework/dev_tools.h"
 #include "game/game.h"
@@ -15,6 +16,8 @@
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "screens/race/race_gui.h"
+#include "screens/shop/shop_screen.h"
+#include "screens/shop/shop_section.h"
 #include "ui/environment.h"
 
 namespace Tavro::App {
@@ -45,8 +48,11 @@ TavroApp::~TavroApp() {
     UI::Navigator::OpenExitWindow = {};
     RaceEnv::makeGui = nullptr;
     UI::Navigator::CreateConfigScreen = {};
+    UI::Navigator::OpenShop = {};
+    StandInStore::Shutdown();
     UI::StylingStage::currentGarage = {};
     UI::Window::windowOpenned = false;
+    UI::Shop::ShopCanvas::windowOpenned = false;
 }
 
 TavroApp::GameRoot::~GameRoot() {
@@ -59,6 +65,9 @@ void TavroApp::ConnectLayers() {
     UI::Navigator::MakeHomeScreen = [] { return Ref<UI::Screen>(Make<UI::HomeScreen>()); };
     UI::Navigator::OpenExitWindow = [] { UI::OpenWindow<UI::Home::ExitWindow>(); };
     UI::Navigator::CreateConfigScreen = &UI::CreateConfigScreen;
+    UI::Navigator::OpenShop = &UI::ShopScreen::Open;
+    // Until the game has billing, the shop sells its offers through a store that takes no money.
+    Store::SetCurrent(Make<StandInStore>());
     UI::StylingStage::currentGarage = []() -> PlayerGarage* {
         HomeEnvironment* home = HomeEnvironment::Instance();
         return home && Environment::current() == home ? &home->playerGarage() : nullptr;

@@ -1,5 +1,6 @@
 #include "commands/meta/shop.h"
 
+#include "commands/store_commands.h"
 #include "core/json.h"
 
 namespace Tavro {
@@ -15,6 +16,9 @@ void SilverLot::Parse(const Json& source) {
 
 void Shop::ParseInitData(const Json& source) {
     silver.basicLots = source.GetJSON("silver").GetArray("basic").ParseToArray<SilverLot>();
+    if (const Json* store = source.TryGetJSON("store")) {
+        StandInStore::ParseInitData(*store);
+    }
 }
 
 const SilverLotsManager& Shop::silverManager() {

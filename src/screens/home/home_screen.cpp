@@ -11,6 +11,7 @@
 #include "screens/home/car_view_screen.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/menu_garage.h"
+#include "screens/home/menu_shop.h"
 #include "screens/home/menu_tuning.h"
 #include "screens/home/player_info_block.h"
 #include "screens/rewards/quests/quest_panel.h"
@@ -50,6 +51,7 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     // Second and fourth of the bottom menu's seven places.
     fades.Add(container().Add<MenuGarage>({{}, "center:-0.3556sh;"}));
     fades.Add(container().Add<MenuStyling>({{}, "center:0sh;"}));
+    fades.Add(container().Add<MenuShop>({{}, "center:-0.5334sh;"}));
 }
 
 void HomeScreen::Created() {

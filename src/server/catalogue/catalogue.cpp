@@ -36,6 +36,7 @@ Catalogue::Files ReadFiles(const std::string& folder) {
         .season = read("season"),
         .series = read("series"),
         .shop = read("shop"),
+        .store = read("store"),
     };
 }
 

@@ -24,7 +24,7 @@ struct Catalogue {
 
     struct Files {
         Json achievements, arenas, cards, cars, championships, chests, collections, drivers, ladder, newcomer,
-            path, quests, season, series, shop;
+            path, quests, season, series, shop, store;
     };
 
     Files files;

@@ -3,6 +3,7 @@
 #include "server/commands/call.h"
 #include "server/world/chests.h"
 #include "server/world/garage.h"
+#include "server/world/grants.h"
 #include "server/world/progress.h"
 #include "server/world/shop.h"
 
@@ -59,6 +60,64 @@ Json CheckExpiredSpecial(Call& call) {
     return {};
 }
 
+const Json& StoreEntry(const Call& call, const std::string& id) {
+    for (const char* list : {"gold", "products"}) {
+        for (const Json& entry : call.catalogue.files.store[list]) {
+            if (entry.GetString("id") == id) {
+                return entry;
+            }
+        }
+    }
+    throw Refusal();
+}
+
+/// The goods of a product of the stand-in store, which takes no money: its word that the player has paid is
+/// all there is until the game has billing.
+Json::List GrantGoods(Call& call, const Json& goods) {
+    Json::List granted;
+    if (const Json* chest = goods.TryGetJSON("chest")) {
+        for (int i = 0; i < chest->GetInt("count"); ++i) {
+            granted.push_back(GrantChest(call.world, call.player, {chest->GetEnum<ChestType>("type"), 0}));
+        }
+    }
+    if (const Json* cards = goods.TryGetArray("cards")) {
+        for (const Json& stack : *cards) {
+            granted.push_back(
+                GrantCards(call.world, call.player, stack.GetEnum<CardID>("id"), stack.GetInt("cnt")));
+        }
+    }
+    if (goods.Contains("car")) {
+        granted.push_back(GrantCar(call.world, call.player, goods.GetEnum<CarPrefabID>("car")));
+    }
+    if (const int silver = goods.GetInt("silver"); silver > 0) {
+        granted.push_back(GrantCurrency(call.player, RewardType::Silver, silver));
+    }
+    if (const int gold = goods.GetInt("gold"); gold > 0) {
+        granted.push_back(GrantCurrency(call.player, RewardType::Gold, gold));
+    }
+    return granted;
+}
+
+/// A gold pack, or the product of a special offer's binding, which must be the one that the binding names.
+Json BuyProduct(Call& call) {
+    const std::string id = call.arguments.GetString("product");
+    const Json& entry = StoreEntry(call, id);
+    if (const auto offer = call.Get<SpecialOfferID>("offer"); offer != SpecialOfferID::unknown) {
+        const int binding = call.Get("binding");
+        const Json& rules =
+            Required(FindBy(call.catalogue.files.shop["special"], "id", static_cast<int>(offer)));
+        Require(binding < rules["products"].size() &&
+                rules["products"].items().at(static_cast<std::size_t>(binding)).AsString() == id);
+        Require(call.player.shop.special.contains(offer));
+        CountSpecialPurchase(call.world, call.player, offer, binding);
+    }
+    Json::List granted = GrantGoods(call, entry);
+    if (const auto flag = entry.GetUInt64("flag"); flag != 0) {
+        SetShopFlags(call.world, call.player, flag);
+    }
+    return Json::Map{{"content", Json::Map{{"list", std::move(granted)}}}};
+}
+
 }  // namespace
 
 CommandHandlers ShopCommands() {
@@ -68,6 +127,7 @@ CommandHandlers ShopCommands() {
         {"shop.exchangeSilver", ExchangeSilver},
         {"shop.UpdateDailyOffers", UpdateDailyOffers},
         {"shop.CheckExpiredSpecial", CheckExpiredSpecial},
+        {"shop.buyProduct", BuyProduct},
     };
     return kHandlers;
 }

@@ -217,7 +217,7 @@ Json LoadFullState(World& world, Player& player) {
                        {"sdTime", shutdownTime.value_or(0)}}},
         {"chestPrefab", files.chests},
         {"season", DescribeSeasons(world, player)},
-        {"shop", Map{{"silver", files.shop["silver"]}}},
+        {"shop", Map{{"silver", files.shop["silver"]}, {"store", files.store}}},
         {"cars", files.cars},
         {"carsCol", files.collections},
         {"arenas", files.arenas},

@@ -65,9 +65,14 @@ bool IsEarned(const Json& rules, const Player& player, int time) {
 
 Json DescribeSpecialOffer(const World& world, SpecialOfferID id, const SpecialOffer& offer) {
     const Json& rules = RulesOf(world, id);
-    const Json products = Json::ListOf(rules["limits"], [](const Json& limit) {
-        return Json::Map{{"cnt", limit}};
-    });
+    Json products = Json::List{};
+    const Json* names = rules.TryGetArray("products");
+    for (int index = 0; index < rules["limits"].size(); ++index) {
+        products.Append(Json::Map{
+            {"cnt", rules["limits"].GetInt(index)},
+            {"prd", names && index < names->size() ? names->items().at(static_cast<std::size_t>(index))
+                                                   : Json("")}});
+    }
     return Json::Map{{"def", Json::Map{{"id", id}, {"bnd", products}}},
                      {"state", Json::Map{{"expr", offer.end}, {"cnt", Json::ListOf(offer.bought)}}},
                      {"arena", rules["arena"]},

@@ -1,0 +1,115 @@
+#include "commands/store_commands.h"
+
+#include "commands/instructions.h"
+#include "core/json.h"
+#include "framework/localization.h"
+#include "framework/services/metrics_controller.h"
+#include "game/player/flags.h"
+
+namespace Tavro {
+namespace {
+
+Ref<Store> currentStore;
+
+struct StoreList {
+    std::vector<GoldPack> gold;
+    std::map<std::string, StoreProduct, std::less<>> products;
+    /// What each product would cost, in the currency of no country.
+    std::map<std::string, std::string, std::less<>> worth;
+};
+
+StoreList& List() {
+    static StoreList list;
+    return list;
+}
+
+std::string FreePrice() {
+    return Localization::GetString("shop.store.price.free");
+}
+
+ProductContent ContentOf(const Json& entry) {
+    if (const Json* chest = entry.TryGetJSON("chest")) {
+        return SpecialChestProduct{ChestDescription(chest->GetEnum<ChestType>("type"), 0),
+                                   chest->GetInt("count", 1), entry.GetInt("gold"), entry.GetInt("silver")};
+    }
+    if (const Json* cards = entry.TryGetArray("cards")) {
+        CardsSetProduct set{{}, entry.GetInt("gold"), entry.GetInt("silver")};
+        for (const Json& stack : *cards) {
+            set.cards.push_back(CardStack::Parse(stack));
+        }
+        return set;
+    }
+    if (entry.Contains("car")) {
+        return CarProduct{entry.GetEnum<CarPrefabID>("car")};
+    }
+    return {};
+}
+
+}  // namespace
+
+Store* Store::current() {
+    return currentStore.get();
+}
+
+void Store::SetCurrent(Ref<Store> store) {
+    currentStore = std::move(store);
+}
+
+BuyStoreProduct::BuyStoreProduct(const std::string& product, SpecialOfferID offer, int binding)
+    : GameCommand("shop.buyProduct", {{"product", product}, {"offer", offer}, {"binding", binding}}),
+      product_(product) {}
+
+void BuyStoreProduct::Confirm(const Json& result, CommandManager& commander) {
+    onGranted(GrantChestContent(result.GetJSON("content"), commander));
+    MetricsController::LogCustomEvent("shop", {"store", product_});
+}
+
+void StandInStore::ParseInitData(const Json& source) {
+    StoreList list;
+    for (const Json& pack : source.GetArray("gold")) {
+        list.gold.push_back({pack.GetString("id"), pack.GetInt("gold"), pack.GetString("icon"),
+                             static_cast<PlayerFlagShop>(pack.GetUInt64("flag")), ""});
+    }
+    for (const Json& entry : source.GetArray("products")) {
+        const std::string id = entry.GetString("id");
+        list.products[id] = {id, ContentOf(entry), "", ""};
+        list.worth[id] = entry.GetString("worth");
+    }
+    List() = std::move(list);
+}
+
+void StandInStore::Shutdown() {
+    List() = {};
+    currentStore = {};
+}
+
+std::vector<GoldPack> StandInStore::GoldPacks() const {
+    std::vector<GoldPack> packs = List().gold;
+    for (GoldPack& pack : packs) {
+        pack.priceText = FreePrice();
+    }
+    return packs;
+}
+
+const StoreProduct* StandInStore::Product(std::string_view id) const {
+    auto& products = List().products;
+    const auto found = products.find(id);
+    if (found == products.end()) {
+        return nullptr;
+    }
+    // The texts follow the language of the moment.
+    found->second.priceText = FreePrice();
+    found->second.oldPriceText =
+        Localization::GetFormatetString("shop.store.price.old", List().worth.at(found->first));
+    return &found->second;
+}
+
+Ref<Command> StandInStore::Buy(const std::string& product, SpecialOfferID offer, int binding,
+                               Callback<const ChestOpenResult&> onGranted) {
+    const Ref<BuyStoreProduct> command = Make<BuyStoreProduct>(product, offer, binding);
+    command->onGranted = std::move(onGranted);
+    command->Register();
+    return command;
+}
+
+}  // namespace Tavro

@@ -1,0 +1,362 @@
+#include <algorithm>
+#include <limits>
+
+#include <fmt/core.h>
+
+#include "commands/meta/store.h"
+#include "engine/services/local_advertising.h"
+#include "framework/application.h"
+#include "framework/net/command_manager.h"
+#include "game/game.h"
+#include "game/player/consumables.h"
+#include "game/player/daily_offers.h"
+#include "game/player/flags.h"
+#include "game/player/player_cards.h"
+#include "game/player/player_owned_card.h"
+#include "game/player/player_state.h"
+#include "game/player/shop_offers.h"
+#include "game_ui/buttons/label_button.h"
+#include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
+#include "screens/rewards/reveal/get_reward_screen.h"
+#include "screens/shop/chests_section.h"
+#include "screens/shop/day_offer/day_offer_section.h"
+#include "screens/shop/gold_silver_sections.h"
+#include "screens/shop/shop_screen.h"
+#include "screens/shop/special/offer_layout.h"
+#include "screens/shop/special/product_layouts.h"
+#include "server/world/shop.h"
+#include "tests/journeys/support/journey.h"
+#include "ui/gui.h"
+#include "ui/widgets/scrolling_zone.h"
+
+namespace Tavro {
+namespace {
+
+using UI::Element;
+using UI::ShopScreen;
+using Rewards = UI::Rewards::GetRewardScreen;
+
+class ShopJourney : public Journey {
+protected:
+    static ShopScreen* Shop() { return UI::ScreenManager::Current<ShopScreen>(); }
+
+    void OpenShop() {
+        Tap("buttonShop");
+        WaitUntil([] { return Shop() && UI::ScreenManager::AllowChange(); }, "the shop");
+        Pass(0.5);
+    }
+
+    void ScrollTo(UI::ShopSectionID section) {
+        Shop()->ScrollToSection(section);
+        Pass(0.3);
+    }
+
+    /// Waits until nothing is queued and the server's balances are the game's.
+    void ExpectBalancesAsTheServer() {
+        WaitUntil([] { return CommandManager::instance()->commands().empty(); }, "the queue to empty");
+        Pass(6);
+        const Server::Player& onServer = server().player();
+        EXPECT_EQ(Player().Consumables->Gold.value(), onServer.gold);
+        EXPECT_EQ(Player().Consumables->Silver.value(), onServer.silver);
+    }
+
+    template <class T>
+    static T& Section(UI::ShopSectionID id) {
+        for (const auto& section : Shop()->sections()) {
+            if (section->sectionID == id) {
+                return static_cast<T&>(*section);
+            }
+        }
+        throw std::runtime_error("no such section");
+    }
+
+    static std::size_t SpecialSections() {
+        return static_cast<std::size_t>(std::ranges::count(
+            Shop()->sections(), UI::ShopSectionID::specialOffer, &UI::Shop::ShopSection::sectionID));
+    }
+
+    static Rewards* Reveal() { return UI::ScreenManager::Current<Rewards>(); }
+
+    /// Taps through the reveal and its chests until the shop is current again.
+    void TakeTheReveal(std::string_view picture) {
+        WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the first reward");
+        Pass(1.2);
+        Picture(picture);
+        while (!Shop()) {
+            if (Reveal() && Reveal()->acceptButton().isButtonActive()) {
+                Tap("button_accept");
+                Pass(1);
+                continue;
+            }
+            Hands::Tap(Vector2(200, 360));
+            Pass(1.6);
+        }
+        WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "back in the shop");
+        Pass(0.5);
+    }
+};
+
+TEST_F(ShopJourney, EverySectionOfTheStrip) {
+    StartAs(players::Veteran().WithRating(2500));
+    Picture("hub");
+    OpenShop();
+    Picture("day-offers");
+    ScrollTo(UI::ShopSectionID::chests);
+    Picture("chests");
+    ScrollTo(UI::ShopSectionID::goldSection);
+    Picture("gold");
+    ScrollTo(UI::ShopSectionID::silverSection);
+    Picture("silver");
+}
+
+TEST_F(ShopJourney, ShortOfSilverAnUpgradeLeadsToAnExchange) {
+    StartAs(players::Veteran().WithSilver(0).WithGold(1000));
+    Tap("buttonTuning");
+    Tap("slot." + EnumName(DeckSlot::engine));
+    Tap("UpgradeButton");
+    WaitFor("shopButton");
+    Picture("short-of-silver");
+    Tap("shopButton");
+    WaitUntil([] { return Shop() && UI::ScreenManager::AllowChange(); }, "the shop at its silver");
+    Pass(0.5);
+    Picture("silver-section");
+    const int gold = Player().Consumables->Gold.value();
+    Hands::Tap(*Shop()->sections().back()->GetChild<UI::Shop::SilverShopCard>(false));
+    Pass(0.5);
+    WaitFor("buttonBuy");
+    Picture("exchange-window");
+    Tap("buttonBuy");
+    Pass(1.5);
+    ExpectBalancesAsTheServer();
+    EXPECT_EQ(Player().Consumables->Gold.value(), gold - 60);
+    EXPECT_EQ(Player().Consumables->Silver.value(), 1000);
+    Back();
+    WaitUntil([] { return !Shop() && UI::ScreenManager::AllowChange(); }, "back to tuning");
+    Tap("slot." + EnumName(DeckSlot::engine));
+    Tap("UpgradeButton");
+    WaitUntil([&] { return server().player().garage.cards.at(CardID::engine_l4).level == 3; }, "the upgrade");
+    ExpectBalancesAsTheServer();
+}
+
+TEST_F(ShopJourney, ChestBoughtAndRevealedAndShortOfGold) {
+    StartAs(players::Veteran().WithGold(300));
+    OpenShop();
+    ScrollTo(UI::ShopSectionID::chests);
+    Pass(1);
+    Hands::Tap(*Section<UI::Shop::Chests>(UI::ShopSectionID::chests).chests().front());
+    WaitFor("BuyButton");
+    Picture("chest-window");
+    Tap("BuyButton");
+    TakeTheReveal("chest-reveal");
+    ExpectBalancesAsTheServer();
+    EXPECT_LT(Player().Consumables->Gold.value(), 300);
+
+    // The huge chest costs more than is left.
+    Pass(1);
+    Hands::Tap(*Section<UI::Shop::Chests>(UI::ShopSectionID::chests).chests().at(2));
+    Pass(0.5);
+    Tap("BuyButton");
+    WaitFor("shopButton");
+    Picture("short-of-gold");
+    Tap("shopButton");
+    Pass(0.5);
+    Picture("gold-section");
+    auto& gold = Section<UI::Shop::GoldSection>(UI::ShopSectionID::goldSection);
+    ASSERT_TRUE(gold.bags().front()->doubleBanner());
+    const int before = Player().Consumables->Gold.value();
+    Pass(1);
+    Hands::Tap(*gold.bags().front());
+    WaitUntil([&] { return !gold.bags().front()->doubleBanner(); }, "the bonus banner to go");
+    ExpectBalancesAsTheServer();
+    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80);
+    EXPECT_TRUE(Player().Flags->GetFlag(PlayerFlagShop::goldBought_1));
+    Picture("gold-bought");
+
+    // A refused purchase leaves the balance and the tile as they were.
+    server().RefuseNext("shop.buyProduct");
+    Pass(1);
+    Hands::Tap(*gold.bags().at(1));
+    WaitUntil([] { return CommandManager::instance()->commands().empty(); }, "the refusal");
+    Pass(2);
+    ExpectReport("BackFail/shop.buyProduct");
+    ExpectReport("execute failed shop.buyProduct");
+    ExpectBalancesAsTheServer();
+    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80);
+    EXPECT_TRUE(gold.bags().at(1)->doubleBanner());
+    Picture("gold-refused");
+}
+
+TEST_F(ShopJourney, DayOffersFreeVideoPricedAndTheNextDay) {
+    StartAs(players::Veteran());
+    OpenShop();
+    ScrollTo(UI::ShopSectionID::dayOffer);
+    auto* day = &Section<UI::Shop::DayOffer::DayOfferSection>(UI::ShopSectionID::dayOffer);
+    const auto tile = [&](std::size_t i) -> UI::Shop::DayOffer::DailyOfferUI& { return *day->cards().at(i); };
+    Pass(1);
+    Hands::Tap(tile(0));
+    WaitFor("buttonAdsX2");
+    Pass(1);
+    Picture("free-window");
+    Tap("buttonAdsX2");
+    WaitFor("adPlaceholder");
+    Pass(Engine::LocalAdvertising::kVideoSeconds + 1);
+    WaitUntil([&] { return tile(0).bought(); }, "the doubled gift");
+    ExpectBalancesAsTheServer();
+    Pass(1);
+
+    Hands::Tap(tile(1));
+    WaitFor("buttonBuy");
+    Picture("priced-window");
+    Tap("buttonBuy");
+    WaitUntil([&] { return tile(1).bought(); }, "the priced offer");
+    ExpectBalancesAsTheServer();
+    Pass(1);
+    Picture("day-offers-taken");
+
+    // A refused take gives the offer back, and its stamp goes.
+    server().RefuseNext("shop.takeDailyOffer");
+    Hands::Tap(tile(2));
+    Tap("buttonBuy");
+    WaitUntil([] { return CommandManager::instance()->commands().empty(); }, "the refusal");
+    Pass(2);
+    ExpectReport("BackFail/shop.takeDailyOffer");
+    ExpectReport("execute failed shop.takeDailyOffer");
+    EXPECT_FALSE(tile(2).bought());
+    ExpectBalancesAsTheServer();
+
+    const int cycle = Player().Shop->dailyOffers.cycle.value()->index;
+    clock().Advance(Player().Shop->dailyOffers.cycle.value()->expire - Application::serverTime() + 2);
+    WaitUntil([&] { return Player().Shop->dailyOffers.cycle.value()->index == cycle + 1; }, "the next day");
+    Pass(1);
+    EXPECT_FALSE(tile(0).bought());
+    Picture("next-day");
+}
+
+/// Buys the binding's product until it is sold out, through the reveal of each purchase.
+class SpecialOffers : public ShopJourney {
+protected:
+    void BuyUntilSoldOut(UI::Element& target, const ProductBinding& binding, std::string_view name) {
+        int round = 0;
+        while (!binding.complited.value()) {
+            Pass(1);
+            Hands::Tap(target);
+            TakeTheReveal(fmt::format("{}-reveal-{}", name, ++round));
+            WaitUntil([&] { return binding.boughtCount.value() == round; }, "the bought count");
+        }
+        Pass(1);
+        Picture(fmt::format("{}-sold-out", name));
+    }
+
+    UI::Shop::Special::OfferLayout& Layout(std::size_t section = 0) {
+        return *static_cast<UI::Shop::Special::SpecialOfferSection&>(*Shop()->sections().at(section))
+                    .layout();
+    }
+};
+
+TEST_F(SpecialOffers, DISABLED_EachLayoutTakenUntilSoldOut) {
+    StartAs(players::Veteran()
+                .WithRating(2500)
+                .WithSpecialOffer(SpecialOfferID::arena_2)
+                .WithSpecialOffer(SpecialOfferID::arena_3)
+                .WithSpecialOffer(SpecialOfferID::arena_4)
+                .WithSpecialOffer(SpecialOfferID::arena_5)
+                .WithSpecialOffer(SpecialOfferID::arena_6)
+                .WithSpecialOffer(SpecialOfferID::special_gt86)
+                .WithSpecialOffer(SpecialOfferID::special_haloween21));
+    WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the hub");
+    while (UI::Window::windowOpenned) {
+        Back();
+        Pass(0.5);
+    }
+    OpenShop();
+    for (std::size_t i = 0; i < SpecialSections(); ++i) {
+        Shop()->scrollingZone().SetScrolling(Shop()->sections()[i]->left().value * 0 +
+                                             (Shop()->sections()[i]->left().value - 0.1f) *
+                                                 UI::GUI::screenHeight());
+        Pass(0.3);
+        auto& layout = Layout(i);
+        Picture(fmt::format("layout-{}", static_cast<int>(layout.offer().offerID)));
+        if (layout.offer().offerID == SpecialOfferID::special_gt86 ||
+            layout.offer().offerID == SpecialOfferID::special_haloween21) {
+            continue;
+        }
+        UI::Element* adapter = layout.GetChild("adapterRect");
+        if (adapter) {
+            BuyUntilSoldOut(*adapter, *layout.offer().products().front(),
+                            fmt::format("offer-{}", static_cast<int>(layout.offer().offerID)));
+        } else {
+            auto& triple = static_cast<UI::Shop::Special::TripleChestLayout&>(layout);
+            Tap("InfoButton");
+            Pass(1);
+            Picture("triple-info");
+            Back();
+            Pass(0.5);
+            for (std::size_t chest = 0; chest < 3; ++chest) {
+                BuyUntilSoldOut(*triple.productIcon()[chest], *layout.offer().products()[chest],
+                                fmt::format("triple-{}", chest));
+            }
+        }
+        ExpectBalancesAsTheServer();
+    }
+}
+
+TEST_F(SpecialOffers, DISABLED_NamedOffersSoldOutByTheServerAndAnExpiredOneGone) {
+    StartAs(players::Veteran()
+                .WithSpecialOffer(SpecialOfferID::special_gt86)
+                .WithSpecialOffer(SpecialOfferID::special_haloween21)
+                .WithSpecialOffer(SpecialOfferID::arena_2));
+    WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the hub");
+    while (UI::Window::windowOpenned) {
+        Back();
+        Pass(0.5);
+    }
+    server().Edit([](Server::World& world, Server::Player& player) {
+        Server::CountSpecialPurchase(world, player, SpecialOfferID::special_gt86, 0);
+        for (int i = 0; i < 3; ++i) {
+            Server::CountSpecialPurchase(world, player, SpecialOfferID::special_haloween21, 0);
+        }
+    });
+    OpenShop();
+    const std::size_t offers = SpecialSections();
+    const auto named = [&](SpecialOfferID id) -> UI::Shop::Special::OfferLayout& {
+        for (std::size_t i = 0; i < offers; ++i) {
+            if (Layout(i).offer().offerID == id) {
+                return Layout(i);
+            }
+        }
+        throw std::runtime_error("no such offer");
+    };
+    WaitUntil(
+        [&] {
+            return named(SpecialOfferID::special_gt86).offer().products().front()->complited.value() &&
+                   named(SpecialOfferID::special_haloween21).offer().products().front()->complited.value();
+        },
+        "both sold out");
+    Pass(1);
+    Picture("named-sold-out");
+    Shop()->scrollingZone().SetScrolling(0.9f * UI::GUI::screenHeight());
+    Pass(0.5);
+    Picture("halloween-sold-out");
+    Hands::Tap(*named(SpecialOfferID::special_haloween21).GetChild("chestImage"));
+    Pass(1);
+    Picture("halloween-info");
+    Back();
+    Pass(0.5);
+    Back();
+    WaitUntil([] { return !Shop() && UI::ScreenManager::AllowChange(); }, "the hub again");
+
+    // The arena offers run out before the named ones.
+    int soonest = std::numeric_limits<int>::max();
+    for (const auto& offer : Player().Shop->specialOffers.offers()) {
+        soonest = std::min(soonest, offer->expireTime);
+    }
+    clock().Advance(soonest - Application::serverTime() + 2);
+    Pass(2);
+    OpenShop();
+    EXPECT_LT(SpecialSections(), offers);
+    Picture("expired-gone");
+}
+
+}  // namespace
+}  // namespace Tavro
