@@ -17,6 +17,7 @@
 #include "commands/quest_commands.h"
 #include "commands/season_commands.h"
 #include "commands/shop_commands.h"
+#include "commands/store_commands.h"
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "framework/net/server_api.h"
@@ -115,6 +116,14 @@ protected:
         if (Player().Statistic->chestOpened != chestsBefore) {
             corrections = correctionsBefore;
         }
+    }
+
+    /// What the store sells only the server grants, and the model hands it to the queue as corrections too.
+    void Buy(const std::string& product) {
+        const int correctionsBefore = corrections;
+        Send<BuyStoreProduct>(product, SpecialOfferID::unknown, 0);
+        Settle();
+        corrections = correctionsBefore;
     }
 
     void Pass(double seconds) {
@@ -221,6 +230,7 @@ protected:
             Do<TakeDailyOffer>(*offer, false);
         }
         Do<ExchangeSilver>(Shop::silverManager().basicLots.front());
+        Buy("gold.pack.1");
         server.Edit([](Server::World& world, Server::Player& player) {
             CountSpecialPurchase(world, player, SpecialOfferID::arena_2, 0);
         });
