@@ -63,8 +63,7 @@ CommonScreenRect::VolumeBlock CommonScreenRect::AddVolumeBlock(std::string_view 
     const std::string icon = std::string(iconName) + ".icon";
     const Ref<TexturedRect> iconRect = fades_.Add(block->Add<TexturedRect>(
         {icon, "m:0sh;l:0sh;opacity:0;"}, Atlas::Get("main")["settings.icon." + std::string(iconName)]));
-    iconRect->OnTap(
-        {this, [this, iconName] { iconName == "music" ? ToggleMusic() : ToggleSound(); }});
+    iconRect->OnTap({this, [this, iconName] { iconName == "music" ? ToggleMusic() : ToggleSound(); }});
     made.slider =
         fades_.Add(block->Add<VolumeConfigSlider>({std::string(iconName) + ".slider", sliderStyle}, 0,
                                                   kMaxVolume, static_cast<std::int16_t>(volume), 1));
@@ -77,11 +76,11 @@ void CommonScreenRect::CreateAuthorization() {
         {"authorization.back", "size:100%,77%;c:0sh;b:0sh;color:#0d4154;opacity:0;"});
     fades_.AddOpacity(*authBack, kAuthBackOpacity);
     fades_
-        .Add(authRect->Add<Label>({"authorization.label", "c:0sh;color:#acacac;opacity:0;"},
+        .Add(authRect->Add<Label>({"authorization.label", "w:100%;c:0sh;color:#acacac;opacity:0;"},
                                   ScreenHeight(0.0525f), TextAlign::center))
         ->SetTextByID("settings.authorization");
     fades_
-        .Add(authBack->Add<Label>({"authorization.label.google", "c:0sh;m:-0.09sh;opacity:0;"},
+        .Add(authBack->Add<Label>({"authorization.label.google", "w:100%;c:0sh;m:-0.09sh;opacity:0;"},
                                   ScreenHeight(0.04f), TextAlign::center))
         ->SetTextByID("settings.authorization.services");
     buttonGoogle_ = fades_.Add(authBack->Add<GoogleAuthButton>({{}, "c:0sh;m:0.025sh"}));
