@@ -1,8 +1,13 @@
 #include "screens/home/home_screen.h"
 
+#include "framework/services/metrics_controller.h"
+#include "game/game.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
+#include "game/player/statistic.h"
+#include "game/prefs/game_prefs.h"
 #include "game_ui/buttons/hub_buttons.h"
+#include "game_ui/buttons/icon_button.h"
 #include "game_ui/indicators/load_screen.h"
 #include "game_ui/stack/screen_manager.h"
 #include "race/match/match_kinds.h"
@@ -10,11 +15,12 @@
 #include "screens/common/main_menu_canvas.h"
 #include "screens/home/car_view_screen.h"
 #include "screens/home/chests/chests_block.h"
-#include "screens/home/menu_garage.h"
-#include "screens/home/menu_shop.h"
-#include "screens/home/menu_tuning.h"
+#include "screens/home/menu/main_menu.h"
 #include "screens/home/player_info_block.h"
+#include "screens/home/rate_us_window.h"
+#include "screens/home/settings/settings_screen.h"
 #include "screens/rewards/quests/quest_panel.h"
+#include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI {
@@ -31,6 +37,9 @@ HomeScreen& HomeScreen::current() {
 HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     lastMade = this;
     container().SetName("MainScreen");
+    // The first-chest lesson brings the menu in, with the slots.
+    mainMenu_ = fades.Add(container().Add<Home::MainMenu>({{}, ""}));
+    mainMenu_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gameFirstPersChest));
     centralRect_ = container().Add<Rect>({"centralRect", "w:100%;h:1sh;c:0sh;m:0sh;"});
     // The car stands on the right: a touch there turns the camera round it.
     centralRect_->Add<Rect>({"carViewArea", "width:50%;height:0.42sh;right:0px;middle:-0.03sh;"})
@@ -46,22 +55,43 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     chests_ =
         fades.Add(centralRect_->Add<Home::ChestsBlock::ChestsBlock>({"ChestBlock", ""}, *Player().Chests));
     chests_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gameFirstPersChest));
-    // The tuning button stands where the bottom menu keeps it, third from the left.
-    fades.Add(container().Add<MenuTuning>({{}, "center:-0.1778sh;"}));
-    // Second and fourth of the bottom menu's seven places.
-    fades.Add(container().Add<MenuGarage>({{}, "center:-0.3556sh;"}));
-    fades.Add(container().Add<MenuStyling>({{}, "center:0sh;"}));
-    fades.Add(container().Add<MenuShop>({{}, "center:-0.5334sh;"}));
+    settingsButton_ = fades.Add(container().Add<IconButton>(
+        {"SettingsButton", "size:0.135sh;t:0.113sh;r:0.02sh;"}, ButtonStyles::MainButton_Bright(),
+        Atlas::Get("main")["main.icon.settings"], 0.04f));
+    settingsButton_->SetAction({this, [] { ScreenManager::TryPush<Settings::SettingsScreen>(); }});
 }
 
 void HomeScreen::Created() {
     FadingScreen::Created();
     Game::state().serverState()->state.BindObserver(this, &HomeScreen::ServerStateHandling);
     Player().Flags->onFlagChanged.Subscribe(this, &HomeScreen::FeaturesLearnt);
+    Player().Statistic->winsCount.BindObserver(this, &HomeScreen::WinCountHandling);
 }
 
 void HomeScreen::HomeEnvActivation() {
     questPanel_->Activation();
+    CheckReview();
+}
+
+// The count is checked only every few changes, so that a prompt never follows straight on another.
+void HomeScreen::WinCountHandling(int wins) {
+    if (--reviewDelay_ > 0) {
+        return;
+    }
+    const Rate& rate = Game::prefs().rate;
+    if (!rate.Rated && wins >= rate.triggeredBattle) {
+        reviewDelay_ = kReviewCheckInterval;
+        needShowRateUsWindow_ = true;
+    }
+}
+
+void HomeScreen::CheckReview() {
+    if (!needShowRateUsWindow_ || !ScreenManager::AllowChange()) {
+        return;
+    }
+    needShowRateUsWindow_ = false;
+    MetricsController::LogCustomEvent(CustomEventsNames::debug, {"newReviewRequest"});
+    OpenWindow<Home::RateUsWindow>();
 }
 
 // The server sets a lesson's flag when the lesson ends, and the hub then shows what it has introduced.
@@ -73,6 +103,8 @@ void HomeScreen::FeaturesLearnt(PlayerFlagScope scope) {
     if (!chests_->bVisible() && flags.GetFlag(PlayerFlagFeature::gameFirstPersChest)) {
         chests_->Show();
         chests_->Appear();
+        mainMenu_->Show();
+        mainMenu_->Appear();
     }
     if (!questPanel_->bVisible() && flags.GetFlag(PlayerFlagFeature::gamePersonalQuests)) {
         questPanel_->Show();

@@ -6,11 +6,15 @@
 
 namespace Tavro::UI {
 
+class IconButton;
 class MainMenuCanvas;
 class RaceButton;
 class PlayerInfoBlock;
 class QuestPanel;
 
+namespace Home {
+class MainMenu;
+}
 namespace Home::ChestsBlock {
 class ChestsBlock;
 }
@@ -28,7 +32,7 @@ public:
     bool isHub() const override { return true; }
 
     /// Each time the home environment becomes current again while this is the current screen, as after a
-    /// race.
+    /// race. A rating prompt that has come due opens then.
     void HomeEnvActivation();
     void HomeEnvDeactivation() {}
 
@@ -42,6 +46,8 @@ public:
     Home::ChestsBlock::ChestsBlock& chests() const { return *chests_; }
     QuestPanel& questPanel() const { return *questPanel_; }
     PlayerInfoBlock& playerInfo() const { return *playerInfo_; }
+    Home::MainMenu& mainMenu() const { return *mainMenu_; }
+    IconButton& settingsButton() const { return *settingsButton_; }
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
@@ -49,15 +55,25 @@ private:
     void Created() override;
     void OpenCarView();
     void ServerStateHandling(const ServerState::State& state);
+    /// Arms the rating prompt once the player has won often enough.
+    void WinCountHandling(int wins);
+    void CheckReview();
     /// Brings in what a lesson has just introduced.
     void FeaturesLearnt(PlayerFlagScope scope);
 
+    /// How many changes of the win count pass between two checks; the first check waits for one more.
+    static constexpr int kReviewCheckInterval = 3;
+
+    Ref<Home::MainMenu> mainMenu_;
+    Ref<IconButton> settingsButton_;
     Ref<Rect> centralRect_;
     Ref<RaceButton> raceButton_;
     Ref<Home::ChestsBlock::ChestsBlock> chests_;
     Ref<PlayerInfoBlock> playerInfo_;
     Ref<QuestPanel> questPanel_;
     Ref<MainMenuCanvas> shuttingDownWarning_;
+    int reviewDelay_ = kReviewCheckInterval + 1;
+    bool needShowRateUsWindow_ = false;
 };
 
 }  // namespace Tavro::UI

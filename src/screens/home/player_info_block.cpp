@@ -6,6 +6,7 @@
 #include "game/player/player_state.h"
 #include "game_ui/fades.h"
 #include "game_ui/indicators/circle_progress.h"
+#include "screens/home/change_name_window.h"
 #include "screens/race/result/racer_name.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
@@ -29,8 +30,8 @@ PlayerInfoBlock::PlayerInfoBlock() : MainMenuCanvas(CanvasStyle::smallBlack) {
 
 void PlayerInfoBlock::Created() {
     MainMenuCanvas::Created();
-    // Press feedback only: the block itself has nothing to open yet.
     controller_ = Make<ButtonController>(*this, HoveringType::sizeAndColor, true);
+    controller_->SetAction({this, [] { OpenWindow<Home::ChangeNameWindow>(); }});
     Player().Common->name.BindObserver(this, &PlayerInfoBlock::NameChanged2);
     Player().ClanInfo->current.BindObserver(this, &PlayerInfoBlock::ClanChanged);
 }

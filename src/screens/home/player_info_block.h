@@ -19,7 +19,8 @@ namespace Tavro::UI {
 class LevelCircleProgressBar;
 
 /// The hub's block with the player's helmet, name, clan and level. Names are what players wrote, so they are
-/// shown literally, cut to fit. It follows the player for as long as it lives.
+/// shown literally, cut to fit. A tap opens the change-name window. It follows the player for as long as it
+/// lives.
 class PlayerInfoBlock final : public MainMenuCanvas, public IInteractable {
 public:
     /// The characters that the older cut kept, the dots included.

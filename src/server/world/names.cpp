@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "rules/meta/player_names.h"
 
 namespace Tavro::Server {
 namespace {
@@ -11,14 +12,6 @@ namespace {
 constexpr std::size_t kMinNameLength = 3;
 constexpr std::size_t kMaxNameLength = 16;
 constexpr std::size_t kMaxInfoLength = 256;
-
-/// Beyond ASCII this rules out only the blocks of spaces, marks and symbols.
-bool IsLetterOrDigit(char32_t c) {
-    if (c < 0xC0) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    }
-    return c != U'×' && c != U'÷' && (c < 0x2000 || (c >= 0x3040 && c < 0xD800));
-}
 
 /// Such a name is, or will be, another player's first.
 bool IsDefaultName(std::string_view name) {
@@ -36,17 +29,8 @@ bool IsNameTaken(const Table& table, std::uint64_t asker, std::string_view name)
 }  // namespace
 
 ChangeNameResult CheckPlayerName(const World& world, PlayerID player, std::string_view name) {
-    if (name.empty()) {
-        return ChangeNameResult::nameIsNull;
-    }
-    if (Utf16Length(name) < kMinNameLength) {
-        return ChangeNameResult::nameIsShort;
-    }
-    if (Utf16Length(name) > kMaxNameLength) {
-        return ChangeNameResult::nameIsLong;
-    }
-    if (!std::ranges::all_of(DecodeUtf8(name), IsLetterOrDigit)) {
-        return ChangeNameResult::nameForbidden;
+    if (const ChangeNameResult form = CheckNameForm(name); form != ChangeNameResult::success) {
+        return form;
     }
     const bool isOwn = name == world.players().at(player).name;
     const bool isUsed = IsDefaultName(ToLower(name)) || IsNameTaken(world.players(), player, name);

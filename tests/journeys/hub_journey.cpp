@@ -1,0 +1,242 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/virtual_input.h"
+#include "engine/platform/platform.h"
+#include "framework/localization.h"
+#include "game/game.h"
+#include "game/player/common_data.h"
+#include "game/player/player_state.h"
+#include "game/player/statistic.h"
+#include "game/prefs/game_prefs.h"
+#include "game_ui/buttons/label_button.h"
+#include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
+#include "screens/common/links.h"
+#include "screens/garage/cars/car_selector.h"
+#include "screens/garage/styling/styling_screen.h"
+#include "screens/garage/tuning/tuning_screen.h"
+#include "screens/home/home_screen.h"
+#include "screens/home/settings/common_screen_rect.h"
+#include "screens/home/settings/settings_screen.h"
+#include "screens/home/settings/volume_config_slider.h"
+#include "tests/journeys/support/journey.h"
+#include "ui/audio/sound_manager.h"
+#include "ui/element.h"
+#include "ui/text/label.h"
+
+namespace Tavro {
+namespace {
+
+using Engine::Key;
+using Engine::VirtualInput::PressKey;
+using UI::Settings::SettingsScreen;
+
+constexpr std::string_view kLanguages[] = {"de", "ru", "en", "es-es", "fr", "pt-br"};
+
+class HubJourney : public Journey {
+protected:
+    static UI::ScreenManager& Screens() { return UI::ScreenManager::instance(); }
+
+    void WaitForScreen(std::string_view name) {
+        WaitUntil(
+            [name] {
+                return Screens().currentScreen().name() == name && Screens().currentScreen().activated();
+            },
+            name);
+        Pass(0.5);
+    }
+
+    void BackHome() {
+        Back();
+        WaitUntil([] { return Screens().depth() == 0 && Screens().currentScreen().activated(); }, "the hub");
+        Pass(0.5);
+    }
+
+    void OpenSettings() {
+        Tap("SettingsButton");
+        WaitForScreen("SettingsScreen");
+    }
+
+    void ChooseLanguage(std::string_view language) {
+        Tap("common.language");
+        Tap("button." + std::string(language));
+        WaitUntil([language] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+        Pass(0.3);
+    }
+
+    /// Through the desktop's editor strip, as a player types: the old name is rubbed out first.
+    void TypeName(std::string_view name) {
+        Tap("changeButton");
+        Pass(0.3);
+        for (std::size_t i = 0; i < Player().Common->name.value().size(); ++i) {
+            PressKey(Key::backspace);
+        }
+        Engine::VirtualInput::Type(name);
+        PressKey(Key::enter);
+        Pass(0.2);
+    }
+
+    static std::string ResultText() {
+        const auto* label = dynamic_cast<const UI::Label*>(Find("errorLabel"));
+        return label ? label->text() : std::string();
+    }
+
+    void ExpectResult(ChangeNameResult result) {
+        const std::string expected =
+            Localization::GetString("changeName.result." + std::to_string(static_cast<int>(result)));
+        WaitUntil([&] { return ResultText() == expected; }, "the result " + expected);
+    }
+
+    static UI::Settings::Rects::CommonScreenRect& CommonTab() {
+        return UI::ScreenManager::Current<SettingsScreen>()->rectCommon();
+    }
+};
+
+TEST_F(HubJourney, EveryMenuButtonLeadsToItsScreenAndBack) {
+    StartAs(players::Veteran());
+    Picture("hub");
+    const std::pair<std::string_view, std::string_view> ways[] = {{"buttonGarage", "CarSelector"},
+                                                                  {"buttonTuning", "TuningScreen"},
+                                                                  {"buttonStyling", "StylingScreen"},
+                                                                  {"SettingsButton", "SettingsScreen"}};
+    for (const auto& [button, screen] : ways) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        WaitForScreen(screen);
+        BackHome();
+    }
+}
+
+TEST_F(HubJourney, ClansWaitForTheThirdArena) {
+    StartAs(players::Rookie());
+    Tap("buttonClans");
+    WaitFor("okButton");
+    EXPECT_EQ(Screens().depth(), 0U);
+    Pass(0.3);
+    Picture("clans-locked");
+    Tap("okButton");
+    WaitUntil([] { return !Find("MessageWindow"); }, "the message to close");
+}
+
+TEST_F(HubJourney, RenamingRefusesBadAndTakenNamesAndTakesAGoodOne) {
+    StartAs(players::Veteran());
+    const std::string before = Player().Common->name.value();
+    Tap("PlayerInfoBlock");
+    WaitFor("changeButton");
+    EXPECT_TRUE(UI::Window::windowOpenned);
+    Pass(0.3);
+    Picture("rename");
+
+    TypeName("no name");
+    ExpectResult(ChangeNameResult::nameForbidden);
+    Picture("rename-bad");
+    WaitUntil([] { return ResultText().empty(); }, "the result to go");
+
+    // A player's first name is kept for them, so it counts as taken.
+    TypeName("usr4242");
+    ExpectResult(ChangeNameResult::nameUsed);
+    EXPECT_EQ(Player().Common->name.value(), before);
+    Picture("rename-taken");
+    WaitUntil([] { return ResultText().empty(); }, "the result to go");
+
+    // A cancelled keyboard leaves the button working.
+    Tap("changeButton");
+    Pass(0.3);
+    PressKey(Key::escape);
+    Pass(0.3);
+
+    TypeName("Жанна77");
+    WaitUntil([] { return Player().Common->name.value() == "Жанна77"; }, "the new name");
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the window to close");
+    EXPECT_EQ(server().player().name, "Жанна77");
+    Pass(0.5);
+    Picture("renamed");
+}
+
+TEST_F(HubJourney, AServerRefusalWithoutAReasonIsNoSuccess) {
+    StartAs(players::Veteran());
+    server().AlterNext("player.rename", [](Json& result) { result = Json::Map{{"result", "failed"}}; });
+    Tap("PlayerInfoBlock");
+    WaitFor("changeButton");
+    TypeName("QuietOne");
+    ExpectResult(ChangeNameResult::unknown);
+}
+
+TEST_F(HubJourney, SettingsChangeAtOnceAndSurviveARestart) {
+    StartAs(players::Veteran());
+    OpenSettings();
+    auto& music = CommonTab().musicSlider();
+    const Vector2 middle = MiddleOf(music);
+    Drag(middle, {middle.x - music.v2Size().x * 0.3f, middle.y});
+    WaitUntil([] { return Game::prefs().config.musicValume() < 40; }, "the music to turn down");
+    const int musicVolume = Game::prefs().config.musicValume();
+    Tap("sound.icon");
+    EXPECT_TRUE(Game::prefs().config.audioOff());
+    EXPECT_TRUE(CommonTab().audioCrossline().bVisible());
+    EXPECT_EQ(UI::SoundManager::masterVolume(), 0);
+
+    // A label given its key changes with the language; a text looked up once stays until it is built again.
+    const auto& title = dynamic_cast<const UI::Label&>(*Find("header.label"));
+    const auto& faq = dynamic_cast<const UI::LabelButton&>(*Find("feedback.FAQ")).label();
+    const std::string englishFaq = faq.text();
+    ChooseLanguage("de");
+    EXPECT_EQ(title.text(), Localization::GetString("settings.title"));
+    EXPECT_EQ(title.text(), "Einstellungen");
+    EXPECT_EQ(faq.text(), englishFaq);
+    Picture("settings-after-switch");
+
+    // Closed on this screen: the settings are saved all the same.
+    Restart();
+    WaitForHome();
+    EXPECT_EQ(Localization::prefix(), "de");
+    EXPECT_EQ(Game::prefs().config.musicValume(), musicVolume);
+    EXPECT_TRUE(Game::prefs().config.audioOff());
+    OpenSettings();
+    EXPECT_EQ(CommonTab().musicSlider().value(), musicVolume);
+    EXPECT_TRUE(CommonTab().audioCrossline().bVisible());
+}
+
+TEST_F(HubJourney, PicturesInEveryLanguage) {
+    StartAs(players::Veteran());
+    for (const std::string_view language : kLanguages) {
+        SCOPED_TRACE(language);
+        OpenSettings();
+        ChooseLanguage(language);
+        BackHome();
+        Picture("hub-" + std::string(language));
+        OpenSettings();
+        Picture("settings-" + std::string(language));
+        Tap("header.button.info");
+        Pass(0.5);
+        Picture("settings-info-" + std::string(language));
+        BackHome();
+    }
+}
+
+TEST_F(HubJourney, TheRatePromptComesAfterWinsAndRatingEndsIt) {
+    StartAs(players::Veteran().WithStatistic(StatisticMetric::winsCount, 20));
+    for (int race = 0; race < 3; ++race) {
+        server().PlayRatedRace(1);
+    }
+    WaitUntil([] { return Player().Statistic->winsCount.value() >= 23; }, "three wins");
+    // What the home environment does when the player comes back from a race.
+    UI::HomeScreen::current().HomeEnvActivation();
+    WaitFor("rateButton");
+    Pass(0.3);
+    Picture("rate-prompt");
+    Tap("rateButton");
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the prompt to close");
+    EXPECT_TRUE(Game::prefs().rate.Rated);
+    EXPECT_EQ(Engine::Platform::openedUrls().back(), UI::Links::storePage());
+
+    Restart();
+    WaitForHome();
+    EXPECT_TRUE(Game::prefs().rate.Rated);
+}
+
+}  // namespace
+}  // namespace Tavro
