@@ -6,8 +6,8 @@
 #include "framework/localization.h"
 #include "game_ui/fades.h"
 #include "ui/sprites/atlas.h"
-#include "ui/sprites/textured_rect.h"
 #include "ui/sprites/sliced_images.h"
+#include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI::Home {
