@@ -255,6 +255,27 @@ TEST_F(RaceResults, AWonRatedRaceRevealsTheFiguresThenTheSilverAndTheChest) {
     EXPECT_TRUE(screen->removed());
 }
 
+// German and Russian run longest: their pictures are the ones to look at.
+TEST_F(RaceResults, TheResultAndTheRewardAreDrawnInTheLongestLanguages) {
+    for (const std::string_view language : {"de", "ru"}) {
+        Localization::ReloadLocalization(std::string(language), fmt::format("local/{}/strings/", language));
+        const Ref<RaceResultScreen> screen = RaceResultScreen::Create(RatedRace(
+            Finished(true, 14.1846f, 44.5f, 5.794f, 900), Finished(false, 14.458f, 43.7f, 5.495f, 900),
+            {.isWinner = true, .silver = 65, .rating = 20, .chest = ChestType::random_noslot},
+            "Владислав_Гонщик"));
+        RunFor(2.3);
+        Save(fmt::format("result-win-{}", language));
+        TapOnce(screen->buttonNEXT());
+        RunFor(2.3);
+        ASSERT_TRUE(screen->rewardScreen());
+        EXPECT_TRUE(screen->rewardScreen()->noSlots());
+        Save(fmt::format("reward-{}", language));
+        TapOnce(screen->rewardScreen()->buttonNEXT());
+        EXPECT_EQ(Environment::current(), home.get());
+        EnterRace();
+    }
+}
+
 TEST_F(RaceResults, ALostRatedRaceLeavesFromItsButtonOrTheBackKey) {
     for (const bool byBackKey : {false, true}) {
         if (byBackKey) {
