@@ -80,8 +80,8 @@ protected:
                 return true;
             }
             const ShiftingPhase phase = PlayerCar().shiftingPhase();
-            // The needle is seen a little late, so it is let go at the bottom of the green.
-            PressThrottle(phase < ShiftingPhase::good);
+            // The needle is seen a little late, so it is let go in the middle of the green.
+            PressThrottle(phase < ShiftingPhase::perfect);
             return false;
         };
         WaitUntil(launch, "the start");
@@ -194,15 +194,20 @@ protected:
         if (!race || race->connection().removed() || !awaitDelivery_) {
             return;
         }
+        Server::RaceServer& races = server().races();
         if (race != followed_.get()) {
             followed_ = race;
-            sentBefore_ = server().races().sentCount();
+            sentBefore_ = races.sentCount();
+            receivedBefore_ = races.receivedCount();
         }
         const RaceConnection& connection = race->connection();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (connection.receivedCount() < server().races().sentCount() - sentBefore_ &&
+        // Both ways: a touch that the game's socket thread has not sent yet would reach the server late.
+        while ((connection.receivedCount() < races.sentCount() - sentBefore_ ||
+                races.receivedCount() - receivedBefore_ < connection.sentCount()) &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::yield();
+            races.Poll();
         }
     }
 
@@ -210,6 +215,8 @@ protected:
     /// What the race server had sent to the races before this one.
     Weak<RaceClient> followed_;
     std::uint64_t sentBefore_ = 0;
+    /// What the race server had taken in before this race.
+    std::uint64_t receivedBefore_ = 0;
     Vector2 throttle_;
     bool throttleDown_ = false;
     int risingIn_ = 0;
