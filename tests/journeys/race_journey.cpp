@@ -13,6 +13,7 @@
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
 #include "screens/home/home_environment.h"
+#include "screens/rewards/compact_cards.h"
 #include "server/race/race_server.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/element.h"
@@ -27,6 +28,8 @@ namespace Input = Engine::VirtualInput;
 /// The finger that holds the throttle; taps on the shifter come from the first.
 constexpr int kThrottleFinger = 1;
 constexpr double kFrame = 1.0 / 60;
+/// Long enough for a button that has just come up to have faded in.
+constexpr double kFadeIn = 0.3;
 /// A player who is not the journey's.
 constexpr Server::PlayerID kSomeoneElse = 1;
 
@@ -77,8 +80,8 @@ protected:
                 return true;
             }
             const ShiftingPhase phase = PlayerCar().shiftingPhase();
-            // The needle is seen a little late, so it is let go at the bottom of the green.
-            PressThrottle(phase < ShiftingPhase::good);
+            // The needle is seen a little late, so it is let go in the middle of the green.
+            PressThrottle(phase < ShiftingPhase::perfect);
             return false;
         };
         WaitUntil(launch, "the start");
@@ -130,14 +133,32 @@ protected:
         return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
     }
 
-    /// The result; once its next button is there, the back key leaves the race.
-    void BackToTheGarage(std::string_view picture = {}) {
+    /// The result, once its figures are in and its next button has come up.
+    void WaitForTheResult(std::string_view picture = {}) {
         WaitFor("buttonNEXT");
+        Pass(kFadeIn);
         if (!picture.empty()) {
             Picture(picture);
         }
+    }
+
+    /// The result; once its next button is there, the back key leaves the race.
+    void BackToTheGarage(std::string_view picture = {}) {
+        WaitForTheResult(picture);
         Back();
         WaitForHome();
+    }
+
+    /// The cards of the reward screen that is on the display, of that kind.
+    template <typename Card>
+    static int CardsShown() {
+        UI::Element* screen = Find("RaceReward");
+        int count = 0;
+        for (UI::Element* child = screen ? screen->firstChild() : nullptr; child;
+             child = child->nextElement()) {
+            count += dynamic_cast<const Card*>(child) && child->realVisible() ? 1 : 0;
+        }
+        return count;
     }
 
     /// The text of the label of that name inside the element of that name, as the player reads it.
@@ -173,15 +194,20 @@ protected:
         if (!race || race->connection().removed() || !awaitDelivery_) {
             return;
         }
+        Server::RaceServer& races = server().races();
         if (race != followed_.get()) {
             followed_ = race;
-            sentBefore_ = server().races().sentCount();
+            sentBefore_ = races.sentCount();
+            receivedBefore_ = races.receivedCount();
         }
         const RaceConnection& connection = race->connection();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (connection.receivedCount() < server().races().sentCount() - sentBefore_ &&
+        // Both ways: a touch that the game's socket thread has not sent yet would reach the server late.
+        while ((connection.receivedCount() < races.sentCount() - sentBefore_ ||
+                races.receivedCount() - receivedBefore_ < connection.sentCount()) &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::yield();
+            races.Poll();
         }
     }
 
@@ -189,6 +215,8 @@ protected:
     /// What the race server had sent to the races before this one.
     Weak<RaceClient> followed_;
     std::uint64_t sentBefore_ = 0;
+    /// What the race server had taken in before this race.
+    std::uint64_t receivedBefore_ = 0;
     Vector2 throttle_;
     bool throttleDown_ = false;
     int risingIn_ = 0;
@@ -224,12 +252,30 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     EXPECT_FALSE(Find("Dashboard")) << "the display goes with the race";
     LetGoOfTheThrottle();
 
-    BackToTheGarage("result-win");
-    // The garage takes the race's reward from the server.
+    const CurrentRaceReward reward = Ended()->raceReward();
+    EXPECT_TRUE(reward.isWinner);
+    EXPECT_GT(reward.silver, 0);
+    EXPECT_GT(reward.rating, 0);
+    EXPECT_NE(reward.chest, ChestType::none);
+
+    WaitForTheResult("result-win");
+    Tap("buttonNEXT");
+    // The reward screen, with the silver and the chest that the race server announced.
+    WaitFor("RaceReward");
+    WaitFor("buttonNEXT");
+    Pass(kFadeIn);
+    EXPECT_EQ(CardsShown<UI::Rewards::RewardSilverUI>(), 1);
+    EXPECT_EQ(CardsShown<UI::Rewards::RewardChestUI>(), 1);
+    Picture("reward");
+    Tap("buttonNEXT");
+    WaitForHome();
+
+    // The garage takes the race's reward from the server, as the race server announced it.
     WaitUntil([&] { return server().player().silver > silver; }, "the silver on the server");
     const int wonSilver = server().player().silver;
     const int wonRating = server().player().rating;
-    EXPECT_GT(wonRating, rating);
+    EXPECT_EQ(wonSilver, silver + reward.silver);
+    EXPECT_EQ(wonRating, rating + reward.rating);
     EXPECT_EQ(ChestsOnTheServer(), chests + 1);
     WaitUntil([&] { return Shows("SilverCoinsBlock", "coinsCountLabel", wonSilver); },
               "the silver on the top bar");

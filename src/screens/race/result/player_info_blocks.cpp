@@ -94,10 +94,13 @@ void PlayerInfoBlock_base::CreateBaseComponents(bool onTheRight) {
     playerRating_->SDF_SetThreshold(0.1f, 0.52f);
     playerRating_->SetIconedText("<icon>0");
 
-    raceTime_ =
-        Add<Label>({"raceTime", onTheRight ? "bottom:0.22sh;left:0.09sh;width:0.4sh;color:#fff0;z-index:5;"
-                                           : "bottom:0.22sh;right:0.09sh;width:0.4sh;color:#fff0;z-index:5;"},
-                   ScreenHeight(0.082f), onTheRight ? TextAlign::left : TextAlign::right, TextVAlign::top);
+    // A label's text hangs below its anchor, so the time reaches into the foot of the car picture, where the
+    // car's wheels and ground shadow are: it is drawn over the picture (whose holder is at 10, the picture at
+    // 11), never under it.
+    raceTime_ = Add<Label>(
+        {"raceTime", onTheRight ? "bottom:0.22sh;left:0.09sh;width:0.4sh;color:#fff0;z-index:12;"
+                                : "bottom:0.22sh;right:0.09sh;width:0.4sh;color:#fff0;z-index:12;"},
+        ScreenHeight(0.082f), onTheRight ? TextAlign::left : TextAlign::right, TextVAlign::top);
 }
 
 PlayerInfoBlock_base& PlayerInfoBlock_base::SetClaimData(const Claim& claim) {

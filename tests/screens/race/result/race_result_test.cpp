@@ -255,6 +255,29 @@ TEST_F(RaceResults, AWonRatedRaceRevealsTheFiguresThenTheSilverAndTheChest) {
     EXPECT_TRUE(screen->removed());
 }
 
+// German and Russian run longest: theirs are the pictures to look at first.
+TEST_F(RaceResults, TheResultAndTheRewardAreDrawnInTheLongestLanguages) {
+    for (const std::string_view language : {"de", "ru", "en", "es-es", "fr", "pt-br"}) {
+        Localization::ReloadLocalization(std::string(language), fmt::format("local/{}/strings/", language));
+        const Ref<RaceResultScreen> screen = RaceResultScreen::Create(RatedRace(
+            Finished(true, 14.1846f, 44.5f, 5.794f, 900), Finished(false, 14.458f, 43.7f, 5.495f, 900),
+            {.isWinner = true, .silver = 65, .rating = 20, .chest = ChestType::random_noslot},
+            "Владислав_Гонщик"));
+        RunFor(2.3);
+        Save(fmt::format("result-win-{}", language));
+        TapOnce(screen->buttonNEXT());
+        RunFor(2.3);
+        ASSERT_TRUE(screen->rewardScreen());
+        ASSERT_TRUE(screen->rewardScreen()->noSlots());
+        // One line under the cards: a second would run off the backdrop's band.
+        EXPECT_LT(screen->rewardScreen()->noSlots()->calculatedSize().y, 0.06f * 720) << language;
+        Save(fmt::format("reward-{}", language));
+        TapOnce(screen->rewardScreen()->buttonNEXT());
+        EXPECT_EQ(Environment::current(), home.get());
+        EnterRace();
+    }
+}
+
 TEST_F(RaceResults, ALostRatedRaceLeavesFromItsButtonOrTheBackKey) {
     for (const bool byBackKey : {false, true}) {
         if (byBackKey) {
