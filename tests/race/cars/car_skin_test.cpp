@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(CarSkinTest, APaintUndoneToNoneIsTheVariantsOwnAgain) {
+TEST_F(CarSkinTest, APaintUndoneToNoneIsTheVariantsOwnAgainUntilTheCarIsRemoved) {
     const Ref<Car> car = Build(CarPrefabID::newPremCar);
     CarSkin& skin = car->GetSkin();
     const CarVisual stock = skin.visualData();
@@ -49,7 +49,12 @@ TEST_F(CarSkinTest, APaintUndoneToNoneIsTheVariantsOwnAgain) {
     const Ref<Car> plain = Make<Car>(CarInfo{&prefab, unpainted});
     EXPECT_EQ(plain->GetSkin().mainPaint().id(), stock.paintBody);
     plain->Remove();
+
+    // Removing the car lets go of its paints at once, whoever still holds the car.
     car->Remove();
+    EXPECT_FALSE(skin.mainPaint().material());
+    EXPECT_FALSE(skin.glassPaint().material());
+    EXPECT_FALSE(skin.glassPaint().addMaterial());
 }
 
 TEST_F(CarSkinTest, AHundredCarsBuiltAndRemovedLeaveNoNodeMaterialOrTexture) {
