@@ -10,11 +10,15 @@ std::atomic<std::size_t> allocations = 0;
 
 }  // namespace
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), before_(allocations) {}
+AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), before_(made()) {}
 
 AllocationCounter::~AllocationCounter() {
-    const auto made = static_cast<double>(allocations - before_);
-    state_.counters["allocations"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+    const auto counted = static_cast<double>(made() - before_ - excluded_);
+    state_.counters["allocations"] = benchmark::Counter(counted, benchmark::Counter::kAvgIterations);
+}
+
+std::size_t AllocationCounter::made() {
+    return allocations.load(std::memory_order_relaxed);
 }
 
 [[gnu::noinline]] void* operator new(std::size_t size) {

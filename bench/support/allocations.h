@@ -12,7 +12,18 @@ public:
     AllocationCounter(const AllocationCounter&) = delete;
     ~AllocationCounter();
 
+    /// Runs work that the benchmark needs but does not measure, and leaves its allocations out.
+    template <class Work>
+    void Exclude(Work work) {
+        const std::size_t before = made();
+        work();
+        excluded_ += made() - before;
+    }
+
 private:
+    static std::size_t made();
+
     benchmark::State& state_;
     std::size_t before_;
+    std::size_t excluded_ = 0;
 };

@@ -29,11 +29,11 @@ public:
     bool isBound() const { return static_cast<bool>(physicView_); }
 
 protected:
-    /// Throws if it is missing.
+    /// Throws if it is missing, with the error given or else one that names the path.
     template <class T>
-    static Ref<T> Require(const std::string& path) {
+    static Ref<T> Require(const std::string& path, const std::string& error = {}) {
         Ref<T> resource = Engine::Resources::Load<T>(path);
-        return resource ? resource : throw std::runtime_error(path + " is null");
+        return resource ? resource : throw std::runtime_error(error.empty() ? path + " is null" : error);
     }
 
     const CarPhysicView& car() const { return *physicView_; }

@@ -149,7 +149,7 @@ void Bangs::Update(float dT) {
 
 Blowoff::Blowoff(Engine::Node& holder) : SoundEffect(holder) {
     for (const ValveSample& sample : kValveSamples) {
-        clips_.push_back(Require<AudioClip>(sample.clip));
+        clips_.push_back(Require<AudioClip>(sample.clip, clips_.empty() ? "blowoff is null" : ""));
     }
 }
 

@@ -31,7 +31,7 @@ float SizeBySkid(float strength) {
 }  // namespace
 
 Skid::Skid(const PhysicData& physicData, Engine::Node& holder) : SoundEffect(holder) {
-    source().SetClip(Require<Engine::AudioClip>("sound/race/tire_skid"));
+    source().SetClip(Require<Engine::AudioClip>("sound/race/tire_skid", "tire is null"));
     source().loop = true;
     source().priority = 150;
 

@@ -1,0 +1,82 @@
+#include "race/cars/car_skin.h"
+
+#include "core/object.h"
+#include "race/cars/car.h"
+#include "race/cars/cars.h"
+#include "tests/game/support/game_test.h"
+#include "ui/scene/scene_components.h"
+
+namespace Tavro {
+namespace {
+
+class CarSkinTest : public GameTest {
+protected:
+    CarSkinTest() {
+        RegisterSceneComponents();
+        Car::AppStarted();
+        Load();
+    }
+
+    static Ref<Car> Build(CarPrefabID model, bool asyncLoad = false) {
+        const CarPrefab& prefab = *Cars::GetPrefab(model);
+        const Ref<Car> car = Make<Car>(CarInfo{&prefab, prefab.skinVariants.front().defaultVisual});
+        car->GetSkin().Configure({.loadPilot = true, .steerEnabled = true}).InitModel(asyncLoad);
+        return car;
+    }
+};
+
+TEST_F(CarSkinTest, APaintUndoneToNoneIsTheVariantsOwnAgainUntilTheCarIsRemoved) {
+    const Ref<Car> car = Build(CarPrefabID::newPremCar);
+    CarSkin& skin = car->GetSkin();
+    const CarVisual stock = skin.visualData();
+    ASSERT_NE(stock.paintBody, PaintID::missed);
+
+    CarVisual repainted = stock;
+    repainted.paintBody =
+        stock.paintBody == PaintID::gloss_white ? PaintID::gloss_black : PaintID::gloss_white;
+    skin.ChangeVisualData(repainted);
+    EXPECT_EQ(skin.mainPaint().id(), repainted.paintBody);
+
+    repainted.paintBody = PaintID::missed;
+    skin.ChangeVisualData(repainted);
+    EXPECT_EQ(skin.mainPaint().id(), stock.paintBody);
+    EXPECT_TRUE(skin.mainPaint().material());
+
+    // As at creation: a car whose look names no paint wears its variant's.
+    const CarPrefab& prefab = *Cars::GetPrefab(CarPrefabID::newPremCar);
+    CarVisual unpainted = prefab.skinVariants.front().defaultVisual;
+    unpainted.paintBody = PaintID::missed;
+    const Ref<Car> plain = Make<Car>(CarInfo{&prefab, unpainted});
+    EXPECT_EQ(plain->GetSkin().mainPaint().id(), stock.paintBody);
+    plain->Remove();
+
+    // Removing the car lets go of its paints at once, whoever still holds the car.
+    car->Remove();
+    EXPECT_FALSE(skin.mainPaint().material());
+    EXPECT_FALSE(skin.glassPaint().material());
+    EXPECT_FALSE(skin.glassPaint().addMaterial());
+}
+
+TEST_F(CarSkinTest, AHundredCarsBuiltAndRemovedLeaveNoNodeMaterialOrTexture) {
+    // The first cars load, either way, what all share for the life of the game: the common materials, the
+    // rims and tyres, and the engine's sound set.
+    const auto buildAndRemove = [&](int i) {
+        const Ref<Car> car = Build(i % 2 ? CarPrefabID::newPremCar : CarPrefabID::H1, i % 4 >= 2);
+        StepFrames(1);
+        car->Remove();
+    };
+    for (int i = 0; i < 8; ++i) {
+        buildAndRemove(i);
+    }
+    StepFrames(3);
+    const std::size_t objects = Object::liveCount();
+
+    for (int i = 0; i < 100; ++i) {
+        buildAndRemove(i);
+    }
+    StepFrames(3);
+    EXPECT_EQ(Object::liveCount(), objects);
+}
+
+}  // namespace
+}  // namespace Tavro
