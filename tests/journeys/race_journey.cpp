@@ -79,9 +79,10 @@ protected:
                 PressThrottle(true);
                 return true;
             }
-            const ShiftingPhase phase = PlayerCar().shiftingPhase();
-            // The needle is seen a little late, so it is let go in the middle of the green.
-            PressThrottle(phase < ShiftingPhase::perfect);
+            // The needle is seen a little late, so it is let go at the bottom of the green, which the ring
+            // shows.
+            const CarPhysicView& car = PlayerCar();
+            PressThrottle(car.rpm() < car.shiftingData().parfectRange().min);
             return false;
         };
         WaitUntil(launch, "the start");

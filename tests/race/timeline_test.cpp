@@ -41,6 +41,23 @@ TEST(Timeline, PlaysATenthBehindAndExtrapolatesFromThePlaybackTime) {
     EXPECT_NEAR(PlayedPosition(timeline, 0.1f), 13, 1e-3);
 }
 
+TEST(Timeline, AFastLinkStillPlaysATenthBehind) {
+    // The race's second step comes at once on a quick link; a clock that started at 0 would run 0.08 s ahead
+    // of the others for the whole race.
+    Timeline timeline;
+    timeline.AddKeyframe(Key(2));
+    timeline.AddPhysicSnapshot(CarAt(0));
+    EXPECT_FALSE(timeline.Update(0.02f));
+    EXPECT_FLOAT_EQ(timeline.playbackTime(), -0.08f);
+    for (int step = 4; step <= 100; step += 2) {
+        timeline.AddKeyframe(Key(step));
+        timeline.AddPhysicSnapshot(CarAt(static_cast<float>(step)));
+        timeline.Update(0.02f);
+    }
+    EXPECT_NEAR(timeline.playbackTime(), 0.9f, 1e-4);
+    EXPECT_NEAR(PlayedPosition(timeline, 0), 90, 1e-2);
+}
+
 TEST(Timeline, ADroppedOrRepeatedKeyFrameMovesNoCar) {
     Timeline timeline;
     timeline.AddKeyframe(Key(100));

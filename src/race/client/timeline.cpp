@@ -48,10 +48,12 @@ std::optional<Playback> Timeline::Update(float dT) {
     if (keys_.empty()) {
         return std::nullopt;
     }
-    playbackTime_ += dT;
+    const float behindNewest = keys_.back().time() - kPlaybackDelay;
     // Pulled up after the frame's time is added. The other way round a long frame would count twice, and
-    // leave the clock ahead of the server for the rest of the race.
-    playbackTime_ = std::max(playbackTime_, keys_.back().time() - kPlaybackDelay);
+    // leave the clock ahead of the server for the rest of the race. The first key frame sets it outright:
+    // one from the race's first tenth would otherwise leave it less than a tenth behind for good.
+    playbackTime_ = running_ ? std::max(playbackTime_ + dT, behindNewest) : behindNewest;
+    running_ = true;
 
     const auto next = std::ranges::upper_bound(keys_, playbackTime_, {}, &KeyFrame::time);
     if (next == keys_.begin()) {

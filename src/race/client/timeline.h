@@ -41,7 +41,7 @@ public:
     /// Moves the clock on. Nothing until it reaches the first key frame; beyond the last it extrapolates.
     std::optional<Playback> Update(float dT);
 
-    /// Seconds since the race server's first step.
+    /// Seconds since the race server's first step; below 0 while the first key frame is not yet due.
     float playbackTime() const { return playbackTime_; }
 
 private:
@@ -51,6 +51,7 @@ private:
     std::vector<KeyFrame> keys_;
     std::optional<std::size_t> lastKey_;
     float playbackTime_ = 0;
+    bool running_ = false;  ///< Since the first key frame.
 };
 
 }  // namespace Tavro
