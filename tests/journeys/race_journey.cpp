@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/input/virtual_input.h"
 #include "game/game.h"
@@ -188,36 +186,6 @@ protected:
             [](const Server::ChestSlot& slot) { return slot.state != BoxSlotState::empty; }));
     }
 
-    /// The race link keeps pace with the server, however busy the machine: the game never takes a datagram
-    /// that is still on its way for a silence.
-    void BeforeFrame() override {
-        RaceClient* race = Client();
-        if (!race || race->connection().removed() || !awaitDelivery_) {
-            return;
-        }
-        Server::RaceServer& races = server().races();
-        if (race != followed_.get()) {
-            followed_ = race;
-            sentBefore_ = races.sentCount();
-            receivedBefore_ = races.receivedCount();
-        }
-        const RaceConnection& connection = race->connection();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        // Both ways: a touch that the game's socket thread has not sent yet would reach the server late.
-        while ((connection.receivedCount() < races.sentCount() - sentBefore_ ||
-                races.receivedCount() - receivedBefore_ < connection.sentCount()) &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::yield();
-            races.Poll();
-        }
-    }
-
-    bool awaitDelivery_ = true;
-    /// What the race server had sent to the races before this one.
-    Weak<RaceClient> followed_;
-    std::uint64_t sentBefore_ = 0;
-    /// What the race server had taken in before this race.
-    std::uint64_t receivedBefore_ = 0;
     Vector2 throttle_;
     bool throttleDown_ = false;
     int risingIn_ = 0;
@@ -364,7 +332,6 @@ TEST_F(RaceJourney, ARefusedClaimReturnsToTheGarage) {
 
 TEST_F(RaceJourney, ARaceServerThatNeverAnswersOrFallsSilentIsLeftThroughTheWindow) {
     StartAs(players::Veteran());
-    awaitDelivery_ = false;
     server().races().SetLinkFaults({.loss = 1});
     TapRace();
     WaitFor("interruptButton");
@@ -375,12 +342,10 @@ TEST_F(RaceJourney, ARaceServerThatNeverAnswersOrFallsSilentIsLeftThroughTheWind
     WaitForHome();
 
     server().races().SetLinkFaults({});
-    awaitDelivery_ = true;
     TapRace();
     WaitForCountdown();
     HoldThrottle();
     WaitUntil(Driving, "the start");
-    awaitDelivery_ = false;
     server().races().SetLinkFaults({.loss = 1});
     WaitFor("interruptButton");
     EXPECT_EQ(Client()->connection().currentState(), ConnectionState::broken);
