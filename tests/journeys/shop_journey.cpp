@@ -24,6 +24,7 @@
 #include "screens/shop/gold_silver_sections.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/shop/special/offer_layout.h"
+#include "screens/shop/special/offer_widgets.h"
 #include "screens/shop/special/product_layouts.h"
 #include "server/world/shop.h"
 #include "tests/journeys/support/journey.h"
@@ -254,7 +255,7 @@ protected:
     }
 };
 
-TEST_F(SpecialOffers, DISABLED_EachLayoutTakenUntilSoldOut) {
+TEST_F(SpecialOffers, EachLayoutTakenUntilSoldOut) {
     StartAs(players::Veteran()
                 .WithRating(2500)
                 .WithSpecialOffer(SpecialOfferID::arena_2)
@@ -287,11 +288,14 @@ TEST_F(SpecialOffers, DISABLED_EachLayoutTakenUntilSoldOut) {
                             fmt::format("offer-{}", static_cast<int>(layout.offer().offerID)));
         } else {
             auto& triple = static_cast<UI::Shop::Special::TripleChestLayout&>(layout);
-            Tap("InfoButton");
+            Hands::Tap(layout.infoButton());
+            WaitFor("ChestInfoBlock");
             Pass(1);
             Picture("triple-info");
             Back();
+            WaitUntil([] { return !Find("ChestInfoBlock"); }, "the info window to close");
             Pass(0.5);
+            ASSERT_TRUE(Shop()) << "the back key left the shop";
             for (std::size_t chest = 0; chest < 3; ++chest) {
                 BuyUntilSoldOut(*triple.productIcon()[chest], *layout.offer().products()[chest],
                                 fmt::format("triple-{}", chest));
