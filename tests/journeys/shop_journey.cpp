@@ -147,6 +147,7 @@ TEST_F(ShopJourney, ChestBoughtAndRevealedAndShortOfGold) {
     Pass(1);
     Hands::Tap(*Section<UI::Shop::Chests>(UI::ShopSectionID::chests).chests().front());
     WaitFor("BuyButton");
+    Pass(1);
     Picture("chest-window");
     Tap("BuyButton");
     TakeTheReveal("chest-reveal");
@@ -208,6 +209,7 @@ TEST_F(ShopJourney, DayOffersFreeVideoPricedAndTheNextDay) {
 
     Hands::Tap(tile(1));
     WaitFor("buttonBuy");
+    Pass(1);
     Picture("priced-window");
     Tap("buttonBuy");
     WaitUntil([&] { return tile(1).bought(); }, "the priced offer");
