@@ -24,6 +24,7 @@
 #include "screens/shop/gold_silver_sections.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/shop/special/offer_layout.h"
+#include "screens/shop/special/offer_widgets.h"
 #include "screens/shop/special/product_layouts.h"
 #include "server/world/shop.h"
 #include "tests/journeys/support/journey.h"
@@ -146,6 +147,7 @@ TEST_F(ShopJourney, ChestBoughtAndRevealedAndShortOfGold) {
     Pass(1);
     Hands::Tap(*Section<UI::Shop::Chests>(UI::ShopSectionID::chests).chests().front());
     WaitFor("BuyButton");
+    Pass(1);
     Picture("chest-window");
     Tap("BuyButton");
     TakeTheReveal("chest-reveal");
@@ -207,6 +209,7 @@ TEST_F(ShopJourney, DayOffersFreeVideoPricedAndTheNextDay) {
 
     Hands::Tap(tile(1));
     WaitFor("buttonBuy");
+    Pass(1);
     Picture("priced-window");
     Tap("buttonBuy");
     WaitUntil([&] { return tile(1).bought(); }, "the priced offer");
@@ -248,13 +251,32 @@ protected:
         Picture(fmt::format("{}-sold-out", name));
     }
 
+    /// Opens the chests' info window with a tap on `target`, pictures it and closes it again.
+    void ShowChestInfo(const UI::Element& target, std::string_view picture) {
+        Hands::Tap(target);
+        WaitFor("ChestInfoBlock");
+        Pass(1);
+        Picture(picture);
+        Back();
+        WaitUntil([] { return !Find("ChestInfoBlock"); }, "the info window to close");
+        Pass(0.5);
+        ASSERT_TRUE(Shop()) << "the back key left the shop";
+    }
+
+    /// Brings the special section of that index to the left of the screen.
+    void ScrollToSpecial(std::size_t section) {
+        Shop()->scrollingZone().SetScrolling((Shop()->sections().at(section)->left().value - 0.1f) *
+                                             UI::GUI::screenHeight());
+        Pass(0.3);
+    }
+
     UI::Shop::Special::OfferLayout& Layout(std::size_t section = 0) {
         return *static_cast<UI::Shop::Special::SpecialOfferSection&>(*Shop()->sections().at(section))
                     .layout();
     }
 };
 
-TEST_F(SpecialOffers, DISABLED_EachLayoutTakenUntilSoldOut) {
+TEST_F(SpecialOffers, EachLayoutTakenUntilSoldOut) {
     StartAs(players::Veteran()
                 .WithRating(2500)
                 .WithSpecialOffer(SpecialOfferID::arena_2)
@@ -271,27 +293,29 @@ TEST_F(SpecialOffers, DISABLED_EachLayoutTakenUntilSoldOut) {
     }
     OpenShop();
     for (std::size_t i = 0; i < SpecialSections(); ++i) {
-        Shop()->scrollingZone().SetScrolling(Shop()->sections()[i]->left().value * 0 +
-                                             (Shop()->sections()[i]->left().value - 0.1f) *
-                                                 UI::GUI::screenHeight());
-        Pass(0.3);
+        ScrollToSpecial(i);
         auto& layout = Layout(i);
-        Picture(fmt::format("layout-{}", static_cast<int>(layout.offer().offerID)));
-        if (layout.offer().offerID == SpecialOfferID::special_gt86 ||
-            layout.offer().offerID == SpecialOfferID::special_haloween21) {
+        const int id = static_cast<int>(layout.offer().offerID);
+        Picture(fmt::format("layout-{}", id));
+        if (layout.offer().offerID == SpecialOfferID::special_gt86) {
+            continue;
+        }
+        if (layout.offer().offerID == SpecialOfferID::special_haloween21) {
+            // Its chest tells what it holds, as the info button does.
+            ShowChestInfo(*layout.GetChild("chestImage"), "halloween-info");
+            ShowChestInfo(layout.infoButton(), "halloween-info-button");
             continue;
         }
         UI::Element* adapter = layout.GetChild("adapterRect");
         if (adapter) {
+            if (layout.name() != "QuadCardsLayout") {
+                ShowChestInfo(layout.infoButton(), fmt::format("offer-{}-info", id));
+            }
             BuyUntilSoldOut(*adapter, *layout.offer().products().front(),
                             fmt::format("offer-{}", static_cast<int>(layout.offer().offerID)));
         } else {
             auto& triple = static_cast<UI::Shop::Special::TripleChestLayout&>(layout);
-            Tap("InfoButton");
-            Pass(1);
-            Picture("triple-info");
-            Back();
-            Pass(0.5);
+            ShowChestInfo(layout.infoButton(), "triple-info");
             for (std::size_t chest = 0; chest < 3; ++chest) {
                 BuyUntilSoldOut(*triple.productIcon()[chest], *layout.offer().products()[chest],
                                 fmt::format("triple-{}", chest));
@@ -301,7 +325,7 @@ TEST_F(SpecialOffers, DISABLED_EachLayoutTakenUntilSoldOut) {
     }
 }
 
-TEST_F(SpecialOffers, DISABLED_NamedOffersSoldOutByTheServerAndAnExpiredOneGone) {
+TEST_F(SpecialOffers, NamedOffersSoldOutByTheServerAndAnExpiredOneGone) {
     StartAs(players::Veteran()
                 .WithSpecialOffer(SpecialOfferID::special_gt86)
                 .WithSpecialOffer(SpecialOfferID::special_haloween21)
@@ -319,13 +343,16 @@ TEST_F(SpecialOffers, DISABLED_NamedOffersSoldOutByTheServerAndAnExpiredOneGone)
     });
     OpenShop();
     const std::size_t offers = SpecialSections();
-    const auto named = [&](SpecialOfferID id) -> UI::Shop::Special::OfferLayout& {
+    const auto index = [&](SpecialOfferID id) {
         for (std::size_t i = 0; i < offers; ++i) {
             if (Layout(i).offer().offerID == id) {
-                return Layout(i);
+                return i;
             }
         }
         throw std::runtime_error("no such offer");
+    };
+    const auto named = [&](SpecialOfferID id) -> UI::Shop::Special::OfferLayout& {
+        return Layout(index(id));
     };
     WaitUntil(
         [&] {
@@ -335,14 +362,12 @@ TEST_F(SpecialOffers, DISABLED_NamedOffersSoldOutByTheServerAndAnExpiredOneGone)
         "both sold out");
     Pass(1);
     Picture("named-sold-out");
-    Shop()->scrollingZone().SetScrolling(0.9f * UI::GUI::screenHeight());
+    ScrollToSpecial(index(SpecialOfferID::special_gt86));
+    Pass(0.5);
+    Picture("car-sold-out");
+    ScrollToSpecial(index(SpecialOfferID::special_haloween21));
     Pass(0.5);
     Picture("halloween-sold-out");
-    Hands::Tap(*named(SpecialOfferID::special_haloween21).GetChild("chestImage"));
-    Pass(1);
-    Picture("halloween-info");
-    Back();
-    Pass(0.5);
     Back();
     WaitUntil([] { return !Shop() && UI::ScreenManager::AllowChange(); }, "the hub again");
 
@@ -354,6 +379,7 @@ TEST_F(SpecialOffers, DISABLED_NamedOffersSoldOutByTheServerAndAnExpiredOneGone)
     clock().Advance(soonest - Application::serverTime() + 2);
     Pass(2);
     OpenShop();
+    ASSERT_TRUE(Shop());
     EXPECT_LT(SpecialSections(), offers);
     Picture("expired-gone");
 }

@@ -153,7 +153,8 @@ GoldShopCard::GoldShopCard(GoldPack pack) : ShopCanvas(0.232f, 0.336f, kTileBord
     SetName("GoldShopCard");
     fades_.Add(AddCoinsLabel(*this, true, pack_.goldAmount, 0.053f,
                              "top:0.006sh;center:0sh;width:100%;z-index:4;color:#fff0;"));
-    fades_.Add(Add<TexturedRect>({"icon", "center:0sh;middle:0.005sh;color:#fff0;z-index:3;"},
+    // The heap stands high enough that the bonus banner under it leaves it whole.
+    fades_.Add(Add<TexturedRect>({"icon", "center:0sh;middle:-0.022sh;color:#fff0;z-index:3;"},
                                  Atlas::Get("shop")["shop.item." + pack_.icon]));
     priceBack_ = AddPriceBack(*this);
     const Ref<Label> price =

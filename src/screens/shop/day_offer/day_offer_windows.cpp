@@ -36,19 +36,19 @@ std::string KindName(DailyOfferType type) {
     }
 }
 
-/// The goods of an offer, `count` of them, in a window's canvas.
-Ref<Element> AddGoods(Element& canvas, const DailyOffer& offer, int count, std::string_view style,
-                      std::string_view suffix) {
+/// The goods of an offer, `count` of them, in a window's canvas; they fade with the window.
+Ref<Element> AddGoods(FadeGroup& fades, Element& canvas, const DailyOffer& offer, int count,
+                      std::string_view style, std::string_view suffix) {
     if (offer.type == DailyOfferType::card) {
         const Ref<OwnedDetailCard> card = canvas.Add<OwnedDetailCard>({}, offer.card);
         card->SetName(fmt::format("detailCard{}", suffix)).Style(style);
         card->CreateCardCount(count);
-        return card;
+        return fades.Add(card);
     }
     if (offer.type == DailyOfferType::gold) {
-        return canvas.Add<CardGold>({fmt::format("CardGold{}", suffix), style}, count);
+        return fades.Add(canvas.Add<CardGold>({fmt::format("CardGold{}", suffix), style}, count));
     }
-    return canvas.Add<CardSilver>({fmt::format("CardSilver{}", suffix), style}, count);
+    return fades.Add(canvas.Add<CardSilver>({fmt::format("CardSilver{}", suffix), style}, count));
 }
 
 }  // namespace
@@ -78,12 +78,12 @@ DayOfferFreeWindow::DayOfferFreeWindow(DailyOffer& offer)
         Localization::GetString("button.getreward"), 0.036f, 1);
     buttonAdsX2_->SetAction({this, &DayOfferFreeWindow::TakeAds}, true);
     const bool card = offer.type == DailyOfferType::card;
-    freeCard_ = fades.Add(AddGoods(
-        *canvas_, offer, offer.count,
-        card ? "top:0.105sh;center:-0.27sh;z-index:5;" : "top:0.115sh;center:-0.27sh;z-index:5;", ""));
-    adsCard_ = fades.Add(AddGoods(
-        *canvas_, offer, 2 * offer.count,
-        card ? "top:0.105sh;center:0.27sh;z-index:5;" : "top:0.115sh;center:0.27sh;z-index:5;", " x2"));
+    freeCard_ = AddGoods(
+        fades, *canvas_, offer, offer.count,
+        card ? "top:0.105sh;center:-0.27sh;z-index:5;" : "top:0.115sh;center:-0.27sh;z-index:5;", "");
+    adsCard_ = AddGoods(
+        fades, *canvas_, offer, 2 * offer.count,
+        card ? "top:0.105sh;center:0.27sh;z-index:5;" : "top:0.115sh;center:0.27sh;z-index:5;", " x2");
     fades.Add(
         canvas_->Add<Panel>({"cardShadow", "w:0.27sh;h:0.34sh;top:0.1sh;c:0.27sh;z-index:4;color:#fff0;"},
                             ScreenHeight(0.05f), shop["shop.dayoffer.card.shadow"], 24));
@@ -141,10 +141,10 @@ DayOfferWindow::DayOfferWindow(DailyOffer& offer)
         offer.cost.amount,
         offer.cost.currencty == DailyOfferCurrency::gold ? BuyButtonType::gold : BuyButtonType::silver,
         {this, &DayOfferWindow::TryTake});
-    fades.Add(AddGoods(canvas(), offer, offer.count,
-                       offer.type == DailyOfferType::card ? "top:0.08sh;center:0sh;z-index:5;"
-                                                          : "top:0.09sh;center:0sh;z-index:5;",
-                       ""));
+    AddGoods(fades, canvas(), offer, offer.count,
+             offer.type == DailyOfferType::card ? "top:0.08sh;center:0sh;z-index:5;"
+                                                : "top:0.09sh;center:0sh;z-index:5;",
+             "");
     CreateCardShadow();
 }
 

@@ -60,11 +60,11 @@ LayoutGT86::LayoutGT86(SpecialOffer& offer) : OfferLayout(offer), productBinding
         {"background", "b:-0.005sh;c:0sh;color:#fff0;"}, shop["shop.specialoffer.back.gt86.rocketbunny"]);
     fades_.Add(background);
     const Ref<Panel> plate =
-        background->Add<Panel>({"gt86LabelBack", "c:-0.3sh;m:-0.245sh;w:0.17sh;h:0.12sh;color:#fff0;"},
+        background->Add<Panel>({"gt86LabelBack", "c:-0.255sh;m:-0.245sh;w:0.27sh;h:0.12sh;color:#fff0;"},
                                ScreenHeight(0.058f), shop["shop.label.shadow"], 52);
     fades_.Add(plate);
     const Ref<Label> name =
-        AddLabel(*plate, "gt86Label", "c:0sh;t:0.024sh;w:100%;z-index:5;color:#fff0;", 0.06f);
+        AddLabel(*plate, "gt86Label", "c:0sh;t:0.024sh;w:100%;h:0.07sh;z-index:5;color:#fff0;", 0.06f);
     name->SetColorFilling(kLightBlueTop, kPlateBottom).SDF_Effect_Stroke({0, 0, 0, 1}, 0.4f, 0.7f);
     name->SetOuter();
     name->SetMultyline(false).SetTextByID(

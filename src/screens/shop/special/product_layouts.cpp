@@ -236,8 +236,9 @@ ChestOfferLayout::ChestOfferLayout(SpecialOffer& offer, bool withSilver) : Produ
         .Add(AddLabel(*this, "oldPriceLabel", "w:100%;b:0.137sh;c:0.28sh;z-index:6;color:#fff0;", 0.041f,
                       true, TextVAlign::middle))
         ->SetText(oldPrice);
+    // Through the middle of the old price's figures.
     const Ref<TexturedRect> crossing =
-        Add<TexturedRect>({"oldPriceCrossingLine", "b:0.148sh;c:0.28sh;z-index:7;color:#fff0;"},
+        Add<TexturedRect>({"oldPriceCrossingLine", "b:0.131sh;c:0.28sh;z-index:7;color:#fff0;"},
                           shop["shop.specialoffer.crossline"]);
     crossing->Width(ScreenHeight(CrossingLineWidth(oldPrice)));
     content.Add(crossing);
