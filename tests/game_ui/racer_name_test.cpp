@@ -10,31 +10,27 @@
 namespace Tavro::UI {
 namespace {
 
+/// The pen after each of `units` 16-bit units and one more, when every unit is 10 pixels wide.
+std::vector<Vector2> ends(std::size_t units) {
+    std::vector<Vector2> pens;
+    for (std::size_t i = 1; i <= units + 1; ++i) {
+        pens.emplace_back(10.0f * static_cast<float>(i), 0);
+    }
+    return pens;
+}
+
 TEST(RacerName, IsCutBetweenCharactersWhereTheLabelRunsOutOfRoom) {
-    // Each character is 10 pixels wide here; an astral one takes two 16-bit units.
-    const auto ends = [](std::size_t units) {
-        std::vector<Vector2> pens;
-        for (std::size_t i = 1; i <= units + 1; ++i) {
-            pens.emplace_back(10.0f * static_cast<float>(i), 0);
-        }
-        return pens;
-    };
+    // An astral character takes two 16-bit units.
     EXPECT_EQ(FitName("Ёжик", ends(4), 45), "Ёжик");
     EXPECT_EQ(FitName("Ёжик_Гонщик", ends(11), 45), "Ёжик..") << "the fifth starts at 40, the sixth at 50";
     EXPECT_EQ(FitName("Я", ends(1), 1), "Я") << "a single character is never cut";
     EXPECT_EQ(FitName("ab\U0001F3CEcdef", ends(8), 45), "ab\U0001F3CE..");
+    EXPECT_EQ(FitName("abcdef", ends(1), 100), "abc..") << "a measure that ends early keeps what it covers";
     EXPECT_EQ(ShortenName("Владислав_Гонщик", 15), "Владислав_Гонщ..");
     EXPECT_EQ(ShortenName("Владислав_Гонщи", 15), "Владислав_Гонщи");
 }
 
 TEST(RacerName, IsCutByWholeCharactersBeforeTheLimit) {
-    const auto ends = [](std::size_t units) {
-        std::vector<Vector2> positions;
-        for (std::size_t unit = 1; unit <= units + 10; ++unit) {
-            positions.emplace_back(10.0f * static_cast<float>(unit), 0);
-        }
-        return positions;
-    };
     struct Case {
         std::string name;
         std::string shown;
