@@ -53,32 +53,14 @@ void RectButton::SetButtonActive(bool active) {
 }
 
 void RectButton::Hover() {
-    const Atlas& main = Atlas::Get("main");
-    switch (buttonStyle()) {
-        case buttonStyle::darkBlue:
-        case buttonStyle::red:
-        case buttonStyle::green:
-        case buttonStyle::lightGreen:
-        case buttonStyle::gray:
-        case buttonStyle::infoButton_2:
-        case buttonStyle::darkGold:
-        case buttonStyle::customColor:
-            if (back()) {
-                back()->SetColor(hoverColor());
-            }
-            break;
-        case buttonStyle::brown: SetSprite(main["button.brown.hover"], Unit(57)); break;
-        case buttonStyle::borderedGreen: SetSprite(main["button.bordered_green.hover"], Unit(49)); break;
-        case buttonStyle::infoButton: SetSprite(main["button.info.hover"], Unit(49)); break;
-        case buttonStyle::lemonYellow:
-        case buttonStyle::buttonOnMain:
-        case buttonStyle::smallButton: SetColor(kPressedWhole); break;
-        case buttonStyle::blue:
-        case buttonStyle::notAvailable: break;
-    }
+    ShowPressed(true);
 }
 
 void RectButton::Out() {
+    ShowPressed(false);
+}
+
+void RectButton::ShowPressed(bool pressed) {
     const Atlas& main = Atlas::Get("main");
     switch (buttonStyle()) {
         case buttonStyle::darkBlue:
@@ -90,15 +72,21 @@ void RectButton::Out() {
         case buttonStyle::darkGold:
         case buttonStyle::customColor:
             if (back()) {
-                back()->SetColor(backColor());
+                back()->SetColor(pressed ? hoverColor() : backColor());
             }
             break;
-        case buttonStyle::brown: SetSprite(main["button.brown"], Unit(57)); break;
-        case buttonStyle::borderedGreen: SetSprite(main["button.bordered_green"], Unit(49)); break;
-        case buttonStyle::infoButton: SetSprite(main["button.info"], Unit(49)); break;
+        case buttonStyle::brown:
+            SetSprite(main[pressed ? "button.brown.hover" : "button.brown"], Unit(57));
+            break;
+        case buttonStyle::borderedGreen:
+            SetSprite(main[pressed ? "button.bordered_green.hover" : "button.bordered_green"], Unit(49));
+            break;
+        case buttonStyle::infoButton:
+            SetSprite(main[pressed ? "button.info.hover" : "button.info"], Unit(49));
+            break;
         case buttonStyle::lemonYellow:
         case buttonStyle::buttonOnMain:
-        case buttonStyle::smallButton: SetColor(kWhite); break;
+        case buttonStyle::smallButton: SetColor(pressed ? kPressedWhole : kWhite); break;
         case buttonStyle::blue:
         case buttonStyle::notAvailable: break;
     }

@@ -39,6 +39,7 @@ public:
 
 private:
     void CreateController();
+    void ShowPressed(bool pressed);
 
     Ref<ButtonController_leg> controller_;
     bool active_ = true;

@@ -6,8 +6,8 @@
 #include "game/player/player_state.h"
 #include "game_ui/fades.h"
 #include "game_ui/indicators/circle_progress.h"
+#include "game_ui/widgets/racer_name.h"
 #include "screens/home/change_name_window.h"
-#include "screens/race/result/racer_name.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -37,15 +37,15 @@ void PlayerInfoBlock::Created() {
 }
 
 void PlayerInfoBlock::NameChanged2(const std::string& name) {
-    Race::Result::ShowFittedName(*platerName_, name, kNameRoom * GUI::screenHeight());
+    ShowFittedName(*platerName_, name, kNameRoom * GUI::screenHeight());
 }
 
 void PlayerInfoBlock::NameChanged(const std::string& name) {
-    platerName_->SetText(LiteralText(Race::Result::ShortenName(name, kNamePrunLength)));
+    platerName_->SetText(LiteralText(ShortenName(name, kNamePrunLength)));
 }
 
 void PlayerInfoBlock::ClanChanged(const ClanTitleInfo& clan) {
-    Race::Result::ShowClan(*clanName_, clan);
+    ShowClan(*clanName_, clan);
 }
 
 void PlayerInfoBlock::Appear() {

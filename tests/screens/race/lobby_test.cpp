@@ -82,32 +82,6 @@ TEST_F(LobbyTest, ClansShowInBracketsAsTheyStand) {
 }
 
 // Positions are where each 16-bit unit's character ends: here every character is 10 pixels wide.
-TEST(PlayerInfoCardName, IsCutByWholeCharactersBeforeTheLimit) {
-    const auto ends = [](std::size_t units) {
-        std::vector<Vector2> positions;
-        for (std::size_t unit = 1; unit <= units + 10; ++unit) {
-            positions.emplace_back(10.0f * static_cast<float>(unit), 0);
-        }
-        return positions;
-    };
-    struct Case {
-        std::string name;
-        std::string shown;
-    };
-    const Case cases[] = {
-        {"Short", "Short"},
-        {"Sixsix", "Sixsix"},
-        {"Exactly7", "Exact.."},          // the 7th character starts at 60: it and the one before go
-        {"АлександрВеликий", "Алекс.."},  // two bytes each, one unit each
-        {"😀😀😀😀😀😀😀", "😀😀.."},              // two units each: positions 0, 20, 40, 60
-        {"Name5", "Name5"},
-    };
-    for (const Case& test : cases) {
-        EXPECT_EQ(PlayerInfoCard::FitName(test.name, ends(Utf16Length(test.name)), 60), test.shown)
-            << test.name;
-    }
-}
-
 TEST_F(LobbyTest, ALongNameEndsBeforeAQuarterOfTheScreen) {
     match->PlayerClaim.playerInfo.name = "Wwwwwwwwwwwwwwwwwwwwwwwwwwww";
     const Ref<LobbyHolder> lobby = Open();

@@ -1,17 +1,16 @@
 #include "screens/race/lobby/player_info_card.h"
 
 #include <fmt/core.h>
-#include <utf8cpp/utf8.h>
 
 #include "commands/clans/clan_data.h"
 #include "framework/localization.h"
 #include "game_ui/curve_prefab.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "game_ui/widgets/racer_name.h"
 #include "race/match/match_data.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
-#include "ui/text/markup.h"
 
 namespace Tavro::UI::Race::Lobby {
 namespace {
@@ -22,8 +21,6 @@ constexpr float kNameRoom = 0.25f;
 
 constexpr Rgba kBorder(0.5608f, 0.7647f, 1, 1);
 constexpr Rgba kBack(0, 0, 0, 0.6f);
-constexpr Rgba kClanColor(1, 0, 1, 1);
-constexpr Rgba kNoClanColor(0.7333f, 0.7333f, 0.7333f, 1);
 
 }  // namespace
 
@@ -54,45 +51,9 @@ void PlayerInfoCard::CreateComponents() {
 }
 
 void PlayerInfoCard::SetData(const PlayerInfo& playerInfo, const std::optional<ClanTitleInfo>& clan) {
-    ShowName(LiteralText(playerInfo.name));
+    ShowFittedName(*playerName_, playerInfo.name, GUI::screenHeight() * kNameRoom);
     playerRating_->SetIconedText(fmt::format("<icon>{}", playerInfo.rating));
-    if (clan && !clan->isEmpty()) {
-        clanName_->SetText("[" + LiteralText(clan->name) + "]");
-        clanName_->SetColorFilling(kClanColor);
-    } else {
-        clanName_->SetTextByID("clan.noClan");
-        clanName_->SetColorFilling(kNoClanColor);
-    }
-}
-
-void PlayerInfoCard::ShowName(const std::string& name) {
-    playerName_->SetText(name, true);
-    const std::string fitting =
-        FitName(name, playerName_->fontParams().charPosition, GUI::screenHeight() * kNameRoom);
-    if (fitting != name) {
-        playerName_->SetText(fitting, true);
-    }
-}
-
-std::string PlayerInfoCard::FitName(std::string_view literalName, const std::vector<Vector2>& unitEnds,
-                                    float limit) {
-    std::size_t unit = 0;
-    std::size_t characters = 0;
-    const char* end = literalName.data() + literalName.size();
-    // Where each character starts, so that the name can be cut before the one that came before it.
-    std::vector<const char*> starts;
-    for (const char* next = literalName.data(); next < end;) {
-        const float left = unit == 0 ? 0 : unitEnds.at(unit - 1).x;
-        if (left >= limit) {
-            const std::size_t kept = characters - 1;
-            return std::string(literalName.substr(0, starts.at(kept) - literalName.data())) + "..";
-        }
-        starts.push_back(next);
-        const char32_t character = utf8::next(next, end);
-        unit += character > 0xFFFF ? 2 : 1;
-        ++characters;
-    }
-    return std::string(literalName);
+    ShowClan(*clanName_, clan);
 }
 
 void PlayerInfoCard::Appear() {

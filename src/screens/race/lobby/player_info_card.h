@@ -37,15 +37,8 @@ public:
     Label& clanName() const { return *clanName_; }
     IconedLabel& playerRating() const { return *playerRating_; }
 
-    /// The name as it fits: cut, by whole characters, before the first one that starts a quarter of a screen
-    /// height or more from the label's left edge, less one more, with ".." after it. `unitEnds` gives where
-    /// each 16-bit unit's character ends, as the label's position map does.
-    static std::string FitName(std::string_view literalName, const std::vector<Vector2>& unitEnds,
-                               float limit);
-
 private:
     void CreateComponents();
-    void ShowName(const std::string& name);
 
     Ref<TexturedRect> helmet_;
     Ref<Label> playerName_;

@@ -1,12 +1,9 @@
 #include "screens/shop/day_offer/day_offer_section.h"
 
 #include "framework/ads/ads_provider.h"
-#include "framework/application.h"
-#include "framework/localization.h"
 #include "game/player/daily_offers.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
-#include "game_ui/indicators/expire_timer.h"
 #include "game_ui/widgets/backgrounds.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/common/cards/owned_detail_card.h"
@@ -159,9 +156,7 @@ void DayOfferSection::Created() {
 }
 
 void DayOfferSection::StartTimer(int expireTime) {
-    expireTime_ = expireTime;
-    deltaTime_ = -1;
-    runTimer_ = true;
+    countdown_.Start(expireTime);
 }
 
 void DayOfferSection::CycleChanged(const Ref<DailyOfferCycle>& cycle) {
@@ -193,23 +188,7 @@ void DayOfferSection::CycleChanged(const Ref<DailyOfferCycle>& cycle) {
 
 void DayOfferSection::Update() {
     ShopSection::Update();
-    if (runTimer_) {
-        ShowTimeLeft();
-    }
-}
-
-void DayOfferSection::ShowTimeLeft() {
-    const int remaining = expireTime_ - Application::serverTime();
-    if (remaining == deltaTime_) {
-        return;
-    }
-    deltaTime_ = remaining;
-    if (deltaTime_ <= 0) {
-        deltaTime_ = 0;
-        runTimer_ = false;
-    }
-    timerLabel_->SetIconedText("<icon> " + Localization::GetString("shop.newoffertimer") + " " +
-                               ExpireTimer::GetOpenTime(deltaTime_, false));
+    countdown_.ShowOn(*timerLabel_, "shop.newoffertimer");
 }
 
 void DayOfferSection::Appear() {

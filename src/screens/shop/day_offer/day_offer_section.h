@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game_ui/indicators/countdown.h"
 #include "screens/shop/shop_section.h"
 
 namespace Tavro {
@@ -89,14 +90,11 @@ public:
 private:
     void Created() override;
     void CycleChanged(const Ref<DailyOfferCycle>& cycle);
-    void ShowTimeLeft();
 
     Ref<SimpleCanvas> timerBack_;
     Ref<IconedLabel> timerLabel_;
     std::vector<Ref<DailyOfferUI>> cards_;
-    int expireTime_ = 0;
-    int deltaTime_ = -1;
-    bool runTimer_ = false;
+    Countdown countdown_;
 };
 
 }  // namespace Tavro::UI::Shop::DayOffer

@@ -3,10 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/text.h"
-#include "framework/application.h"
-#include "framework/localization.h"
 #include "game_ui/color_utils.h"
-#include "game_ui/indicators/expire_timer.h"
 #include "game_ui/legacy/button_controller_leg.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "race/cards/cards.h"
@@ -184,30 +181,12 @@ TimeLeftBlock::TimeLeftBlock(int expireTime) : SimpleCanvas(0.43f, 0.04f, kTimeL
 }
 
 void TimeLeftBlock::StartTimer(int expireTime) {
-    expireTime_ = expireTime;
-    deltaTime_ = -1;
-    runTimer_ = true;
+    countdown_.Start(expireTime);
 }
 
 void TimeLeftBlock::Update() {
     SimpleCanvas::Update();
-    if (runTimer_) {
-        ShowTimeLeft();
-    }
-}
-
-void TimeLeftBlock::ShowTimeLeft() {
-    const int remaining = expireTime_ - Application::serverTime();
-    if (remaining == deltaTime_) {
-        return;
-    }
-    deltaTime_ = remaining;
-    if (deltaTime_ <= 0) {
-        deltaTime_ = 0;
-        runTimer_ = false;
-    }
-    timerLabel_->SetIconedText("<icon> " + Localization::GetString("shop.specialoffer.timeleft") + " " +
-                               ExpireTimer::GetOpenTime(deltaTime_, false));
+    countdown_.ShowOn(*timerLabel_, "shop.specialoffer.timeleft");
 }
 
 void TimeLeftBlock::Appear() {

@@ -4,6 +4,7 @@
 
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/fade_group.h"
+#include "game_ui/indicators/countdown.h"
 #include "game_ui/widgets/backgrounds.h"
 #include "game_ui/widgets/item_canvas.h"
 #include "rules/cards/card_ids.h"
@@ -100,12 +101,8 @@ public:
     IconedLabel& timerLabel() const { return *timerLabel_; }
 
 private:
-    void ShowTimeLeft();
-
     Ref<IconedLabel> timerLabel_;
-    int expireTime_ = 0;
-    int deltaTime_ = -1;
-    bool runTimer_ = false;
+    Countdown countdown_;
 };
 
 /// A green button with the new price under the old one, crossed out.

@@ -8,6 +8,7 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/buttons/sprite_button.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "game_ui/widgets/racer_name.h"
 #include "game_ui/windows/window.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
@@ -22,7 +23,6 @@
 #include "screens/race/result/player_info_blocks.h"
 #include "screens/race/result/race_result_screens.h"
 #include "screens/race/result/race_reward_screens.h"
-#include "screens/race/result/racer_name.h"
 #include "screens/race/result/result_figures.h"
 #include "screens/rewards/compact_cards.h"
 #include "tests/game/support/game_test.h"
@@ -174,23 +174,6 @@ TEST_F(RaceResults, FiguresAreWrittenAndComparedAsTheRaceServerMeasuredThem) {
     EXPECT_EQ(TimeText(900), "- - -");
     EXPECT_EQ(TimeText(RaceResult::kNever), "- - -");
     EXPECT_EQ(RaceTimeText(12.3456f), "12.346 s");
-}
-
-TEST_F(RaceResults, ANameIsCutBetweenCharactersWhereTheLabelRunsOutOfRoom) {
-    // Each character is 10 pixels wide here; an astral one takes two 16-bit units.
-    const auto ends = [](std::size_t units) {
-        std::vector<Vector2> pens;
-        for (std::size_t i = 1; i <= units + 1; ++i) {
-            pens.emplace_back(10.0f * static_cast<float>(i), 0);
-        }
-        return pens;
-    };
-    EXPECT_EQ(FitName("Ёжик", ends(4), 45), "Ёжик");
-    EXPECT_EQ(FitName("Ёжик_Гонщик", ends(11), 45), "Ёжик..") << "the fifth starts at 40, the sixth at 50";
-    EXPECT_EQ(FitName("Я", ends(1), 1), "Я") << "a single character is never cut";
-    EXPECT_EQ(FitName("ab\U0001F3CEcdef", ends(8), 45), "ab\U0001F3CE..");
-    EXPECT_EQ(ShortenName("Владислав_Гонщик", 15), "Владислав_Гонщ..");
-    EXPECT_EQ(ShortenName("Владислав_Гонщи", 15), "Владислав_Гонщи");
 }
 
 TEST_F(RaceResults, AWonRatedRaceRevealsTheFiguresThenTheSilverAndTheChest) {

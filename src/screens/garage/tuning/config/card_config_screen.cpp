@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "commands/card_commands.h"
-#include "engine/time.h"
 #include "framework/localization.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
@@ -12,7 +11,6 @@
 #include "game_ui/legacy/rect_button.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/stack/screen_manager.h"
-#include "ui/sprites/atlas.h"
 #include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
 
@@ -20,9 +18,6 @@ namespace Tavro::UI {
 namespace {
 
 constexpr float kFadeTime = 0.15f;
-constexpr float kTooltipFadeOut = 0.3f;
-/// The tooltip's centre travels this share of the slider's width to either side of its middle.
-constexpr float kTooltipTravel = 44.5f;
 
 }  // namespace
 
@@ -88,47 +83,12 @@ void CardConfigScreen::Close() {
 }
 
 ConfigSlider::ConfigSlider(std::int16_t min, std::int16_t max, std::int16_t current, Formatter formatter)
-    : ShortSlider(std::min(min, max), std::max(min, max),
-                  std::clamp(current, std::min(min, max), std::max(min, max)), true),
+    : TooltipSlider(std::min(min, max), std::max(min, max),
+                    std::clamp(current, std::min(min, max), std::max(min, max))),
       formatter_(std::move(formatter)) {
-    const Atlas& main = Atlas::Get("main");
-    Style("color:#fff0;");
-    SetStretch(ScreenHeight(50 / 1080.0f), ScreenHeight(0.04f), main["floatslider.bar.back"], 50);
-    SetProgressBar(ScreenHeight(7 / 1080.0f), main["floatslider.bar"], 7);
-    SetRunner(0, main["floatslider.runner"]);
-    tooltipBack_ = Add<TexturedRect>({"tooltipBack", "top:-0.125sh;opacity:0;"}, main["floatslider.tooltip"]);
     // Above the row, so nothing that holds the row may clip it.
-    tooltipBack_->DisableClipping().IgnoreEvents().Hide();
-    tooltipLabel_ =
-        tooltipBack_->Add<Label>({"tooltipLabel", "top:0.048sh;center:0sh;w:100%;h:0.05sh;opacity:0;"},
-                                 ScreenHeight(0.05f), TextAlign::center);
-    tooltipLabel_->SDF_SetThreshold(0.1f, 0.52f);
-    tooltipLabel_->DisableClipping().IgnoreEvents();
-}
-
-void ConfigSlider::ValueChanged(std::int16_t newValue) {
-    ShortSlider::ValueChanged(newValue);
-    if (!tooltipShow_) {
-        tooltipShow_ = true;
-        tooltipBack_->StopAnimation().Show();
-        tooltipBack_->Animate(kFadeTime, Anim::Opacity(1));
-        tooltipLabel_->StopAnimation().Animate(kFadeTime, Anim::Opacity(1));
-    }
-    // A range of one value keeps the tooltip in the middle.
-    const float share =
-        length() == 0 ? 0.5f : static_cast<float>(value() - begin()) / static_cast<float>(length());
-    tooltipBack_->Center(Percent(share * 2 * kTooltipTravel - kTooltipTravel));
-    tooltipLabel_->SetText(formatedValue());
-    hideTooltipTime_ = Engine::Time::time() + kTooltipSeconds;
-}
-
-void ConfigSlider::Update() {
-    ShortSlider::Update();
-    if (tooltipShow_ && Engine::Time::time() > hideTooltipTime_) {
-        tooltipShow_ = false;
-        tooltipBack_->StopAnimation().Animate(kTooltipFadeOut, Anim::Opacity(0));
-        tooltipLabel_->StopAnimation().Animate(kTooltipFadeOut, Anim::Opacity(0));
-    }
+    tooltipBack().DisableClipping();
+    tooltipLabel().Style("w:100%;h:0.05sh;").DisableClipping();
 }
 
 GonfigInpunArea::GonfigInpunArea() : ButtonCanvas(0.195f, 0.095f, buttonStyle::darkBlue) {

@@ -6,8 +6,8 @@
 
 #include "game_ui/legacy/button_canvas.h"
 #include "game_ui/stack/screen.h"
+#include "game_ui/widgets/tooltip_slider.h"
 #include "rules/cards/card_config.h"
-#include "ui/widgets/slider.h"
 
 namespace YarroSDK::UI {
 class Label;
@@ -59,31 +59,20 @@ private:
     Ref<LabelButton> buttonAccept_;
 };
 
-/// A slider of whole steps with a tooltip over its runner that shows the value as the player reads it, and
-/// fades a moment after the last change.
-class ConfigSlider final : public ShortSlider {
+/// A tooltip slider whose tooltip shows the value as the player reads it.
+class ConfigSlider final : public TooltipSlider {
 public:
     using Formatter = std::function<std::string(std::int16_t)>;
 
     /// A range given backwards is turned round.
     ConfigSlider(std::int16_t min, std::int16_t max, std::int16_t current, Formatter formatter);
 
-    void Update() override;
     std::string formatedValue() const { return formatter_(value()); }
-    bool tooltipShown() const { return tooltipShow_; }
-    TexturedRect& tooltipBack() const { return *tooltipBack_; }
-
-    /// Seconds from the last change to the tooltip's fading.
-    static constexpr float kTooltipSeconds = 0.8f;
 
 private:
-    void ValueChanged(std::int16_t newValue) override;
+    std::string TooltipText() const override { return formatedValue(); }
 
     Formatter formatter_;
-    Ref<TexturedRect> tooltipBack_;
-    Ref<Label> tooltipLabel_;
-    bool tooltipShow_ = false;
-    double hideTooltipTime_ = 0;
 };
 
 /// The box beside a slider that shows its value. It takes no input.

@@ -1,11 +1,11 @@
-#include "screens/race/result/racer_name.h"
+#include "game_ui/widgets/racer_name.h"
 
 #include "commands/clans/clan_data.h"
 #include "core/text.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
 
-namespace Tavro::UI::Race::Result {
+namespace Tavro::UI {
 namespace {
 
 constexpr Rgba kClanColor(1, 0, 1, 1);
@@ -58,4 +58,4 @@ void ShowClan(Label& label, const std::optional<ClanTitleInfo>& clan) {
     }
 }
 
-}  // namespace Tavro::UI::Race::Result
+}  // namespace Tavro::UI

@@ -18,7 +18,7 @@ class Label;
 
 // A racer's name and clan are what a player wrote: they are shown literally, and cut only between
 // characters.
-namespace Tavro::UI::Race::Result {
+namespace Tavro::UI {
 
 /// What ends a name that was cut.
 inline constexpr std::string_view kCutMark = "..";
@@ -34,4 +34,4 @@ std::string ShortenName(std::string_view name, std::size_t longest);
 /// "[clan]" in magenta, or the no-clan text in grey.
 void ShowClan(Label& label, const std::optional<ClanTitleInfo>& clan);
 
-}  // namespace Tavro::UI::Race::Result
+}  // namespace Tavro::UI
