@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 #include "tests/ui/support/ui_test.h"
+#include "ui/cashed_object.h"
 #include "ui/element_behaviour.h"
 #include "ui/element_pool.h"
 #include "ui/sprites/textured_rect.h"
@@ -221,8 +222,26 @@ TEST_F(Pools, LeaveAloneWhatOthersStillUse) {
     const Ref<Engine::Mesh> shared = Make<Engine::Mesh>();
     shared->Edit().AddQuad({0, 0}, {1, 1});
     Add<MeshElement>({}, shared, true)->SetMesh(shared, true).Remove();
+    Add<MeshElement>({}, shared, true)->SetMesh(Make<Engine::Mesh>(), false).Remove();
     EXPECT_NE(&Add<MeshElement>({})->mesh(), shared.get());
     EXPECT_TRUE(shared->drawable());
+    EXPECT_FALSE(shared->removed());
+}
+
+TEST_F(Pools, LeaveADetachedObjectWhereItIs) {
+    const Ref<TexturedRect> leaving = Add<TexturedRect>({"", "l:10px;t:10px;"}, Sprites()["disc"]);
+    Step();
+    const Ref<Engine::Node> node = leaving->gameObject();
+    leaving->cashedObject().DetachObject();
+    const std::size_t spares = ElementPool::spareObjects();
+    leaving->Remove();
+
+    EXPECT_EQ(ElementPool::spareObjects(), spares);
+    EXPECT_NE(&Add<TexturedRect>({})->gameObject(), node.get());
+    EXPECT_FALSE(node->removed());
+    EXPECT_TRUE(node->activeSelf());
+    EXPECT_EQ(Vector2(node->position()), Vector2(10, 10));
+    node->Remove();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tests/ui/support/ui_test.h"
 #include "ui/input/finger_touch_state.h"
 #include "ui/input/focus_element.h"
+#include "ui/widgets/scrolling_zone.h"
 
 namespace YarroSDK::UI {
 namespace {
@@ -124,6 +125,26 @@ TEST_F(Touches, EndWithoutATapWhenTheLiftIsMissed) {
     Step();
     EXPECT_EQ(Heard(), "lost ");
     EXPECT_EQ(Tapped({50, 50}), "tap ended ");
+}
+
+TEST_F(Touches, LeaveNoScrollingZoneHeldByAFingerThatWasLost) {
+    const Ref<ScrollingZoneVertical> zone = Add<ScrollingZoneVertical>({"", "size:400px;"});
+    zone->SetScrollingZoneSize(1000).Add<Rect>({"", "size:100%,1000px;"});
+    Press({200, 380});
+    MoveTo({200, 340});
+    MoveTo({200, 300});
+    Make<GUI>("race")->Remove();
+    Lift({200, 300});
+    gui().Activation();
+    Step();
+    // Lost in mid-flight, it leaves the list where it was, without a glide.
+    const float left = zone->scrollOffset();
+    EXPECT_EQ(left, 40);
+    RunFor(1);
+    EXPECT_EQ(zone->scrollOffset(), left);
+
+    Drag({200, 380}, {200, 180});
+    EXPECT_EQ(zone->scrollOffset(), left + 180);
 }
 
 TEST_F(Touches, EndWithoutATapWhenAHandlerThrowsAsTheyLift) {

@@ -44,8 +44,10 @@ void Element::Update() {
     if (animation_) {
         AdvanceAnimation(Engine::Time::deltaTime());
     }
-    // A child that removes itself has no next sibling, so the later ones wait for the next frame.
+    // A child that removes itself has no next sibling, so the later ones wait for the next frame. Elements
+    // lie far apart in memory, so the next one is fetched while this one updates; its address may yet change.
     for (Element* child = firstChild_; child; child = child->next_) {
+        __builtin_prefetch(child->next_);
         child->Update();
     }
 }
