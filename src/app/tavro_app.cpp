@@ -2,6 +2,7 @@
 
 #include "app/init_env.h"
 #include "app/screen_dialogs.h"
+#include "app/startup_steps.h"
 #include "engine/log.h"
 #include "framework/dev_tools.h"
 #include "game/game.h"
@@ -38,6 +39,7 @@ TavroApp::TavroApp(Engine::Runtime& runtime, ServerAddress server) : sdk_(runtim
 }
 
 TavroApp::~TavroApp() {
+    Game_Initer::ReleaseTutorial();
     lifetime_->Remove();
     dialogs_->Remove();
     InitEnv::onStartupEnvironmentRequest.Clear();
