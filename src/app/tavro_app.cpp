@@ -16,6 +16,7 @@
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "screens/race/race_gui.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/environment.h"
 
 namespace Tavro::App {
@@ -43,6 +44,7 @@ TavroApp::~TavroApp() {
     lifetime_->Remove();
     dialogs_->Remove();
     InitEnv::onStartupEnvironmentRequest.Clear();
+    Tutorial::TutorialManager::onStartupEnvironmentRequest.Clear();
     UI::Navigator::MakeHomeScreen = {};
     UI::Navigator::OpenExitWindow = {};
     RaceEnv::makeGui = nullptr;

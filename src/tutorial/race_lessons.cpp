@@ -75,7 +75,6 @@ void RaceLessons::LessonChanged(QuestState lesson) {
         hint_ = Make<TutorialHint>(target, 0.0f, width);
         hint_->SetZIndex(kHintZ);
         hint_->SetHintText(Localization::GetString(key), HintPosition::top);
-        hint_->SetOverlayType(HighlighterOverlay::onlySelection);
     };
     const auto finger = [&](Element& target) {
         actionIcon_ = target.Add<Action_Tap>({"actionTap", "center:0px;top:0.12sh;"});

@@ -19,9 +19,26 @@ class ActionIcon;
 class TutorialHint;
 }  // namespace Tavro::UI::Tutorial
 
+namespace YarroSDK {
+class Environment;
+}
+
 namespace Tavro::Tutorial {
 
 class TutorialManager;
+
+/// The end of start-up, as the tutorial sees it: a script may have the game start in an environment of its
+/// own instead of the hub. `app/` raises `TutorialManager::onStartupEnvironmentRequest` with it.
+class IStartupRequest {
+public:
+    /// Throws if an earlier handler has already done so. With `overrideReady`, the load screen waits for
+    /// `EnvironmentReady` instead of the environment's scene.
+    virtual void Override(Ref<Environment> environment, bool overrideReady) = 0;
+    virtual void EnvironmentReady() = 0;
+
+protected:
+    ~IStartupRequest() = default;
+};
 
 /// One lesson of the tutorial. It lives from its registration until its manager removes it, and shows at
 /// most one hint and one gesture icon at a time.
@@ -102,6 +119,8 @@ public:
     const std::vector<Ref<TutorialScript>>& activeScripts() const { return activeScripts_; }
 
     Signal<TutorialComplited&> onTutorialComplited;
+    /// Once, at the end of start-up.
+    static inline Signal<IStartupRequest&> onStartupEnvironmentRequest;
 
 private:
     void Created() override;

@@ -1,6 +1,5 @@
 #include "tutorial/scripts/first_steps.h"
 
-#include "app/init_env.h"
 #include "engine/log.h"
 #include "framework/localization.h"
 #include "framework/timer.h"
@@ -41,25 +40,25 @@ FirstLaunch::FirstLaunch() : FeatureScript(PlayerFlagFeature::gameFirstStart) {
 void FirstLaunch::BindEvents(GameState& gameState) {
     FeatureScript::BindEvents(gameState);
     Engine::Log::Debug(" BindEvents first race ");
-    App::InitEnv::onStartupEnvironmentRequest.Subscribe(this, &FirstLaunch::StartupEnvironmentRequest);
+    TutorialManager::onStartupEnvironmentRequest.Subscribe(this, &FirstLaunch::StartupEnvironmentRequest);
     Environment::onEnvironmentTransition.Subscribe(this, &FirstLaunch::EnvironmentTransition);
 }
 
 void FirstLaunch::UnbindEvents() {
     FeatureScript::UnbindEvents();
-    App::InitEnv::onStartupEnvironmentRequest.Unsubscribe(this, &FirstLaunch::StartupEnvironmentRequest);
+    TutorialManager::onStartupEnvironmentRequest.Unsubscribe(this, &FirstLaunch::StartupEnvironmentRequest);
     Environment::onEnvironmentTransition.Unsubscribe(this, &FirstLaunch::EnvironmentTransition);
 }
 
-void FirstLaunch::StartupEnvironmentRequest(App::StartEnvironmentRequest& request) {
+void FirstLaunch::StartupEnvironmentRequest(IStartupRequest& request) {
     Engine::Log::Debug(" ##StartupEnvironmentRequest first race ");
     const Ref<RaceEnv> race = TrainingRace();
     request.Override(race, true);
     Engine::Log::Debug("## StartupEnvironmentRequest ");
-    const Ref<App::StartEnvironmentRequest> held(request);
+    const Ref<IStartupRequest> held(request);
     race->onClaimReady.Subscribe(race, [held](MatchData& match) {
         Engine::Log::Debug("## Claim ready ");
-        match.onRaceStarted.Subscribe(held, [held](const RaceStarted&) { held->EnvironmentReady(); });
+        match.onRaceStarted.Subscribe(&match, [held](const RaceStarted&) { held->EnvironmentReady(); });
     });
 }
 
@@ -79,24 +78,25 @@ SelectFirestCar::SelectFirestCar() : FeatureScript(PlayerFlagFeature::gameSelect
 
 void SelectFirestCar::BindEvents(GameState& gameState) {
     FeatureScript::BindEvents(gameState);
-    App::InitEnv::onStartupEnvironmentRequest.Subscribe(this, &SelectFirestCar::StartupEnvironmentRequest);
+    TutorialManager::onStartupEnvironmentRequest.Subscribe(this, &SelectFirestCar::StartupEnvironmentRequest);
     Environment::onEnvironmentTransition.Subscribe(this, &SelectFirestCar::EnvironmentTransition);
 }
 
 void SelectFirestCar::UnbindEvents() {
     FeatureScript::UnbindEvents();
-    App::InitEnv::onStartupEnvironmentRequest.Unsubscribe(this, &SelectFirestCar::StartupEnvironmentRequest);
+    TutorialManager::onStartupEnvironmentRequest.Unsubscribe(this,
+                                                             &SelectFirestCar::StartupEnvironmentRequest);
     Environment::onEnvironmentTransition.Unsubscribe(this, &SelectFirestCar::EnvironmentTransition);
 }
 
-void SelectFirestCar::StartupEnvironmentRequest(App::StartEnvironmentRequest& request) {
+void SelectFirestCar::StartupEnvironmentRequest(IStartupRequest& request) {
     if (!playerFlags().GetFlag(PlayerFlagFeature::gameFirstStart)) {
         return;
     }
     const Ref<CarSelect> select = Make<CarSelect>(true);
     request.Override(select, true);
-    const Ref<App::StartEnvironmentRequest> held(request);
-    select->onReady.Subscribe(held, [held] { held->EnvironmentReady(); });
+    const Ref<IStartupRequest> held(request);
+    select->onReady.Subscribe(select, [held] { held->EnvironmentReady(); });
 }
 
 void SelectFirestCar::EnvironmentTransition(Environment_Transition& transition) {
@@ -112,10 +112,6 @@ FirstMmrRace::FirstMmrRace() : FeatureScript(PlayerFlagFeature::gameFirstMmrRace
 void FirstMmrRace::BindEvents(GameState& gameState) {
     FeatureScript::BindEvents(gameState);
     UI::ScreenManager::onScreenChanged.Subscribe(this, &FirstMmrRace::ScreenChanged);
-    // The hub may be up already, when the script comes in with the state.
-    if (UI::HomeScreen* home = UI::ScreenManager::Current<UI::HomeScreen>()) {
-        ShowOnHome(*home);
-    }
 }
 
 void FirstMmrRace::UnbindEvents() {

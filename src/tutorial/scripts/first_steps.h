@@ -5,9 +5,6 @@
 namespace YarroSDK {
 class Environment_Transition;
 }
-namespace Tavro::App {
-class StartEnvironmentRequest;
-}
 namespace Tavro::UI {
 struct ActiveScreenChanged;
 class HomeScreen;
@@ -26,7 +23,7 @@ public:
     void UnbindEvents() override;
 
 private:
-    void StartupEnvironmentRequest(App::StartEnvironmentRequest& request);
+    void StartupEnvironmentRequest(IStartupRequest& request);
     void EnvironmentTransition(Environment_Transition& transition);
 };
 
@@ -40,7 +37,7 @@ public:
     void UnbindEvents() override;
 
 private:
-    void StartupEnvironmentRequest(App::StartEnvironmentRequest& request);
+    void StartupEnvironmentRequest(IStartupRequest& request);
     void EnvironmentTransition(Environment_Transition& transition);
 };
 
