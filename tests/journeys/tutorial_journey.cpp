@@ -64,12 +64,6 @@ protected:
             if (Ended()) {
                 return true;
             }
-            if (++debugFrames_ % 120 == 0) {
-                const auto* text = dynamic_cast<const UI::Label*>(Find("hintText"));
-                fprintf(stderr, "state %d hint %s highlight %d\n",
-                        Client() && Client()->currentState() ? (int)Client()->currentState()->id : -1,
-                        text ? text->text().c_str() : "-", Find("tutorHighlight") != nullptr);
-            }
             UI::Element* throttle = Find("Throttke");
             if (Shows("tutorial.race.1st.start.throtle.tap") && throttle) {
                 PictureOnce("lesson-throttle");
@@ -93,6 +87,8 @@ protected:
             }
             return false;
         };
+        // The start waits for the lessons, so the start and the run are waited for apart.
+        WaitUntil([&] { return follow() || Driving(); }, "the start of the training race");
         WaitUntil(follow, "the end of the training race");
         LetGo();
     }
@@ -116,17 +112,20 @@ protected:
     void LeaveTheRace(std::string_view picture) {
         WaitFor("buttonNEXT");
         Picture(picture);
+        bool tapped = false;
         WaitUntil(
             [&] {
                 if (!Race()) {
                     return true;
                 }
-                if (Find("buttonNEXT")) {
-                    Tap("buttonNEXT");
+                if (UI::Element* next = Find("buttonNEXT"); next && !tapped) {
+                    tapped = true;
+                    Hands::Tap(*next);
                 }
                 return false;
             },
             "the way out of the race");
+        Picture(std::string(picture) + "-left");
     }
 
     void WaitForShowroom() {
@@ -163,13 +162,14 @@ protected:
     /// Throttle held from the start, a shift whenever the needle reaches the top of the gear.
     void DriveTheRatedRace() {
         Picture("rated-race");
+        WaitUntil([] { return Driving(); }, "the start of the rated race");
         const auto drive = [&] {
             if (Ended()) {
                 return true;
             }
             if (UI::Element* throttle = Find("Throttke"); throttle && Driving()) {
                 SetThrottle(*throttle, true);
-                if (Client()->player().physicView->shiftingPhase() >= ShiftingPhase::perfect) {
+                if (InTheGreen()) {
                     if (UI::Element* shifter = Find("Shifter")) {
                         Hands::Tap(*shifter);
                     }
@@ -181,10 +181,23 @@ protected:
         LetGo();
     }
 
+    /// Once the needle has come up from below the zone in this gear.
+    bool InTheGreen() {
+        const CarPhysicView& car = *Client()->player().physicView;
+        const int gear = car.gearIndex();
+        if (!car.started() || gear != Client()->playerControll.targetGear()) {
+            return false;
+        }
+        if (car.shiftingPhase() <= ShiftingPhase::early) {
+            risingIn_ = gear;
+        }
+        return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
+    }
+
     std::set<std::string> pictured_;
     bool throttleDown_ = false;
     bool nitroDown_ = false;
-    int debugFrames_ = 0;
+    int risingIn_ = 0;
 };
 
 TEST_F(TutorialJourney, ANewPlayerGoesFromTheTrainingRaceToTheFirstRatedRace) {

@@ -46,6 +46,7 @@ void FirstLaunch::BindEvents(GameState& gameState) {
 
 void FirstLaunch::UnbindEvents() {
     FeatureScript::UnbindEvents();
+    request_ = nullptr;
     TutorialManager::onStartupEnvironmentRequest.Unsubscribe(this, &FirstLaunch::StartupEnvironmentRequest);
     Environment::onEnvironmentTransition.Unsubscribe(this, &FirstLaunch::EnvironmentTransition);
 }
@@ -55,10 +56,14 @@ void FirstLaunch::StartupEnvironmentRequest(IStartupRequest& request) {
     const Ref<RaceEnv> race = TrainingRace();
     request.Override(race, true);
     Engine::Log::Debug("## StartupEnvironmentRequest ");
-    const Ref<IStartupRequest> held(request);
-    race->onClaimReady.Subscribe(race, [held](MatchData& match) {
+    request_ = Ref<IStartupRequest>(request);
+    race->onClaimReady.Subscribe(this, [this](MatchData& match) {
         Engine::Log::Debug("## Claim ready ");
-        match.onRaceStarted.Subscribe(&match, [held](const RaceStarted&) { held->EnvironmentReady(); });
+        match.onRaceStarted.Subscribe(this, [this](const RaceStarted&) {
+            if (const Ref<IStartupRequest> request = std::exchange(request_, {})) {
+                request->EnvironmentReady();
+            }
+        });
     });
 }
 
@@ -84,6 +89,7 @@ void SelectFirestCar::BindEvents(GameState& gameState) {
 
 void SelectFirestCar::UnbindEvents() {
     FeatureScript::UnbindEvents();
+    request_ = nullptr;
     TutorialManager::onStartupEnvironmentRequest.Unsubscribe(this,
                                                              &SelectFirestCar::StartupEnvironmentRequest);
     Environment::onEnvironmentTransition.Unsubscribe(this, &SelectFirestCar::EnvironmentTransition);
@@ -95,8 +101,12 @@ void SelectFirestCar::StartupEnvironmentRequest(IStartupRequest& request) {
     }
     const Ref<CarSelect> select = Make<CarSelect>(true);
     request.Override(select, true);
-    const Ref<IStartupRequest> held(request);
-    select->onReady.Subscribe(select, [held] { held->EnvironmentReady(); });
+    request_ = Ref<IStartupRequest>(request);
+    select->onReady.Subscribe(this, [this] {
+        if (const Ref<IStartupRequest> request = std::exchange(request_, {})) {
+            request->EnvironmentReady();
+        }
+    });
 }
 
 void SelectFirestCar::EnvironmentTransition(Environment_Transition& transition) {

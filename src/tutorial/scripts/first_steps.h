@@ -25,6 +25,9 @@ public:
 private:
     void StartupEnvironmentRequest(IStartupRequest& request);
     void EnvironmentTransition(Environment_Transition& transition);
+
+    /// Until the environment that it was answered with is ready.
+    Ref<IStartupRequest> request_;
 };
 
 /// After the training race, and at every start until a car has been taken, the game goes to the choice of
@@ -39,6 +42,9 @@ public:
 private:
     void StartupEnvironmentRequest(IStartupRequest& request);
     void EnvironmentTransition(Environment_Transition& transition);
+
+    /// Until the environment that it was answered with is ready.
+    Ref<IStartupRequest> request_;
 };
 
 /// Points at the hub's race button, and turns its next tap into the scripted first rated race.
