@@ -8,9 +8,11 @@
 #include "game/player/player_state.h"
 #include "race/client/car_physic_view.h"
 #include "race/client/race_client.h"
+#include "race/match/match_kinds.h"
 #include "race/race_env.h"
 #include "tests/journeys/support/journey.h"
 #include "tutorial/car_select.h"
+#include "tutorial/overlays/tutorial_hint.h"
 #include "tutorial/scripts/first_steps.h"
 #include "ui/element.h"
 #include "ui/text/label.h"
@@ -111,21 +113,11 @@ protected:
     /// The result's next buttons, until the race has gone.
     void LeaveTheRace(std::string_view picture) {
         WaitFor("buttonNEXT");
+        // Until its row of figures has come in, the button does not answer.
+        Pass(1);
         Picture(picture);
-        bool tapped = false;
-        WaitUntil(
-            [&] {
-                if (!Race()) {
-                    return true;
-                }
-                if (UI::Element* next = Find("buttonNEXT"); next && !tapped) {
-                    tapped = true;
-                    Hands::Tap(*next);
-                }
-                return false;
-            },
-            "the way out of the race");
-        Picture(std::string(picture) + "-left");
+        Tap("buttonNEXT");
+        WaitUntil([] { return !Race(); }, "the way out of the race");
     }
 
     void WaitForShowroom() {
@@ -221,6 +213,52 @@ TEST_F(TutorialJourney, ANewPlayerGoesFromTheTrainingRaceToTheFirstRatedRace) {
     EXPECT_TRUE(Knows(gameFirstMmrRace));
     EXPECT_FALSE(Find("tutorHighlight"));
     Picture("hub-after");
+}
+
+TEST_F(TutorialJourney, ARestartedGameGoesOnFromTheStepItWasAt) {
+    Launch(players::Newcomer());
+    Tap("acceptButton");
+    WaitForTrainingRace();
+    FollowTheLessons();
+    LeaveTheRace("restart-training-result");
+
+    WaitForShowroom();
+    Restart();
+    WaitForShowroom();
+    Picture("restart-showroom");
+    ChooseTheSecondCar();
+
+    WaitForHome();
+    Restart();
+    TapTheGuidedRaceButton();
+    DriveTheRatedRace();
+    LeaveTheRace("restart-rated-result");
+    WaitForHome();
+    EXPECT_TRUE(Knows(gameFirstMmrRace));
+
+    Restart();
+    WaitForHome();
+    Pass(Tutorial::FirstMmrRace::kFirstShowDelay + 0.5);
+    EXPECT_FALSE(Find("tutorHighlight"));
+}
+
+TEST_F(TutorialJourney, TheSkipLinkEndsTheGuidedRace) {
+    Launch(players::Newcomer().Knowing({gameFirstStart, gameSelectCar}).Driving(CarPrefabID::Mazda3));
+    Tap("acceptButton");
+    WaitForHome();
+    WaitFor("tutorHighlight");
+    Pass(Tutorial::FirstMmrRace::kFirstShowDelay + 0.5);
+    const Vector2 link = MiddleOf(WaitFor("skipTutorial"));
+    Press(link);
+    Pass(UI::Tutorial::SkipTutorialLink::kHoldTime / 2);
+    Picture("skip-held");
+    Pass(UI::Tutorial::SkipTutorialLink::kHoldTime / 2 + 0.2);
+    Lift(link);
+    WaitUntil([] { return Knows(gameFirstMmrRace) && !Find("tutorHighlight"); }, "the tutorial to end");
+    Picture("skipped");
+    Tap("RaceButton");
+    WaitUntil([] { return Race() != nullptr; }, "an ordinary rated race");
+    EXPECT_EQ(dynamic_cast<const ScriptedMatch*>(&Race()->matchData()), nullptr);
 }
 
 }  // namespace

@@ -6,16 +6,19 @@
 #include "game/player/flags.h"
 #include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/indicators/load_screen.h"
+#include "game_ui/stack/home_gui.h"
 #include "game_ui/stack/screen_manager.h"
 #include "race/match/match_data.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
+#include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "tutorial/car_select.h"
 #include "tutorial/overlays/dialogues.h"
 #include "tutorial/overlays/tutorial_hint.h"
 #include "tutorial/race_lessons.h"
 #include "ui/environment.h"
+#include "ui/gui.h"
 
 namespace Tavro::Tutorial {
 namespace {
@@ -144,7 +147,10 @@ void FirstMmrRace::ScreenChanged(const UI::ActiveScreenChanged& change) {
 
 void FirstMmrRace::ShowOnHome(UI::HomeScreen& home) {
     ClearHint();
-    if (!playerFlags().GetFlag(PlayerFlagFeature::gameSelectCar) || !home.raceButton()) {
+    // The hint covers the active interface, which is another environment's while a race is on its way.
+    const UI::GUI* active = UI::GUI::active();
+    const bool homeIsActive = active && dynamic_cast<const HomeEnvironment*>(active->environment());
+    if (!playerFlags().GetFlag(PlayerFlagFeature::gameSelectCar) || !home.raceButton() || !homeIsActive) {
         return;
     }
     homeScreen_ = home;
