@@ -159,6 +159,9 @@ void CarSelectGUI::TakeSelectedCar() {
     const Ref<TakeFirstCar> command = Send<TakeFirstCar>(carsEnv_->activeCar.value()->prefab.prefabID);
     command->onSuccess = {this, &CarSelectGUI::CarTaken};
     command->onFailure = {this, &CarSelectGUI::CarRefused};
+    // A command that the server could not run is undone without an answer; the choice comes back as after
+    // a refusal.
+    command->onUndo.Subscribe(this, [this] { CarRefused("notAllowed"); });
 }
 
 void CarSelectGUI::CarTaken() {
@@ -181,6 +184,9 @@ void CarSelectGUI::CarRefused(const std::string& error) {
     }
     // Any other refusal gives the choice back, or the take button would stay hidden for good.
     Engine::Log::Debug("The first car was refused: " + error);
+    if (!requestSended_) {
+        return;
+    }
     swipeHolder_->Show();
     requestSended_ = false;
     takeButton_->Appear();

@@ -242,6 +242,24 @@ TEST_F(TutorialJourney, ARestartedGameGoesOnFromTheStepItWasAt) {
     EXPECT_FALSE(Find("tutorHighlight"));
 }
 
+TEST_F(TutorialJourney, AnUnexpectedRefusalOfTheFirstCarGivesTheChoiceBack) {
+    Launch(players::Newcomer().Knowing({gameFirstStart}));
+    Tap("acceptButton");
+    WaitForShowroom();
+    Tap("dialogueNext");
+    server().RefuseNext("tutorial.cars.takeFirst");
+    Tap("takeButton");
+    Pass(1);
+    ExpectReport("BackFail/tutorial.cars.takeFirst");
+    ExpectReport("execute failed tutorial.cars.takeFirst");
+    WaitFor("takeButton");
+    EXPECT_FALSE(Knows(gameSelectCar));
+    Picture("showroom-refused");
+    Tap("takeButton");
+    WaitFor("dialogueNext");
+    EXPECT_TRUE(Knows(gameSelectCar));
+}
+
 TEST_F(TutorialJourney, TheSkipLinkEndsTheGuidedRace) {
     Launch(players::Newcomer().Knowing({gameFirstStart, gameSelectCar}).Driving(CarPrefabID::Mazda3));
     Tap("acceptButton");
