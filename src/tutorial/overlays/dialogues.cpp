@@ -111,6 +111,7 @@ ActionIcon::ActionIcon() {
     icon_ = Add<TexturedRect>({"finger", "left:-0.0638sh;top:-0.0703sh;"},
                               TutorialSprite("tutorial.action.hold"));
     icon_->IgnoreEvents();
+    icon_->SetOuter();
 }
 
 Action_Tap::Action_Tap() {

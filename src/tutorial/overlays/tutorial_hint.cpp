@@ -36,6 +36,8 @@ Atlas& TutorialAtlas() {
 Arrow::Arrow() {
     Style("width:0px;height:0px;");
     picture_ = Add<TexturedRect>({"picture", "center:0px;middle:0px;"}, TutorialAtlas()["tutorial.arrow"]);
+    picture_->SetOuter();
+    picture_->IgnoreEvents();
 }
 
 void Arrow::Update() {
