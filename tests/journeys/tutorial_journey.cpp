@@ -10,6 +10,7 @@
 #include "race/client/race_client.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
+#include "server/race/race_server.h"
 #include "tests/journeys/support/journey.h"
 #include "tutorial/car_select.h"
 #include "tutorial/overlays/tutorial_hint.h"
@@ -240,6 +241,24 @@ TEST_F(TutorialJourney, ARestartedGameGoesOnFromTheStepItWasAt) {
     WaitForHome();
     Pass(Tutorial::FirstMmrRace::kFirstShowDelay + 0.5);
     EXPECT_FALSE(Find("tutorHighlight"));
+}
+
+TEST_F(TutorialJourney, AnInterruptedTrainingRaceStartsAgain) {
+    Launch(players::Newcomer());
+    Tap("acceptButton");
+    WaitForTrainingRace();
+    const RaceEnv* first = Race();
+    server().races().SetLinkFaults({.loss = 1});
+    WaitFor("interruptButton");
+    Tap("interruptButton");
+    server().races().SetLinkFaults({});
+    WaitUntil([&] { return Race() && Race() != first && Client() && Uncovered(); },
+              "the training race again");
+    EXPECT_FALSE(Knows(gameFirstStart));
+    Picture("training-race-again");
+    FollowTheLessons();
+    LeaveTheRace("training-again-result");
+    WaitForShowroom();
 }
 
 TEST_F(TutorialJourney, AnUnexpectedRefusalOfTheFirstCarGivesTheChoiceBack) {
