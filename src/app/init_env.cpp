@@ -118,6 +118,8 @@ void InitEnv::InitComplited() {
 
     const Ref<StartEnvironmentRequest> request = Make<StartEnvironmentRequest>();
     EvensManager::Execute(onStartupEnvironmentRequest, *request, "StartupEnvRequest");
+    EvensManager::Execute<Tutorial::IStartupRequest&>(Tutorial::TutorialManager::onStartupEnvironmentRequest,
+                                                      *request, "StartupEnvRequest");
     UI::SoundManager::ReleaseSharedListener();
 
     const Ref<Environment> next = request->environment() ? request->environment() : Make<HomeEnvironment>();

@@ -5,6 +5,7 @@
 
 #include "app/app_options.h"
 #include "framework/event.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/environment.h"
 
 namespace Tavro::UI::Load {
@@ -48,12 +49,10 @@ private:
 };
 
 /// Lets the tutorial start the game in an environment of its own in place of the home environment.
-class StartEnvironmentRequest final : public Object, public Event {
+class StartEnvironmentRequest final : public Object, public Event, public Tutorial::IStartupRequest {
 public:
-    /// Throws if an earlier handler has already done so. With `overrideReady`, the load screen waits for
-    /// `EnvironmentReady` instead of the environment's scene.
-    void Override(Ref<Environment> environment, bool overrideReady);
-    void EnvironmentReady();
+    void Override(Ref<Environment> environment, bool overrideReady) override;
+    void EnvironmentReady() override;
 
     bool environmentOverrided() const { return static_cast<bool>(environment_); }
     const Ref<Environment>& environment() const { return environment_; }

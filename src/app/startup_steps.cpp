@@ -23,6 +23,7 @@
 #include "race/cards/cards.h"
 #include "race/cars/car.h"
 #include "screens/common/privacy_agreement_window.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/audio/music_manager.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/gui.h"
@@ -124,11 +125,33 @@ void CharedComponent_Initer::Start() {
     Complite();
 }
 
+namespace {
+
+Ref<Tutorial::TutorialManager> tutorialManager;
+
+}  // namespace
+
 void Game_Initer::Start() {
     Cards::AppStarted();
     Car::AppStarted();
     Game::Init();
+    Game::state().OnPlayerReady.Subscribe(env().settings().owner, [](PlayerState&) {
+        if (!tutorialManager) {
+            tutorialManager = Make<Tutorial::TutorialManager>(Game::state());
+        }
+    });
     Complite();
+}
+
+Tutorial::TutorialManager* Game_Initer::tutorial() {
+    return tutorialManager.get();
+}
+
+void Game_Initer::ReleaseTutorial() {
+    if (const Ref<Tutorial::TutorialManager> manager = std::exchange(tutorialManager, {})) {
+        manager->Shutdown();
+        manager->Remove();
+    }
 }
 
 void Agreements_Initer::Start() {

@@ -10,6 +10,10 @@ class Atlas;
 }
 
 // The steps of start-up before the server is reached, in the order in which they run.
+namespace Tavro::Tutorial {
+class TutorialManager;
+}
+
 namespace Tavro::App {
 
 /// Loads an atlas of the interface in a later frame. One that is not among the assets is reported and stands
@@ -65,12 +69,18 @@ public:
     std::string Describe() const override { return "CharedComponent_Initer"; }
 };
 
-/// The client's own catalogues, then the game's root with the preferences.
+/// The client's own catalogues, then the game's root with the preferences. The tutorial is made with the
+/// first full state, before anything else hears of the player.
 class Game_Initer final : public Initializer {
 public:
     using Initializer::Initializer;
     void Start() override;
     std::string Describe() const override { return "Game_Initer"; }
+
+    /// Null before the first full state, and after `ReleaseTutorial`.
+    static Tutorial::TutorialManager* tutorial();
+    /// Unbinds the tutorial's scripts, at the end of the game.
+    static void ReleaseTutorial();
 };
 
 /// Waits until the player has accepted the current privacy agreement, which is asked only once.

@@ -2,6 +2,7 @@
 
 #include "app/init_env.h"
 #include "app/screen_dialogs.h"
+#include "app/startup_steps.h"
 #include "commands/store_commands.h"
 #include "engine/log.h"
 #include "framework/dev_tools.h"
@@ -18,6 +19,7 @@
 #include "screens/race/race_gui.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/shop/shop_section.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/environment.h"
 
 namespace Tavro::App {
@@ -41,9 +43,11 @@ TavroApp::TavroApp(Engine::Runtime& runtime, ServerAddress server) : sdk_(runtim
 }
 
 TavroApp::~TavroApp() {
+    Game_Initer::ReleaseTutorial();
     lifetime_->Remove();
     dialogs_->Remove();
     InitEnv::onStartupEnvironmentRequest.Clear();
+    Tutorial::TutorialManager::onStartupEnvironmentRequest.Clear();
     UI::Navigator::MakeHomeScreen = {};
     UI::Navigator::OpenExitWindow = {};
     RaceEnv::makeGui = nullptr;

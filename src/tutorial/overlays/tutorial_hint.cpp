@@ -1,0 +1,209 @@
+#include "tutorial/overlays/tutorial_hint.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "commands/player_commands.h"
+#include "core/enum_names.h"
+#include "core/numbers.h"
+#include "engine/time.h"
+#include "ui/anim/key_frames.h"
+#include "ui/gui.h"
+#include "ui/sprites/atlas.h"
+#include "ui/sprites/sliced_images.h"
+#include "ui/sprites/textured_rect.h"
+#include "ui/text/font.h"
+#include "ui/text/label.h"
+
+namespace Tavro::UI::Tutorial {
+namespace {
+
+constexpr float kBubbleHeight = 0.1694f;
+constexpr float kEdge = 0.03f;
+constexpr float kBobSpeed = 3;
+constexpr float kBobHeight = 0.01f;
+constexpr float kFadeTime = 0.2f;
+const Rgba kStdColor{0.6f, 0.6f, 0.6f, 1};
+const Rgba kPressedColor{0.7f, 0.7f, 0.7f, 1};
+const Rgba kWarningColor{1, 0.4f, 0.4f, 1};
+
+Atlas& TutorialAtlas() {
+    return Atlas::Get("tutorial");
+}
+
+}  // namespace
+
+Arrow::Arrow() {
+    Style("width:0px;height:0px;");
+    picture_ = Add<TexturedRect>({"picture", "center:0px;middle:0px;"}, TutorialAtlas()["tutorial.arrow"]);
+    picture_->SetOuter();
+    picture_->IgnoreEvents();
+}
+
+void Arrow::Update() {
+    Rect::Update();
+    time_ += kBobSpeed * Engine::Time::deltaTime();
+    if (picture_.inPlay()) {
+        picture_->Middle(ScreenHeight(std::cos(time_) * kBobHeight));
+    }
+}
+
+SkipTutorialLink::SkipTutorialLink(Align align) {
+    SetName("skipTutorial");
+    Style("height:0.06sh;width:0.5sh;bottom:0.05sh;");
+    align == Align::Right ? Right(ScreenHeight(0.05f)) : Left(ScreenHeight(0.05f));
+    underline_ = Add<TexturedRect>({"underline", "width:0%;height:0.014sh;center:0px;bottom:0px;"},
+                                   TutorialAtlas()["tutorial.underline"]);
+    underline_->SetColor(WithAlpha(kStdColor, 0));
+    text_ = Add<Label>({"text", "top:0.011sh;"}, ScreenHeight(0.04f), TextAlign::left, TextVAlign::top);
+    text_->SetAutosize(false).SetTextAreaSize(2048);
+    text_->SetTextByID("tutorial.skip", true);
+    text_->SetColor(kStdColor);
+    text_->IgnoreEvents();
+    Width(text_->calculatedSize().x);
+    OnFingerDown({this, [this](Element&, UIEvent&) { Press(); }});
+    OnFingerUp({this, [this](Element&, UIEvent&) { Release(); }});
+    OnFingerOut({this, [this](Element&, UIEvent&) { Release(); }});
+}
+
+void SkipTutorialLink::Press() {
+    hover_ = true;
+    pressProgress_ = 0;
+    underline_->Width(Percent(0));
+    underline_->Animate(kFadeTime, Anim::Opacity(1));
+    text_->SetColor(kPressedColor);
+}
+
+void SkipTutorialLink::Release() {
+    if (!std::exchange(hover_, false)) {
+        return;
+    }
+    underline_->Animate(kFadeTime, Anim::Opacity(0));
+    text_->SetColor(kStdColor);
+}
+
+void SkipTutorialLink::Update() {
+    Rect::Update();
+    if (!hover_ || removed()) {
+        return;
+    }
+    pressProgress_ += Engine::Time::deltaTime() / kHoldTime;
+    if (pressProgress_ >= 1) {
+        pressProgress_ = 1;
+        if (!std::exchange(skiped_, true)) {
+            Send<SkipTutorial>();
+        }
+    }
+    underline_->Width(Percent(pressProgress_ * 100));
+    underline_->SetColor(Lerp(kPressedColor, kWarningColor, pressProgress_));
+}
+
+TutorialHint::TutorialHint(Element& target, float paddingSH, float textWidth)
+    : ElementHighliter(target), textWidth_(textWidth) {
+    SetSprite(TutorialAtlas()["tutorial.highlight.soft"], Unit(61), ScreenHeight(0.22592f),
+              ScreenHeight(paddingSH + 0.03f));
+    SetColor(Rgba(1, 1, 1, 0.7f));
+    CreateComponents();
+    meshRebuilded.Subscribe(this, &TutorialHint::UpdateHintPosition);
+}
+
+void TutorialHint::CreateComponents() {
+    hintBack_ = Add<Panel>({"hintBack", "height:0.1694sh;"}, ScreenHeight(0.0324f),
+                           TutorialAtlas()["hint.back"], Unit(35));
+    hintBack_->Width(ScreenHeight(textWidth_));
+    hintText_ = hintBack_->Add<Label>(
+        {"hintText", "width:100%;height:100%;pixel-correction:0,0.035,0,0.035#sh;"}, Font::Get("Roboto"),
+        ScreenHeight(0.031f), TextAlign::center, TextVAlign::middle);
+    hintText_->SDF_Effect_Stroke(Rgba(0, 0, 0, 1), 0.7f, 0.95f);
+    arrow_ = Add<Arrow>({"arrow", ""});
+}
+
+TutorialHint& TutorialHint::SetHintText(std::string_view text) {
+    if (hintText_) {
+        hintText_->SetText(text);
+    }
+    return *this;
+}
+
+TutorialHint& TutorialHint::SetHintText(std::string_view text, HintPosition position) {
+    hintPosition_ = position;
+    SetHintText(text);
+    UpdateHintPosition();
+    return *this;
+}
+
+TutorialHint& TutorialHint::SetOverlayType(HighlighterOverlay type) {
+    ElementHighliter::SetOverlayType(type);
+    const bool shown = type == HighlighterOverlay::visible;
+    for (Element* part : {static_cast<Element*>(hintBack_.get()), static_cast<Element*>(arrow_.get()),
+                          static_cast<Element*>(skipButton_.get())}) {
+        if (part) {
+            part->SetVisible(shown);
+        }
+    }
+    return *this;
+}
+
+void TutorialHint::CreateSkipButton(SkipTutorialLink::Align align) {
+    skipButton_ = Add<SkipTutorialLink>({"skipTutorial", ""}, align);
+    skipButton_->SetVisible(overlayType() == HighlighterOverlay::visible);
+}
+
+void TutorialHint::RemoveHint() {
+    Release(arrow_);
+    Release(hintBack_);
+    hintText_ = nullptr;
+}
+
+void TutorialHint::UpdateHintPosition() {
+    const float sh = GUI::screenHeight();
+    const float sw = GUI::screenWidth();
+    const Element* target = this->target();
+    if (!target) {
+        return;
+    }
+    const Vector2 at = target->v2Position();
+    const Vector2 size = target->v2Size();
+    const float cx = at.x + size.x / 2;
+    const float cy = at.y + size.y / 2;
+    const float half = textWidth_ * sh / 2;
+    float c = cx;
+    switch (hintPosition_) {
+        case HintPosition::top:
+            if (arrow_) {
+                arrow_->Left(Unit(cx)).Top(Unit(at.y - kEdge * sh)).SetRotation(0);
+            }
+            if (c + half > sw - kEdge * sh) {
+                c = sw - kEdge * sh - half;
+            }
+            if (c - half < kEdge * sh) {
+                c = kEdge * sh + half;
+            }
+            if (hintBack_) {
+                hintBack_->Left(Unit(c - half)).Top(Unit(at.y - 0.06f * sh - kBubbleHeight * sh));
+            }
+            break;
+        case HintPosition::bottom:
+            if (arrow_) {
+                arrow_->Left(Unit(cx)).Top(Unit(at.y + size.y + kEdge * sh)).SetRotation(180);
+            }
+            if (c + half > sw - kEdge * sh) {
+                c = sw - kEdge * sh - half;
+            }
+            if (hintBack_) {
+                hintBack_->Left(Unit(c - half)).Top(Unit(at.y + size.y + 0.06f * sh));
+            }
+            break;
+        case HintPosition::left:
+            if (hintBack_) {
+                hintBack_->Right(Unit(sw - at.x + 0.12f * sh)).Top(Unit(cy - 0.5f * kBubbleHeight * sh));
+            }
+            if (arrow_) {
+                arrow_->Right(Unit(sw - at.x + 0.09f * sh)).Top(Unit(cy)).SetRotation(-90);
+            }
+            break;
+        default: throw std::invalid_argument("Not implement text position " + EnumName(hintPosition_));
+    }
+}
+
+}  // namespace Tavro::UI::Tutorial

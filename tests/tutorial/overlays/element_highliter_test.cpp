@@ -1,0 +1,68 @@
+#include "tutorial/overlays/element_highliter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh.h"
+#include "tests/ui/support/ui_test.h"
+#include "ui/gui.h"
+
+namespace Tavro::UI::Tutorial {
+namespace {
+
+class ElementHighliterTest : public YarroSDK::UI::UiTest {
+protected:
+    void SetUp() override {
+        target_ = Add({"target", "left:0.5sh;top:0.3sh;width:0.2sh;height:0.1sh;"});
+        highlighter_ = Make<ElementHighliter>(*target_);
+        highlighter_->SetBorderSize(ScreenHeight(0.22592f), ScreenHeight(0.03f));
+        Step();
+    }
+
+    Ref<YarroSDK::UI::Rect> target_;
+    Ref<ElementHighliter> highlighter_;
+};
+
+TEST_F(ElementHighliterTest, TheHoleIsTheTargetInsetByThePaddingWithTheBandBeyondIt) {
+    const float sh = GUI::screenHeight();
+    const ElementHighliter::LayoutData layout = highlighter_->GetLayout();
+    EXPECT_NEAR(layout.rightInner - layout.leftInner, 0.14f * sh, 0.5f);
+    EXPECT_NEAR(layout.bottomInner - layout.topInner, 0.04f * sh, 0.5f);
+    EXPECT_NEAR(layout.leftInner - layout.leftOuter, 0.22592f * sh, 0.5f);
+    EXPECT_NEAR(layout.bottomOuter - layout.bottomInner, 0.22592f * sh, 0.5f);
+    // Twenty-four cells of two triangles: the centre one is left open.
+    EXPECT_EQ(highlighter_->mesh().Edit().indices.size(), 144u);
+    EXPECT_EQ(highlighter_->mesh().Edit().positions.size(), 36u);
+}
+
+TEST_F(ElementHighliterTest, TheHoleFollowsATargetThatMoves) {
+    int rebuilds = 0;
+    highlighter_->meshRebuilded.Subscribe(target_, [&] { ++rebuilds; });
+    const float before = highlighter_->GetLayout().leftInner;
+    target_->Left(ScreenHeight(0.7f));
+    Step();
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_NEAR(highlighter_->GetLayout().leftInner - before, 0.2f * GUI::screenHeight(), 0.5f);
+    Step();
+    EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(ElementHighliterTest, OnlyTheTargetTakesTouchesUnlessTheOverlayIsTransparent) {
+    const Vector2 onTarget = MiddleOf(*target_);
+    const Vector2 elsewhere{10, 10};
+    EXPECT_FALSE(highlighter_->TestPoint(onTarget));
+    EXPECT_TRUE(highlighter_->TestPoint(elsewhere));
+
+    highlighter_->SetOverlayType(HighlighterOverlay::transparent);
+    EXPECT_TRUE(highlighter_->TestPoint(onTarget));
+    EXPECT_EQ(highlighter_->color().a, 0);
+
+    highlighter_->SetOverlayType(HighlighterOverlay::onlySelection);
+    EXPECT_FALSE(highlighter_->TestPoint(onTarget));
+}
+
+TEST_F(ElementHighliterTest, SizesInAnyUnitButScreenHeightsAreRefused) {
+    EXPECT_THROW(highlighter_->SetBorderSize(Unit(20), ScreenHeight(0.03f)), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Tavro::UI::Tutorial
