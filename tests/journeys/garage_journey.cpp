@@ -23,6 +23,7 @@
 #include "screens/common/deck/deck_selector.h"
 #include "screens/common/deck/player_tuning_sections.h"
 #include "screens/common/deck/tuning_menu.h"
+#include "screens/garage/cars/car_selector.h"
 #include "screens/garage/collection/collection_cards.h"
 #include "screens/garage/collection/open_car_collection.h"
 #include "screens/garage/tuning/config/config_screens.h"
@@ -442,7 +443,15 @@ TEST_F(GarageJourney, CollectionOpensForKeysAndForAVideo) {
     const int keys = server().player().keys;
     GarageCollection& priced = *GarageCollections::All().at(0);
     ASSERT_GT(priced.KeysCount, 0);
-    UI::ScreenManager::TryPush<UI::OpenCarCollection>(priced);
+    // From the hub, through the car selection's class list and the class's collection banner.
+    Tap("buttonGarage");
+    WaitUntil([] { return UI::ScreenManager::Current<UI::CarSelector>(); }, "the car selection");
+    Tap(UI::ScreenManager::Current<UI::CarSelector>()->carClassMenu().button(
+        static_cast<int>(priced.CarClass)));
+    WaitFor("GarageCollectionBanner");
+    Pass(0.5);
+    Picture("car-selection-class");
+    Tap("GarageCollectionBanner");
     WaitFor("OpenButton");
     Pass(0.5);
     Picture("collection");

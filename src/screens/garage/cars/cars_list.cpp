@@ -15,6 +15,7 @@
 #include "game_ui/widgets/iconed_label.h"
 #include "game_ui/windows/window.h"
 #include "screens/garage/cars/car_skin_item.h"
+#include "screens/garage/collection/open_car_collection.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -104,9 +105,7 @@ void GarageCollectionBanner::UntakedCarsProcessing(const int& count) {
 }
 
 void GarageCollectionBanner::TapAction() {
-    if (ScreenManager::AllowChange() && openCollection) {
-        openCollection(*garageCollection_);
-    }
+    ScreenManager::TryPush<OpenCarCollection>(*garageCollection_);
 }
 
 void GarageCollectionBanner::Appear() {

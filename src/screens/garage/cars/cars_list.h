@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "game_ui/buttons/button_controller.h"
@@ -26,10 +25,6 @@ class IconedLabel;
 /// which decides about arena and price; with no car left to win it takes no taps.
 class GarageCollectionBanner final : public DefaultItemCanvas, public IInteractable {
 public:
-    /// Opens the collection's own screen. It is connected where that screen lives; unconnected, a tap does
-    /// nothing.
-    static inline std::function<void(GarageCollection&)> openCollection;
-
     explicit GarageCollectionBanner(GarageCollection& garageCollection);
 
     void TapAction();
