@@ -60,15 +60,15 @@ protected:
         for (const auto& style :
              {ButtonStyles::BlueButton, ButtonStyles::GreenButton, ButtonStyles::RedButton,
               ButtonStyles::OrangeButton, ButtonStyles::GrimGold}) {
-            Put<LabelButton>(column, 0.115f, "l:0sh;m:0sh;", style(), 0.04f, "button.shop", true);
+            Put<LabelButton>(column, 0.11f, "l:0sh;m:0sh;", style(), 0.04f, "button.shop", true);
         }
-        Put<LabelButton>(column, 0.115f, "l:0sh;m:0sh;", ButtonStyles::BlueButton(), 0.04f, "button.shop",
+        Put<LabelButton>(column, 0.11f, "l:0sh;m:0sh;", ButtonStyles::BlueButton(), 0.04f, "button.shop",
                          true)
             ->SetActive(false, false);
-        Put<IconedLabelButton>(column, 0.115f, "l:0sh;m:0sh;", ButtonStyles::GreenButton(),
+        Put<IconedLabelButton>(column, 0.11f, "l:0sh;m:0sh;", ButtonStyles::GreenButton(),
                                Atlas::Get("main")["icon.coin.gold"], 0.045f, "250");
-        Put<CommertialVideoButton>(column, 0.115f, "l:0sh;m:0sh;", ButtonStyles::GreenButton(), "Watch",
-                                   0.036f, 1);
+        Put<CommertialVideoButton>(column, 0.15f, "l:0sh;m:0sh;w:0.4sh;h:0.14sh;",
+                                   ButtonStyles::GreenButton(), "Watch", 0.036f, 1);
     }
 
     void AddHubButtons(Element& column) {

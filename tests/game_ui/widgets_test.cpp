@@ -1,10 +1,12 @@
 #include "engine/input/text_entry.h"
 #include "engine/input/virtual_input.h"
 #include "engine/particles/particle_system.h"
+#include "framework/localization.h"
 #include "game/player/consumables.h"
 #include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/effects/ui_particles.h"
+#include "game_ui/indicators/expire_timer.h"
 #include "game_ui/legacy/rect_button.h"
 #include "game_ui/top_bar/consumables_block.h"
 #include "game_ui/widgets/pop_up_menu.h"
@@ -53,6 +55,23 @@ TEST(StageProgress, FindsTheStageBeingEarnedAndHowFarAlong) {
         const StageProgress progress = StageProgress::Of(row.thresholds, row.score);
         EXPECT_EQ(progress.number, row.stage) << row.score << " of " << row.thresholds.size();
         EXPECT_FLOAT_EQ(progress.percent, row.percent) << row.score << " of " << row.thresholds.size();
+    }
+}
+
+TEST_F(Widgets, TimeSpansDropWhatIsTooSmallToMatter) {
+    Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
+    struct Row {
+        int seconds;
+        bool stopped;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {259200, false, "3d"},  {259199, false, "2d 23h"}, {90061, false, "1d 1h"}, {7230, false, "2h"},
+        {7260, false, "2h 1m"}, {1800, false, "30m 0s"},   {1800, true, "30m"},     {1801, true, "30m 1s"},
+        {59, false, "59s"},     {0, false, "0s"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ExpireTimer::GetOpenTime(row.seconds, row.stopped), row.shown) << row.seconds;
     }
 }
 
