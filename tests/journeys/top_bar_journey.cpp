@@ -36,6 +36,12 @@ TEST_F(TopBarJourney, EachScreenGetsItsLayout) {
     Pass(0.3);
     EXPECT_EQ(Bar().Mode(), UI::TopBarMode::defaultMode);
 
+    // Pushed events reach the game with its next answer.
+    server().AnnounceShutdown(66);
+    WaitFor("ShuttingdownWarning");
+    Pass(0.3);
+    Picture("hub-shutting-down");
+
     Tap("buttonTuning");
     WaitForScreen("TuningScreen");
     EXPECT_EQ(Bar().Mode(), UI::TopBarMode::customCenter);
