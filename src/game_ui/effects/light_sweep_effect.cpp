@@ -42,8 +42,8 @@ void LightSweepEffect::CreateComponents() {
     Style("c:0sh;m:0sh;").SetName("LightSweepEffect");
     flare_holder_ = Add<Rect>({"flare_holder", "width:1px;height:1px;"});
     flare_holder_->SetRotation(flareAngle_);
-    // Until its owner gives it another sprite, the stripe is the soft one of the main atlas, so that no effect
-    // draws a hard-edged bar.
+    // Until its owner gives it another sprite, the stripe is the soft one of the main atlas, so that no
+    // effect draws a hard-edged bar.
     flare_ = flare_holder_->Add<TexturedRect>(
         {"flare", fmt::format("width:0.5sh;height:{}sh;middle:0sh;center:0sh;", flareWidth_)});
     flare_->SetSprite(Atlas::Get("main")["lightsweep.flare"], SpriteSetMode::textureOnly);
