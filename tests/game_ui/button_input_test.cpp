@@ -146,6 +146,17 @@ TEST_F(ButtonInput, AnActionOutlivesItsRemovedButton) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(ButtonInput, AButtonRemovedWhilePressedRunsNothing) {
+    const Ref<Pad> pad = MakePad<Pad>(false);
+    pad->SetAction(Counting());
+    Step();
+    Press(MiddleOf(*pad));
+    pad->Remove();
+    Lift(MiddleOf(*pad));
+    RunFor(0.3);
+    EXPECT_EQ(taps, 0);
+}
+
 // It looks pressed only from the first frame in which it follows the finger.
 constexpr Case kOlder[] = {
     {"a tap", false, "down hold up", "H O", 1},

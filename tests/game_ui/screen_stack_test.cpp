@@ -150,5 +150,28 @@ TEST_F(ScreenStack, TheHomeButtonClearsTheStackOnceEvenOverScreensWithCameras) {
     EXPECT_FALSE(HomeButtonShown(*topBar));
 }
 
+TEST_F(ScreenStack, AReplacedScreenGoesAsItsSuccessorComesAndTheStackStays) {
+    Push("A");
+    Settle();
+    Push("B");
+    Settle();
+    announced.clear();
+
+    manager->ReplaceScreen(Make<Page>("C", *journal));
+    RunFor(0.2);
+    EXPECT_EQ(journal->Take(), "B- B~") << "removed once its successor has begun to come";
+    EXPECT_FALSE(ScreenManager::AllowChange()) << "until the successor has come";
+    EXPECT_EQ(Settle(), "C+");
+    EXPECT_EQ(manager->currentScreen().name(), "C");
+    EXPECT_EQ(manager->depth(), 2U);
+    EXPECT_TRUE(HomeButtonShown(*topBar));
+
+    // Back from a race, the same screen is announced again, so that whoever listens can look at it afresh.
+    environment().eventProcessing.Raise(environment(), EnvironmentState::deactivation);
+    environment().eventProcessing.Raise(environment(), EnvironmentState::activation);
+    environment().eventProcessing.Raise(environment(), EnvironmentState::activation);
+    EXPECT_EQ(announced, (std::vector<std::string>{"C", "C"}));
+}
+
 }  // namespace
 }  // namespace Tavro::UI

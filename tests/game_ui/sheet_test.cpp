@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/audio_clip.h"
 #include "framework/application.h"
 #include "game_ui/buttons/commertial_video_button.h"
@@ -30,7 +32,7 @@ namespace {
 /// Every button, bar, canvas and form widget of the interface on one picture, for people to look at.
 class GameUiSheet : public GameUiTest {
 protected:
-    GameUiSheet() : GameUiTest(1920, 1080) { Add<TexturedRect>({"ground", "size:100%;color:#002433;"}); }
+    GameUiSheet() : GameUiTest(2340, 1080) { Add<TexturedRect>({"ground", "size:100%;color:#002433;"}); }
 
     /// A titled column; what is added to it flows downward.
     Element& Column(std::string_view style, std::string_view title) {
@@ -58,15 +60,15 @@ protected:
         for (const auto& style :
              {ButtonStyles::BlueButton, ButtonStyles::GreenButton, ButtonStyles::RedButton,
               ButtonStyles::OrangeButton, ButtonStyles::GrimGold}) {
-            Put<LabelButton>(column, 0.13f, "l:0sh;m:0sh;", style(), 0.04f, "button.shop", true);
+            Put<LabelButton>(column, 0.11f, "l:0sh;m:0sh;", style(), 0.04f, "button.shop", true);
         }
-        Put<LabelButton>(column, 0.13f, "l:0sh;m:0sh;", ButtonStyles::BlueButton(), 0.04f, "button.shop",
+        Put<LabelButton>(column, 0.11f, "l:0sh;m:0sh;", ButtonStyles::BlueButton(), 0.04f, "button.shop",
                          true)
             ->SetActive(false, false);
-        Put<IconedLabelButton>(column, 0.13f, "l:0sh;m:0sh;", ButtonStyles::GreenButton(),
-                               Atlas::Get("main")["icon.gold"], 0.045f, "<icon>250");
-        Put<CommertialVideoButton>(column, 0.13f, "l:0sh;m:0sh;", ButtonStyles::GreenButton(), "Watch",
-                                   0.036f, 1);
+        Put<IconedLabelButton>(column, 0.11f, "l:0sh;m:0sh;", ButtonStyles::GreenButton(),
+                               Atlas::Get("main")["icon.coin.gold"], 0.045f, "250");
+        Put<CommertialVideoButton>(column, 0.15f, "l:0sh;m:0sh;w:0.4sh;h:0.14sh;",
+                                   ButtonStyles::GreenButton(), "Watch", 0.036f, 1);
     }
 
     void AddHubButtons(Element& column) {
@@ -102,7 +104,7 @@ protected:
         Put<LevelCircleProgressBar>(column, 0.12f, "l:0sh;m:0sh;");
         const Ref<ExpireTimer> timer = Put<ExpireTimer>(column, 0.06f, "l:0sh;m:0sh;w:0.3sh;h:0.05sh;", true);
         timer->StartTimer(static_cast<int>(Application::serverTime()) + 3 * 3600 + 125);
-        Put<IconedLabel>(column, 0.08f, "l:0sh;m:0sh;w:0.3sh;", Atlas::Get("main")["icon.gold"],
+        Put<IconedLabel>(column, 0.08f, "l:0sh;m:0sh;w:0.3sh;h:0.05sh;", Atlas::Get("main")["icon.coin.gold"],
                          ScreenHeight(0.045f))
             ->SetIconedText("<icon>1 250");
         const Ref<ScrollingZoneHorizontal> zone =
@@ -155,26 +157,21 @@ protected:
 };
 
 TEST_F(GameUiSheet, EveryButtonBarAndCanvas) {
-    AddButtons(Column("l:0.02sh;t:0.02sh;w:0.32sh;h:1sh;", "Buttons"));
-    AddHubButtons(Column("l:0.36sh;t:0.02sh;w:0.32sh;h:1sh;", "Hub"));
-    AddOlderButtons(Column("l:0.7sh;t:0.02sh;w:0.32sh;h:1sh;", "Older buttons"));
-    AddBars(Column("l:1.04sh;t:0.02sh;w:0.35sh;h:1sh;", "Bars and labels"));
-    AddCanvases(Column("l:1.41sh;t:0.02sh;w:0.36sh;h:1sh;", "Canvases"));
+    AddButtons(Column("l:0.02sh;t:0.02sh;w:0.42sh;h:1sh;", "Buttons"));
+    AddHubButtons(Column("l:0.46sh;t:0.02sh;w:0.5sh;h:1sh;", "Hub"));
+    AddOlderButtons(Column("l:0.98sh;t:0.02sh;w:0.32sh;h:1sh;", "Older buttons"));
+    AddBars(Column("l:1.32sh;t:0.02sh;w:0.36sh;h:1sh;", "Bars and labels"));
+    AddCanvases(Column("l:1.7sh;t:0.02sh;w:0.36sh;h:1sh;", "Canvases"));
     RunFor(1.5);
     Engine::SavePicture(Picture(), "sheet", "GameUi");
-    const std::vector<std::string> missing = TakeReports();
-    for (const std::string& report : missing) {
-        std::cout << report << '\n';
-    }
+    EXPECT_THAT(TakeReports(), testing::IsEmpty()) << "every sprite and text is there";
 }
 
 TEST_F(GameUiSheet, FormWidgets) {
     AddForms(Column("l:0.02sh;t:0.02sh;w:0.5sh;h:1sh;", "Forms"));
     RunFor(0.5);
     Engine::SavePicture(Picture(), "forms", "GameUi");
-    for (const std::string& report : TakeReports()) {
-        std::cout << report << '\n';
-    }
+    EXPECT_THAT(TakeReports(), testing::IsEmpty()) << "every sprite and text is there";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/input/text_entry.h"
 #include "engine/input/virtual_input.h"
 #include "engine/particles/particle_system.h"
+#include "framework/localization.h"
 #include "game/player/consumables.h"
 #include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/effects/ui_particles.h"
+#include "game_ui/indicators/expire_timer.h"
+#include "game_ui/indicators/progress_bar.h"
 #include "game_ui/legacy/rect_button.h"
 #include "game_ui/top_bar/consumables_block.h"
 #include "game_ui/widgets/pop_up_menu.h"
@@ -54,6 +57,54 @@ TEST(StageProgress, FindsTheStageBeingEarnedAndHowFarAlong) {
         EXPECT_EQ(progress.number, row.stage) << row.score << " of " << row.thresholds.size();
         EXPECT_FLOAT_EQ(progress.percent, row.percent) << row.score << " of " << row.thresholds.size();
     }
+}
+
+TEST_F(Widgets, TimeSpansDropWhatIsTooSmallToMatter) {
+    Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
+    struct Row {
+        int seconds;
+        bool stopped;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {259200, false, "3d"},  {259199, false, "2d 23h"}, {90061, false, "1d 1h"}, {7230, false, "2h"},
+        {7260, false, "2h 1m"}, {1800, false, "30m 0s"},   {1800, true, "30m"},     {1801, true, "30m 1s"},
+        {59, false, "59s"},     {0, false, "0s"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ExpireTimer::GetOpenTime(row.seconds, row.stopped), row.shown) << row.seconds;
+    }
+}
+
+TEST_F(Widgets, ABarFillsItsShareAndCountsAGainUpToItsEnd) {
+    const Ref<CommonProgressBar> bar = Add<CommonProgressBar>({"", ""}, 0.3f, 3, 10);
+    const auto shows = [&](float percent, std::string_view text, bool filled) {
+        EXPECT_FLOAT_EQ(bar->barRect().width().value, percent) << text;
+        EXPECT_EQ(bar->valueLabel().text(), text);
+        EXPECT_EQ(bar->bar().bVisible(), filled) << text;
+    };
+    shows(30, "3/10", true);
+    bar->SetProgress(12, false);
+    shows(100, "12/10", true);
+    bar->SetProgress(0, false);
+    shows(0, "0/10", false);
+    bar->SetProgress(-1, 0, false);
+    shows(0, "0/10", false);
+
+    const Ref<CardPercentProgressBar> card = Add<CardPercentProgressBar>({"", ""}, 40);
+    card->AnimatedAccrual(20, 0.7f);
+    EXPECT_EQ(card->valueLabel().text(), "60%") << "the end is written at once";
+    std::vector<std::string> counted;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        if (counted.empty() || counted.back() != card->valueLabel().text()) {
+            counted.push_back(card->valueLabel().text());
+        }
+    }
+    ASSERT_GE(counted.size(), 3u);
+    EXPECT_EQ(counted[1], "45%") << "then it starts again near the old value";
+    EXPECT_EQ(counted.back(), "60%");
+    EXPECT_FLOAT_EQ(card->barRect().width().value, 60);
 }
 
 TEST_F(Widgets, ASliderWrapsRoundAndShowsNothingForAValueNotListed) {

@@ -79,6 +79,7 @@ TEST_F(StartupJourney, StartingServerIsAskedAgainUntilItIsReady) {
     server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
     LaunchAndAgree();
     WaitFor("ServerStarting notice");
+    Pass(0.3);
     Picture("server-starting");
 
     server().ForceStatus(ApiSystemResponceCode::success);
@@ -104,6 +105,7 @@ TEST_F(StartupJourney, UpdateNeededSendsThePlayerToTheStore) {
     server().ForceStatus(ApiSystemResponceCode::session_needUpdate);
     LaunchAndAgree();
     WaitFor("updateButton");
+    Pass(0.3);
     Picture("update-needed");
 
     Tap("updateButton");
@@ -116,6 +118,7 @@ TEST_F(StartupJourney, ShuttingDownServerLetsThePlayerOnlyLeave) {
     server().AnnounceShutdown(600);
     LaunchAndAgree();
     WaitFor("exitButton");
+    Pass(0.3);
     Picture("server-shutting-down");
     EXPECT_FALSE(AtHome());
 

@@ -1,9 +1,11 @@
 #include "game_ui/buttons/hub_buttons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/time.h"
+#include "framework/application.h"
 #include "framework/localization.h"
 #include "game/game.h"
 #include "game/player/career.h"
@@ -12,6 +14,7 @@
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "rules/race/arenas.h"
+#include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -155,14 +158,44 @@ void ArenaButton::Desappear() {
     ratingLabel_->Desappear();
 }
 
+namespace {
+
+/// In screen heights: the word's size, and the width that it may take left of the sprite's arrows.
+constexpr float kRaceTextSize = 0.066f;
+constexpr float kRaceTextRoom = 0.21f;
+
+}  // namespace
+
 RaceButton::RaceButton() : SpriteButton(ButtonStyles::RaceButton(), HoveringType::sizeAndColor, 1) {
     constexpr Rgba kPale{0.7725f, 0.8667f, 0.9961f, 1};
     SetName("RaceButton");
     label_ = Add<Label>({"button.label", "w:100%;h:0.04sh;m:-0.02sh;c:-0.04sh;z-index:3;color:#fff0;"},
-                        ScreenHeight(0.066f), TextAlign::center, TextVAlign::top);
+                        ScreenHeight(kRaceTextSize), TextAlign::center, TextVAlign::top);
+    // A long word in some languages would run into the arrows of the sprite, so it is set smaller.
+    label_->OnTextRebuild({this, &RaceButton::FitText});
     label_->SetTextByID("button.race");
     label_->SetColorFilling(kWhite, kPale);
     label_->SDF_Effect_Stroke(kPale, 0, 0.8f);
+}
+
+void RaceButton::FitText() {
+    // Measured at the full size for each new word, and only ever made smaller for it.
+    if (label_->text() != fittedText_) {
+        fittedText_ = label_->text();
+        if (textSize_ != kRaceTextSize) {
+            return ResizeText(kRaceTextSize);
+        }
+    }
+    const float width = label_->calculatedSize().x / GUI::screenHeight();
+    if (width > kRaceTextRoom * 1.01f) {
+        ResizeText(textSize_ * kRaceTextRoom / width);
+    }
+}
+
+void RaceButton::ResizeText(float size) {
+    // A label takes no new size while it is being laid out, so the change waits for the end of the frame.
+    textSize_ = size;
+    Application::ExecuteAfterUpdate({this, [this] { label_->SetFontSize(ScreenHeight(textSize_)); }});
 }
 
 void RaceButton::Hover() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game_ui/buttons/icon_button.h"
@@ -86,7 +87,13 @@ public:
     void Desappear() override;
 
 private:
+    void FitText();
+    void ResizeText(float size);
+
     Ref<Label> label_;
+    std::string fittedText_;
+    /// In screen heights.
+    float textSize_ = 0.066f;
 };
 
 /// The arrow that opens and closes the quest panel. It can pulse with a glow.

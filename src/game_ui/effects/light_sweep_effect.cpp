@@ -8,6 +8,7 @@
 #include "framework/application.h"
 #include "game_ui/fades.h"
 #include "ui/gui.h"
+#include "ui/sprites/atlas.h"
 #include "ui/sprites/textured_rect.h"
 
 namespace Tavro::UI {
@@ -41,8 +42,11 @@ void LightSweepEffect::CreateComponents() {
     Style("c:0sh;m:0sh;").SetName("LightSweepEffect");
     flare_holder_ = Add<Rect>({"flare_holder", "width:1px;height:1px;"});
     flare_holder_->SetRotation(flareAngle_);
+    // Until its owner gives it another sprite, the stripe is the soft one of the main atlas, so that no
+    // effect draws a hard-edged bar.
     flare_ = flare_holder_->Add<TexturedRect>(
         {"flare", fmt::format("width:0.5sh;height:{}sh;middle:0sh;center:0sh;", flareWidth_)});
+    flare_->SetSprite(Atlas::Get("main")["lightsweep.flare"], SpriteSetMode::textureOnly);
     flare_->SetColor(flareColor_hide_).SetCropMode(CropMode::onlyVisual).SetOuter(*this);
     if (useMask_) {
         flare_->Render_Mask(RMode_Mask::stensil)

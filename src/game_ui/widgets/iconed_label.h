@@ -7,8 +7,8 @@ namespace Tavro::UI {
 
 /// A label that shows a sprite where its text says "<icon>". The icon is transparent until `Appear`.
 ///
-///     price_ = Add<IconedLabel>({"price", "w:100%;opacity:0;"}, main["icon.gold"], ScreenHeight(0.04f));
-///     price_->SetIconedText("<icon>250");
+///     price_ = Add<IconedLabel>({"price", "w:100%;opacity:0;"}, main["icon.coin.gold"],
+///     ScreenHeight(0.04f)); price_->SetIconedText("<icon>250");
 class IconedLabel : public Label {
 public:
     /// The vertical offset is in screen heights, the horizontal one in screen widths.

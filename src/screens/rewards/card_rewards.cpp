@@ -10,6 +10,7 @@
 #include "game/player/player_owned_card.h"
 #include "game/player/player_state.h"
 #include "game_ui/color_utils.h"
+#include "game_ui/effects/ui_particles.h"
 #include "game_ui/fades.h"
 #include "game_ui/indicators/progress_bar.h"
 #include "rules/cards/card_prefab.h"
@@ -104,9 +105,20 @@ void RewardDetailCardFull::StartBackGlowAnimation() {
     }
 }
 
-// The rare and epic smoke are the interface's shared particle effects, started here once the interface has
-// them.
-void RewardDetailCardFull::ShowSmoke() {}
+// Only rare and epic cards smoke; the smoke lives as long as its card.
+void RewardDetailCardFull::ShowSmoke() {
+    switch (face_->prefab.Tier) {
+        case CardTier::epic:
+            epicCardSmoke_ = Add<EpicCardSmoke>({"", "center:0sh;middle:0sh;"});
+            epicCardSmoke_->Play();
+            break;
+        case CardTier::rare:
+            legendCardSmoke_ = Add<LegendCardSmoke>({"", "center:0sh;middle:0sh;"});
+            legendCardSmoke_->Play();
+            break;
+        default: break;
+    }
+}
 
 // The block.
 

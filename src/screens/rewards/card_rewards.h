@@ -15,7 +15,9 @@ class PlayerOwnedCard;
 
 namespace Tavro::UI {
 class CardProgressBar;
-}
+class EpicCardSmoke;
+class LegendCardSmoke;
+}  // namespace Tavro::UI
 
 // The rewards of tuning-part cards, which show the card views of the garage.
 namespace Tavro::UI::Rewards {
@@ -48,6 +50,8 @@ private:
     Ref<Rect> glow2Holder_;
     Ref<Panel> glow_;
     Ref<Panel> glow2_;
+    Ref<LegendCardSmoke> legendCardSmoke_;
+    Ref<EpicCardSmoke> epicCardSmoke_;
     bool showGlow2_ = false;
     float glowScale_ = 0;
 };

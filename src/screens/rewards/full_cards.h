@@ -6,6 +6,10 @@
 #include "screens/rewards/card_canvases.h"
 #include "screens/rewards/reward_card.h"
 
+namespace Tavro::UI {
+class LightSweepEffect;
+}
+
 // The full cards of the reward blocks, of every kind but tuning parts and rims, which are with the rest of
 // their views.
 namespace Tavro::UI::Rewards {
@@ -13,10 +17,13 @@ namespace Tavro::UI::Rewards {
 /// The sweep of light across a card that its block starts, with its sound.
 class CardLightSweep {
 public:
-    /// Over the whole of `face`.
+    /// Over the whole of `face`, hidden until it starts.
     void Create(Element& face);
     /// One sweep and one sound. A sweep that still runs goes on, but the sound plays again.
     void Start();
+
+private:
+    Ref<LightSweepEffect> lightSweep_;
 };
 
 class RewardKeysFull final : public HoldingCard<RewardCardFull, KeysCard, RewardType::Key, true> {

@@ -2,6 +2,9 @@
 
 #include "commands/rewards/get_reward.h"
 #include "framework/localization.h"
+#include "game_ui/effects/light_sweep_effect.h"
+#include "game_ui/effects/ui_particles.h"
+#include "race/cards/cards.h"
 #include "race/cars/car.h"
 #include "rules/cards/card_ids.h"
 #include "screens/rewards/card_rewards.h"
@@ -106,6 +109,45 @@ TEST_F(RewardCards, BlocksPlayTheirStepsAndCountUp) {
         block->Close();
         RunFor(0.5);
         EXPECT_TRUE(block->removed());
+    }
+}
+
+/// The first card of the tier in the catalogue.
+CardID CardOfTier(CardTier tier) {
+    for (const CardPrefab& prefab : Cards::catalogue().prefabs()) {
+        if (prefab.Tier == tier) {
+            return prefab.Id;
+        }
+    }
+    ADD_FAILURE() << "no card of tier " << static_cast<int>(tier);
+    return {};
+}
+
+TEST_F(RewardCards, ItemCardsAreSweptOnceAndRareAndEpicCardsSmoke) {
+    const Ref<RewardCarFull> car = Make<RewardCarFull>(CarPrefabID{9});
+    car->Center(ScreenHeight(0)).Middle(ScreenHeight(0));
+    screen().Append(*car);
+    car->Appear();
+    const auto* sweep = car->GetChild<LightSweepEffect>(true);
+    ASSERT_TRUE(sweep);
+    RunFor(0.5);
+    car->StartLightSweepAnimation();
+    RunFor(0.15);
+    EXPECT_TRUE(sweep->running());
+    Engine::SavePicture(Picture(), "light-sweep", "Rewards");
+    RunFor(0.3);
+    EXPECT_FALSE(sweep->running());
+    EXPECT_FALSE(sweep->bVisible()) << "a single sweep hides itself";
+    car->Remove();
+
+    for (const auto& [tier, smokes] :
+         {std::pair{CardTier::common, 0}, {CardTier::rare, 1}, {CardTier::epic, 2}}) {
+        const Ref<RewardDetailCardFull> card = Make<RewardDetailCardFull>(CardOfTier(tier), 3);
+        screen().Append(*card);
+        card->ShowSmoke();
+        EXPECT_EQ(card->GetChild<LegendCardSmoke>(true) != nullptr, smokes == 1) << static_cast<int>(tier);
+        EXPECT_EQ(card->GetChild<EpicCardSmoke>(true) != nullptr, smokes == 2) << static_cast<int>(tier);
+        card->Remove();
     }
 }
 

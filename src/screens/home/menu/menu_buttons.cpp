@@ -39,7 +39,7 @@ MenuShop::MenuShop() : MainMenuButton("buttonShop", "main.menu.button.icon.shop"
     labelFree_->SetAutosize(true, true).SetMultyline(false);
     labelFree_->SDF_SetThreshold(0.5f, 0.4f);
     labelFree_->OnTextRebuild({this, [this] { freeTip_->Width(labelFree_->v2Size().x + kFreeTipPadding); }});
-    labelFree_->SetText(Localization::GetString("main.menu.shop.free"), true);
+    labelFree_->SetTextByID("main.menu.shop.free", true);
     CreateAttention();
 }
 
