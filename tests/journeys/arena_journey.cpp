@@ -204,6 +204,7 @@ TEST_F(ProgressionJourney, TheLadderPaysEachReachedRewardOnceAsTheServerCounts) 
     Pass(1.5);
     touch(LadderTile(1, 1));
     EXPECT_EQ(HintText(Find("StageHint")), "Reward already claimed");
+    Pass(0.4);
     Picture("ladder-keys-taken");
     EXPECT_EQ(server().TimesAnswered("career.rladder.take"), 1);
 
@@ -246,6 +247,7 @@ TEST_F(ProgressionJourney, LockedLadderStagesSayWhatReachesThem) {
     ASSERT_EQ(LadderState(5), RewardStageState::Locked);
     touch(LadderTile(1, 1));
     EXPECT_EQ(HintText(Find("StageHint")), "Reach 250 rating to unlock");
+    Pass(0.4);
     Picture("ladder-locked-hint");
 
     touch(LadderTile(1, 2));
@@ -292,6 +294,7 @@ TEST_F(ProgressionJourney, ThePathPaysItsStagesAndOpensItsChest) {
     Pass(1.5);
     touch(PathTile(3));
     EXPECT_EQ(HintText(Find("StageHint")), "Stage 4");
+    Pass(0.4);
     Picture("path-taken-and-locked");
 
     touch(PathTile(2));
