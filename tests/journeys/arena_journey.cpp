@@ -266,6 +266,42 @@ TEST_F(ProgressionJourney, LockedLadderStagesSayWhatReachesThem) {
     Picture("ladder-chest-list");
 }
 
+TEST_F(ProgressionJourney, ARefusedLadderTakeGivesTheStageBack) {
+    StartAs(players::Rookie().WithRating(340));
+    const auto touch = [&](const UI::Element& element) {
+        Hands::Tap(element);
+        Pass(kTouch);
+    };
+    const Server::Player& onServer = server().player();
+    const int keys = onServer.keys;
+    Tap("ArenaButton");
+    WaitUntil([] { return UI::ScreenManager::Current<ArenaScreen>() != nullptr; }, "the ladder");
+    Pass(kSettle);
+
+    server().RefuseNext("career.rladder.take");
+    touch(LadderTile(1, 1));
+    WaitUntil([] { return LadderState(5) == RewardStageState::Available; }, "the keys to come back");
+    ExpectReport("BackFail/career.rladder.take");
+    ExpectReport("execute failed career.rladder.take");
+    Pass(2);
+    EXPECT_EQ(onServer.keys, keys);
+    EXPECT_EQ(Player().Consumables->Keys.value(), keys);
+    EXPECT_NE(Ladder().arenaScrollingZone().arenaRewardsBlock().at(1)->stages().at(1)->rewardCard(), nullptr);
+    Picture("ladder-refused");
+
+    // A refused chest: its reveal leaves by itself, and the tile waits again.
+    server().RefuseNext("career.rladder.take");
+    touch(LadderTile(1, 2));
+    Tap("button");
+    WaitUntil([] { return UI::ScreenManager::Current<UI::Rewards::GetRewardScreen>() != nullptr; },
+              "the reveal");
+    WaitUntil([] { return UI::ScreenManager::Current<ArenaScreen>() != nullptr; }, "the ladder again");
+    ExpectReport("BackFail/career.rladder.take");
+    ExpectReport("execute failed career.rladder.take");
+    EXPECT_EQ(LadderState(6), RewardStageState::Available);
+    EXPECT_FALSE(onServer.career.ladderTaken.contains(6));
+}
+
 TEST_F(ProgressionJourney, ThePathPaysItsStagesAndOpensItsChest) {
     // Stages 1 to 3 reached (silver, gold, a chest), the fourth at 12 wins.
     StartAs(players::Rookie().WithPathScore(9));
@@ -310,6 +346,41 @@ TEST_F(ProgressionJourney, ThePathPaysItsStagesAndOpensItsChest) {
     Picture("path-chest-reveal");
     EXPECT_EQ(server().TimesAnswered("career.pathChamp.take"), 3);
     EXPECT_FALSE(UI::PathOfChampion::PathReward_Chest::windowOpenned);
+    // Through the reveal, a tap for each reward.
+    for (int i = 0;
+         i < 12 &&
+         !UI::ScreenManager::Current<UI::Rewards::GetRewardScreen>()->acceptButton().isButtonActive();
+         ++i) {
+        Hands::Tap(Vector2(200, 360));
+        Pass(1.6);
+    }
+    Tap("button_accept");
+    WaitUntil([] { return UI::ScreenManager::Current<PathOfChampion>() != nullptr; }, "the path again");
+    Pass(kSettle);
+
+    // Blocks are made as the track brings their stages near, and dropped as they leave.
+    const auto drag = [&](float by) {
+        const Vector2 from = MiddleOf(Path().rewardsContainer());
+        Drag(from, from + Vector2(by, 0));
+        Pass(3);
+    };
+    for (int i = 0; i < 5; ++i) {
+        drag(-900);
+    }
+    const auto& blocks = Path().rewardsContainer().stageBlocks();
+    EXPECT_TRUE(blocks.contains(19));
+    EXPECT_FALSE(blocks.contains(0));
+    EXPECT_EQ(blocks.at(19)->pathRewardCard().RefElement().As<UI::StageRewardCard>()->currentState(),
+              RewardStageState::Locked);
+    Picture("path-end");
+    for (int i = 0; i < 5; ++i) {
+        drag(900);
+    }
+    ASSERT_TRUE(blocks.contains(0));
+    EXPECT_TRUE(blocks.at(0)->appeared());
+    EXPECT_EQ(blocks.at(0)->pathRewardCard().RefElement().As<UI::StageRewardCard>()->currentState(),
+              RewardStageState::Taked)
+        << "a fresh block shows the stage as it is";
 }
 
 }  // namespace Tavro
