@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/input/virtual_input.h"
+#include "framework/localization.h"
 #include "game/player/career.h"
 #include "game/player/common_data.h"
 #include "game/player/consumables.h"
@@ -329,7 +330,7 @@ TEST_F(ProgressionJourney, ThePathPaysItsStagesAndOpensItsChest) {
     EXPECT_EQ(onServer.gold, gold + 15);
     Pass(1.5);
     touch(PathTile(3));
-    EXPECT_EQ(HintText(Find("StageHint")), "Stage 4");
+    EXPECT_EQ(HintText(Find("StageHint")), "Unlocks at stage 4");
     Pass(0.4);
     Picture("path-taken-and-locked");
 
@@ -381,6 +382,59 @@ TEST_F(ProgressionJourney, ThePathPaysItsStagesAndOpensItsChest) {
     EXPECT_EQ(blocks.at(0)->pathRewardCard().RefElement().As<UI::StageRewardCard>()->currentState(),
               RewardStageState::Taked)
         << "a fresh block shows the stage as it is";
+}
+
+TEST_F(ProgressionJourney, TheLadderAndThePathReadInRussianAndGerman) {
+    StartAs(players::Rookie().WithRating(1200).WithPathScore(3));
+    const auto touch = [&](const UI::Element& element) {
+        Hands::Tap(element);
+        Pass(kTouch);
+    };
+    const auto choose = [&](std::string_view language) {
+        Tap("SettingsButton");
+        Tap("common.language");
+        Tap("button." + std::string(language));
+        WaitUntil([language] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+        Pass(kSettle);
+        Back();
+        WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
+        Pass(kSettle);
+    };
+    choose("ru");
+    Tap("ArenaButton");
+    WaitUntil([] { return UI::ScreenManager::Current<ArenaScreen>() != nullptr; }, "the ladder");
+    Pass(kSettle);
+    Picture("ladder-ru");
+    touch(LadderTile(4, 0));
+    WaitFor("buttonBuy");
+    Pass(kSettle);
+    Picture("ladder-card-window-ru");
+    Tap("buttonBuy");
+    WaitUntil([] { return !UI::Arena::ArenaReward_Card::windowOpenned; }, "the card window to close");
+    Pass(kSettle);
+    Back();
+    WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
+    Tap("pathButton");
+    WaitUntil([] { return UI::ScreenManager::Current<PathOfChampion>() != nullptr; }, "the path");
+    Pass(kSettle);
+    Picture("path-ru");
+    Back();
+    WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
+    Pass(kSettle);
+
+    choose("de");
+    Tap("pathButton");
+    WaitUntil([] { return UI::ScreenManager::Current<PathOfChampion>() != nullptr; }, "the path");
+    Pass(kSettle);
+    touch(PathTile(0));
+    Pass(0.4);
+    Picture("path-de");
+    touch(PathTile(2));
+    WaitFor("button");
+    Pass(kSettle);
+    Picture("path-chest-window-de");
 }
 
 }  // namespace Tavro

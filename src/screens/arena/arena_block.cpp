@@ -1,18 +1,21 @@
 #include "screens/arena/arena_block.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "commands/meta/chest_prefab.h"
 #include "engine/time.h"
+#include "framework/application.h"
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
 #include "game_ui/buttons/sprite_button.h"
 #include "game_ui/fades.h"
 #include "screens/arena/arena_cards_block.h"
 #include "screens/rewards/chest_windows/chest_info_window.h"
+#include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -26,6 +29,9 @@ constexpr float kShadowOpacity = 0.4f;
 constexpr float kSilhouetteSpeed = 10 / 0.15f;
 constexpr Rgba kNameTop{0.8275f, 0.902f, 0.9255f, 1};
 constexpr Rgba kNameBottom{0.2534f, 0.6703f, 0.8019f, 1};
+constexpr float kNameSize = 0.04f;
+/// The width that a name has between the plate's cap and the rating icon, in screen heights.
+constexpr float kNameRoom = 0.19f;
 
 AtlasSprite ArenaIcon(int index) {
     return Atlas::Get("arena")[fmt::format("arena.icon.{}", index)];
@@ -42,17 +48,34 @@ ArenaStatus GetCurrentStatus(int currentArena, int arenaIndex) {
 
 ArenaTitleBlock::ArenaTitleBlock(const ArenaInfo& arenaInfo)
     : StretchHorizontal(ScreenHeight(0.1074074f), Atlas::Get("arena")["arena.title.back"], 116),
-      arenaInfo_(arenaInfo) {
+      arenaInfo_(arenaInfo),
+      nameSize_(kNameSize) {
     SetName("ArenaTitleBlock").Style("width:0.4287sh;color:#fff0;");
     ratingIcon_ = Add<TexturedRect>({"ratingIcon", "middle:0sh;center:0.04sh;color:#fff0;"},
                                     Atlas::Get("main")["rating.icon.large"]);
     arenaName_ = Add<Label>({"arenaName", "top:0.07sh;center:-0.08sh;width:100%;z-index:10;color:#fff0;"},
-                            ScreenHeight(0.04f), TextAlign::center);
-    arenaName_->SetTextByID(fmt::format("arena.name.{}", arenaInfo.index));
+                            ScreenHeight(kNameSize), TextAlign::center);
     arenaName_->SetColorFilling(kNameTop, kNameBottom);
+    arenaName_->OnTextRebuild({this, &ArenaTitleBlock::FitName});
+    arenaName_->SetTextByID(fmt::format("arena.name.{}", arenaInfo.index));
     arenaRating_ = Add<Label>({"arenaRating", "top:0.07sh;center:0.11sh;width:100%;z-index:10;color:#fff0;"},
                               ScreenHeight(0.04f), TextAlign::center);
     arenaRating_->SetText(fmt::format("{}+", arenaInfo.minRating));
+}
+
+// A long name, as some languages have, is set smaller rather than run under the icon; a shorter one after a
+// change of language grows back.
+void ArenaTitleBlock::FitName() {
+    const float width = arenaName_->calculatedSize().x / GUI::screenHeight();
+    if (width <= 0) {
+        return;
+    }
+    const float size = std::min(kNameSize, nameSize_ * kNameRoom / width);
+    if (std::abs(size - nameSize_) > kNameSize / 100) {
+        nameSize_ = size;
+        // The label is still laying out, and would forget a change made now.
+        Application::ExecuteAfterUpdate({this, [this] { arenaName_->SetFontSize(ScreenHeight(nameSize_)); }});
+    }
 }
 
 void ArenaTitleBlock::Appear() {

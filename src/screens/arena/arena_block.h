@@ -33,7 +33,10 @@ public:
     Label& arenaRating() const { return *arenaRating_; }
 
 private:
+    void FitName();
+
     ArenaInfo arenaInfo_;
+    float nameSize_;
     Ref<TexturedRect> ratingIcon_;
     Ref<Label> arenaName_;
     Ref<Label> arenaRating_;

@@ -100,6 +100,8 @@ namespace {
 constexpr Rgba kGoldEnd{0.8392f, 0.7804f, 0, 1};
 constexpr Rgba kSilverEnd{0.2534f, 0.6703f, 0.8019f, 1};
 constexpr float kCoinScale = 0.77f;
+/// The keys' picture is drawn large; smaller, it leaves room for two digits.
+constexpr float kKeysScale = 0.6f;
 
 }  // namespace
 
@@ -114,7 +116,8 @@ StageReward_Silver::StageReward_Silver(const RewardSilver& reward)
                          kCoinScale, kSilverEnd}) {}
 
 StageReward_Keys::StageReward_Keys(const RewardKeys& reward)
-    : StageRewardAmount({reward}, reward.count, {Currency::keys, {}, "rewards.keys.big", 1, kSilverEnd}) {}
+    : StageRewardAmount({reward}, reward.count,
+                        {Currency::keys, {}, "rewards.keys.big", kKeysScale, kSilverEnd}) {}
 
 // The chest.
 
