@@ -39,6 +39,14 @@ AtlasSprite ArenaIcon(int index) {
 
 }  // namespace
 
+ArenaDividingLine::ArenaDividingLine() : TexturedRect(Atlas::Get("arena")["arena.dividing.line"]) {
+    SetName("ArenaDividingLine");
+}
+
+InfoButton::InfoButton() : LabelButton(ButtonStyles::BlueButton(), 0.03f, "i", false) {
+    SetName("InfoButton").Style("width:0.044sh;height:0.044sh;");
+}
+
 ArenaStatus GetCurrentStatus(int currentArena, int arenaIndex) {
     if (arenaIndex == currentArena) {
         return ArenaStatus::current;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_ui/buttons/label_button.h"
 #include "rules/race/arenas.h"
 #include "ui/sprites/sliced_images.h"
 
@@ -20,6 +21,18 @@ class ArenaCardsBlock;
 enum class ArenaStatus : std::int32_t { passed = 0, current = 1, closed = 2 };
 
 ArenaStatus GetCurrentStatus(int currentArena, int arenaIndex);
+
+/// A vertical line that can part two arenas on the strip.
+class ArenaDividingLine final : public TexturedRect {
+public:
+    ArenaDividingLine();
+};
+
+/// A small square button with an "i".
+class InfoButton final : public LabelButton {
+public:
+    InfoButton();
+};
 
 /// An arena's name and the rating at which it starts, on a stretched plate.
 class ArenaTitleBlock final : public StretchHorizontal {

@@ -40,6 +40,9 @@ private:
     Ref<Label> detailName_;
 };
 
+/// The same tile under its other name.
+using SmallDetailCard = ArenaDetailCard;
+
 /// The cards that unlock in one arena under a caption, in two centred rows of five. It has room for ten; the
 /// catalogue gives no arena more.
 class ArenaCardsBlock final : public Rect {
