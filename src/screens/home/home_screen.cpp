@@ -2,6 +2,7 @@
 
 #include "framework/services/metrics_controller.h"
 #include "game/game.h"
+#include "game/player/common_data.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
 #include "game/player/statistic.h"
@@ -12,6 +13,8 @@
 #include "game_ui/stack/screen_manager.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
+#include "screens/arena/arena_screen.h"
+#include "screens/arena/change_arena.h"
 #include "screens/common/main_menu_canvas.h"
 #include "screens/home/car_view_screen.h"
 #include "screens/home/chests/chests_block.h"
@@ -19,6 +22,7 @@
 #include "screens/home/player_info_block.h"
 #include "screens/home/rate_us_window.h"
 #include "screens/home/settings/settings_screen.h"
+#include "screens/path/path_of_champion.h"
 #include "screens/rewards/quests/quest_panel.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -48,6 +52,8 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     raceButton_->SetAction({this, &HomeScreen::StartMmrRaceAction});
     playerInfo_ = fades.Add(Make<PlayerInfoBlock>());
     playerInfo_->AppendTo(*centralRect_).Style("t:0.32sh;c:-0.426sh;w:0.744sh;");
+    leagueBlock_ = fades.Add(centralRect_->Add<ArenaButton>({{}, "t:0.113sh;c:0.12sh;"}));
+    leagueBlock_->SetAction({this, [] { ScreenManager::TryPush<Arena::ArenaScreen>(); }});
     questPanel_ = fades.Add(Make<QuestPanel>());
     questPanel_->AppendTo(*centralRect_).Style("t:0.113sh;c:-0.426sh;");
     questPanel_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gamePersonalQuests));
@@ -59,6 +65,9 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
         {"SettingsButton", "size:0.135sh;t:0.113sh;r:0.02sh;"}, ButtonStyles::MainButton_Bright(),
         Atlas::Get("main")["main.icon.settings"], 0.04f));
     settingsButton_->SetAction({this, [] { ScreenManager::TryPush<Settings::SettingsScreen>(); }});
+    pathButton_ =
+        fades.Add(container().Add<PathOfChampionButton>({"pathButton", "size:0.135sh;t:0.258sh;r:0.02sh;"}));
+    pathButton_->SetAction({this, [] { ScreenManager::TryPush<PathOfChampion::PathOfChampion>(); }});
 }
 
 void HomeScreen::Created() {
@@ -66,11 +75,32 @@ void HomeScreen::Created() {
     Game::state().serverState()->state.BindObserver(this, &HomeScreen::ServerStateHandling);
     Player().Flags->onFlagChanged.Subscribe(this, &HomeScreen::FeaturesLearnt);
     Player().Statistic->winsCount.BindObserver(this, &HomeScreen::WinCountHandling);
+    Player().Common->maxArenaIndex.BindObserver(this, &HomeScreen::MaxArenaHandling);
 }
 
 void HomeScreen::HomeEnvActivation() {
     questPanel_->Activation();
+    ShowChangeArena();
     CheckReview();
+}
+
+// The first call comes as the observer is bound, and only tells the arena that the player already has.
+void HomeScreen::MaxArenaHandling() {
+    if (!maxArenaIndexBound_) {
+        maxArenaIndexBound_ = true;
+        return;
+    }
+    showChangeArena_ = true;
+}
+
+// A promotion waits for the player to come back to the hub, as after the race that earned it.
+void HomeScreen::ShowChangeArena() {
+    if (!showChangeArena_ || !ScreenManager::AllowChange()) {
+        return;
+    }
+    container().Hide();
+    ScreenManager::instance().PushScreen(Make<Arena::ChangeArena>(Player().Common->maxArenaIndex.value()));
+    showChangeArena_ = false;
 }
 
 // The count is checked only every few changes, so that a prompt never follows straight on another.

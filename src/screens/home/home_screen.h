@@ -6,7 +6,9 @@
 
 namespace Tavro::UI {
 
+class ArenaButton;
 class IconButton;
+class PathOfChampionButton;
 class MainMenuCanvas;
 class RaceButton;
 class PlayerInfoBlock;
@@ -48,6 +50,8 @@ public:
     PlayerInfoBlock& playerInfo() const { return *playerInfo_; }
     Home::MainMenu& mainMenu() const { return *mainMenu_; }
     IconButton& settingsButton() const { return *settingsButton_; }
+    ArenaButton& leagueBlock() const { return *leagueBlock_; }
+    PathOfChampionButton& pathButton() const { return *pathButton_; }
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
@@ -58,6 +62,9 @@ private:
     /// Arms the rating prompt once the player has won often enough.
     void WinCountHandling(int wins);
     void CheckReview();
+    /// Arms the celebration of a new arena, which opens when the player is next back at the hub.
+    void MaxArenaHandling();
+    void ShowChangeArena();
     /// Brings in what a lesson has just introduced.
     void FeaturesLearnt(PlayerFlagScope scope);
 
@@ -71,9 +78,13 @@ private:
     Ref<Home::ChestsBlock::ChestsBlock> chests_;
     Ref<PlayerInfoBlock> playerInfo_;
     Ref<QuestPanel> questPanel_;
+    Ref<ArenaButton> leagueBlock_;
+    Ref<PathOfChampionButton> pathButton_;
     Ref<MainMenuCanvas> shuttingDownWarning_;
     int reviewDelay_ = kReviewCheckInterval + 1;
     bool needShowRateUsWindow_ = false;
+    bool maxArenaIndexBound_ = false;
+    bool showChangeArena_ = false;
 };
 
 }  // namespace Tavro::UI
