@@ -34,12 +34,13 @@ protected:
             }
         }
         card->CorrectValues(owned);
-        const Json source = J(fmt::format(R"({{"id": 7, "card": {}, "tcnt": {}, "cnt": {},
+        const Json source =
+            J(fmt::format(R"({{"id": 7, "card": {}, "tcnt": {}, "cnt": {},
                                                "dntr": [{{"uid": {}, "cnt": {}}}]}})",
-                                          static_cast<int>(card->id), target, received, Player().Uid(),
-                                          givenByPlayer));
+                          static_cast<int>(card->id), target, received, Player().Uid(), givenByPlayer));
         const ShortPlayerDesc author{.uid = Player().Uid() + 1, .name = "Rita"};
-        return Add<CardRequestCloud>({}, author, Application::serverTime() - 30, *Make<CardRequestData>(source));
+        return Add<CardRequestCloud>({}, author, Application::serverTime() - 30,
+                                     *Make<CardRequestData>(source));
     }
 
     static int CommonLimit() { return Player().Common->maxArenaIndex.value() + 3; }
@@ -153,8 +154,9 @@ TEST_F(ClanViews, TheProfileWritesItsFiguresAsPlayersKnowThem) {
     data.statistic.bestQuarter = 11.25f;
     data.statistic.bestSpeed = 10;
     const std::string mph = Localization::GetString("common.units.mph");
-    EXPECT_EQ(PlayerInfoWindow::StatisticTexts(data),
-              (std::vector<std::string>{"1450", "4", "0", "7", "-", "11.25", "22.37 " + mph, "9", "3", "12"}));
+    EXPECT_EQ(
+        PlayerInfoWindow::StatisticTexts(data),
+        (std::vector<std::string>{"1450", "4", "0", "7", "-", "11.25", "22.37 " + mph, "9", "3", "12"}));
 
     data.statistic.raceCount = 5;
     EXPECT_EQ(PlayerInfoWindow::StatisticTexts(data)[4], "100.00%");
