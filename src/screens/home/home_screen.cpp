@@ -3,7 +3,9 @@
 #include "framework/services/metrics_controller.h"
 #include "game/game.h"
 #include "game/player/flags.h"
+#include "game/player/player_achivements.h"
 #include "game/player/player_state.h"
+#include "game/player/promo.h"
 #include "game/player/statistic.h"
 #include "game/prefs/game_prefs.h"
 #include "game_ui/buttons/hub_buttons.h"
@@ -12,6 +14,7 @@
 #include "game_ui/stack/screen_manager.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
+#include "screens/achievements/achievements_screen.h"
 #include "screens/common/main_menu_canvas.h"
 #include "screens/home/car_view_screen.h"
 #include "screens/home/chests/chests_block.h"
@@ -19,6 +22,7 @@
 #include "screens/home/player_info_block.h"
 #include "screens/home/rate_us_window.h"
 #include "screens/home/settings/settings_screen.h"
+#include "screens/promo/home_promo_icon.h"
 #include "screens/rewards/quests/quest_panel.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -59,6 +63,14 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
         {"SettingsButton", "size:0.135sh;t:0.113sh;r:0.02sh;"}, ButtonStyles::MainButton_Bright(),
         Atlas::Get("main")["main.icon.settings"], 0.04f));
     settingsButton_->SetAction({this, [] { ScreenManager::TryPush<Settings::SettingsScreen>(); }});
+    achievsButton_ = fades.Add(centralRect_->Add<MainIconButton>(
+        {"ArchivesButton", "size:0.135sh;t:0.32sh;c:-0.12sh;"}, ButtonStyles::MainButton_Bright(),
+        Atlas::Get("main")["main.icon.achievs"], 0.04f));
+    achievsButton_->SetAction({this, [] { ScreenManager::TryPush<Achievements::AchievementsScreen>(); }});
+    // The promotion's icon comes with a hub made while it still has chests to sell, and stays with that hub.
+    if (Player().Promo->offersHubButton()) {
+        promoIcon_ = centralRect_->Add<Promo::HomePromoIcon>({"PromoButton", "t:0.113sh;c:0.56sh;"});
+    }
 }
 
 void HomeScreen::Created() {
@@ -66,6 +78,7 @@ void HomeScreen::Created() {
     Game::state().serverState()->state.BindObserver(this, &HomeScreen::ServerStateHandling);
     Player().Flags->onFlagChanged.Subscribe(this, &HomeScreen::FeaturesLearnt);
     Player().Statistic->winsCount.BindObserver(this, &HomeScreen::WinCountHandling);
+    Player().Achivements->readyStagesCount.BindObserver(achievsButton_, &MainIconButton::SetNoticeCount);
 }
 
 void HomeScreen::HomeEnvActivation() {

@@ -7,6 +7,9 @@
 namespace Tavro::UI {
 
 class IconButton;
+template <class Button>
+class Noticed;
+using MainIconButton = Noticed<IconButton>;
 class MainMenuCanvas;
 class RaceButton;
 class PlayerInfoBlock;
@@ -14,6 +17,9 @@ class QuestPanel;
 
 namespace Home {
 class MainMenu;
+}
+namespace Promo {
+class HomePromoIcon;
 }
 namespace Home::ChestsBlock {
 class ChestsBlock;
@@ -48,6 +54,9 @@ public:
     PlayerInfoBlock& playerInfo() const { return *playerInfo_; }
     Home::MainMenu& mainMenu() const { return *mainMenu_; }
     IconButton& settingsButton() const { return *settingsButton_; }
+    MainIconButton& achievsButton() const { return *achievsButton_; }
+    /// Null unless the promotion still had chests to sell when the hub was made.
+    Promo::HomePromoIcon* promoIcon() const { return promoIcon_.get(); }
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
@@ -66,6 +75,8 @@ private:
 
     Ref<Home::MainMenu> mainMenu_;
     Ref<IconButton> settingsButton_;
+    Ref<MainIconButton> achievsButton_;
+    Ref<Promo::HomePromoIcon> promoIcon_;
     Ref<Rect> centralRect_;
     Ref<RaceButton> raceButton_;
     Ref<Home::ChestsBlock::ChestsBlock> chests_;
