@@ -52,6 +52,10 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     raceButton_->SetAction({this, &HomeScreen::StartMmrRaceAction});
     playerInfo_ = fades.Add(Make<PlayerInfoBlock>());
     playerInfo_->AppendTo(*centralRect_).Style("t:0.32sh;c:-0.426sh;w:0.744sh;");
+    // Servers that count achievements leave room beside the block for their button.
+    if (Game::state().serverState()->vesrion() >= kFirstVersionWithAchievements) {
+        playerInfo_->Style("c:-0.5sh;w:0.596sh;");
+    }
     questPanel_ = fades.Add(Make<QuestPanel>());
     questPanel_->AppendTo(*centralRect_).Style("t:0.113sh;c:-0.426sh;");
     questPanel_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gamePersonalQuests));

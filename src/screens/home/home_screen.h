@@ -70,6 +70,7 @@ private:
     /// Brings in what a lesson has just introduced.
     void FeaturesLearnt(PlayerFlagScope scope);
 
+    static constexpr int kFirstVersionWithAchievements = 16;
     /// How many changes of the win count pass between two checks; the first check waits for one more.
     static constexpr int kReviewCheckInterval = 3;
 

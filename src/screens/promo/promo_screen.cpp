@@ -26,6 +26,8 @@ constexpr float kBarHeight = 0.034f;
 /// The share of the bar that one chest fills, and the share that stands before the first.
 constexpr float kPercentPerChest = 20;
 constexpr float kBuyBackOpacity = 0.5f;
+// Smaller than the title, so that the four amounts stand apart in every language.
+constexpr float kContentTextSize = 0.052f;
 
 void Fade(Element& element, float opacity, bool in) {
     element.StopAnimation().Animate(kFadeSeconds, in ? CurvePrefab::smoothStop : CurvePrefab::smoothStart,
@@ -35,7 +37,7 @@ void Fade(Element& element, float opacity, bool in) {
 Ref<IconedLabel> AddContent(Element& parent, std::string_view name, std::string_view style,
                             std::string_view icon, float iconScale, std::string_view text) {
     const auto label = parent.Add<IconedLabel>({name, style}, Atlas::Get("main")[icon] * iconScale,
-                                               ScreenHeight(0.06f), TextAlign::left);
+                                               ScreenHeight(kContentTextSize), TextAlign::left);
     label->SetIconedText(text);
     return label;
 }
