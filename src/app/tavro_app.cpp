@@ -18,6 +18,7 @@
 #include "screens/home/home_screen.h"
 #include "screens/race/race_gui.h"
 #include "screens/season/battle_pass_screen.h"
+#include "screens/season/reward_cards.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/shop/shop_section.h"
 #include "tutorial/tutorial_manager.h"
@@ -58,6 +59,7 @@ TavroApp::~TavroApp() {
     StandInStore::Shutdown();
     UI::StylingStage::currentGarage = {};
     UI::Window::windowOpenned = false;
+    UI::SeasonPass::RewardCard_Chest::windowOpenned = false;
     UI::Shop::ShopCanvas::windowOpenned = false;
 }
 

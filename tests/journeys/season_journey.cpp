@@ -2,6 +2,7 @@
 
 #include "commands/meta/season.h"
 #include "framework/application.h"
+#include "framework/localization.h"
 #include "game/player/cars_collection.h"
 #include "game/player/consumables.h"
 #include "game/player/player_achivements.h"
@@ -142,6 +143,9 @@ TEST_F(ProgressionJourney, SeasonRewardsAreTakenWithoutThePassAndThenWithIt) {
     Pass(0.5);
     Picture("season-crate-window");
     Tap("TakeRewardButton");
+    WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the chest's first reward");
+    Pass(1.2);
+    Picture("season-chest-reveal");
     ACCEPT_REVEAL();
     WaitUntil([] { return PassScreen() && UI::ScreenManager::AllowChange(); }, "back at the season pass");
     EXPECT_TRUE(TakenOnServer(server().player(), 1, false));
@@ -370,6 +374,46 @@ TEST_F(ProgressionJourney, PromoScreenWithThePremiumCarOrWithoutItsEntry) {
     EXPECT_TRUE(PromoShown()->chestProgress().bVisible());
     Pass(0.5);
     Picture("promo-without-car-entry");
+}
+
+// German and Russian run longest: every text of these screens must still fit.
+TEST_F(ProgressionJourney, SeasonAchievementsAndPromoInGermanAndRussian) {
+    StartAs(players::Rookie().WithSeasonProgress(25).WithStatistic(StatisticMetric::winsCount, 3));
+    for (const std::string language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        Tap("SettingsButton");
+        Tap("common.language");
+        Tap("button." + language);
+        WaitUntil([&language] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+        Back();
+        WaitUntil([] { return UI::ScreenManager::AllowChange() && AtHome() && !PassScreen(); }, "the hub");
+        Pass(0.5);
+
+        OPEN_SEASON_PASS();
+        TAP_CARD(0, true);
+        Picture("season-pass-" + language);
+        Tap("infoButton");
+        Pass(0.5);
+        Picture("season-tooltip-" + language);
+        Back();
+        WaitUntil([] { return UI::ScreenManager::AllowChange() && !PassScreen(); }, "the hub");
+
+        Tap("ArchivesButton");
+        WaitUntil([] { return AchievementsShown() && UI::ScreenManager::AllowChange(); }, "the achievements");
+        Pass(0.5);
+        Picture("achievements-" + language);
+        Back();
+        WaitUntil([] { return UI::ScreenManager::AllowChange() && !AchievementsShown(); }, "the hub");
+
+        Tap("PromoButton");
+        WaitUntil([] { return PromoShown() && UI::ScreenManager::AllowChange(); }, "the promotion");
+        Pass(0.5);
+        Picture("promo-" + language);
+        Back();
+        WaitUntil([] { return UI::ScreenManager::AllowChange() && !PromoShown(); }, "the hub");
+    }
 }
 
 }  // namespace Tavro
