@@ -20,6 +20,7 @@
 #include "screens/season/battle_pass_screen.h"
 #include "screens/season/reward_cards.h"
 #include "screens/season/rewards_container.h"
+#include "server/world/garage.h"
 #include "server/world/grants.h"
 #include "server/world/progress.h"
 #include "server/world/season.h"
@@ -193,12 +194,23 @@ TEST_F(ProgressionJourney, SeasonPassGivesItsCarAndItsStyle) {
     EXPECT_FALSE(PassScreen()->rewardsContainer().stageBlocks().contains(0));
     EXPECT_TRUE(PassScreen()->rewardsContainer().stageBlocks().contains(9));
     Picture("season-track-scrolled");
+    TAP_CARD(7, true);
+    Pass(kBatchSeconds);
+    EXPECT_TRUE(TakenOnServer(server().player(), 7, true));
+    EXPECT_TRUE(Server::HasKit(server().player(), CarPrefabID(10), 2));
+    EXPECT_TRUE(Player().Cars->GetVariant(CarPrefabID(10), 2)->opened());
+
     TAP_CARD(6, false);
     EXPECT_TRUE(Find("chestCount")) << "two chests say so";
     WaitFor("TakeRewardButton");
     Picture("season-crate-window-two");
     Back();
     Pass(1);
+
+    PassScreen()->rewardsContainer().ScrollintTo(1);
+    Pass(0.5);
+    EXPECT_TRUE(PassScreen()->rewardsContainer().stageBlocks().contains(15));
+    Picture("season-track-end");
 }
 
 TEST_F(ProgressionJourney, SeasonChestThatTheServerRefusesLeavesItsReveal) {
