@@ -20,6 +20,9 @@
 #include "screens/season/battle_pass_screen.h"
 #include "screens/season/reward_cards.h"
 #include "screens/season/rewards_container.h"
+#include "screens/shop/chests_section.h"
+#include "screens/shop/shop_screen.h"
+#include "screens/shop/shop_section.h"
 #include "server/world/garage.h"
 #include "server/world/grants.h"
 #include "server/world/progress.h"
@@ -71,6 +74,19 @@ AchievementsScreen* AchievementsShown() {
 
 UI::Achievements::AchievementBlock& Block(std::size_t index) {
     return *AchievementsShown()->blocks().at(index);
+}
+
+UI::ShopScreen* ShopShown() {
+    return UI::ScreenManager::Current<UI::ShopScreen>();
+}
+
+UI::Shop::Chests& ChestsOnSale() {
+    for (const auto& section : ShopShown()->sections()) {
+        if (section->sectionID == UI::ShopSectionID::chests) {
+            return static_cast<UI::Shop::Chests&>(*section);
+        }
+    }
+    throw std::runtime_error("the shop has no chests");
 }
 
 UI::Promo::Febrary22Promo* PromoShown() {
@@ -342,7 +358,7 @@ TEST_F(ProgressionJourney, AchievementWhoseLastTakeIsUndoneShowsItsStageAgain) {
 }
 
 TEST_F(ProgressionJourney, PromoChestScreenFollowsTheChestsBought) {
-    StartAs(players::Rookie().With(
+    StartAs(players::Rookie().WithGold(5000).With(
         [](Server::World&, Server::Player& player) { player.shop.promoChestsBought = 2; }));
     Pass(1);
     Picture("hub-promo");
@@ -350,17 +366,50 @@ TEST_F(ProgressionJourney, PromoChestScreenFollowsTheChestsBought) {
     WaitUntil([] { return PromoShown() && UI::ScreenManager::AllowChange(); }, "the promotion");
     Pass(0.5);
     Picture("promo");
-    EXPECT_NE(PromoShown()->banner().openCountLabel().text().find('2'), std::string::npos);
+    EXPECT_EQ(PromoShown()->banner().openCountLabel().text(), "Opened: 2 of 5");
     EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(60));
+    Back();
+    WaitUntil([] { return UI::ScreenManager::AllowChange() && !PromoShown(); }, "the hub");
 
+    // The promotion's chest is the shop's huge one.
+    Tap("buttonShop");
+    WaitUntil([] { return ShopShown() && UI::ScreenManager::AllowChange(); }, "the shop");
+    ShopShown()->ScrollToSection(UI::ShopSectionID::chests);
+    Pass(1);
+    Hands::Tap(*ChestsOnSale().chests().at(2));
+    WaitFor("BuyButton");
+    Pass(0.5);
+    Tap("BuyButton");
+    WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the first reward");
+    Pass(1.2);
+    while (Reveal() && Reveal()->rewardBlock()) {
+        Hands::Tap(Vector2(200, 360));
+        Pass(1.6);
+    }
+    WaitUntil([] { return Reveal() && Reveal()->acceptButton().isButtonActive(); }, "Accept");
+    Picture("promo-chest-reveal");
+    Tap("button_accept");
+    WaitUntil([] { return ShopShown() && UI::ScreenManager::AllowChange(); }, "back in the shop");
+    EXPECT_EQ(server().player().shop.promoChestsBought, 3);
+    EXPECT_EQ(Player().Promo->Action()->BoughtCount.value(), 3);
+    Back();
+    WaitUntil([] { return UI::ScreenManager::AllowChange() && !ShopShown(); }, "the hub");
+
+    Tap("PromoButton");
+    WaitUntil([] { return PromoShown() && UI::ScreenManager::AllowChange(); }, "the promotion");
+    EXPECT_EQ(PromoShown()->banner().openCountLabel().text(), "Opened: 3 of 5");
+    EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(80));
+
+    // The fourth comes while the screen is open.
     server().Edit([](Server::World& world, Server::Player& player) {
         Json content = Json::Map{{"list", Json::List{}}};
-        Server::CountPromoChest(world, player, ChestType(52), content);
+        Server::CountPromoChest(world, player, ChestType::shop_huge, content);
     });
-    WaitUntil([] { return Player().Promo->Action()->BoughtCount.value() == 3; }, "the third chest");
-    EXPECT_EQ(server().player().shop.promoChestsBought, 3);
-    EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(80));
-    Picture("promo-third");
+    WaitUntil([] { return Player().Promo->Action()->BoughtCount.value() == 4; }, "the fourth chest");
+    EXPECT_EQ(PromoShown()->banner().openCountLabel().text(), "Opened: 4 of 5");
+    EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(100));
+    Pass(0.5);
+    Picture("promo-fourth");
 }
 
 TEST_F(ProgressionJourney, PromoScreenWithThePremiumCarOrWithoutItsEntry) {
