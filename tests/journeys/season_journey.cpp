@@ -249,6 +249,11 @@ TEST_F(ProgressionJourney, SeasonThatEndsIsFinishedOnceItsRewardsAreTaken) {
     const int ended = Player().Season->seasonID;
     clock().Advance(Season::current().expireTime - Application::serverTime() + 2);
     WaitUntil([] { return Season::current().complited.value(); }, "the season's end");
+    // A game started after the end is given that season as the one before the current one.
+    Restart();
+    WaitForHome();
+    ASSERT_NE(Season::current().id, ended);
+    WaitUntil([ended] { return Season::Get(ended).complited.value(); }, "the old season to read as ended");
 
     OPEN_SEASON_PASS();
     Picture("season-ended-rewards-left");
@@ -264,6 +269,15 @@ TEST_F(ProgressionJourney, SeasonThatEndsIsFinishedOnceItsRewardsAreTaken) {
     WaitFor("buttonContinue");
     Pass(0.5);
     Picture("season-last-chance");
+    Back();
+    WaitUntil([] { return !Find("buttonContinue"); }, "the warning to close");
+    EXPECT_EQ(server().TimesAnswered("season.finish"), 0) << "closing the warning ends nothing";
+
+    // The warning comes once for each opening of the screen.
+    Back();
+    WaitUntil([] { return UI::ScreenManager::AllowChange() && !PassScreen(); }, "the hub");
+    OPEN_SEASON_PASS();
+    Tap("finishButton");
     Tap("buttonContinue");
     WaitUntil([ended] { return Player().Season->seasonID != ended; }, "the next season");
     EXPECT_EQ(server().player().season.season, Server::CurrentSeason(server().world()));
