@@ -151,18 +151,11 @@ void AchievementBlock::UpdateStars(int filled) {
 void AchievementBlock::ComplitedProcessing(bool complited) {
     if (complited) {
         GetRewardUI_Desappear();
-        complitedLabel_->Show();
-    } else {
-        complitedLabel_->Hide();
-        rewardLabel_->Show();
-        goldLabel_->Show();
-        silverLabel_->Show();
     }
-    progressBar_->SetVisible(!complited);
-    if (complited) {
-        rewardLabel_->Hide();
-        goldLabel_->Hide();
-        silverLabel_->Hide();
+    complitedLabel_->SetVisible(complited);
+    for (Element* part : std::initializer_list<Element*>{rewardLabel_.get(), goldLabel_.get(),
+                                                         silverLabel_.get(), progressBar_.get()}) {
+        part->SetVisible(!complited);
     }
 }
 

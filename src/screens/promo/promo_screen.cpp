@@ -173,10 +173,9 @@ void PromoBanner::Appear() {
 }
 
 void PromoBanner::Desappear() {
-    for (Element* part : {static_cast<Element*>(this), static_cast<Element*>(buyButtonBack_.get()),
-                          static_cast<Element*>(openCountLabel_.get())}) {
-        Fade(*part, 1, false);
-    }
+    Fade(*this, 1, false);
+    Fade(*buyButtonBack_, 1, false);
+    Fade(*openCountLabel_, 1, false);
     for (IconedLabel* label : {gold_.get(), cardCommon_.get(), cardRare_.get(), cardLegenary_.get()}) {
         label->Desappear();
     }

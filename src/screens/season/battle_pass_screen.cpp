@@ -246,11 +246,10 @@ void LeftBlock::PassProcessing(bool havePass) {
 
 void LeftBlock::Appear() {
     SimpleItemCanvas::Appear();
-    for (Element* part :
-         {static_cast<Element*>(freeIcon_.get()), static_cast<Element*>(freeLabel_.get()),
-          static_cast<Element*>(premiumIcon_.get()), static_cast<Element*>(premiumLabel_.get())}) {
-        TintIn(*part);
-    }
+    TintIn(*freeIcon_);
+    TintIn(*freeLabel_);
+    TintIn(*premiumIcon_);
+    TintIn(*premiumLabel_);
     TintIn(*freeLabelBack_, kLabelBack);
     TintIn(*premiumLabelBack_, kLabelBack);
     TintIn(*premiumGlow_, kGlow);
@@ -262,13 +261,13 @@ void LeftBlock::Appear() {
 
 void LeftBlock::Desappear() {
     SimpleItemCanvas::Desappear();
-    for (Element* part :
-         {static_cast<Element*>(freeIcon_.get()), static_cast<Element*>(freeLabel_.get()),
-          static_cast<Element*>(premiumIcon_.get()), static_cast<Element*>(premiumLabel_.get()),
-          static_cast<Element*>(freeLabelBack_.get()), static_cast<Element*>(premiumLabelBack_.get()),
-          static_cast<Element*>(premiumGlow_.get())}) {
-        TintOut(*part);
-    }
+    TintOut(*freeIcon_);
+    TintOut(*freeLabel_);
+    TintOut(*premiumIcon_);
+    TintOut(*premiumLabel_);
+    TintOut(*freeLabelBack_);
+    TintOut(*premiumLabelBack_);
+    TintOut(*premiumGlow_);
     TintOut(*dividingLine_, WithAlpha(kColumnBorder, 0));
     if (premiumPurchasedLabel_) {
         TintOut(*premiumPurchasedLabel_);
