@@ -17,6 +17,8 @@
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "screens/race/race_gui.h"
+#include "screens/season/battle_pass_screen.h"
+#include "screens/season/reward_cards.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/shop/shop_section.h"
 #include "tutorial/tutorial_manager.h"
@@ -53,9 +55,11 @@ TavroApp::~TavroApp() {
     RaceEnv::makeGui = nullptr;
     UI::Navigator::CreateConfigScreen = {};
     UI::Navigator::OpenShop = {};
+    UI::Navigator::OpenSeasonPass = {};
     StandInStore::Shutdown();
     UI::StylingStage::currentGarage = {};
     UI::Window::windowOpenned = false;
+    UI::SeasonPass::RewardCard_Chest::windowOpenned = false;
     UI::Shop::ShopCanvas::windowOpenned = false;
 }
 
@@ -70,6 +74,7 @@ void TavroApp::ConnectLayers() {
     UI::Navigator::OpenExitWindow = [] { UI::OpenWindow<UI::Home::ExitWindow>(); };
     UI::Navigator::CreateConfigScreen = &UI::CreateConfigScreen;
     UI::Navigator::OpenShop = &UI::ShopScreen::Open;
+    UI::Navigator::OpenSeasonPass = &UI::SeasonPass::BattlePassScreen::Open;
     // Until the game has billing, the shop sells its offers through a store that takes no money.
     Store::SetCurrent(Make<StandInStore>());
     UI::StylingStage::currentGarage = []() -> PlayerGarage* {

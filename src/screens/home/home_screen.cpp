@@ -4,7 +4,9 @@
 #include "game/game.h"
 #include "game/player/common_data.h"
 #include "game/player/flags.h"
+#include "game/player/player_achivements.h"
 #include "game/player/player_state.h"
+#include "game/player/promo.h"
 #include "game/player/statistic.h"
 #include "game/prefs/game_prefs.h"
 #include "game_ui/buttons/hub_buttons.h"
@@ -15,6 +17,7 @@
 #include "race/race_env.h"
 #include "screens/arena/arena_screen.h"
 #include "screens/arena/change_arena.h"
+#include "screens/achievements/achievements_screen.h"
 #include "screens/common/main_menu_canvas.h"
 #include "screens/home/car_view_screen.h"
 #include "screens/home/chests/chests_block.h"
@@ -23,6 +26,7 @@
 #include "screens/home/rate_us_window.h"
 #include "screens/home/settings/settings_screen.h"
 #include "screens/path/path_of_champion.h"
+#include "screens/promo/home_promo_icon.h"
 #include "screens/rewards/quests/quest_panel.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -54,6 +58,10 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     playerInfo_->AppendTo(*centralRect_).Style("t:0.32sh;c:-0.426sh;w:0.744sh;");
     leagueBlock_ = fades.Add(centralRect_->Add<ArenaButton>({{}, "t:0.113sh;c:0.12sh;"}));
     leagueBlock_->SetAction({this, [] { ScreenManager::TryPush<Arena::ArenaScreen>(); }});
+    // Servers that count achievements leave room beside the block for their button.
+    if (Game::state().serverState()->vesrion() >= kFirstVersionWithAchievements) {
+        playerInfo_->Style("c:-0.5sh;w:0.596sh;");
+    }
     questPanel_ = fades.Add(Make<QuestPanel>());
     questPanel_->AppendTo(*centralRect_).Style("t:0.113sh;c:-0.426sh;");
     questPanel_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gamePersonalQuests));
@@ -68,6 +76,14 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     pathButton_ =
         fades.Add(container().Add<PathOfChampionButton>({"pathButton", "size:0.135sh;t:0.258sh;r:0.02sh;"}));
     pathButton_->SetAction({this, [] { ScreenManager::TryPush<PathOfChampion::PathOfChampion>(); }});
+    achievsButton_ = fades.Add(centralRect_->Add<MainIconButton>(
+        {"ArchivesButton", "size:0.135sh;t:0.32sh;c:-0.12sh;"}, ButtonStyles::MainButton_Bright(),
+        Atlas::Get("main")["main.icon.achievs"], 0.04f));
+    achievsButton_->SetAction({this, [] { ScreenManager::TryPush<Achievements::AchievementsScreen>(); }});
+    // The promotion's icon comes with a hub made while it still has chests to sell, and stays with that hub.
+    if (Player().Promo->offersHubButton()) {
+        promoIcon_ = centralRect_->Add<Promo::HomePromoIcon>({"PromoButton", "t:0.113sh;c:0.56sh;"});
+    }
 }
 
 void HomeScreen::Created() {
@@ -76,6 +92,7 @@ void HomeScreen::Created() {
     Player().Flags->onFlagChanged.Subscribe(this, &HomeScreen::FeaturesLearnt);
     Player().Statistic->winsCount.BindObserver(this, &HomeScreen::WinCountHandling);
     Player().Common->maxArenaIndex.BindObserver(this, &HomeScreen::MaxArenaHandling);
+    Player().Achivements->readyStagesCount.BindObserver(achievsButton_, &MainIconButton::SetNoticeCount);
 }
 
 void HomeScreen::HomeEnvActivation() {

@@ -9,6 +9,9 @@ namespace Tavro::UI {
 class ArenaButton;
 class IconButton;
 class PathOfChampionButton;
+template <class Button>
+class Noticed;
+using MainIconButton = Noticed<IconButton>;
 class MainMenuCanvas;
 class RaceButton;
 class PlayerInfoBlock;
@@ -16,6 +19,9 @@ class QuestPanel;
 
 namespace Home {
 class MainMenu;
+}
+namespace Promo {
+class HomePromoIcon;
 }
 namespace Home::ChestsBlock {
 class ChestsBlock;
@@ -52,6 +58,9 @@ public:
     IconButton& settingsButton() const { return *settingsButton_; }
     ArenaButton& leagueBlock() const { return *leagueBlock_; }
     PathOfChampionButton& pathButton() const { return *pathButton_; }
+    MainIconButton& achievsButton() const { return *achievsButton_; }
+    /// Null unless the promotion still had chests to sell when the hub was made.
+    Promo::HomePromoIcon* promoIcon() const { return promoIcon_.get(); }
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
@@ -68,11 +77,14 @@ private:
     /// Brings in what a lesson has just introduced.
     void FeaturesLearnt(PlayerFlagScope scope);
 
+    static constexpr int kFirstVersionWithAchievements = 16;
     /// How many changes of the win count pass between two checks; the first check waits for one more.
     static constexpr int kReviewCheckInterval = 3;
 
     Ref<Home::MainMenu> mainMenu_;
     Ref<IconButton> settingsButton_;
+    Ref<MainIconButton> achievsButton_;
+    Ref<Promo::HomePromoIcon> promoIcon_;
     Ref<Rect> centralRect_;
     Ref<RaceButton> raceButton_;
     Ref<Home::ChestsBlock::ChestsBlock> chests_;

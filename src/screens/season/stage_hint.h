@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/animation_curve.h"
+#include "ui/sprites/textured_rect.h"
+
+namespace YarroSDK::UI {
+class Label;
+}
+
+namespace Tavro::UI::SeasonPass {
+
+/// A bubble that floats up over a season reward card, saying why a tap took nothing, and removes itself after
+/// 1.75 s. Its owner appends it and never touches it again; it is drawn past every clip.
+class StageHint final : public TexturedRect {
+public:
+    static constexpr float kLifeSeconds = 1.75f;
+
+    explicit StageHint(std::string_view text);
+
+    void Update() override;
+
+private:
+    AnimationCurve alphaCurve_;
+    AnimationCurve middleCurve_;
+    Ref<Label> text_;
+    float progress_ = 0;
+};
+
+}  // namespace Tavro::UI::SeasonPass
