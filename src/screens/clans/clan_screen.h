@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game_ui/stack/screen.h"
+#include "game_ui/windows/canvas.h"
+
+namespace YarroSDK::UI {
+class Label;
+class StretchHorizontal;
+class TexturedRect;
+}  // namespace YarroSDK::UI
+
+namespace Tavro::UI {
+
+class ClanInfoWindow;
+namespace Buttons {
+class SpriteButton;
+}
+
+/// The wide canvas of the clan screen: its title, and a loupe that shows the player's own clan.
+class ClanChatCanvas final : public Canvas {
+public:
+    explicit ClanChatCanvas(std::string_view title);
+
+    void Appear() override;
+    void Desappear() override;
+
+    Buttons::SpriteButton& loupeButton() const { return *loupeButton_; }
+
+private:
+    void OpenClanInfo();
+
+    Ref<StretchHorizontal> titleGradientBack_;
+    Ref<TexturedRect> titleBackUnderline_;
+    Ref<Buttons::SpriteButton> loupeButton_;
+    Ref<Label> titleLabel_;
+    Weak<ClanInfoWindow> clanInfoWindow_;
+};
+
+/// The screen of a player in a clan: its members on the left, its chat on the right.
+class ClanScreen final : public CanvasScreen {
+public:
+    ClanScreen();
+
+    void Remove() override;
+
+    /// The clan screen on the stack, covered or not; null when there is none.
+    static ClanScreen* current() { return current_.get(); }
+
+    ClanChatCanvas& clanChatCanvas() const { return *clanChatCanvas_; }
+
+private:
+    static inline Weak<ClanScreen> current_;
+
+    Ref<ClanChatCanvas> clanChatCanvas_;
+};
+
+}  // namespace Tavro::UI
