@@ -36,6 +36,16 @@ std::string ErrorText(ClanSaveError error) {
     return Localization::GetString("clan.error." + std::to_string(static_cast<int>(error)));
 }
 
+/// The clan of one that the player heads.
+Seed HeadOfAClanOfOne(Seed seed) {
+    return seed.With([](Server::World& world, Server::Player& player) {
+        Server::Clan& clan = world.AddClan();
+        clan.name = "Solo Run";
+        clan.info = "Just me";
+        clan.members[player.id].role = ClanRole::head;
+    });
+}
+
 }  // namespace
 
 TEST_F(ClanJourney, FoundingTurnsBadFormsDownAndChargesOnce) {
@@ -72,6 +82,162 @@ TEST_F(ClanJourney, FoundingTurnsBadFormsDownAndChargesOnce) {
     EXPECT_EQ(Player().Consumables->Silver.value(), 4000);
     EXPECT_EQ(Player().ClanInfo->current.value().name, "<b>Ночь</b>");
     WaitUntil([] { return ScreenManager::Current<UI::ClanScreen>() != nullptr; }, "the clan screen");
+}
+
+TEST_F(ClanJourney, SearchInspectJoinAndLeave) {
+    StartAs(players::Veteran());
+    OpenClans("NoClanScreen");
+    UI::ReccomendClansBlock& list = ScreenManager::Current<UI::NoClanScreen>()->reccomendClansBlock();
+    WaitUntil([&] { return list.shownClans().size() > 1; }, "the recommended clans");
+    Picture("recommended");
+
+    TypeInto("searchInput", "dock");
+    WaitUntil([&] { return list.shownClans().size() == 1; }, "the clans found");
+    EXPECT_EQ(list.shownClans().front()->clanName().text(), "Dock Runners");
+    Picture("searched");
+
+    Tap("ClanInfoBlock");
+    WaitFor("button.enter");
+    Pass(0.5);
+    Picture("clan-info-join");
+    Tap("button.enter");
+    WaitUntil([] { return Player().ClanInfo->current.value().name == "Dock Runners"; }, "the player's clan");
+    WaitUntil([] { return AtHome() && !Find("ClanInfoWindow"); }, "the way back to the hub");
+
+    OpenClans("ClanScreen");
+    Picture("clan-screen");
+    Tap("loupeButton");
+    WaitFor("button.leave");
+    Pass(0.5);
+    Picture("clan-info-leave");
+    Tap("button.leave");
+    WaitUntil([] { return AtHome() && !Find("ClanInfoWindow"); }, "the way back to the hub");
+    EXPECT_TRUE(Player().ClanInfo->current.value().isEmpty());
+    WaitUntil([&] { return server().world().ClanOf(Player().Uid()) == nullptr; }, "the server to let go");
+}
+
+TEST_F(ClanJourney, EachPlayerIsOfferedOnlyWhatTheyMayDo) {
+    StartAs(players::Veteran().WithRating(900));
+    // What the window offers for that clan: a button's name, or the sentence that says why there is none.
+    const auto offered = [&](Server::ClanID clan) {
+        const Ref<UI::ClanInfoWindow> window = Make<UI::ClanInfoWindow>(clan, false);
+        WaitUntil([&] { return window->clanMembersInfoReady(); }, "the clan's page");
+        std::string offer = window->editClanButton()   ? window->editClanButton()->name()
+                            : window->clanPassButton() ? window->clanPassButton()->name()
+                                                       : window->interLabel()->text();
+        window->Close();
+        WaitUntil([] { return !Find("ClanInfoWindow"); }, "the window to close");
+        return offer;
+    };
+    const auto reason = [](const char* key) { return Localization::GetString(key); };
+    EXPECT_EQ(offered(Seed::kClosedClan), reason("clan.join.privateClan"));
+    EXPECT_EQ(offered(Seed::kFullClan), reason("clan.join.clanFull"));
+    EXPECT_EQ(offered(7), reason("clan.join.needRating")) << "it asks for 1200";
+    EXPECT_EQ(offered(5), "button.enter") << "it asks for 500";
+
+    Make<UI::ClanInfoWindow>(Seed::kOpenClan, false);
+    Tap("button.enter");
+    WaitUntil([] { return !Player().ClanInfo->current.value().isEmpty(); }, "the player's clan");
+    EXPECT_EQ(offered(Seed::kOpenClan), "button.leave") << "a member who is not its head";
+    EXPECT_EQ(offered(2), reason("clan.join.already"));
+}
+
+TEST_F(ClanJourney, ANewcomerIsToldToReachTheSecondArena) {
+    StartAs(players::Rookie());
+    const Ref<UI::ClanInfoWindow> window = Make<UI::ClanInfoWindow>(Seed::kOpenClan, false);
+    WaitUntil([&] { return window->clanMembersInfoReady(); }, "the clan's page");
+    ASSERT_TRUE(window->interLabel());
+    EXPECT_EQ(window->interLabel()->text(), Localization::GetString("clan.join.needArena"));
+}
+
+TEST_F(ClanJourney, AHeadEditsTheClanAndSavesOnlyListedValues) {
+    StartAs(players::Veteran().InClan(ClanRole::head, Seed::kClosedClan));
+    // A clan that the pickers cannot show as it is: hidden, asking for 800, and with no description at all.
+    server().world().EditClan(Seed::kClosedClan).privacy = ClanPrivacy::hidden;
+    OpenClans("ClanScreen");
+    Tap("loupeButton");
+    WaitFor("button.editClan");
+    server().AlterNext("clans.getInfo", [](Json& result) { result["clanInfo"].Erase("info"); });
+    Tap("button.editClan");
+    WaitUntil([] { return !Find("ClanInfoWindow") && Find("ClanSettings"); }, "the settings");
+    WaitUntil([] { return Shown<UI::InputTextBlock>("ClanName_Input").value() == "Viertelmeile"; },
+              "the clan's settings");
+    Pass(0.5);
+    Picture("settings");
+    EXPECT_EQ(Shown<UI::InputTextBlock>("ClanDesc_Input").value(), "");
+    EXPECT_EQ(Shown<UI::SliderBox<ClanPrivacy>>("SliderBox: ClanPrivacy").value(), ClanPrivacy::closed);
+    EXPECT_EQ(Shown<UI::SliderBox<int>>("SliderBox: MinRating").value(), 1000);
+    EXPECT_FALSE(Shown<UI::LabelButton>("button.RemoveClan").controller().active) << "others are in the clan";
+
+    TypeInto("ClanDesc_Input", "Schalten <b>im</b> grünen Bereich");
+    Tap("button.SaveSettings");
+    WaitUntil([] { return Find("successMark") && Find("successMark")->color().a > 0.5f; }, "the tick");
+    Picture("settings-saved");
+    const Server::Clan& clan = *server().world().FindClan(Seed::kClosedClan);
+    EXPECT_EQ(clan.info, "Schalten <b>im</b> grünen Bereich");
+    EXPECT_EQ(clan.privacy, ClanPrivacy::closed);
+    EXPECT_EQ(clan.ratingThreshold, 1000);
+}
+
+TEST_F(ClanJourney, AHeadAloneDeletesTheClan) {
+    StartAs(HeadOfAClanOfOne(players::Veteran()));
+    OpenClans("ClanScreen");
+    Tap("loupeButton");
+    Tap("button.editClan");
+    WaitUntil([] { return !Find("ClanInfoWindow") && Find("ClanSettings"); }, "the settings");
+    WaitUntil([] { return Shown<UI::LabelButton>("button.RemoveClan").controller().active; },
+              "the remove button");
+    Tap("button.RemoveClan");
+    WaitFor("confirm Button");
+    Pass(0.5);
+    Picture("delete-confirm");
+    Tap("confirm Button");
+    WaitUntil([] { return Player().ClanInfo->current.value().isEmpty() && AtHome(); },
+              "the way back to the hub");
+    EXPECT_EQ(server().world().ClanOf(Player().Uid()), nullptr);
+}
+
+TEST_F(ClanJourney, AWindowClosedBeforeItsAnswerDoesNoHarm) {
+    StartAs(players::Veteran().InClan(ClanRole::head));
+    OpenClans("ClanScreen");
+    server().DelayNext("clans.getInfo", 2);
+    Tap("loupeButton");
+    WaitFor("ClanInfoWindow");
+    Back();
+    WaitUntil([] { return !Find("ClanInfoWindow"); }, "the window to close");
+    Pass(3);
+    EXPECT_FALSE(Find("button.editClan")) << "the answer left nothing on screen";
+    EXPECT_FALSE(Find("interLabel"));
+
+    Tap("loupeButton");
+    Tap("button.editClan");
+    WaitUntil([] { return Find("ClanSettings") != nullptr; }, "the settings");
+    server().DelayNext("clans.admin.edit", 2);
+    Tap("button.SaveSettings");
+    Back();
+    WaitUntil([] { return !Find("ClanSettings"); }, "the settings to close");
+    Pass(3);
+    EXPECT_FALSE(Find("successMark"));
+    EXPECT_FALSE(Find("errorLabel"));
+}
+
+TEST_F(ClanJourney, ClansThatComeAfterTheScreenHasAppearedAreSeen) {
+    StartAs(players::Veteran());
+    server().DelayNext("clans.search", 2);
+    OpenClans("NoClanScreen");
+    UI::ReccomendClansBlock& list = ScreenManager::Current<UI::NoClanScreen>()->reccomendClansBlock();
+    WaitUntil([&] { return !list.shownClans().empty(); }, "the recommended clans");
+    Pass(0.5);
+    EXPECT_FLOAT_EQ(list.shownClans().front()->color().a, 1);
+    EXPECT_FLOAT_EQ(list.shownClans().front()->clanName().color().a, 1);
+
+    // Leaving before a search is answered leaves the answer nowhere to go.
+    server().DelayNext("clans.search", 2);
+    TypeInto("searchInput", "green");
+    Back();
+    WaitUntil([] { return AtHome(); }, "the hub");
+    Pass(3);
+    EXPECT_FALSE(Find("ClanInfoBlock"));
 }
 
 }  // namespace Tavro

@@ -98,6 +98,7 @@ ClanInfoWindow::ClanInfoWindow(std::uint64_t clanID, bool defaultOnlineMode)
 }
 
 void ClanInfoWindow::CreateComponents() {
+    windowCanvas().SetName("ClanInfoWindow");
     CreateHeader();
     CreateStats();
     CreateMemberArea();

@@ -31,6 +31,7 @@ constexpr float kSuccessDelay = 0.2f;
 ClanSettingsWindow::ClanSettingsWindow(std::uint64_t clanID)
     : LargeTitledWindow("ClanSettings", Localization::GetString("clan.edit.title"), 1.3f, 0.7f),
       clanID_(clanID) {
+    windowCanvas().SetName("ClanSettings");
     CreateClanForm();
     GetData();
     Appear();

@@ -17,6 +17,11 @@ protected:
     void TypeInto(std::string_view box, std::string_view text);
     /// The text of the label of that name on screen, or nothing.
     static std::string LabelText(std::string_view name);
+    /// The element of that name on screen, which must be a `T`.
+    template <class T>
+    static T& Shown(std::string_view name) {
+        return dynamic_cast<T&>(*Find(name));
+    }
 };
 
 }  // namespace Tavro
