@@ -1,5 +1,6 @@
 #include "tests/journeys/support/clan_journey.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST_F(ClanJourney, FoundingTurnsBadFormsDownAndChargesOnce) {
     expectError(ClanSaveError::nameIsUsed);
     EXPECT_EQ(Player().Consumables->Silver.value(), 5000) << "a refusal gives the silver back";
 
-    TypeInto("ClanName_Input", "<b>Ночь</b>");
+    TypeInto("ClanName_Input", "<* c:f00;>Ночь");
     TypeInto("ClanDesc_Input", "Гоняем <i>ночью</i>");
     const int sent = server().TimesAnswered("clans.admin.createNew");
     server().DelayNext("clans.admin.createNew", 3);
@@ -80,16 +81,30 @@ TEST_F(ClanJourney, FoundingTurnsBadFormsDownAndChargesOnce) {
     WaitUntil([] { return !Player().ClanInfo->current.value().isEmpty(); }, "the new clan");
     EXPECT_EQ(server().TimesAnswered("clans.admin.createNew"), sent + 1) << "the second tap sent nothing";
     EXPECT_EQ(Player().Consumables->Silver.value(), 4000);
-    EXPECT_EQ(Player().ClanInfo->current.value().name, "<b>Ночь</b>");
+    EXPECT_EQ(Player().ClanInfo->current.value().name, "<* c:f00;>Ночь");
     WaitUntil([] { return ScreenManager::Current<UI::ClanScreen>() != nullptr; }, "the clan screen");
+
+    // The name prints as it was typed, tags and all.
+    Pass(0.5);
+    Tap("loupeButton");
+    WaitFor("button.editClan");
+    EXPECT_EQ(LabelText("clanName"), UI::LiteralText("<* c:f00;>Ночь"));
+    Pass(0.5);
+    Picture("founded-clan-info");
 }
 
 TEST_F(ClanJourney, SearchInspectJoinAndLeave) {
     StartAs(players::Veteran());
+    server().world().EditClan(Seed::kOpenClan).name = "<* c:f00;>Зелёный";
     OpenClans("NoClanScreen");
     UI::ReccomendClansBlock& list = ScreenManager::Current<UI::NoClanScreen>()->reccomendClansBlock();
     WaitUntil([&] { return list.shownClans().size() > 1; }, "the recommended clans");
     Picture("recommended");
+    const auto named = [&](const std::string& name) {
+        return std::ranges::count(list.shownClans(), name,
+                                  [](const auto& block) { return block->clanName().text(); });
+    };
+    EXPECT_EQ(named(UI::LiteralText("<* c:f00;>Зелёный")), 1) << "a name shows as it was written";
 
     TypeInto("searchInput", "dock");
     WaitUntil([&] { return list.shownClans().size() == 1; }, "the clans found");
