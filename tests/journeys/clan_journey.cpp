@@ -159,10 +159,19 @@ TEST_F(ClanJourney, EachPlayerIsOfferedOnlyWhatTheyMayDo) {
 
 TEST_F(ClanJourney, ANewcomerIsToldToReachTheSecondArena) {
     StartAs(players::Rookie());
+    const std::string name = "Green Light Night Drivers Club";
+    server().world().EditClan(Seed::kOpenClan).name = name;
     const Ref<UI::ClanInfoWindow> window = Make<UI::ClanInfoWindow>(Seed::kOpenClan, false);
     WaitUntil([&] { return window->clanMembersInfoReady(); }, "the clan's page");
     ASSERT_TRUE(window->interLabel());
     EXPECT_EQ(window->interLabel()->text(), Localization::GetString("clan.join.needArena"));
+
+    const std::string shown = window->clanNameLabel().text();
+    ASSERT_TRUE(shown.ends_with("..")) << "a long name is cut to its plate: " << shown;
+    EXPECT_LT(shown.size(), name.size());
+    EXPECT_TRUE(name.starts_with(shown.substr(0, shown.size() - 2)));
+    Pass(0.5);
+    Picture("clan-info-newcomer");
 }
 
 TEST_F(ClanJourney, AHeadEditsTheClanAndSavesOnlyListedValues) {

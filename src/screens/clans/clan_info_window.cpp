@@ -37,6 +37,11 @@ constexpr Rgba kRatingTop{0.8275f, 0.902f, 0.9255f, 1};
 constexpr Rgba kRatingBottom{0.2534f, 0.6703f, 0.8019f, 1};
 /// A name is cut where it would reach this far into its plate, in screen heights.
 constexpr float kNameRoom = 0.37f;
+/// Where the name starts and the rating ends on their plate, and the least gap between them, in screen
+/// heights.
+constexpr float kNameLeft = 0.063f;
+constexpr float kRatingRight = 0.47f;
+constexpr float kNameGap = 0.015f;
 constexpr float kStatsTop = 0.24f;
 constexpr float kStatHeight = 0.052f;
 /// Only from the second arena on may a player join a clan.
@@ -196,6 +201,7 @@ void ClanInfoWindow::ClanDataCallBack(const ClanFullData& clan) {
     }
     clanMembersInfoReady_ = true;
     clanFullData_ = clan;
+    clanRatingLabel_->SetText(std::to_string(clan.rating), true);
     ShowName(clan.name);
     ShowStats();
     participantsList_ = clan.participants;
@@ -208,15 +214,17 @@ void ClanInfoWindow::ClanDataCallBack(const ClanFullData& clan) {
         }
     }
     membersCountLabel_->SetText(std::to_string(online_) + "/" + std::to_string(participantsList_.size()));
-    clanRatingLabel_->SetText(std::to_string(clan.rating));
     CreateButtons();
 }
 
 void ClanInfoWindow::ShowName(const std::string& name) {
     const std::string literal = LiteralText(name);
     clanNameLabel_->SetText(literal, true);
+    // A long rating leaves the name less room than usual: it stops short of the rating's first digit.
+    const float ratingLeft = kRatingRight - clanRatingLabel_->calculatedSize().x / GUI::screenHeight();
+    const float room = std::min(kNameRoom, ratingLeft - kNameLeft - kNameGap);
     const std::string shown =
-        CutToRoom(literal, clanNameLabel_->fontParams().charPosition, kNameRoom * GUI::screenHeight());
+        CutToRoom(literal, clanNameLabel_->fontParams().charPosition, room * GUI::screenHeight());
     if (shown != literal) {
         clanNameLabel_->SetText(shown);
     }
