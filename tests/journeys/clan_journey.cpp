@@ -19,6 +19,7 @@
 #include "screens/clans/clan_info_window.h"
 #include "screens/clans/clan_screen.h"
 #include "screens/clans/clan_settings_window.h"
+#include "screens/clans/members/clan_member_info.h"
 #include "screens/clans/no_clan_screen.h"
 #include "screens/clans/recommend_clans_block.h"
 #include "server/world/world.h"
@@ -68,6 +69,9 @@ TEST_F(ClanJourney, FoundingTurnsBadFormsDownAndChargesOnce) {
     expectError(ClanSaveError::nameIsTooShort);
     TypeInto("ClanName_Input", "Green Light");
     Tap("button.CreateClan");
+    WaitUntil([] { return LabelText("errorLabel") == ErrorText(ClanSaveError::nameIsUsed); }, "the refusal");
+    Pass(0.3);
+    Picture("name-taken");
     expectError(ClanSaveError::nameIsUsed);
     EXPECT_EQ(Player().Consumables->Silver.value(), 5000) << "a refusal gives the silver back";
 
@@ -155,6 +159,25 @@ TEST_F(ClanJourney, EachPlayerIsOfferedOnlyWhatTheyMayDo) {
     WaitUntil([] { return !Player().ClanInfo->current.value().isEmpty(); }, "the player's clan");
     EXPECT_EQ(offered(Seed::kOpenClan), "button.leave") << "a member who is not its head";
     EXPECT_EQ(offered(2), reason("clan.join.already"));
+}
+
+TEST_F(ClanJourney, TheOnlineBoxListsOnlyThoseOnline) {
+    StartAs(players::Veteran());
+    const Ref<UI::ClanInfoWindow> window = Make<UI::ClanInfoWindow>(2, false);
+    WaitUntil([&] { return window->clanMembersInfoReady(); }, "the clan's page");
+    Pass(0.5);
+    EXPECT_EQ(window->clansMembers().size(), 9U);
+    Tap("checkBoxOnline");
+    ASSERT_EQ(window->clansMembers().size(), static_cast<std::size_t>(window->online()));
+    for (std::size_t i = 0; i < window->clansMembers().size(); ++i) {
+        EXPECT_EQ(window->clansMembers()[i]->number(), static_cast<int>(i) + 1)
+            << "numbered among those listed";
+        EXPECT_TRUE(window->clansMembers()[i]->participantDesc().user.online);
+    }
+    Pass(0.5);
+    Picture("clan-info-online");
+    Tap("checkBoxOnline");
+    EXPECT_EQ(window->clansMembers().size(), 9U);
 }
 
 TEST_F(ClanJourney, ANewcomerIsToldToReachTheSecondArena) {

@@ -14,6 +14,7 @@
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/widgets/text_inputs.h"
 #include "screens/clans/clan_settings_window.h"
+#include "screens/clans/members/clan_member_info.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
@@ -43,6 +44,10 @@ constexpr float kNameLeft = 0.063f;
 constexpr float kRatingRight = 0.47f;
 constexpr float kNameGap = 0.015f;
 constexpr float kStatsTop = 0.24f;
+/// The member rows, in screen heights.
+constexpr float kRowStep = 0.088f;
+constexpr float kFirstRowTop = 0.087f;
+constexpr float kListRoom = 0.11f;
 constexpr float kStatHeight = 0.052f;
 /// Only from the second arena on may a player join a clan.
 constexpr int kFirstClanArena = 2;
@@ -178,6 +183,7 @@ void ClanInfoWindow::CreateMemberArea() {
     onlineLabel_->SetTextByID("clan.info.online");
     checkBoxOnline_ =
         canvas.Add<CheckBox>({"checkBoxOnline", "top:0.13sh;right:0.035sh;z-index:16;"}, defaultOnlineMode_);
+    checkBoxOnline_->SetChechedAction({this, &ClanInfoWindow::OnlineToggled});
     clanMambersBlock_ = canvas.Add<Rect>(
         {"Clan Mambers Block", "width:0.625sh;height:0.84sh;right:0.014sh;top:0.1sh;z-index:6;"});
     topGradientBack_ = clanMambersBlock_->Add<TexturedRect>(
@@ -214,7 +220,48 @@ void ClanInfoWindow::ClanDataCallBack(const ClanFullData& clan) {
         }
     }
     membersCountLabel_->SetText(std::to_string(online_) + "/" + std::to_string(participantsList_.size()));
+    fillMemberList(checkBoxOnline_->isChecked(), true);
     CreateButtons();
+}
+
+void ClanInfoWindow::fillMemberList(bool onlineOnly, bool show) {
+    if (!clanMembersInfoReady_) {
+        return;
+    }
+    const std::size_t listed = onlineOnly ? static_cast<std::size_t>(online_) : participantsList_.size();
+    scrollingZone_->SetScrollingZoneSize(GUI::screenHeight() *
+                                         (kRowStep * static_cast<float>(listed) + kListRoom));
+    for (const ParticipantDesc& member : participantsList_) {
+        if (onlineOnly && !member.user.online) {
+            continue;
+        }
+        const int number = static_cast<int>(clansMembers_.size()) + 1;
+        const Ref<Clans::ClanMemberInfo> row =
+            scrollingZone_->Add<Clans::ClanMemberInfo>({"ClanMemberInfo", "center:0sh;"}, number, member);
+        row->Top(ScreenHeight(kFirstRowTop + kRowStep * static_cast<float>(number - 1)));
+        clansMembers_.push_back(row);
+    }
+    scrollingZone_->ScrollintTo(0);
+    if (show) {
+        for (const Ref<Clans::ClanMemberInfo>& row : clansMembers_) {
+            row->Appear();
+        }
+    }
+}
+
+void ClanInfoWindow::clearMemberList() {
+    for (const Ref<Clans::ClanMemberInfo>& row : clansMembers_) {
+        row->Remove();
+    }
+    clansMembers_.clear();
+}
+
+void ClanInfoWindow::OnlineToggled(bool onlineOnly) {
+    if (closed()) {
+        return;
+    }
+    clearMemberList();
+    fillMemberList(onlineOnly, true);
 }
 
 void ClanInfoWindow::ShowName(const std::string& name) {
@@ -308,6 +355,9 @@ void ClanInfoWindow::Appear() {
     TintIn(*verticalDividerLine_, kDividerColor);
     TintIn(*membersCountLabel_, kCountColor);
     checkBoxOnline_->Appear();
+    for (const Ref<Clans::ClanMemberInfo>& row : clansMembers_) {
+        row->Appear();
+    }
     if (interLabel_) {
         FadeToOpaque(*interLabel_);
     }
@@ -330,6 +380,9 @@ void ClanInfoWindow::Desappear() {
     TintOut(*verticalDividerLine_, Rgba{kDividerColor.r, kDividerColor.g, kDividerColor.b, 0});
     TintOut(*membersCountLabel_, Rgba{kCountColor.r, kCountColor.g, kCountColor.b, 0});
     checkBoxOnline_->Desappear();
+    for (const Ref<Clans::ClanMemberInfo>& row : clansMembers_) {
+        row->Desappear();
+    }
     if (interLabel_) {
         FadeToClear(*interLabel_);
     }

@@ -14,6 +14,9 @@ class ScrollingZoneVertical;
 namespace Tavro::UI {
 
 class CheckBox;
+namespace Clans {
+class ClanMemberInfo;
+}
 
 /// Joins the clan that it is given, or leaves the player's own.
 class ClanPassButton final : public LabelButton {
@@ -52,6 +55,10 @@ public:
     ClanPassButton* clanPassButton() const { return clanPassButton_.get(); }
     LabelButton* editClanButton() const { return editClanButton_.get(); }
     Label* interLabel() const { return interLabel_.get(); }
+    /// In the order shown.
+    const std::vector<Ref<Clans::ClanMemberInfo>>& clansMembers() const { return clansMembers_; }
+    ScrollingZoneVertical& scrollingZone() const { return *scrollingZone_; }
+    CheckBox& checkBoxOnline() const { return *checkBoxOnline_; }
 
 private:
     void CreateComponents();
@@ -62,6 +69,9 @@ private:
     void ClanDataCallBack(const ClanFullData& clan);
     void ShowName(const std::string& name);
     void ShowStats();
+    void fillMemberList(bool onlineOnly, bool show);
+    void clearMemberList();
+    void OnlineToggled(bool onlineOnly);
     void CreateButtons();
     void ShowReason(std::string_view key);
     void OpenSettings();
@@ -86,6 +96,7 @@ private:
     Ref<TexturedRect> topGradientBack_;
     Ref<TexturedRect> bottomGradientBack_;
     Ref<ScrollingZoneVertical> scrollingZone_;
+    std::vector<Ref<Clans::ClanMemberInfo>> clansMembers_;
 
     bool clanMembersInfoReady_ = false;
     ClanFullData clanFullData_;

@@ -5,7 +5,9 @@
 #include "game/player/player_state.h"
 #include "game_ui/buttons/sprite_button.h"
 #include "game_ui/fades.h"
+#include "screens/clans/chat/clan_chat_view.h"
 #include "screens/clans/clan_info_window.h"
+#include "screens/clans/members/clan_member_list.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
@@ -65,6 +67,9 @@ ClanScreen::ClanScreen() : CanvasScreen("ClanScreen", {.showBottomGradient = tru
     clanChatCanvas_ = fades.Add(backCanvas().Add<ClanChatCanvas>(
         {"ClanChatBlock", "center:0sh;top:0.012sh;pixel-correction:0,0,0.075,0#sh;"},
         Localization::GetString("clan.title")));
+    // Both place themselves; the list starts loading the clan as it is made.
+    clanChat_ = fades.Add(clanChatCanvas_->Add<Clans::ClanChat>({}));
+    clanMemberList_ = fades.Add(clanChatCanvas_->Add<Clans::ClanMemberList>({}));
 }
 
 void ClanScreen::Remove() {

@@ -15,6 +15,10 @@ class ClanInfoWindow;
 namespace Buttons {
 class SpriteButton;
 }
+namespace Clans {
+class ClanChat;
+class ClanMemberList;
+}  // namespace Clans
 
 /// The wide canvas of the clan screen: its title, and a loupe that shows the player's own clan.
 class ClanChatCanvas final : public Canvas {
@@ -36,7 +40,8 @@ private:
     Weak<ClanInfoWindow> clanInfoWindow_;
 };
 
-/// The screen of a player in a clan: its members on the left, its chat on the right.
+/// The screen of a player in a clan: its members on the left, its chat on the right. The list follows the
+/// model's member signals by itself, also while another screen covers this one.
 class ClanScreen final : public CanvasScreen {
 public:
     ClanScreen();
@@ -47,11 +52,15 @@ public:
     static ClanScreen* current() { return current_.get(); }
 
     ClanChatCanvas& clanChatCanvas() const { return *clanChatCanvas_; }
+    Clans::ClanChat& clanChat() const { return *clanChat_; }
+    Clans::ClanMemberList& clanMemberList() const { return *clanMemberList_; }
 
 private:
     static inline Weak<ClanScreen> current_;
 
     Ref<ClanChatCanvas> clanChatCanvas_;
+    Ref<Clans::ClanChat> clanChat_;
+    Ref<Clans::ClanMemberList> clanMemberList_;
 };
 
 }  // namespace Tavro::UI
