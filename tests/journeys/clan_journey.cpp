@@ -287,4 +287,37 @@ TEST_F(ClanJourney, ClansThatComeAfterTheScreenHasAppearedAreSeen) {
     EXPECT_FALSE(Find("ClanInfoBlock"));
 }
 
+// German and Russian run longest.
+TEST_F(ClanJourney, TheFormsFitInGermanAndRussian) {
+    StartAs(players::Veteran().InClan(ClanRole::head, Seed::kClosedClan));
+    for (const std::string language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        Tap("SettingsButton");
+        Tap("common.language");
+        Tap("button." + language);
+        WaitUntil([&] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+        Back();
+        WaitUntil([] { return AtHome() && ScreenManager::instance().depth() == 0; }, "the hub");
+        Pass(0.5);
+
+        OpenClans("ClanScreen");
+        Tap("loupeButton");
+        WaitFor("button.editClan");
+        Pass(0.5);
+        Picture("clan-info-" + language);
+        Tap("button.editClan");
+        WaitUntil([] { return Shown<UI::InputTextBlock>("ClanName_Input").value() == "Viertelmeile"; },
+                  "the clan's settings");
+        Pass(0.5);
+        Picture("settings-" + language);
+        Back();
+        WaitUntil([] { return !Find("ClanSettings"); }, "the settings to close");
+        Back();
+        WaitUntil([] { return AtHome() && ScreenManager::instance().depth() == 0; }, "the hub");
+        Pass(0.5);
+    }
+}
+
 }  // namespace Tavro
