@@ -16,25 +16,11 @@
 namespace Tavro::UI {
 
 ClanChatCanvas::ClanChatCanvas(std::string_view title)
-    : Canvas(ScreenHeight(1.72f), Percent(100), CanvasStyle::GradientCanvas) {
-    const Atlas& main = Atlas::Get("main");
-    titleGradientBack_ =
-        Add<StretchHorizontal>({"titleGradientBack", "width:100%;top:0.002sh;center:0sh;color:#fff0;"},
-                               ScreenHeight(0.0065f), main["window.block.title.gradient.back"], Unit(7));
-    titleBackUnderline_ = titleGradientBack_->Add<TexturedRect>(
-        {"title back underline",
-         "width:100%;height:0.003sh;bottom:0sh;center:0sh;pixel-correction:0,0.003,0,0.003#sh;z-index:3;"
-         "color:#fff0;"},
-        main["window.block.title.underline"]);
-    titleBackUnderline_->SetOuter();
+    : Canvas(ScreenHeight(1.72f), Percent(100), CanvasStyle::GradientCanvas), title_(*this, title) {
     loupeButton_ = Add<Buttons::SpriteButton>({"loupeButton", "top:0.003sh;left:0.2sh;z-index:3;"},
                                               ButtonStyles::ClanLoupeButton(), HoveringType::sizeAndColor, 1);
     loupeButton_->Add<Rect>({"action rect", "size:100%;z-index:10;"});
     loupeButton_->SetAction({this, &ClanChatCanvas::OpenClanInfo});
-    titleLabel_ = Add<Label>({"title label", "top:0.005sh;left:0.033sh;width:0.7sh;z-index:5;color:#fff0;"},
-                             ScreenHeight(0.048f), TextAlign::left, TextVAlign::top);
-    titleLabel_->SDF_SetThreshold(0.1f, 0.52f);
-    titleLabel_->SetText(title);
 }
 
 void ClanChatCanvas::OpenClanInfo() {
@@ -47,17 +33,13 @@ void ClanChatCanvas::OpenClanInfo() {
 
 void ClanChatCanvas::Appear() {
     Canvas::Appear();
-    TintIn(*titleGradientBack_);
-    TintIn(*titleBackUnderline_);
-    TintIn(*titleLabel_);
+    title_.Appear();
     loupeButton_->Appear();
 }
 
 void ClanChatCanvas::Desappear() {
     Canvas::Desappear();
-    TintOut(*titleGradientBack_);
-    TintOut(*titleBackUnderline_);
-    TintOut(*titleLabel_);
+    title_.Desappear();
     loupeButton_->Desappear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game_ui/stack/screen.h"
 #include "game_ui/windows/canvas.h"
+#include "screens/clans/clan_block.h"
 
 namespace YarroSDK::UI {
 class Label;
@@ -33,10 +34,8 @@ public:
 private:
     void OpenClanInfo();
 
-    Ref<StretchHorizontal> titleGradientBack_;
-    Ref<TexturedRect> titleBackUnderline_;
+    ClanTitle title_;
     Ref<Buttons::SpriteButton> loupeButton_;
-    Ref<Label> titleLabel_;
     Weak<ClanInfoWindow> clanInfoWindow_;
 };
 
