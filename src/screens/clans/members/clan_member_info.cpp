@@ -9,6 +9,7 @@
 #include "game_ui/widgets/backgrounds.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/clans/profile/player_info_window.h"
+#include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
@@ -16,6 +17,7 @@
 namespace Tavro::UI::Clans {
 namespace {
 
+constexpr float kMarkGap = 0.008f;
 constexpr Rgba kFigureBack{0.0314f, 0.2235f, 0.2863f, 1};
 constexpr Rgba kShading{0, 0.0941f, 0.1216f, 1};
 /// The rating's silver, from top to bottom.
@@ -38,10 +40,17 @@ void ClanMemberInfo::CreateComponents() {
     memberNumber_->SetText(std::to_string(number_) + ".");
 
     nameContainer_ = Add<Rect>({"nameContainer", "t:0.008sh;l:0.08sh;size:0.25sh,0.05sh;"});
-    memberName_ = nameContainer_->Add<IconedLabel>({"name", "t:0sh;l:0sh;w:0.5sh;color:#fff0;"},
-                                                   main["clan.online.mark"], ScreenHeight(0.035f));
-    const std::string name = LiteralText(participantDesc_.user.name);
-    memberName_->SetIconedText(participantDesc_.user.online ? name + " <icon>" : name);
+    memberName_ = nameContainer_->Add<Label>({"name", "t:0sh;l:0sh;w:0.5sh;color:#fff0;"},
+                                             ScreenHeight(0.035f), TextAlign::left);
+    // Long names run on under the shading rather than onto a second line.
+    memberName_->SetMultyline(false);
+    memberName_->SetText(LiteralText(participantDesc_.user.name), true);
+    if (participantDesc_.user.online) {
+        onlineMark_ = nameContainer_->Add<TexturedRect>({"onlineMark", "m:-0.002sh;z-index:2;opacity:0;"},
+                                                        main["clan.online.mark"]);
+        memberName_->OnTextRebuild({this, &ClanMemberInfo::PlaceOnlineMark});
+        PlaceOnlineMark();
+    }
     nameGradientShading_ = nameContainer_->Add<TexturedRect>(
         {"nameGradientShading", "r:0sh;m:0sh;w:0.07sh;h:100%;z-index:3;color:#fff0;"});
     nameGradientShading_->VertexPaint(WithAlpha(kShading, 0), kShading, kShading, WithAlpha(kShading, 0));
@@ -68,6 +77,11 @@ void ClanMemberInfo::CreateComponents() {
     ratingLabel_->SetColorFilling(kRatingTop, kRatingBottom);
     ratingLabel_->SDF_SetThreshold(0.1f, 0.52f);
     ratingLabel_->SetIconedText("<icon> " + std::to_string(participantDesc_.user.rating));
+}
+
+void ClanMemberInfo::PlaceOnlineMark() {
+    // After the name and a space, wherever the name's letters end.
+    onlineMark_->Left(memberName_->calculatedSize().x + kMarkGap * GUI::screenHeight());
 }
 
 Rgba ClanMemberInfo::GetMemberRoleColor(ClanRole role) {
@@ -100,7 +114,7 @@ void ClanMemberInfo::Update() {
 void ClanMemberInfo::Appear() {
     AppearAll(static_cast<Element&>(*this), nameGradientShading_, donationLabel_, donationCount_,
               memberNumber_, memberStatus_);
-    memberName_->Appear();
+    AppearAll(memberName_, onlineMark_);
     ratingLabel_->Appear();
     donatCountBack_->Appear();
     ratingBack_->Appear();
@@ -109,7 +123,7 @@ void ClanMemberInfo::Appear() {
 void ClanMemberInfo::Desappear() {
     DesappearAll(static_cast<Element&>(*this), nameGradientShading_, donationLabel_, donationCount_,
                  memberNumber_, memberStatus_);
-    memberName_->Desappear();
+    DesappearAll(memberName_, onlineMark_);
     ratingLabel_->Desappear();
     donatCountBack_->Desappear();
     ratingBack_->Desappear();

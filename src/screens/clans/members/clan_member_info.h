@@ -42,18 +42,22 @@ public:
 
     int number() const { return number_; }
     const ParticipantDesc& participantDesc() const { return participantDesc_; }
-    const IconedLabel& memberName() const { return *memberName_; }
+    const Label& memberName() const { return *memberName_; }
+    /// Null for a member who is offline.
+    TexturedRect* onlineMark() const { return onlineMark_.get(); }
     const Label& memberStatus() const { return *memberStatus_; }
 
 private:
     void CreateComponents();
+    void PlaceOnlineMark();
 
     int number_;
     ParticipantDesc participantDesc_;
     Ref<ButtonController_leg> buttonController_;
     Ref<Label> memberNumber_;
     Ref<Rect> nameContainer_;
-    Ref<IconedLabel> memberName_;
+    Ref<Label> memberName_;
+    Ref<TexturedRect> onlineMark_;
     Ref<TexturedRect> nameGradientShading_;
     Ref<Label> memberStatus_;
     Ref<Label> donationLabel_;

@@ -48,6 +48,7 @@ PlayerInfoWindow::PlayerInfoWindow(std::uint64_t uid, std::optional<std::string>
     : LargeTitledWindow("PlayerInfoWindow", LiteralText(name.value_or("load")), 1.55f, 0.94f),
       userID_(uid),
       name_(std::move(name)) {
+    screenShader().SetName("PlayerInfoWindow");
     CreateComponents();
 }
 
