@@ -29,6 +29,7 @@
 #include "screens/common/cards/owned_detail_card.h"
 #include "server/world/clans.h"
 #include "tests/journeys/support/clan_journey.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
 #include "ui/widgets/scrolling_zone.h"
@@ -152,16 +153,23 @@ protected:
 
     /// Through the member's row, scrolled into view.
     void OpenProfileFromList(PlayerID id) {
-        UI::ScrollingZoneVertical& zone = *Members().scrollingZone();
-        const auto& rows = Members().clansMembers();
-        const auto index =
-            std::ranges::find_if(rows,
-                                 [id](const auto& row) { return row->participantDesc().user.uid == id; }) -
-            rows.begin();
-        zone.ScrollintTo(rows.size() > 1 ? static_cast<float>(index) / static_cast<float>(rows.size() - 1)
-                                         : 0);
-        Pass(0.3);
-        Tap(RowOf(id));
+        // The clan's computer drivers come and go, and a notice of theirs builds the rows anew under the
+        // finger.
+        for (int attempt = 0; attempt < 3 && !Find("PlayerInfoWindow"); ++attempt) {
+            UI::ScrollingZoneVertical& zone = *Members().scrollingZone();
+            const auto& rows = Members().clansMembers();
+            const auto index =
+                std::ranges::find_if(
+                    rows, [id](const auto& row) { return row->participantDesc().user.uid == id; }) -
+                rows.begin();
+            const float top =
+                ClanMemberList::RowTop(static_cast<std::size_t>(index)) * UI::GUI::screenHeight();
+            const float room = zone.scrollingZoneSize() - zone.v2Size().y;
+            zone.SetScrolling(std::clamp(top - zone.v2Size().y / 3, 0.0f, std::max(room, 0.0f)));
+            Pass(0.3);
+            Tap(RowOf(id));
+            Pass(0.5);
+        }
         WaitProfile();
     }
 
@@ -181,6 +189,22 @@ protected:
     /// Opens the officer's menu of the open profile.
     void OpenMenu() {
         Tap("participantSettings");
+        Pass(0.3);
+    }
+
+    /// Through the settings, as the player would.
+    void ChooseLanguage(std::string_view language) {
+        Tap("SettingsButton");
+        Tap("common.language");
+        Tap("button." + std::string(language));
+        WaitUntil([language] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+        Pass(0.3);
+        Back();
+        WaitUntil(
+            [] { return UI::ScreenManager::instance().depth() == 0 && UI::ScreenManager::AllowChange(); },
+            "the hub");
         Pass(0.3);
     }
 
@@ -494,6 +518,33 @@ TEST_F(ClanChatJourney, TheLeaderPromotesExpelsAndHandsOver) {
     EXPECT_EQ(ListedRole(deputy), ClanRole::head);
     EXPECT_EQ(ListedRole(server().player().id), viceHead);
     CloseWindow("okButton");
+}
+
+TEST_F(ClanChatJourney, ReadsInGermanAndRussian) {
+    StartAs(players::Veteran().InClan(head).With(GiveRoles({viceHead})));
+    for (const std::string_view language : {"de", "ru"}) {
+        ChooseLanguage(language);
+        OpenClan();
+        const PlayerID deputy = Holding(viceHead);
+        Post({.type = MessageType::particepantChangeRole,
+              .author = server().player().id,
+              .subject = Holding(newbie),
+              .role = veteran});
+        Post({.type = MessageType::cardRequest,
+              .author = deputy,
+              .request = {.card = SpareCommonCard(), .wanted = 9}});
+        const int posted = ServerClan().lastMessageID();
+        WaitForMessage([posted](const Message& message) { return message.id == posted; }, "the request");
+        Picture(std::string(language) + "-chat");
+        OpenProfileFromList(deputy);
+        OpenMenu();
+        Tap("roleList");
+        Pass(0.3);
+        Picture(std::string(language) + "-member-menu");
+        CloseWindow("buttonClose");
+        UI::ScreenManager::instance().PopCurrentScreen(Host());
+        WaitUntil([] { return !Host() && UI::ScreenManager::AllowChange(); }, "the hub");
+    }
 }
 
 TEST_F(ClanChatJourney, WhatClosesBeforeItsAnswerIsLeftAlone) {
