@@ -396,6 +396,17 @@ TEST_F(ClanChatJourney, DonatingGivesACardForSilverWithinTheLimit) {
     ASSERT_NE(onServer, ServerClan().chat.end());
     EXPECT_EQ(onServer->request.donations.at(server().player().id), 1);
     Picture("donated");
+
+    // The cards went elsewhere after the bubble last looked: the button it still shows gives nothing.
+    Player().Cards->storage.GetCard(spare)->CorrectValues(0);
+    Pass(0.8);
+    ASSERT_TRUE(cloud.shareButton()->realVisible());
+    Tap(*cloud.shareButton());
+    WaitUntil([] { return Find("okButton") != nullptr; }, "the warning");
+    EXPECT_EQ(request.currentDonated.value(), 1);
+    Pass(0.5);
+    Picture("nothing-to-give");
+    CloseWindow("okButton");
 }
 
 struct Offer {
