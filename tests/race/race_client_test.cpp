@@ -19,6 +19,9 @@
 #include "race/match/match_kinds.h"
 #include "race/match/solo_player_reward.h"
 #include "race/race_env.h"
+#include "rules/race/buffer_writer.h"
+#include "rules/race/chank.h"
+#include "rules/race/reward_stream.h"
 #include "server/race/race_server.h"
 #include "tests/framework/support/framework_test.h"
 #include "tests/server/support/test_server.h"
@@ -275,6 +278,71 @@ TEST_F(RaceModel, ACareerStagePaysOnlyWhatTheServerSendsAtItsEnd) {
     const SoloPlayerReward* rewards = match->GetComponent<SoloPlayerReward>();
     ASSERT_TRUE(rewards);
     EXPECT_EQ(rewards->GetReward().empty(), !Ended()->playerResult().winner);
+}
+
+/// The bytes of one chunk, as the race server writes it; `Read` lends them to a reader.
+class ChankOnTheWire {
+public:
+    ChankOnTheWire(ChankType type, const std::function<void(BufferWriter&)>& writeBody) {
+        BufferWriter writer;
+        writer.WriteChank(type, [&] { writeBody(writer); });
+        bytes_.assign(writer.bytes().begin(), writer.bytes().end());
+    }
+
+    Chank Read() const { return {ChankType{bytes_[0]}, Bytes(bytes_).subspan(kChankHeaderSize)}; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+/// Participant 0 is paid `first` silver, participant 1 `second`.
+ChankOnTheWire SoloRewards(int first, int second) {
+    return {ChankType::soloRewards, [=](BufferWriter& writer) {
+                WriteRewardList(writer, std::vector{StreamReward{RewardType::Silver, 0, first}});
+                WriteRewardList(writer, std::vector{StreamReward{RewardType::Silver, 0, second}});
+            }};
+}
+
+int SilverIn(const std::vector<Reward>& rewards) {
+    return rewards.size() == 1 ? std::get<RewardSilver>(rewards.front().kind).count : -1;
+}
+
+TEST_F(RaceModel, UntilTheRaceServerNamesThePlayerTheMatchsWordStandsForCarsAndRewards) {
+    StartAs(players::Veteran());
+    // The player claimed second, so the race server seats the opponent first.
+    const Json claim = Json::Map{{"id", 0},
+                                 {"player", Json::Map{{"n", "Rival"}, {"r", 400}}},
+                                 {"deck", DeckSnapshot{}.ToJSON()},
+                                 {"car", Json::Map{{"id", CarPrefabID::NissanGTR}, {"vis", Json::Map{}}}}};
+    const Json rules = Json::Map{{"comps", Json::List{MatchRule{MatchComponentId::SoloReward}.ToJSON()}}};
+    // Made here, so that it claims nothing.
+    const Ref<MMR_Match> match = Make<MMR_Match>();
+    match->PlayerClaim.ParseData(claim);
+    server.world().Push(server.player().id, "race.claim.matched",
+                        Json::Map{{"cid", 0}, {"oi", 0}, {"opponent", claim}, {"mt", rules}});
+    Serve([&] { return match->IsMatched(); });
+
+    const Ref<RaceClient> client = Make<RaceClient>(*match);
+    const Ref<RaceConnection> connection = Make<RaceConnection>(*client, 1);
+    client->SetConnection(connection);
+    const SoloPlayerReward& rewards = *match->GetComponent<SoloPlayerReward>();
+
+    // The race's first datagrams, and with them the player's index, were lost.
+    EXPECT_EQ(client->player().index, 1);
+    EXPECT_TRUE(client->player().isPlayer);
+    ASSERT_TRUE(client->opponent());
+    EXPECT_EQ(client->opponent()->index, 0);
+    connection->onCustomChank.Raise(SoloRewards(100, 500).Read());
+    EXPECT_EQ(SilverIn(rewards.GetReward()), 500);
+
+    // Once it comes, the race server's word holds, for the next list too.
+    const ChankOnTheWire init(ChankType::raceInitData, [](BufferWriter& writer) { writer.WriteByte(0); });
+    Chank reader = init.Read();
+    client->ParseInitChank(reader);
+    EXPECT_EQ(client->playerIndex(), 0);
+    connection->onCustomChank.Raise(SoloRewards(100, 500).Read());
+    EXPECT_EQ(SilverIn(rewards.GetReward()), 100);
+    client->Remove();
 }
 
 TEST_F(RaceModel, ARefusedOrUndoneClaimLeavesTheRace) {
