@@ -307,7 +307,7 @@ int SilverIn(const std::vector<Reward>& rewards) {
     return rewards.size() == 1 ? std::get<RewardSilver>(rewards.front().kind).count : -1;
 }
 
-TEST_F(RaceModel, UntilTheRaceServerNamesThePlayerTheMatchsWordStandsForCarsAndRewards) {
+TEST_F(RaceModel, TheMatchSeatsAndPaysThePlayerUntilTheRaceServerDoesAndFailingRulesAreReported) {
     StartAs(players::Veteran());
     // The player claimed second, so the race server seats the opponent first.
     const Json claim = Json::Map{{"id", 0},
@@ -342,6 +342,11 @@ TEST_F(RaceModel, UntilTheRaceServerNamesThePlayerTheMatchsWordStandsForCarsAndR
     EXPECT_EQ(client->playerIndex(), 0);
     connection->onCustomChank.Raise(SoloRewards(100, 500).Read());
     EXPECT_EQ(SilverIn(rewards.GetReward()), 100);
+
+    // A rule that fails in the frame's update is told of, and the race goes on.
+    client->OnUpdate.Subscribe(owner, [] { throw std::runtime_error("no display"); });
+    client->Update(kFrameSeconds);
+    ExpectReport("Name: Race.OnUpdate Message:no display");
     client->Remove();
 }
 
