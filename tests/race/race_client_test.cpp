@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "commands/meta/career_data.h"
+#include "engine/time.h"
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "framework/net/connection.h"
@@ -438,6 +439,25 @@ TEST_F(RaceModel, RulesShowTheirTitlesAndTintOrHideTheDisplayOnce) {
     client->Update(0);
     EXPECT_THAT(display->calls, ElementsAre("no shifter"));
     client->Remove();
+}
+
+TEST_F(RaceModel, TheClaimWaitsForTheArenaAndTheBackKeyCancelsOnlyWhileARivalIsSought) {
+    StartAs(players::Veteran());
+    // With someone else about, the server looks for a human rival for longer.
+    server.world().SetOnline(1, true);
+    const double entered = Engine::Time::realtimeSinceStartup();
+    RaceEnv& env = Enter(Make<MMR_Match>());
+    RunUntil([&] { return Environment::current() == &env; });
+    env.Escape();
+    RunUntil([&] { return env.matchData().isRegistred(); });
+    EXPECT_GE(Engine::Time::realtimeSinceStartup() - entered, RaceEnv::kMinimumLoadTime);
+    EXPECT_EQ(server.TimesAnswered("race.mmr.cancel"), 0) << "nothing to cancel before the claim";
+
+    env.Escape();
+    RunUntil([&] { return env.removed(); });
+    EXPECT_EQ(server.TimesAnswered("race.mmr.cancel"), 1);
+    EXPECT_NE(Environment::current(), &env);
+    EXPECT_EQ(interruptions, 0);
 }
 
 TEST_F(RaceModel, ARefusedOrUndoneClaimLeavesTheRace) {
