@@ -228,6 +228,14 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     EXPECT_NE(reward.chest, ChestType::none);
 
     WaitForTheResult("result-win");
+    // The rival's deck, as the server matched it, and back.
+    Tap("buttonInfo");
+    WaitFor("OpponentInfoWindow");
+    Pass(kFadeIn);
+    Picture("opponent-deck");
+    Tap("buttonClose");
+    Pass(kFadeIn);
+    EXPECT_FALSE(Find("OpponentInfoWindow"));
     Tap("buttonNEXT");
     // The reward screen, with the silver and the chest that the race server announced.
     WaitFor("RaceReward");

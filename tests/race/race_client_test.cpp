@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "commands/meta/career_data.h"
+#include "engine/time.h"
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "framework/net/connection.h"
@@ -16,9 +17,13 @@
 #include "game/player/player_state.h"
 #include "race/cars/car.h"
 #include "race/client/race_connection.h"
+#include "race/client/race_display.h"
 #include "race/match/match_kinds.h"
 #include "race/match/solo_player_reward.h"
 #include "race/race_env.h"
+#include "rules/race/buffer_writer.h"
+#include "rules/race/chank.h"
+#include "rules/race/reward_stream.h"
 #include "server/race/race_server.h"
 #include "tests/framework/support/framework_test.h"
 #include "tests/server/support/test_server.h"
@@ -275,6 +280,184 @@ TEST_F(RaceModel, ACareerStagePaysOnlyWhatTheServerSendsAtItsEnd) {
     const SoloPlayerReward* rewards = match->GetComponent<SoloPlayerReward>();
     ASSERT_TRUE(rewards);
     EXPECT_EQ(rewards->GetReward().empty(), !Ended()->playerResult().winner);
+}
+
+/// The bytes of one chunk, as the race server writes it; `Read` lends them to a reader.
+class ChankOnTheWire {
+public:
+    ChankOnTheWire(ChankType type, const std::function<void(BufferWriter&)>& writeBody) {
+        BufferWriter writer;
+        writer.WriteChank(type, [&] { writeBody(writer); });
+        bytes_.assign(writer.bytes().begin(), writer.bytes().end());
+    }
+
+    Chank Read() const { return {ChankType{bytes_[0]}, Bytes(bytes_).subspan(kChankHeaderSize)}; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+/// Participant 0 is paid `first` silver, participant 1 `second`.
+ChankOnTheWire SoloRewards(int first, int second) {
+    return {ChankType::soloRewards, [=](BufferWriter& writer) {
+                WriteRewardList(writer, std::vector{StreamReward{RewardType::Silver, 0, first}});
+                WriteRewardList(writer, std::vector{StreamReward{RewardType::Silver, 0, second}});
+            }};
+}
+
+int SilverIn(const std::vector<Reward>& rewards) {
+    return rewards.size() == 1 ? std::get<RewardSilver>(rewards.front().kind).count : -1;
+}
+
+/// A rated match that the test makes itself, so that it claims nothing, matched by the server's push with
+/// these rules. The player's car and the opponent's are alike.
+Ref<MMR_Match> MatchedWith(Server::TestServer& server, int opponentIndex, Json::List rules,
+                           const std::function<void(const std::function<bool()>&)>& serve) {
+    const Json claim = Json::Map{{"id", 0},
+                                 {"player", Json::Map{{"n", "Rival"}, {"r", 400}}},
+                                 {"deck", DeckSnapshot{}.ToJSON()},
+                                 {"car", Json::Map{{"id", CarPrefabID::NissanGTR}, {"vis", Json::Map{}}}}};
+    const Ref<MMR_Match> match = Make<MMR_Match>();
+    match->PlayerClaim.ParseData(claim);
+    server.world().Push(server.player().id, "race.claim.matched",
+                        Json::Map{{"cid", 0},
+                                  {"oi", opponentIndex},
+                                  {"opponent", claim},
+                                  {"mt", Json::Map{{"comps", std::move(rules)}}}});
+    serve([&] { return match->IsMatched(); });
+    return match;
+}
+
+/// A race client with a connection that was never made, fed by hand.
+Ref<RaceClient> RaceOf(MatchData& match) {
+    const Ref<RaceClient> client = Make<RaceClient>(match);
+    client->SetConnection(Make<RaceConnection>(*client, 1));
+    return client;
+}
+
+TEST_F(RaceModel, TheMatchSeatsAndPaysThePlayerUntilTheRaceServerDoesAndFailingRulesAreReported) {
+    StartAs(players::Veteran());
+    // The player claimed second, so the race server seats the opponent first.
+    const Ref<MMR_Match> match = MatchedWith(server, 0, {MatchRule{MatchComponentId::SoloReward}.ToJSON()},
+                                             [&](auto done) { Serve(done); });
+    const Ref<RaceClient> client = RaceOf(*match);
+    RaceConnection& connection = client->connection();
+    const SoloPlayerReward& rewards = *match->GetComponent<SoloPlayerReward>();
+
+    // The race's first datagrams, and with them the player's index, were lost.
+    EXPECT_EQ(client->player().index, 1);
+    EXPECT_TRUE(client->player().isPlayer);
+    ASSERT_TRUE(client->opponent());
+    EXPECT_EQ(client->opponent()->index, 0);
+    connection.onCustomChank.Raise(SoloRewards(100, 500).Read());
+    EXPECT_EQ(SilverIn(rewards.GetReward()), 500);
+
+    // Once it comes, the race server's word holds, for the next list too.
+    const ChankOnTheWire init(ChankType::raceInitData, [](BufferWriter& writer) { writer.WriteByte(0); });
+    Chank reader = init.Read();
+    client->ParseInitChank(reader);
+    EXPECT_EQ(client->playerIndex(), 0);
+    connection.onCustomChank.Raise(SoloRewards(100, 500).Read());
+    EXPECT_EQ(SilverIn(rewards.GetReward()), 100);
+
+    // A rule that fails in the frame's update is told of, and the race goes on.
+    client->OnUpdate.Subscribe(owner, [] { throw std::runtime_error("no display"); });
+    client->Update(kFrameSeconds);
+    ExpectReport("Name: Race.OnUpdate Message:no display");
+    client->Remove();
+}
+
+/// What the rules did to the display, in order.
+class DisplayLog final : public Object, public IRaceDisplay {
+public:
+    void SetTimerColor(Rgba color) override {
+        calls.push_back(color.g > color.r ? "timer green" : "timer red");
+    }
+    void SetSpeedColor(Rgba color) override {
+        calls.push_back(color.g > color.r ? "speed green" : "speed red");
+    }
+    void HideZones() override { calls.emplace_back("no zones"); }
+    void SetNitroVisible(bool visible) override { calls.push_back(visible ? "nitro" : "no nitro"); }
+    void SetShifterVisible(bool visible) override { calls.push_back(visible ? "shifter" : "no shifter"); }
+
+    std::vector<std::string> calls;
+};
+
+/// A key frame of the drag with the player, participant 0, at this speed a hundred metres down the strip.
+void Feed(RaceClient& client, int step, float stateTime, float velocity) {
+    const StateFrame frame{.step = step, .stateID = RaceStateID::dragProcess, .stateTime = stateTime};
+    const ChankOnTheWire key(ChankType::raceState, [&](BufferWriter& writer) { frame.Write(writer, false); });
+    PhysicsSnapshot cars;
+    cars.carA.position = 100;
+    cars.carA.velocity = velocity;
+    const ChankOnTheWire physics(ChankType::physicFrame, [&](BufferWriter& writer) { cars.Write(writer); });
+    Chank keyReader = key.Read();
+    client.AddKeyframe(keyReader);
+    Chank physicsReader = physics.Read();
+    client.AddPhysicSnapshot(physicsReader);
+}
+
+TEST_F(RaceModel, RulesShowTheirTitlesAndTintOrHideTheDisplayOnce) {
+    using enum MatchComponentId;
+    StartAs(players::Veteran());
+    const Ref<MMR_Match> match =
+        MatchedWith(server, 1,
+                    {MatchRule{WinConditionTime, 5}.ToJSON(), MatchRule{WinConditionSpeed, 26.8224f}.ToJSON(),
+                     MatchRule{Handicap_ShiftLimit, 3}.ToJSON(), MatchRule{Handicap_NoNitro}.ToJSON(),
+                     Json::Map{{"_id", 99}}},
+                    [&](auto done) { Serve(done); });
+    std::vector<std::string> titles;
+    for (const Ref<MatchComponent>& rule : match->components()) {
+        titles.push_back(rule->GetTitle());
+    }
+    EXPECT_THAT(titles, ElementsAre("Finish within 5.00 s", "Reach 60.0 mph", "Highest gear: 3", "No nitro"));
+
+    const Ref<RaceClient> client = RaceOf(*match);
+    const Ref<DisplayLog> display = Make<DisplayLog>();
+    client->BindHUD(*display);
+    EXPECT_THAT(display->calls, ElementsAre("timer green", "speed red", "no nitro"));
+    display->calls.clear();
+
+    Feed(*client, 100, 1, 10);
+    Feed(*client, 200, 2, 10);
+    client->Update(0);
+    EXPECT_THAT(display->calls, ElementsAre());
+    // Past the time and above the speed, each tints once and for good.
+    Feed(*client, 700, 7, 30);
+    client->Update(0);
+    Feed(*client, 800, 8, 10);
+    client->Update(0);
+    EXPECT_THAT(display->calls, ElementsAre("timer red", "speed green"));
+    display->calls.clear();
+
+    // The shifter goes once the driver has asked for the last gear that is allowed.
+    client->playerControll.ShiftUp();
+    client->Update(0);
+    EXPECT_THAT(display->calls, ElementsAre());
+    client->playerControll.ShiftUp();
+    client->Update(0);
+    client->Update(0);
+    EXPECT_THAT(display->calls, ElementsAre("no shifter"));
+    client->Remove();
+}
+
+TEST_F(RaceModel, TheClaimWaitsForTheArenaAndTheBackKeyCancelsOnlyWhileARivalIsSought) {
+    StartAs(players::Veteran());
+    // With someone else about, the server looks for a human rival for longer.
+    server.world().SetOnline(1, true);
+    const double entered = Engine::Time::realtimeSinceStartup();
+    RaceEnv& env = Enter(Make<MMR_Match>());
+    RunUntil([&] { return Environment::current() == &env; });
+    env.Escape();
+    RunUntil([&] { return env.matchData().isRegistred(); });
+    EXPECT_GE(Engine::Time::realtimeSinceStartup() - entered, RaceEnv::kMinimumLoadTime);
+    EXPECT_EQ(server.TimesAnswered("race.mmr.cancel"), 0) << "nothing to cancel before the claim";
+
+    env.Escape();
+    RunUntil([&] { return env.removed(); });
+    EXPECT_EQ(server.TimesAnswered("race.mmr.cancel"), 1);
+    EXPECT_NE(Environment::current(), &env);
+    EXPECT_EQ(interruptions, 0);
 }
 
 TEST_F(RaceModel, ARefusedOrUndoneClaimLeavesTheRace) {

@@ -81,6 +81,18 @@ TEST(Timeline, ADroppedOrRepeatedKeyFrameMovesNoCar) {
     EXPECT_GT(beyond, 11);
 }
 
+TEST(Timeline, PastAKeyFrameWhosePhysicsWasLostTheCarsRunOnBySeconds) {
+    Timeline timeline;
+    timeline.AddKeyframe(Key(100));
+    timeline.AddPhysicSnapshot(CarAt(10, 20));
+    timeline.AddKeyframe(Key(110));
+    timeline.Update(0);
+    // 0.05 s after the first key frame, which is halfway to the second: a factor taken for seconds would
+    // move the car ten times too far.
+    EXPECT_NEAR(PlayedPosition(timeline, 0.05f), 10 + 20 * 0.05f, 1e-4);
+    EXPECT_NEAR(PlayedPosition(timeline, 0.1f), 10 + 20 * 0.15f, 1e-4);
+}
+
 TEST(Timeline, AcrossAChangeOfStateTheNewestIsExtrapolatedAlone) {
     Timeline timeline;
     timeline.AddKeyframe(Key(100, RaceStateID::starting));

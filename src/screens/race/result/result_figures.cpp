@@ -5,11 +5,10 @@
 #include <fmt/core.h>
 
 #include "framework/localization.h"
+#include "rules/race/race_info.h"
 
 namespace Tavro::UI::Race::Result {
 namespace {
-
-constexpr float kMphPerMetrePerSecond = 2.237f;
 
 constexpr Rgba kWinTop(0.75f, 0.9f, 0.55f, 1);
 constexpr Rgba kWinBottom(0.5137f, 0.7725f, 0.3137f, 1);
