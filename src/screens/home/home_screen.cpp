@@ -34,6 +34,10 @@ HomeScreen& HomeScreen::current() {
     return *lastMade;
 }
 
+bool HomeScreen::exists() {
+    return lastMade.inPlay();
+}
+
 HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     lastMade = this;
     container().SetName("MainScreen");
@@ -100,11 +104,14 @@ void HomeScreen::FeaturesLearnt(PlayerFlagScope scope) {
         return;
     }
     const Flags& flags = *Player().Flags;
+    // The chest lesson may have brought the slots in already.
+    if (!mainMenu_->bVisible() && flags.GetFlag(PlayerFlagFeature::gameFirstPersChest)) {
+        mainMenu_->Show();
+        mainMenu_->Appear();
+    }
     if (!chests_->bVisible() && flags.GetFlag(PlayerFlagFeature::gameFirstPersChest)) {
         chests_->Show();
         chests_->Appear();
-        mainMenu_->Show();
-        mainMenu_->Appear();
     }
     if (!questPanel_->bVisible() && flags.GetFlag(PlayerFlagFeature::gamePersonalQuests)) {
         questPanel_->Show();

@@ -25,6 +25,8 @@ class HomeScreen final : public FadingScreen {
 public:
     /// The one made last. Throws if there is none.
     static HomeScreen& current();
+    /// Whether there is one in play.
+    static bool exists();
 
     HomeScreen();
 
