@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
+#include "game/player/shop_offers.h"
 #include "game/player/statistic.h"
 #include "game/prefs/game_prefs.h"
 #include "game_ui/buttons/label_button.h"
@@ -21,6 +22,7 @@
 #include "screens/home/settings/common_screen_rect.h"
 #include "screens/home/settings/settings_screen.h"
 #include "screens/home/settings/volume_config_slider.h"
+#include "server/world/shop.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/element.h"
@@ -236,6 +238,32 @@ TEST_F(HubJourney, TheRatePromptComesAfterWinsAndRatingEndsIt) {
     Restart();
     WaitForHome();
     EXPECT_TRUE(Game::prefs().rate.Rated);
+}
+
+TEST_F(HubJourney, SpecialOffersOpenOnTheHub) {
+    StartAs(players::Rookie().WithSpecialOffer(SpecialOfferID::arena_2));
+    EXPECT_FALSE(UI::Window::windowOpenned);
+    WaitUntil([] { return UI::Window::windowOpenned; }, "the first offer");
+    Pass(0.5);
+    Picture("special-offer");
+    Back();
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the offer to close");
+
+    // A new one waits for four or five visits of the hub.
+    const std::size_t offersBefore = Player().Shop->specialOffers.offers().size();
+    server().Edit([](Server::World& world, Server::Player& player) {
+        Server::MakeSpecialOffer(world, player, SpecialOfferID::arena_3);
+    });
+    WaitUntil([&] { return Player().Shop->specialOffers.offers().size() > offersBefore; }, "the new offer");
+    int visits = 0;
+    while (!UI::Window::windowOpenned && visits < 6) {
+        OpenSettings();
+        BackHome();
+        ++visits;
+    }
+    EXPECT_TRUE(UI::Window::windowOpenned);
+    EXPECT_GE(visits, 4);
+    EXPECT_LE(visits, 5);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "screens/home/home_screen.h"
 
+#include "core/random.h"
+#include "engine/runtime.h"
 #include "framework/services/metrics_controller.h"
+#include "framework/timer.h"
 #include "game/game.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
+#include "game/player/shop_offers.h"
 #include "game/player/statistic.h"
 #include "game/prefs/game_prefs.h"
 #include "game_ui/buttons/hub_buttons.h"
@@ -13,13 +17,16 @@
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
 #include "screens/common/main_menu_canvas.h"
+#include "screens/common/special_offer_window.h"
 #include "screens/home/car_view_screen.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/menu/main_menu.h"
 #include "screens/home/player_info_block.h"
 #include "screens/home/rate_us_window.h"
 #include "screens/home/settings/settings_screen.h"
+#include "screens/home/special_offer_shower.h"
 #include "screens/rewards/quests/quest_panel.h"
+#include "screens/shop/special/offer_layout.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -70,6 +77,24 @@ void HomeScreen::Created() {
     Game::state().serverState()->state.BindObserver(this, &HomeScreen::ServerStateHandling);
     Player().Flags->onFlagChanged.Subscribe(this, &HomeScreen::FeaturesLearnt);
     Player().Statistic->winsCount.BindObserver(this, &HomeScreen::WinCountHandling);
+    SpecialOffers& offers = Player().Shop->specialOffers;
+    if (!offers.offers().empty()) {
+        Timer::Once(kFirstOfferDelay, {this, &HomeScreen::ShowFirstOffer}, "show offer timer");
+    }
+    offers.onOfferAdded.Subscribe(this, &HomeScreen::NewOfferAdded);
+}
+
+void HomeScreen::ShowFirstOffer() {
+    const auto& offers = Player().Shop->specialOffers.offers();
+    if (!removed() && !offers.empty()) {
+        Make<SpecialOfferWindow>(Shop::Special::OfferLayout::Create(*offers.front()));
+    }
+}
+
+// A new offer waits for four or five returns to the hub, so that it does not come on top of what brought it.
+void HomeScreen::NewOfferAdded(SpecialOffer& offer) {
+    std::erase_if(offerShowers_, [](const Ref<Home::SpecialOfferShower>& each) { return each->finished(); });
+    offerShowers_.push_back(Make<Home::SpecialOfferShower>(offer, Engine::Rng().Range(4, 6)));
 }
 
 void HomeScreen::HomeEnvActivation() {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "game/game.h"
 #include "game_ui/stack/screen.h"
 #include "rules/meta/player_ids.h"
+
+namespace Tavro {
+class SpecialOffer;
+}
 
 namespace Tavro::UI {
 
@@ -14,7 +20,8 @@ class QuestPanel;
 
 namespace Home {
 class MainMenu;
-}
+class SpecialOfferShower;
+}  // namespace Home
 namespace Home::ChestsBlock {
 class ChestsBlock;
 }
@@ -62,9 +69,13 @@ private:
     void CheckReview();
     /// Brings in what a lesson has just introduced.
     void FeaturesLearnt(PlayerFlagScope scope);
+    void ShowFirstOffer();
+    void NewOfferAdded(SpecialOffer& offer);
 
     /// How many changes of the win count pass between two checks; the first check waits for one more.
     static constexpr int kReviewCheckInterval = 3;
+    /// Seconds on a new hub before the first special offer opens.
+    static constexpr float kFirstOfferDelay = 2;
 
     Ref<Home::MainMenu> mainMenu_;
     Ref<IconButton> settingsButton_;
@@ -74,6 +85,7 @@ private:
     Ref<PlayerInfoBlock> playerInfo_;
     Ref<QuestPanel> questPanel_;
     Ref<MainMenuCanvas> shuttingDownWarning_;
+    std::vector<Ref<Home::SpecialOfferShower>> offerShowers_;
     int reviewDelay_ = kReviewCheckInterval + 1;
     bool needShowRateUsWindow_ = false;
 };
