@@ -85,16 +85,12 @@ private:
     /// Polls the server, and steps the game without moving the clock, until nothing is on its way between
     /// them.
     void SettleLink();
-    /// Whether the current race's datagrams have all arrived, both ways. The race server counts for every
-    /// race, so this counts from the moment that a race environment first became current.
+    /// Whether the current race's datagrams have all arrived, both ways, counted at its socket's port.
     bool RaceLinkQuiet();
     void Frame();
 
     Server::TestServer server_{clock()};
     std::unique_ptr<App::TavroApp> game_;
-    Weak<Environment> race_;
-    std::uint64_t raceSentBefore_ = 0;
-    std::uint64_t raceReceivedBefore_ = 0;
 };
 
 }  // namespace Tavro
