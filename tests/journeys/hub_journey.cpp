@@ -18,6 +18,7 @@
 #include "screens/garage/cars/car_selector.h"
 #include "screens/garage/styling/styling_screen.h"
 #include "screens/garage/tuning/tuning_screen.h"
+#include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "screens/home/settings/common_screen_rect.h"
 #include "screens/home/settings/settings_screen.h"
@@ -25,7 +26,9 @@
 #include "server/world/shop.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/audio/sound_manager.h"
+#include "ui/camera/camera3d.h"
 #include "ui/element.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 
 namespace Tavro {
@@ -100,6 +103,11 @@ protected:
 
 TEST_F(HubJourney, EveryMenuButtonLeadsToItsScreenAndBack) {
     StartAs(players::Veteran());
+    // A veteran has special offers, and the first opens by itself.
+    WaitUntil([] { return UI::Window::windowOpenned; }, "the first offer");
+    Back();
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the offer to close");
+    Pass(0.5);
     Picture("hub");
     const std::pair<std::string_view, std::string_view> ways[] = {{"buttonGarage", "CarSelector"},
                                                                   {"buttonTuning", "TuningScreen"},
@@ -264,6 +272,29 @@ TEST_F(HubJourney, SpecialOffersOpenOnTheHub) {
     EXPECT_TRUE(UI::Window::windowOpenned);
     EXPECT_GE(visits, 4);
     EXPECT_LE(visits, 5);
+}
+
+TEST_F(HubJourney, TheCarViewTurnsAroundTheCar) {
+    StartAs(players::Veteran());
+    Tap("carViewArea");
+    WaitForScreen("CarViewScreen");
+    const Vector3 before = HomeEnvironment::Instance()->GetCamera()->position();
+    const float y = UI::GUI::screenHeight() * 0.5f;
+    Drag({UI::GUI::screenWidth() * 0.7f, y}, {UI::GUI::screenWidth() * 0.3f, y});
+    Pass(1);
+    const Vector3 after = HomeEnvironment::Instance()->GetCamera()->position();
+    EXPECT_GT(glm::length(after - before), 0.5f);
+    Picture("car-view");
+    BackHome();
+}
+
+TEST_F(HubJourney, AServerGoingDownTakesTheRaceButtonAway) {
+    StartAs(players::Veteran());
+    server().AnnounceShutdown(600);
+    WaitFor("warning");
+    EXPECT_FALSE(Find("RaceButton"));
+    Pass(0.5);
+    Picture("shutting-down");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/player/common_data.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
+#include "game/player/shop_offers.h"
 #include "game/player/social_data.h"
 #include "game/player/statistic.h"
 #include "game_ui/buttons/label_button.h"
@@ -646,6 +647,12 @@ TEST_F(TutorialJourney, TheQuestLessonWaitsOnTheHubAfterAnotherScreen) {
 
 TEST_F(TutorialJourney, TheAccountOfferWaitsForThePlayerToComeBack) {
     StartAs(players::Rookie().NotKnowing({gameAccoundBindGoogle}).WithRating(240));
+    // The second arena's special offer opens by itself first.
+    if (!Player().Shop->specialOffers.offers().empty()) {
+        WaitUntil([] { return UI::Window::windowOpenned; }, "the special offer");
+        Back();
+        WaitUntil([] { return !UI::Window::windowOpenned; }, "the offer to close");
+    }
     WinARace();
     ASSERT_GE(Player().Common->rating.value(), Tutorial::BindGoogleAccount::targetRating);
     VisitTheSettings();

@@ -14,6 +14,7 @@
 #include "game_ui/buttons/icon_button.h"
 #include "game_ui/indicators/load_screen.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
 #include "screens/common/main_menu_canvas.h"
@@ -84,9 +85,11 @@ void HomeScreen::Created() {
     offers.onOfferAdded.Subscribe(this, &HomeScreen::NewOfferAdded);
 }
 
+// Only over the hub itself, with no race on its way and no other window open: the offer stays in the shop.
 void HomeScreen::ShowFirstOffer() {
     const auto& offers = Player().Shop->specialOffers.offers();
-    if (!removed() && !offers.empty()) {
+    if (!removed() && !offers.empty() && ScreenManager::AllowChange() &&
+        ScreenManager::Current<HomeScreen>() == this && !Window::windowOpenned) {
         Make<SpecialOfferWindow>(Shop::Special::OfferLayout::Create(*offers.front()));
     }
 }
@@ -144,8 +147,11 @@ void HomeScreen::FeaturesLearnt(PlayerFlagScope scope) {
     }
 }
 
+// The hub stays on screen, faded, under the car view, and the drags that turn the camera pass over its area.
 void HomeScreen::OpenCarView() {
-    ScreenManager::TryPush<CarViewScreen>();
+    if (ScreenManager::Current<HomeScreen>() == this) {
+        ScreenManager::TryPush<CarViewScreen>();
+    }
 }
 
 void HomeScreen::StartMmrRaceAction() {
