@@ -284,6 +284,7 @@ TEST_F(HubJourney, TheCarViewTurnsAroundTheCar) {
     Pass(1);
     const Vector3 after = HomeEnvironment::Instance()->GetCamera()->position();
     EXPECT_GT(glm::length(after - before), 0.5f);
+    EXPECT_EQ(Screens().depth(), 1U);
     Picture("car-view");
     BackHome();
 }

@@ -147,11 +147,8 @@ void HomeScreen::FeaturesLearnt(PlayerFlagScope scope) {
     }
 }
 
-// The hub stays on screen, faded, under the car view, and the drags that turn the camera pass over its area.
 void HomeScreen::OpenCarView() {
-    if (ScreenManager::Current<HomeScreen>() == this) {
-        ScreenManager::TryPush<CarViewScreen>();
-    }
+    ScreenManager::TryPush<CarViewScreen>();
 }
 
 void HomeScreen::StartMmrRaceAction() {
