@@ -103,10 +103,7 @@ protected:
 
 TEST_F(HubJourney, EveryMenuButtonLeadsToItsScreenAndBack) {
     StartAs(players::Veteran());
-    // A veteran has special offers, and the first opens by itself.
-    WaitUntil([] { return UI::Window::windowOpenned; }, "the first offer");
-    Back();
-    WaitUntil([] { return !UI::Window::windowOpenned; }, "the offer to close");
+    DismissTheFirstOffer();
     Pass(0.5);
     Picture("hub");
     const std::pair<std::string_view, std::string_view> ways[] = {{"buttonGarage", "CarSelector"},

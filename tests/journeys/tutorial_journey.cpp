@@ -10,7 +10,6 @@
 #include "game/player/common_data.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
-#include "game/player/shop_offers.h"
 #include "game/player/social_data.h"
 #include "game/player/statistic.h"
 #include "game_ui/buttons/label_button.h"
@@ -24,8 +23,8 @@
 #include "screens/common/cards/owned_detail_card.h"
 #include "screens/garage/tuning/owned_details_list.h"
 #include "screens/garage/tuning/tuning_screen.h"
-#include "screens/home/chests/chests_block.h"
 #include "screens/home/car_view_screen.h"
+#include "screens/home/chests/chests_block.h"
 #include "screens/home/home_screen.h"
 #include "screens/home/settings/settings_screen.h"
 #include "screens/rewards/quests/quest_panel.h"
@@ -647,12 +646,7 @@ TEST_F(TutorialJourney, TheQuestLessonWaitsOnTheHubAfterAnotherScreen) {
 
 TEST_F(TutorialJourney, TheAccountOfferWaitsForThePlayerToComeBack) {
     StartAs(players::Rookie().NotKnowing({gameAccoundBindGoogle}).WithRating(240));
-    // The second arena's special offer opens by itself first.
-    if (!Player().Shop->specialOffers.offers().empty()) {
-        WaitUntil([] { return UI::Window::windowOpenned; }, "the special offer");
-        Back();
-        WaitUntil([] { return !UI::Window::windowOpenned; }, "the offer to close");
-    }
+    DismissTheFirstOffer();
     WinARace();
     ASSERT_GE(Player().Common->rating.value(), Tutorial::BindGoogleAccount::targetRating);
     VisitTheSettings();

@@ -7,7 +7,10 @@
 #include "engine/render/graphics.h"
 #include "framework/net/server_api.h"
 #include "game/game.h"
+#include "game/player/player_state.h"
+#include "game/player/shop_offers.h"
 #include "game_ui/buttons/button_controller.h"
+#include "game_ui/windows/window.h"
 #include "race/client/race_client.h"
 #include "race/client/race_connection.h"
 #include "race/race_env.h"
@@ -161,6 +164,15 @@ void Journey::Back() {
 
 void Journey::WaitForHome() {
     WaitUntil(AtHome, "the garage");
+}
+
+void Journey::DismissTheFirstOffer() {
+    if (Player().Shop->specialOffers.offers().empty()) {
+        return;
+    }
+    WaitUntil([] { return UI::Window::windowOpenned; }, "the first special offer");
+    Back();
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the special offer to close");
 }
 
 bool Journey::AtHome() {

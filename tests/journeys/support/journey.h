@@ -73,6 +73,9 @@ protected:
     /// The garage with its top bar, after the load screen has gone.
     void WaitForHome();
     static bool AtHome();
+    /// A player with special offers sees the first open by itself on the hub; this waits for it and closes
+    /// it, as a player who wants something else does.
+    void DismissTheFirstOffer();
     /// Draws a frame and saves it as build/screens/<Suite>/<step>.png.
     void Picture(std::string_view step);
 
