@@ -60,6 +60,10 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     raceButton_->SetAction({this, &HomeScreen::StartMmrRaceAction});
     playerInfo_ = fades.Add(Make<PlayerInfoBlock>());
     playerInfo_->AppendTo(*centralRect_).Style("t:0.32sh;c:-0.426sh;w:0.744sh;");
+    // Servers from this version on have achievements, whose button stands to the right of the block.
+    if (Game::state().serverState()->vesrion() >= kAchievementsVersion) {
+        playerInfo_->Style("c:-0.5sh;w:0.596sh;");
+    }
     questPanel_ = fades.Add(Make<QuestPanel>());
     questPanel_->AppendTo(*centralRect_).Style("t:0.113sh;c:-0.426sh;");
     questPanel_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gamePersonalQuests));
@@ -162,6 +166,13 @@ void HomeScreen::StartMmrRaceAction() {
     loadScreen->ShowAdvice();
     race->onClaimReady.Subscribe(loadScreen,
                                  [screen = loadScreen.get()](MatchData&) { screen->Desappear(); });
+}
+
+void HomeScreen::CreateTestMark() {
+    container()
+        .Add<Label>({"testMark", "c:0sh;t:0.02sh;z-index:20;color:#FF0000;"}, ScreenHeight(0.05f),
+                    TextAlign::center, TextVAlign::top)
+        ->SetText("!! DEVELOPMENT BUILD !!");
 }
 
 void HomeScreen::ServerStateHandling(const ServerState::State& state) {

@@ -60,6 +60,9 @@ public:
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
+    /// Marks a build for testers with a red line across the hub.
+    void CreateTestMark();
+
 private:
     void Created() override;
     void OpenCarView();
@@ -74,6 +77,7 @@ private:
 
     /// How many changes of the win count pass between two checks; the first check waits for one more.
     static constexpr int kReviewCheckInterval = 3;
+    static constexpr int kAchievementsVersion = 16;
     /// Seconds on a new hub before the first special offer opens.
     static constexpr float kFirstOfferDelay = 2;
 
