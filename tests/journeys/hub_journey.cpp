@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
+#include "game/player/social_data.h"
 #include "game/player/statistic.h"
 #include "game/prefs/game_prefs.h"
 #include "game_ui/buttons/label_button.h"
@@ -293,6 +295,35 @@ TEST_F(HubJourney, AServerGoingDownTakesTheRaceButtonAway) {
     EXPECT_FALSE(Find("RaceButton"));
     Pass(0.5);
     Picture("shutting-down");
+}
+
+TEST_F(HubJourney, AnAccountBoundElsewhereBringsThatPlayerBackByARelaunch) {
+    StartAs(players::Rookie().Named("FirstOne"));
+    OpenSettings();
+    Tap("authorization.google");
+    WaitUntil([] { return Player().Social->GameServices->State.value() == SocialNetworkState::Connected; },
+              "the account bound");
+    ExpectReport("gpg binded ");
+    Pass(0.5);
+    Picture("settings-bound");
+    const std::uint64_t first = Player().Uid();
+
+    // A fresh install on the same machine starts another player, who signs in to the same account.
+    Quit();
+    for (const char* kept : {"prefs.sav", "prefs.back"}) {
+        std::filesystem::remove(std::filesystem::path(Engine::Platform::dataFolder()) / kept);
+    }
+    StartAs(players::Rookie().Named("SecondOne"));
+    ASSERT_NE(Player().Uid(), first);
+    OpenSettings();
+    Tap("authorization.google");
+    WaitUntil([] { return Engine::Platform::relaunchRequested(); }, "the relaunch");
+    ExpectReport("Other account");
+
+    Restart();
+    WaitForHome();
+    EXPECT_EQ(Player().Uid(), first);
+    EXPECT_EQ(Player().Common->name.value(), "FirstOne");
 }
 
 }  // namespace
