@@ -126,7 +126,11 @@ void Session_Initer::SessionReady() {
 }
 
 void Session_Initer::ProgressReady() {
-    if (Player().Flags->GetFlag(PlayerFlagFeature::gamePersonalQuests)) {
+    // The lessons of the name and the account come after the quests, and need the guide as well.
+    const Flags& flags = *Player().Flags;
+    if (flags.GetFlag(PlayerFlagFeature::gamePersonalQuests) &&
+        flags.GetFlag(PlayerFlagFeature::gamePersonalNamed) &&
+        flags.GetFlag(PlayerFlagFeature::gameAccoundBindGoogle)) {
         Complite();
         return;
     }

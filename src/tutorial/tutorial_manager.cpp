@@ -7,7 +7,10 @@
 #include "game/player/player_state.h"
 #include "tutorial/overlays/dialogues.h"
 #include "tutorial/overlays/tutorial_hint.h"
+#include "tutorial/scripts/account_lessons.h"
+#include "tutorial/scripts/card_lessons.h"
 #include "tutorial/scripts/first_steps.h"
+#include "tutorial/scripts/quests_panel_lesson.h"
 
 namespace Tavro::Tutorial {
 namespace {
@@ -18,6 +21,10 @@ Ref<TutorialScript> MakeGameScript(PlayerFlagFeature flag) {
         case PlayerFlagFeature::gameFirstStart: return Make<FirstLaunch>();
         case PlayerFlagFeature::gameSelectCar: return Make<SelectFirestCar>();
         case PlayerFlagFeature::gameFirstMmrRace: return Make<FirstMmrRace>();
+        case PlayerFlagFeature::gameFirstPersChest: return Make<FirstChest>();
+        case PlayerFlagFeature::gamePersonalQuests: return Make<QuestsPanel>();
+        case PlayerFlagFeature::gamePersonalNamed: return Make<NamePlayer>();
+        case PlayerFlagFeature::gameAccoundBindGoogle: return Make<BindGoogleAccount>();
         default: return nullptr;
     }
 }
@@ -97,7 +104,9 @@ void TutorialManager::PrepireGameTutorial() {
 }
 
 void TutorialManager::PrepireCardsTutorial() {
-    // The card lesson comes with the chest lessons, which are not part of this game yet.
+    if (!playerFlags_->GetFlag(PlayerFlagFeature::cardsInstall)) {
+        RegisterScript(Make<CardInstall>());
+    }
 }
 
 void TutorialManager::RegisterScript(Ref<TutorialScript> script) {

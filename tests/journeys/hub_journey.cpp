@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include "game/game.h"
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
+#include "game/player/shop_offers.h"
+#include "game/player/social_data.h"
 #include "game/player/statistic.h"
 #include "game/prefs/game_prefs.h"
 #include "game_ui/buttons/label_button.h"
@@ -17,13 +20,17 @@
 #include "screens/garage/cars/car_selector.h"
 #include "screens/garage/styling/styling_screen.h"
 #include "screens/garage/tuning/tuning_screen.h"
+#include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "screens/home/settings/common_screen_rect.h"
 #include "screens/home/settings/settings_screen.h"
 #include "screens/home/settings/volume_config_slider.h"
+#include "server/world/shop.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/audio/sound_manager.h"
+#include "ui/camera/camera3d.h"
 #include "ui/element.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 
 namespace Tavro {
@@ -98,6 +105,8 @@ protected:
 
 TEST_F(HubJourney, EveryMenuButtonLeadsToItsScreenAndBack) {
     StartAs(players::Veteran());
+    DismissTheFirstOffer();
+    Pass(0.5);
     Picture("hub");
     const std::pair<std::string_view, std::string_view> ways[] = {{"buttonGarage", "CarSelector"},
                                                                   {"buttonTuning", "TuningScreen"},
@@ -236,6 +245,85 @@ TEST_F(HubJourney, TheRatePromptComesAfterWinsAndRatingEndsIt) {
     Restart();
     WaitForHome();
     EXPECT_TRUE(Game::prefs().rate.Rated);
+}
+
+TEST_F(HubJourney, SpecialOffersOpenOnTheHub) {
+    StartAs(players::Rookie().WithSpecialOffer(SpecialOfferID::arena_2));
+    EXPECT_FALSE(UI::Window::windowOpenned);
+    WaitUntil([] { return UI::Window::windowOpenned; }, "the first offer");
+    Pass(0.5);
+    Picture("special-offer");
+    Back();
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the offer to close");
+
+    // A new one waits for four or five visits of the hub.
+    const std::size_t offersBefore = Player().Shop->specialOffers.offers().size();
+    server().Edit([](Server::World& world, Server::Player& player) {
+        Server::MakeSpecialOffer(world, player, SpecialOfferID::arena_3);
+    });
+    WaitUntil([&] { return Player().Shop->specialOffers.offers().size() > offersBefore; }, "the new offer");
+    int visits = 0;
+    while (!UI::Window::windowOpenned && visits < 6) {
+        OpenSettings();
+        BackHome();
+        ++visits;
+    }
+    EXPECT_TRUE(UI::Window::windowOpenned);
+    EXPECT_GE(visits, 4);
+    EXPECT_LE(visits, 5);
+}
+
+TEST_F(HubJourney, TheCarViewTurnsAroundTheCar) {
+    StartAs(players::Veteran());
+    Tap("carViewArea");
+    WaitForScreen("CarViewScreen");
+    const Vector3 before = HomeEnvironment::Instance()->GetCamera()->position();
+    const float y = UI::GUI::screenHeight() * 0.5f;
+    Drag({UI::GUI::screenWidth() * 0.7f, y}, {UI::GUI::screenWidth() * 0.3f, y});
+    Pass(1);
+    const Vector3 after = HomeEnvironment::Instance()->GetCamera()->position();
+    EXPECT_GT(glm::length(after - before), 0.5f);
+    EXPECT_EQ(Screens().depth(), 1U);
+    Picture("car-view");
+    BackHome();
+}
+
+TEST_F(HubJourney, AServerGoingDownTakesTheRaceButtonAway) {
+    StartAs(players::Veteran());
+    server().AnnounceShutdown(600);
+    WaitFor("warning");
+    EXPECT_FALSE(Find("RaceButton"));
+    Pass(0.5);
+    Picture("shutting-down");
+}
+
+TEST_F(HubJourney, AnAccountBoundElsewhereBringsThatPlayerBackByARelaunch) {
+    StartAs(players::Rookie().Named("FirstOne"));
+    OpenSettings();
+    Tap("authorization.google");
+    WaitUntil([] { return Player().Social->GameServices->State.value() == SocialNetworkState::Connected; },
+              "the account bound");
+    ExpectReport("gpg binded ");
+    Pass(0.5);
+    Picture("settings-bound");
+    const std::uint64_t first = Player().Uid();
+
+    // A fresh install on the same machine starts another player, who signs in to the same account.
+    Quit();
+    for (const char* kept : {"prefs.sav", "prefs.back"}) {
+        std::filesystem::remove(std::filesystem::path(Engine::Platform::dataFolder()) / kept);
+    }
+    StartAs(players::Rookie().Named("SecondOne"));
+    ASSERT_NE(Player().Uid(), first);
+    OpenSettings();
+    Tap("authorization.google");
+    WaitUntil([] { return Engine::Platform::relaunchRequested(); }, "the relaunch");
+    ExpectReport("Other account");
+
+    Restart();
+    WaitForHome();
+    EXPECT_EQ(Player().Uid(), first);
+    EXPECT_EQ(Player().Common->name.value(), "FirstOne");
 }
 
 }  // namespace

@@ -233,8 +233,10 @@ TEST_F(QuestJourney, ThePlayersNameIsShownAsWrittenAndCutToFit) {
 }
 
 TEST_F(QuestJourney, TheLessonsBringInTheChestsAndTheQuestsLive) {
-    StartAs(players::Rookie().NotKnowing(
-        {PlayerFlagFeature::gameFirstPersChest, PlayerFlagFeature::gamePersonalQuests}));
+    // Before the first card, so that the quests' own lesson does not bring the panel in.
+    StartAs(players::Rookie().NotKnowing({PlayerFlagFeature::gameFirstPersChest,
+                                          PlayerFlagFeature::gamePersonalQuests,
+                                          PlayerFlagFeature::cardsInstall}));
     EXPECT_FALSE(UI::HomeScreen::current().chests().bVisible());
     EXPECT_FALSE(Panel().bVisible());
     server().Edit([](Server::World& world, Server::Player& player) {

@@ -146,6 +146,7 @@ TEST_F(StylingJourney, ChangingToACarWithFewerSlotsNamesTheCardsItCannotUse) {
 
 TEST_F(StylingJourney, AppliesAKitAPaintAndRimsAndTheCarsThumbnailFollows) {
     StartAs(Stylist());
+    DismissTheFirstOffer();
     OpenGarage();
     const Rgba before = ThumbnailOf(kThreeSlots);
     BackHome();

@@ -1,20 +1,43 @@
 #include <set>
 #include <string>
 
+#include "engine/input/virtual_input.h"
+#include "framework/application.h"
 #include "framework/localization.h"
 #include "game/game.h"
 #include "game/player/cars_collection.h"
+#include "game/player/chests.h"
+#include "game/player/common_data.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
+#include "game/player/social_data.h"
+#include "game/player/statistic.h"
+#include "game_ui/buttons/label_button.h"
+#include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
 #include "race/client/car_physic_view.h"
 #include "race/client/race_client.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
+#include "screens/common/card_window/card_window.h"
+#include "screens/common/cards/owned_detail_card.h"
+#include "screens/garage/tuning/owned_details_list.h"
+#include "screens/garage/tuning/tuning_screen.h"
+#include "screens/home/car_view_screen.h"
+#include "screens/home/chests/chests_block.h"
+#include "screens/home/home_screen.h"
+#include "screens/home/settings/settings_screen.h"
+#include "screens/rewards/quests/quest_panel.h"
+#include "screens/rewards/reveal/chest_reward_screens.h"
+#include "server/catalogue/catalogue.h"
 #include "server/race/race_server.h"
 #include "tests/journeys/support/journey.h"
 #include "tutorial/car_select.h"
 #include "tutorial/overlays/tutorial_hint.h"
+#include "tutorial/scripts/account_lessons.h"
+#include "tutorial/scripts/card_lessons.h"
 #include "tutorial/scripts/first_steps.h"
+#include "tutorial/scripts/quests_panel_lesson.h"
 #include "ui/element.h"
 #include "ui/text/label.h"
 
@@ -114,11 +137,17 @@ protected:
     /// The result's next buttons, until the race has gone.
     void LeaveTheRace(std::string_view picture) {
         WaitFor("buttonNEXT");
-        // Until its row of figures has come in, the button does not answer.
-        Pass(1);
         Picture(picture);
-        Tap("buttonNEXT");
-        WaitUntil([] { return !Race(); }, "the way out of the race");
+        const auto nextTakesTouches = [] {
+            const auto* next = dynamic_cast<const UI::Pressable*>(Find("buttonNEXT"));
+            return next && next->controller().active;
+        };
+        while (Race()) {
+            WaitUntil([&] { return !Race() || nextTakesTouches(); }, "the way out of the race");
+            if (Race()) {
+                Tap("buttonNEXT");
+            }
+        }
     }
 
     void WaitForShowroom() {
@@ -187,13 +216,192 @@ protected:
         return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
     }
 
+    static bool AtTheHub() {
+        return AtHome() && UI::ScreenManager::AllowChange() && UI::ScreenManager::Current<UI::HomeScreen>() &&
+               UI::ScreenManager::instance().currentScreen().activated();
+    }
+
+    void WaitForTheHub() { WaitUntil(AtTheHub, "the hub"); }
+
+    /// A lesson's hint, once its guide has had the time to speak.
+    void WaitForTheGuide(std::string_view hintKey, float delay = Tutorial::HubLesson::kFirstShowDelay) {
+        WaitFor("tutorHighlight");
+        Pass(delay + 0.5);
+        if (!hintKey.empty()) {
+            EXPECT_TRUE(Shows(hintKey)) << hintKey;
+        }
+    }
+
+    /// The hub's settings and back, which every lesson of the hub counts as a visit.
+    void VisitTheSettings() {
+        Tap("SettingsButton");
+        WaitUntil(
+            [] { return !UI::ScreenManager::Current<UI::HomeScreen>() && UI::ScreenManager::AllowChange(); },
+            "the settings");
+        Back();
+        WaitForTheHub();
+    }
+
+    static UI::Rewards::GetRewardScreen* Reveal() {
+        return UI::ScreenManager::Current<UI::Rewards::GetRewardScreen>();
+    }
+
+    /// From the first chest slot of the hub to the chest's contents, and back to the hub.
+    void OpenTheFirstChest() {
+        WaitForTheHub();
+        WaitForTheGuide("tutorial.chest.1st.hint.1");
+        PictureOnce("hub-chest-hint");
+        Hands::Tap(UI::HomeScreen::current().chests().slot(0));
+        WaitUntil([] { return Find("StartOpenButton") || Find("TakeRewardButton"); }, "the chest window");
+        PictureOnce("chest-window");
+        if (Find("StartOpenButton")) {
+            Tap("StartOpenButton");
+        }
+        ChestSlot& slot = *Player().Chests->slots.front();
+        WaitUntil([&] { return slot.State.value() != BoxSlotState::idle; }, "the chest to open");
+        clock().Advance(slot.ComplitionTime() - Application::serverTime() + 1);
+        Tap("TakeRewardButton");
+        WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the reveal");
+        PictureOnce("chest-reveal");
+        const auto accepts = [] { return Reveal() && Reveal()->acceptButton().isButtonActive(); };
+        for (int block = 0; block < 30 && !accepts(); ++block) {
+            Hands::Tap(Vector2(200, 360));
+            Pass(1.6);
+        }
+        ASSERT_TRUE(accepts());
+        Tap("button_accept");
+        WaitForTheHub();
+        EXPECT_TRUE(Knows(gameFirstPersChest));
+    }
+
+    /// From the hub's tuning button to the first spare card, and on the car.
+    void FitTheFirstCard() {
+        WaitForTheHub();
+        WaitForTheGuide("tutorial.tuning.hint.1");
+        PictureOnce("hub-tuning-hint");
+        Tap("buttonTuning");
+        WaitUntil(
+            [] { return UI::ScreenManager::Current<UI::TuningScreen>() && UI::ScreenManager::AllowChange(); },
+            "the tuning screen");
+        WaitForTheGuide("", Tutorial::CardInstall::kTuningShowDelay);
+        PictureOnce("tuning-hint");
+        const auto& spares = UI::ScreenManager::Current<UI::TuningScreen>()->sparesBlock().inventary();
+        ASSERT_FALSE(spares.empty());
+        Hands::Tap(*spares.front());
+        WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window");
+        Pass(Tutorial::CardInstall::kCardWindowDelay + 0.5);
+        EXPECT_TRUE(Shows("tutorial.tuning.hint.2"));
+        PictureOnce("card-window-hint");
+        Tap("SetCardButton");
+        WaitUntil([] { return Knows(cardsInstall) && !UI::CardWindow::cardWindowOpened(); },
+                  "the card on the car");
+        EXPECT_FALSE(Find("tutorHighlight"));
+        PictureOnce("card-fitted");
+        Back();
+        WaitForTheHub();
+    }
+
+    /// Pulls the hub's quest panel open and hears the guide out.
+    void OpenTheQuests() {
+        WaitForTheHub();
+        WaitForTheGuide("tutorial.quests.hint.1");
+        PictureOnce("hub-quests-hint");
+        const Vector2 panel = MiddleOf(UI::HomeScreen::current().questPanel());
+        Drag(panel, {panel.x, panel.y + UI::GUI::screenHeight() * 0.3f});
+        WaitFor("dialogueNext");
+        Pass(0.5);
+        PictureOnce("quests-explained");
+        Tap("dialogueNext");
+        WaitUntil([] { return Knows(gamePersonalQuests) && !Find("tutorHighlight"); },
+                  "the quests lesson to end");
+        WaitUntil([] { return !UI::HomeScreen::current().questPanel().opened(); }, "the panel to close");
+    }
+
+    /// A rated race played for the player on the server, as by a faultless driver; again until it is won.
+    void WinARace() {
+        const int wins = Player().Statistic->winsCount.value();
+        for (int race = 0; race < 5 && Player().Statistic->winsCount.value() == wins; ++race) {
+            server().PlayRatedRace(1);
+            Pass(1);
+        }
+        WaitUntil([&] { return Player().Statistic->winsCount.value() != wins; }, "a won race");
+    }
+
+    static void SetRating(Server::World& world, Server::Player& player, int rating) {
+        player.rating = rating;
+        player.arena = player.maxArena = world.catalogue().arenas.GetLobyByRating(rating).index;
+    }
+
+    /// Into the second arena, then at the player block, and a name typed in.
+    void ChooseAName(std::string_view name) {
+        server().Edit([](Server::World& world, Server::Player& player) { SetRating(world, player, 130); });
+        // The hint comes at the second win in that arena, on the next visit of the hub.
+        for (int race = 0; race < 4 && !Find("tutorHighlight"); ++race) {
+            WinARace();
+            VisitTheSettings();
+        }
+        ASSERT_TRUE(Find("tutorHighlight"));
+        Pass(Tutorial::NamePlayer::kDialogueDelay + 0.5);
+        PictureOnce("hub-name-hint");
+        Tap("PlayerInfoBlock");
+        WaitFor("changeButton");
+        // Nothing but a new name closes it.
+        Back();
+        EXPECT_TRUE(UI::Window::windowOpenned);
+        WaitFor("changeButton");
+        Tap("changeButton");
+        for (std::size_t i = 0; i < Player().Common->name.value().size(); ++i) {
+            Engine::VirtualInput::PressKey(Engine::Key::backspace);
+        }
+        Engine::VirtualInput::Type(name);
+        Engine::VirtualInput::PressKey(Engine::Key::enter);
+        WaitUntil([] { return Knows(gamePersonalNamed) && !UI::Window::windowOpenned; }, "the new name");
+        EXPECT_EQ(Player().Common->name.value(), name);
+    }
+
+    /// Up to a rating of 250, and the offer to sign in taken.
+    void BindTheAccount() {
+        server().Edit([](Server::World& world, Server::Player& player) {
+            SetRating(world, player, Tutorial::BindGoogleAccount::targetRating - 5);
+        });
+        for (int race = 0;
+             race < 5 && Player().Common->rating.value() < Tutorial::BindGoogleAccount::targetRating;
+             ++race) {
+            WinARace();
+        }
+        VisitTheSettings();
+        WaitFor("accountButton");
+        Pass(0.5);
+        EXPECT_TRUE(UI::Window::windowOpenned);
+        PictureOnce("hub-account-offer");
+        Tap("accountButton");
+        WaitUntil([] { return Knows(gameAccoundBindGoogle) && !Find("tutorHighlight"); }, "the last lesson");
+        EXPECT_FALSE(UI::Window::windowOpenned);
+        WaitUntil(
+            [] { return Player().Social->GameServices->State.value() == SocialNetworkState::Connected; },
+            "the account bound");
+        ExpectReport("gpg binded ");
+    }
+
+    /// Every lesson's bit, and no hint left on the hub.
+    void ExpectTheTutorialDone() {
+        for (const PlayerFlagFeature flag :
+             {gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest, cardsInstall,
+              gamePersonalQuests, gamePersonalNamed, gameAccoundBindGoogle}) {
+            EXPECT_TRUE(Knows(flag)) << static_cast<int>(flag);
+        }
+        VisitTheSettings();
+        Pass(Tutorial::HubLesson::kFirstShowDelay + 0.5);
+        EXPECT_FALSE(Find("tutorHighlight"));
+    }
+
     std::set<std::string> pictured_;
     bool throttleDown_ = false;
     bool nitroDown_ = false;
     int risingIn_ = 0;
 };
 
-TEST_F(TutorialJourney, ANewPlayerGoesFromTheTrainingRaceToTheFirstRatedRace) {
+TEST_F(TutorialJourney, ANewPlayerGoesFromTheFirstLaunchToTheLastLesson) {
     Launch(players::Newcomer());
     Tap("acceptButton");
     WaitForTrainingRace();
@@ -212,7 +420,13 @@ TEST_F(TutorialJourney, ANewPlayerGoesFromTheTrainingRaceToTheFirstRatedRace) {
     LeaveTheRace("rated-result");
     WaitForHome();
     EXPECT_TRUE(Knows(gameFirstMmrRace));
-    EXPECT_FALSE(Find("tutorHighlight"));
+
+    OpenTheFirstChest();
+    FitTheFirstCard();
+    OpenTheQuests();
+    ChooseAName("ZoeRacer");
+    BindTheAccount();
+    ExpectTheTutorialDone();
     Picture("hub-after");
 }
 
@@ -237,10 +451,20 @@ TEST_F(TutorialJourney, ARestartedGameGoesOnFromTheStepItWasAt) {
     WaitForHome();
     EXPECT_TRUE(Knows(gameFirstMmrRace));
 
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {"chest", [&] { OpenTheFirstChest(); }}, {"card", [&] { FitTheFirstCard(); }},
+        {"quests", [&] { OpenTheQuests(); }},    {"name", [&] { ChooseAName("Restarted"); }},
+        {"account", [&] { BindTheAccount(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        Restart();
+        WaitForHome();
+        step();
+    }
     Restart();
     WaitForHome();
-    Pass(Tutorial::FirstMmrRace::kFirstShowDelay + 0.5);
-    EXPECT_FALSE(Find("tutorHighlight"));
+    ExpectTheTutorialDone();
 }
 
 TEST_F(TutorialJourney, AnInterruptedTrainingRaceStartsAgain) {
@@ -296,6 +520,150 @@ TEST_F(TutorialJourney, TheSkipLinkEndsTheGuidedRace) {
     Tap("RaceButton");
     WaitUntil([] { return Race() != nullptr; }, "an ordinary rated race");
     EXPECT_EQ(dynamic_cast<const ScriptedMatch*>(&Race()->matchData()), nullptr);
+}
+
+TEST_F(TutorialJourney, TheSkipLinkLeavesOnlyTheLessonsAfterTheFirstCard) {
+    Launch(players::Newcomer());
+    Tap("acceptButton");
+    WaitForTrainingRace();
+    FollowTheLessons();
+    LeaveTheRace("skip-training-result");
+    WaitForShowroom();
+    ChooseTheSecondCar();
+
+    WaitForTheHub();
+    WaitForTheGuide("tutorial.race.1stmmr.button.hint");
+    const Vector2 link = MiddleOf(WaitFor("skipTutorial"));
+    Press(link);
+    Pass(UI::Tutorial::SkipTutorialLink::kHoldTime + 0.2);
+    Lift(link);
+    WaitUntil([] { return Knows(gameFirstPersChest) && Knows(cardsInstall) && !Find("tutorHighlight"); },
+              "the basic lessons to end");
+    Picture("skip-hub");
+
+    // The lessons that are left come with the next visit of the hub.
+    VisitTheSettings();
+    OpenTheQuests();
+    ChooseAName("Skipper");
+    BindTheAccount();
+    ExpectTheTutorialDone();
+}
+
+TEST_F(TutorialJourney, TheSettingsStayReachableAndTheGuideSpeaksOnTheWayBack) {
+    StartAs(players::Newcomer().Driving(CarPrefabID::VwGolfGT6).Knowing({gameFirstStart, gameSelectCar}));
+    WaitForTheHub();
+    WaitFor("tutorHighlight");
+    // Nothing of the hint shows yet, but the settings button lies above it.
+    VisitTheSettings();
+    EXPECT_TRUE(Find("tutorialDialogue"));
+    Picture("race-hint-after-settings");
+
+    // Back from anywhere else, the hint alone.
+    // As a notification's link does.
+    UI::ScreenManager::TryPush<UI::CarViewScreen>();
+    Pass(1);
+    Back();
+    WaitForTheHub();
+    EXPECT_TRUE(Shows("tutorial.race.1stmmr.button.hint"));
+    EXPECT_FALSE(Find("tutorialDialogue"));
+}
+
+TEST_F(TutorialJourney, AWindowClosedOverTheSettingsLeavesNoChestHintThere) {
+    StartAs(players::Newcomer()
+                .Driving(CarPrefabID::VwGolfGT6)
+                .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace})
+                .WithChest(ChestType::newbie));
+    WaitForTheGuide("tutorial.chest.1st.hint.1");
+    Tap("SettingsButton");
+    WaitUntil(
+        [] { return !UI::ScreenManager::Current<UI::HomeScreen>() && UI::ScreenManager::AllowChange(); },
+        "the settings");
+    Tap("common.language");
+    Pass(0.5);
+    Back();
+    WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+    Pass(0.5);
+    EXPECT_FALSE(Find("tutorHighlight"));
+    Back();
+    WaitForTheHub();
+    EXPECT_TRUE(Shows("tutorial.chest.1st.hint.1"));
+}
+
+TEST_F(TutorialJourney, ACardWindowClosedEarlyGivesTheSpareCardsBack) {
+    StartAs(players::Newcomer()
+                .Driving(CarPrefabID::VwGolfGT6)
+                .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest})
+                .WithCard(CardID::engine_l4, 1, 3));
+    WaitForTheGuide("tutorial.tuning.hint.1");
+    Tap("buttonTuning");
+    WaitUntil(
+        [] { return UI::ScreenManager::Current<UI::TuningScreen>() && UI::ScreenManager::AllowChange(); },
+        "the tuning screen");
+    WaitForTheGuide("", Tutorial::CardInstall::kTuningShowDelay);
+    ASSERT_FALSE(UI::ScreenManager::Current<UI::TuningScreen>()->sparesBlock().inventary().empty());
+    const auto spare = [] {
+        return UI::ScreenManager::Current<UI::TuningScreen>()->sparesBlock().inventary().front();
+    };
+    Hands::Tap(*spare());
+    WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window");
+    Pass(0.5);
+    Back();
+    WaitUntil([] { return !UI::CardWindow::cardWindowOpened(); }, "the card window to close");
+    Pass(Tutorial::CardInstall::kCardWindowDelay);
+    EXPECT_FALSE(Knows(cardsInstall));
+    Picture("tuning-after-early-close");
+
+    // The spare cards take touches again, and the lesson goes on.
+    Hands::Tap(*spare());
+    WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window again");
+    Pass(Tutorial::CardInstall::kCardWindowDelay + 0.5);
+    Tap("SetCardButton");
+    WaitUntil([] { return Knows(cardsInstall) && !Find("tutorHighlight"); }, "the card on the car");
+}
+
+TEST_F(TutorialJourney, TheQuestLessonWaitsOnTheHubAfterAnotherScreen) {
+    StartAs(
+        players::Newcomer()
+            .Driving(CarPrefabID::VwGolfGT6)
+            .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest, cardsInstall}));
+    WaitForTheGuide("tutorial.quests.hint.1");
+    const Vector2 panel = MiddleOf(UI::HomeScreen::current().questPanel());
+    Drag(panel, {panel.x, panel.y + UI::GUI::screenHeight() * 0.3f});
+    WaitFor("dialogueNext");
+    Pass(0.5);
+    // As a notification's link does.
+    ASSERT_TRUE(UI::ScreenManager::TryPush<UI::Settings::SettingsScreen>());
+    WaitUntil(
+        [] { return !UI::ScreenManager::Current<UI::HomeScreen>() && UI::ScreenManager::AllowChange(); },
+        "the settings");
+    EXPECT_FALSE(Find("tutorHighlight"));
+    Back();
+    WaitForTheHub();
+    Tap("dialogueNext");
+    WaitUntil([] { return Knows(gamePersonalQuests) && !Find("tutorHighlight"); },
+              "the quests lesson to end");
+}
+
+TEST_F(TutorialJourney, TheAccountOfferWaitsForThePlayerToComeBack) {
+    StartAs(players::Rookie().NotKnowing({gameAccoundBindGoogle}).WithRating(240));
+    DismissTheFirstOffer();
+    WinARace();
+    ASSERT_GE(Player().Common->rating.value(), Tutorial::BindGoogleAccount::targetRating);
+    VisitTheSettings();
+    // Off again before the offer shows.
+    Tap("SettingsButton");
+    WaitUntil(
+        [] { return !UI::ScreenManager::Current<UI::HomeScreen>() && UI::ScreenManager::AllowChange(); },
+        "the settings");
+    Pass(Tutorial::BindGoogleAccount::kDialogueDelay + 0.5);
+    EXPECT_FALSE(Find("accountButton"));
+    EXPECT_FALSE(Find("tutorHighlight"));
+    EXPECT_FALSE(UI::Window::windowOpenned);
+    Back();
+    WaitForTheHub();
+    const auto& button = dynamic_cast<const UI::LabelButton&>(WaitFor("accountButton"));
+    EXPECT_EQ(button.label().text(), Localization::GetString("tutorial.bindAccount.button"));
+    EXPECT_NE(button.label().text(), "Войти");
 }
 
 }  // namespace

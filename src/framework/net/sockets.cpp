@@ -149,6 +149,9 @@ public:
         asio::post(context_, [this, peer = Resolve(host, port)] { peer_ = peer; });
     }
 
+    // Bound once, at construction, so any thread may ask.
+    std::uint16_t localPort() const { return socket_.local_endpoint().port(); }
+
     void Send(std::span<const std::uint8_t> datagram) {
         asio::post(context_, [this, bytes = std::vector(datagram.begin(), datagram.end())] {
             asio::error_code lost;
@@ -198,6 +201,10 @@ void UdpSocket::SetPeer(const std::string& host, int port) {
 
 void UdpSocket::Send(std::span<const std::uint8_t> datagram) {
     impl_->Send(datagram);
+}
+
+std::uint16_t UdpSocket::localPort() const {
+    return impl_->localPort();
 }
 
 }  // namespace YarroSDK

@@ -61,6 +61,8 @@ public:
 
     void SetPeer(const std::string& host, int port);
     void Send(std::span<const std::uint8_t> datagram);
+    /// The port that the socket was given on this machine.
+    std::uint16_t localPort() const;
 
 private:
     class Impl;

@@ -89,6 +89,10 @@ UDP_Client::UDP_Client(Receiver onDatagrammReceived)
 
 UDP_Client::~UDP_Client() = default;
 
+std::uint16_t UDP_Client::localPort() const {
+    return socket_ ? socket_->localPort() : 0;
+}
+
 void UDP_Client::Bind(const std::string& address, int port) {
     if (socket_) {
         socket_->SetPeer(address, port);

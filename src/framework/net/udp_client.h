@@ -40,6 +40,8 @@ public:
     std::uint64_t deliveredCount() const;
     /// How many datagrams have been handed over to be sent.
     std::uint64_t sentCount() const { return sentCount_; }
+    /// 0 until the socket is open.
+    std::uint16_t localPort() const;
     /// Takes back the buffers of the first `delivered` datagrams. Those that came since stay lent.
     void ReleaseAllBuffers(std::uint64_t delivered);
 

@@ -45,6 +45,8 @@ public:
     /// How many datagrams have come so far, and how many have been sent.
     std::uint64_t receivedCount() const { return udpClient_.deliveredCount(); }
     std::uint64_t sentCount() const { return udpClient_.sentCount(); }
+    /// The port that the server sees this connection at; 0 before `ConnectToServer`.
+    std::uint16_t localPort() const { return udpClient_.localPort(); }
 
     Signal<ConnectionState> onStateChanged;
     /// A chunk that the race client does not read itself. Each handler gets its own reader, good for the

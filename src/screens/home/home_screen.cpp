@@ -1,24 +1,30 @@
 #include "screens/home/home_screen.h"
 
+#include "core/random.h"
+#include "engine/runtime.h"
 #include "framework/services/metrics_controller.h"
+#include "framework/timer.h"
 #include "game/game.h"
 #include "game/player/common_data.h"
 #include "game/player/flags.h"
 #include "game/player/player_achivements.h"
 #include "game/player/player_state.h"
 #include "game/player/promo.h"
+#include "game/player/shop_offers.h"
 #include "game/player/statistic.h"
 #include "game/prefs/game_prefs.h"
 #include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/buttons/icon_button.h"
 #include "game_ui/indicators/load_screen.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
 #include "screens/arena/arena_screen.h"
 #include "screens/arena/change_arena.h"
 #include "screens/achievements/achievements_screen.h"
 #include "screens/common/main_menu_canvas.h"
+#include "screens/common/special_offer_window.h"
 #include "screens/home/car_view_screen.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/menu/main_menu.h"
@@ -27,7 +33,9 @@
 #include "screens/home/settings/settings_screen.h"
 #include "screens/path/path_of_champion.h"
 #include "screens/promo/home_promo_icon.h"
+#include "screens/home/special_offer_shower.h"
 #include "screens/rewards/quests/quest_panel.h"
+#include "screens/shop/special/offer_layout.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -40,6 +48,10 @@ Weak<HomeScreen> lastMade;
 
 HomeScreen& HomeScreen::current() {
     return *lastMade;
+}
+
+bool HomeScreen::exists() {
+    return lastMade.inPlay();
 }
 
 HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
@@ -93,6 +105,26 @@ void HomeScreen::Created() {
     Player().Statistic->winsCount.BindObserver(this, &HomeScreen::WinCountHandling);
     Player().Common->maxArenaIndex.BindObserver(this, &HomeScreen::MaxArenaHandling);
     Player().Achivements->readyStagesCount.BindObserver(achievsButton_, &MainIconButton::SetNoticeCount);
+    SpecialOffers& offers = Player().Shop->specialOffers;
+    if (!offers.offers().empty()) {
+        Timer::Once(kFirstOfferDelay, {this, &HomeScreen::ShowFirstOffer}, "show offer timer");
+    }
+    offers.onOfferAdded.Subscribe(this, &HomeScreen::NewOfferAdded);
+}
+
+// Only over the hub itself, with no race on its way and no other window open: the offer stays in the shop.
+void HomeScreen::ShowFirstOffer() {
+    const auto& offers = Player().Shop->specialOffers.offers();
+    if (!removed() && !offers.empty() && ScreenManager::AllowChange() &&
+        ScreenManager::Current<HomeScreen>() == this && !Window::windowOpenned) {
+        Make<SpecialOfferWindow>(Shop::Special::OfferLayout::Create(*offers.front()));
+    }
+}
+
+// A new offer waits for four or five returns to the hub, so that it does not come on top of what brought it.
+void HomeScreen::NewOfferAdded(SpecialOffer& offer) {
+    std::erase_if(offerShowers_, [](const Ref<Home::SpecialOfferShower>& each) { return each->finished(); });
+    offerShowers_.push_back(Make<Home::SpecialOfferShower>(offer, Engine::Rng().Range(4, 6)));
 }
 
 void HomeScreen::HomeEnvActivation() {
@@ -147,11 +179,14 @@ void HomeScreen::FeaturesLearnt(PlayerFlagScope scope) {
         return;
     }
     const Flags& flags = *Player().Flags;
+    // The chest lesson may have brought the slots in already.
+    if (!mainMenu_->bVisible() && flags.GetFlag(PlayerFlagFeature::gameFirstPersChest)) {
+        mainMenu_->Show();
+        mainMenu_->Appear();
+    }
     if (!chests_->bVisible() && flags.GetFlag(PlayerFlagFeature::gameFirstPersChest)) {
         chests_->Show();
         chests_->Appear();
-        mainMenu_->Show();
-        mainMenu_->Appear();
     }
     if (!questPanel_->bVisible() && flags.GetFlag(PlayerFlagFeature::gamePersonalQuests)) {
         questPanel_->Show();
@@ -174,6 +209,13 @@ void HomeScreen::StartMmrRaceAction() {
     loadScreen->ShowAdvice();
     race->onClaimReady.Subscribe(loadScreen,
                                  [screen = loadScreen.get()](MatchData&) { screen->Desappear(); });
+}
+
+void HomeScreen::CreateTestMark() {
+    container()
+        .Add<Label>({"testMark", "c:0sh;t:0.02sh;z-index:20;color:#FF0000;"}, ScreenHeight(0.05f),
+                    TextAlign::center, TextVAlign::top)
+        ->SetText("!! DEVELOPMENT BUILD !!");
 }
 
 void HomeScreen::ServerStateHandling(const ServerState::State& state) {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "game/game.h"
 #include "game_ui/stack/screen.h"
 #include "rules/meta/player_ids.h"
+
+namespace Tavro {
+class SpecialOffer;
+}
 
 namespace Tavro::UI {
 
@@ -19,7 +25,8 @@ class QuestPanel;
 
 namespace Home {
 class MainMenu;
-}
+class SpecialOfferShower;
+}  // namespace Home
 namespace Promo {
 class HomePromoIcon;
 }
@@ -33,6 +40,8 @@ class HomeScreen final : public FadingScreen {
 public:
     /// The one made last. Throws if there is none.
     static HomeScreen& current();
+    /// Whether there is one in play.
+    static bool exists();
 
     HomeScreen();
 
@@ -64,6 +73,9 @@ public:
     /// Null until the server announces that it is going down.
     MainMenuCanvas* shuttingDownWarning() const { return shuttingDownWarning_.get(); }
 
+    /// Marks a build for testers with a red line across the hub.
+    void CreateTestMark();
+
 private:
     void Created() override;
     void OpenCarView();
@@ -76,10 +88,14 @@ private:
     void ShowChangeArena();
     /// Brings in what a lesson has just introduced.
     void FeaturesLearnt(PlayerFlagScope scope);
+    void ShowFirstOffer();
+    void NewOfferAdded(SpecialOffer& offer);
 
     static constexpr int kFirstVersionWithAchievements = 16;
     /// How many changes of the win count pass between two checks; the first check waits for one more.
     static constexpr int kReviewCheckInterval = 3;
+    /// Seconds on a new hub before the first special offer opens.
+    static constexpr float kFirstOfferDelay = 2;
 
     Ref<Home::MainMenu> mainMenu_;
     Ref<IconButton> settingsButton_;
@@ -93,6 +109,7 @@ private:
     Ref<ArenaButton> leagueBlock_;
     Ref<PathOfChampionButton> pathButton_;
     Ref<MainMenuCanvas> shuttingDownWarning_;
+    std::vector<Ref<Home::SpecialOfferShower>> offerShowers_;
     int reviewDelay_ = kReviewCheckInterval + 1;
     bool needShowRateUsWindow_ = false;
     bool maxArenaIndexBound_ = false;

@@ -121,6 +121,14 @@ std::uint64_t RaceServer::receivedCount() const {
     return host_->link().arrivedCount();
 }
 
+std::uint64_t RaceServer::sentCount(std::uint16_t port) const {
+    return host_->link().transmittedCount(port);
+}
+
+std::uint64_t RaceServer::receivedCount(std::uint16_t port) const {
+    return host_->link().arrivedCount(port);
+}
+
 void RaceServer::SetWitness(Witness witness) {
     host_->witness_ = std::move(witness);
 }

@@ -62,6 +62,9 @@ public:
     /// Datagrams sent to players so far, and those that have come from anyone, for a test to wait for.
     std::uint64_t sentCount() const;
     std::uint64_t receivedCount() const;
+    /// The same, for the players whose datagrams come from that port.
+    std::uint64_t sentCount(std::uint16_t port) const;
+    std::uint64_t receivedCount(std::uint16_t port) const;
 
     /// Sees every frame that a race sends, as it is before the link's faults, so that a test can tell what
     /// each player should have seen. Replaces the one before; an empty one sees nothing.

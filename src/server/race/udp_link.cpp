@@ -61,6 +61,7 @@ void UdpLink::Poll(const std::function<void(const Peer&, Bytes)>& receive) {
             break;
         }
         ++arrived_;
+        ++byPort_[sender.port()].second;
         const Peer from{sender.address().to_v4().to_uint(), sender.port()};
         if (faulty()) {
             HoldBack(incoming_, from, {buffer.data(), size});
@@ -70,6 +71,16 @@ void UdpLink::Poll(const std::function<void(const Peer&, Bytes)>& receive) {
     }
     Release(incoming_, receive);
     Release(outgoing_, [this](const Peer& to, Bytes datagram) { Transmit(to, datagram); });
+}
+
+std::uint64_t UdpLink::transmittedCount(std::uint16_t port) const {
+    const auto found = byPort_.find(port);
+    return found == byPort_.end() ? 0 : found->second.first;
+}
+
+std::uint64_t UdpLink::arrivedCount(std::uint16_t port) const {
+    const auto found = byPort_.find(port);
+    return found == byPort_.end() ? 0 : found->second.second;
 }
 
 bool UdpLink::faulty() const {
@@ -95,6 +106,7 @@ void UdpLink::Release(Queue& queue, const std::function<void(const Peer&, Bytes)
 
 void UdpLink::Transmit(const Peer& to, Bytes datagram) {
     ++transmitted_;
+    ++byPort_[to.port].first;
     std::error_code lost;
     const udp::endpoint receiver(asio::ip::address_v4(to.address), to.port);
     socket_->socket.send_to(asio::buffer(datagram.data(), datagram.size()), receiver, 0, lost);

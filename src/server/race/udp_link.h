@@ -34,6 +34,9 @@ public:
     /// Datagrams that have left, after the faults, and those that have arrived, before them.
     std::uint64_t transmittedCount() const { return transmitted_; }
     std::uint64_t arrivedCount() const { return arrived_; }
+    /// The same, for the peers at one port.
+    std::uint64_t transmittedCount(std::uint16_t port) const;
+    std::uint64_t arrivedCount(std::uint16_t port) const;
     /// Hands over what has arrived, and lets go of what the faults have held back for long enough.
     void Poll(const std::function<void(const Peer& from, Bytes datagram)>& receive);
 
@@ -61,6 +64,8 @@ private:
     Queue outgoing_;
     std::uint64_t transmitted_ = 0;
     std::uint64_t arrived_ = 0;
+    /// By port: transmitted, arrived.
+    std::map<std::uint16_t, std::pair<std::uint64_t, std::uint64_t>> byPort_;
 };
 
 }  // namespace Tavro::Server

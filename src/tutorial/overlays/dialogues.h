@@ -39,11 +39,13 @@ public:
     /// For a script that ends the dialogue itself.
     void RemoveNextButton();
 
+    /// A lesson may move it.
+    Label& label() const { return *label_; }
+
     Signal<DialogueContinue&> onContinue;
 
 protected:
     Panel& window() const { return *window_; }
-    Label& label() const { return *label_; }
     LabelButton* continueButton() const { return continueButton_.get(); }
 
 private:

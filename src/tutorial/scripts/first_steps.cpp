@@ -25,8 +25,6 @@ namespace {
 
 using namespace UI::Tutorial;
 
-constexpr float kHintTextWidth = 0.8046f;
-
 Ref<RaceEnv> TrainingRace() {
     const RaceInfo info{.raceType = RaceType::drag, .length = RaceLength::quarter, .map = MapID::portQuarter};
     const Ref<RaceEnv> race = Make<RaceEnv>(Make<ScriptedMatch>(ScriptedRaceID::firstTrainingRace, info));
@@ -118,68 +116,29 @@ void SelectFirestCar::EnvironmentTransition(Environment_Transition& transition) 
     }
 }
 
-FirstMmrRace::FirstMmrRace() : FeatureScript(PlayerFlagFeature::gameFirstMmrRace) {
+const HubLesson::Look kFirstMmrRaceLook{
+    .padding = 0,
+    .hintKey = "tutorial.race.1stmmr.button.hint",
+    .hintPosition = HintPosition::left,
+    .skipAlign = SkipTutorialLink::Align::Left,
+    .dialogueKey = "tutorial.race.1stmmr.dialogue.1",
+    .side = CharacterPosition::left,
+    .dialogueStyle = "c:-0.25sh;m:-0.1sh;z-index:10;width:1.12sh;",
+    .tapStyle = "center:0px;middle:0.0sh;",
+    .timerName = "FirstMmrRace.Dialogue",
+};
+
+FirstMmrRace::FirstMmrRace() : HubLesson(PlayerFlagFeature::gameFirstMmrRace, kFirstMmrRaceLook) {
     Engine::Log::Debug(" First mmr race ");
 }
 
-void FirstMmrRace::BindEvents(GameState& gameState) {
-    FeatureScript::BindEvents(gameState);
-    UI::ScreenManager::onScreenChanged.Subscribe(this, &FirstMmrRace::ScreenChanged);
-}
-
-void FirstMmrRace::UnbindEvents() {
-    FeatureScript::UnbindEvents();
-    UI::ScreenManager::onScreenChanged.Unsubscribe(this, &FirstMmrRace::ScreenChanged);
-}
-
-void FirstMmrRace::Remove() {
-    FeatureScript::Remove();
-    RestoreRaceButton();
-}
-
-void FirstMmrRace::ScreenChanged(const UI::ActiveScreenChanged& change) {
-    if (auto* home = dynamic_cast<UI::HomeScreen*>(&change.screen)) {
-        ShowOnHome(*home);
-        return;
+UI::Element* FirstMmrRace::PrepareHome(UI::HomeScreen& home) {
+    if (!playerFlags().GetFlag(PlayerFlagFeature::gameSelectCar) || !home.raceButton()) {
+        return nullptr;
     }
-    ClearHint();
-}
-
-void FirstMmrRace::ShowOnHome(UI::HomeScreen& home) {
-    ClearHint();
-    // The hint covers the active interface, which is another environment's while a race is on its way.
-    const UI::GUI* active = UI::GUI::active();
-    const bool homeIsActive = active && dynamic_cast<const HomeEnvironment*>(active->environment());
-    if (!playerFlags().GetFlag(PlayerFlagFeature::gameSelectCar) || !home.raceButton() || !homeIsActive) {
-        return;
-    }
-    homeScreen_ = home;
     raceButton_ = *home.raceButton();
     raceButton_->SetAction({this, &FirstMmrRace::StartScriptRace}, true);
-    const Ref<TutorialHint> shown = Make<TutorialHint>(*raceButton_, 0.0f, kHintTextWidth);
-    shown->SetHintText(Localization::GetString("tutorial.race.1stmmr.button.hint"), HintPosition::left);
-    shown->CreateSkipButton(SkipTutorialLink::Align::Left);
-    hint = shown;
-    if (!std::exchange(mainShown_, true)) {
-        hint->SetOverlayType(HighlighterOverlay::transparent);
-        Timer::Once(kFirstShowDelay, {this, &FirstMmrRace::ShowDialogue}, "FirstMmrRace.Dialogue");
-    } else if (std::exchange(fromSettings_, false)) {
-        ShowDialogue();
-    }
-}
-
-void FirstMmrRace::ShowDialogue() {
-    if (removed() || !hint.inPlay() || !raceButton_.inPlay()) {
-        return;
-    }
-    const Ref<TutorialCharacterDialogue> dialogue = Make<TutorialCharacterDialogue>(
-        CharacterID::redHairGirl, Localization::GetString("tutorial.race.1stmmr.dialogue.1"),
-        CharacterPosition::left);
-    hint->Adopt(*dialogue, {"tutorialDialogue", "c:-0.25sh;m:-0.1sh;z-index:10;width:1.12sh;"});
-    dialogue->Appear();
-    dialogue->RemoveNextButton();
-    hint->SetOverlayType(HighlighterOverlay::visible);
-    actionIcon = raceButton_->Add<Action_Tap>({"actionTap", "center:0px;middle:0.0sh;"});
+    return raceButton_.get();
 }
 
 void FirstMmrRace::StartScriptRace() {
@@ -193,12 +152,12 @@ void FirstMmrRace::StartScriptRace() {
         race->onClaimReady.Subscribe(loadScreen,
                                      [screen = loadScreen.get()](MatchData&) { screen->Desappear(); });
     }
-    RestoreRaceButton();
+    RestoreHome();
 }
 
-void FirstMmrRace::RestoreRaceButton() {
-    if (raceButton_.inPlay() && homeScreen_.inPlay()) {
-        raceButton_->SetAction({homeScreen_.get(), &UI::HomeScreen::StartMmrRaceAction});
+void FirstMmrRace::RestoreHome() {
+    if (raceButton_.inPlay() && homeScreen()) {
+        raceButton_->SetAction({homeScreen(), &UI::HomeScreen::StartMmrRaceAction});
     }
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "tutorial/tutorial_manager.h"
+#include "tutorial/scripts/hub_lesson.h"
 
 namespace YarroSDK {
 class Environment_Transition;
 }
 namespace Tavro::UI {
-struct ActiveScreenChanged;
-class HomeScreen;
 class RaceButton;
 }  // namespace Tavro::UI
 
@@ -48,28 +46,16 @@ private:
 };
 
 /// Points at the hub's race button, and turns its next tap into the scripted first rated race.
-class FirstMmrRace final : public FeatureScript {
+class FirstMmrRace final : public HubLesson {
 public:
-    /// Seconds on the hub before the guide speaks.
-    static constexpr float kFirstShowDelay = 3;
-
     FirstMmrRace();
 
-    void BindEvents(GameState& gameState) override;
-    void UnbindEvents() override;
-    void Remove() override;
-
 private:
-    void ScreenChanged(const UI::ActiveScreenChanged& change);
-    void ShowOnHome(UI::HomeScreen& home);
-    void ShowDialogue();
+    UI::Element* PrepareHome(UI::HomeScreen& home) override;
+    void RestoreHome() override;
     void StartScriptRace();
-    void RestoreRaceButton();
 
-    Weak<UI::HomeScreen> homeScreen_;
     Weak<UI::RaceButton> raceButton_;
-    bool mainShown_ = false;
-    bool fromSettings_ = false;
 };
 
 }  // namespace Tavro::Tutorial

@@ -7,7 +7,10 @@
 #include "engine/render/graphics.h"
 #include "framework/net/server_api.h"
 #include "game/game.h"
+#include "game/player/player_state.h"
+#include "game/player/shop_offers.h"
 #include "game_ui/buttons/button_controller.h"
+#include "game_ui/windows/window.h"
 #include "race/client/race_client.h"
 #include "race/client/race_connection.h"
 #include "race/race_env.h"
@@ -90,21 +93,21 @@ void Journey::SettleLink() {
     });
 }
 
+// Only what passed between the server and this race's own socket counts: the server may still be sending to
+// a race that the game has left, as after an interrupted link, until it gives that race up.
 bool Journey::RaceLinkQuiet() {
-    auto* race = dynamic_cast<RaceEnv*>(Environment::current());
-    if (race != race_.get()) {
-        // A race claims its place no sooner than its load time, so its link cannot have begun yet.
-        race_ = Weak<Environment>(static_cast<Environment*>(race));
-        raceSentBefore_ = server_.races().sentCount();
-        raceReceivedBefore_ = server_.races().receivedCount();
-    }
+    const auto* race = dynamic_cast<RaceEnv*>(Environment::current());
     if (!race || !race->raceClient() || race->raceClient()->connection().removed()) {
         return true;
     }
     const RaceConnection& connection = race->raceClient()->connection();
+    const std::uint16_t port = connection.localPort();
+    if (port == 0) {
+        return true;
+    }
     const Server::RaceServer& races = server_.races();
-    return connection.receivedCount() >= races.sentCount() - raceSentBefore_ &&
-           races.receivedCount() - raceReceivedBefore_ >= connection.sentCount();
+    return connection.receivedCount() >= races.sentCount(port) &&
+           races.receivedCount(port) >= connection.sentCount();
 }
 
 void Journey::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
@@ -161,6 +164,15 @@ void Journey::Back() {
 
 void Journey::WaitForHome() {
     WaitUntil(AtHome, "the garage");
+}
+
+void Journey::DismissTheFirstOffer() {
+    if (Player().Shop->specialOffers.offers().empty()) {
+        return;
+    }
+    WaitUntil([] { return UI::Window::windowOpenned; }, "the first special offer");
+    Back();
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the special offer to close");
 }
 
 bool Journey::AtHome() {

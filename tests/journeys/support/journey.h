@@ -73,6 +73,9 @@ protected:
     /// The garage with its top bar, after the load screen has gone.
     void WaitForHome();
     static bool AtHome();
+    /// A player with special offers sees the first open by itself on the hub; this waits for it and closes
+    /// it, as a player who wants something else does.
+    void DismissTheFirstOffer();
     /// Draws a frame and saves it as build/screens/<Suite>/<step>.png.
     void Picture(std::string_view step);
 
@@ -85,16 +88,12 @@ private:
     /// Polls the server, and steps the game without moving the clock, until nothing is on its way between
     /// them.
     void SettleLink();
-    /// Whether the current race's datagrams have all arrived, both ways. The race server counts for every
-    /// race, so this counts from the moment that a race environment first became current.
+    /// Whether the current race's datagrams have all arrived, both ways, counted at its socket's port.
     bool RaceLinkQuiet();
     void Frame();
 
     Server::TestServer server_{clock()};
     std::unique_ptr<App::TavroApp> game_;
-    Weak<Environment> race_;
-    std::uint64_t raceSentBefore_ = 0;
-    std::uint64_t raceReceivedBefore_ = 0;
 };
 
 }  // namespace Tavro
