@@ -25,6 +25,7 @@ protected:
 
 TEST_F(TopBarJourney, EachScreenGetsItsLayout) {
     StartAs(players::Veteran());
+    DismissTheFirstOffer();
     EXPECT_EQ(Bar().Mode(), UI::TopBarMode::defaultMode);
     Picture("hub");
 
