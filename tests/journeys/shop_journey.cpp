@@ -189,6 +189,26 @@ TEST_F(ShopJourney, ChestBoughtAndRevealedAndShortOfGold) {
     Picture("gold-refused");
 }
 
+TEST_F(ShopJourney, ARefusedChestLeavesItsRevealAndGivesTheGoldBack) {
+    StartAs(players::Veteran().WithGold(300));
+    server().RefuseNext("shop.buyChest");
+    OpenShop();
+    ScrollTo(UI::ShopSectionID::chests);
+    Pass(1);
+    Hands::Tap(*Section<UI::Shop::Chests>(UI::ShopSectionID::chests).chests().front());
+    WaitFor("BuyButton");
+    Pass(1);
+    Tap("BuyButton");
+    WaitUntil([] { return Reveal(); }, "the reveal");
+    WaitUntil([] { return Shop() && UI::ScreenManager::AllowChange(); }, "the shop again, without a back key");
+    ExpectReport("BackFail/shop.buyChest");
+    ExpectReport("execute failed shop.buyChest");
+    ExpectBalancesAsTheServer();
+    EXPECT_EQ(Player().Consumables->Gold.value(), 300);
+    Pass(1);
+    Picture("chest-refused");
+}
+
 TEST_F(ShopJourney, DayOffersFreeVideoPricedAndTheNextDay) {
     StartAs(players::Veteran());
     OpenShop();
