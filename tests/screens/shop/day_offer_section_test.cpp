@@ -8,6 +8,7 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
+#include "game_ui/windows/window.h"
 #include "screens/common/cards/owned_detail_card.h"
 #include "tests/game/support/small_state.h"
 #include "tests/game_ui/support/game_ui_test.h"
@@ -95,6 +96,32 @@ TEST_F(DayOffers, ATakeGivenBackLosesItsStampAndShadow) {
     EXPECT_FALSE(tile.bought());
     EXPECT_FALSE(Shown(tile));
     EXPECT_EQ(tile.canvasShadow().zIndex(), shadowBefore);
+}
+
+TEST_F(DayOffers, OneShopWindowAtATimeAndNoneForATakenOffer) {
+    std::vector<Window*> opened;
+    Window::onAnyWindowOpened.Subscribe(&section(), [&](Window& window) { opened.push_back(&window); });
+    const auto tile = [&](std::size_t i) -> DailyOfferUI& { return *section().cards().at(i); };
+
+    Tap(tile(1));
+    RunFor(0.5);
+    ASSERT_EQ(opened.size(), 1U);
+    Tap(tile(2));
+    RunFor(0.5);
+    EXPECT_EQ(opened.size(), 1U) << "a second window over the first";
+
+    opened.front()->Close();
+    RunFor(0.5);
+    EXPECT_FALSE(ShopCanvas::windowOpenned);
+    tile(3).offer().SetAsTaked();
+    Tap(tile(3));
+    RunFor(0.5);
+    EXPECT_EQ(opened.size(), 1U) << "a window for a taken offer";
+    Tap(tile(2));
+    RunFor(0.5);
+    ASSERT_EQ(opened.size(), 2U);
+    opened.back()->Close();
+    RunFor(0.5);
 }
 
 }  // namespace
