@@ -254,6 +254,16 @@ TEST_F(ShopJourney, DayOffersFreeVideoPricedAndTheNextDay) {
     Pass(1);
     EXPECT_FALSE(tile(0).bought());
     Picture("next-day");
+
+    // The new day's gift, taken as it is.
+    Hands::Tap(tile(0));
+    WaitFor("buttonFree");
+    Pass(0.5);
+    Tap("buttonFree");
+    WaitUntil([&] { return tile(0).bought() && !Find("buttonFree"); }, "the gift, and its window closed");
+    ExpectBalancesAsTheServer();
+    Pass(1);
+    Picture("next-day-gift-taken");
 }
 
 /// Buys the binding's product until it is sold out, through the reveal of each purchase.
