@@ -6,6 +6,7 @@
 #include "commands/meta/store.h"
 #include "engine/services/local_advertising.h"
 #include "framework/application.h"
+#include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "game/game.h"
 #include "game/player/consumables.h"
@@ -200,7 +201,8 @@ TEST_F(ShopJourney, ARefusedChestLeavesItsRevealAndGivesTheGoldBack) {
     Pass(1);
     Tap("BuyButton");
     WaitUntil([] { return Reveal(); }, "the reveal");
-    WaitUntil([] { return Shop() && UI::ScreenManager::AllowChange(); }, "the shop again, without a back key");
+    WaitUntil([] { return Shop() && UI::ScreenManager::AllowChange(); },
+              "the shop again, without a back key");
     ExpectReport("BackFail/shop.buyChest");
     ExpectReport("execute failed shop.buyChest");
     ExpectBalancesAsTheServer();
@@ -412,6 +414,61 @@ TEST_F(SpecialOffers, NamedOffersSoldOutByTheServerAndAnExpiredOneGone) {
     ASSERT_TRUE(Shop());
     EXPECT_LT(SpecialSections(), offers);
     Picture("expired-gone");
+}
+
+// German and Russian run longest: every section, offer and window must still fit.
+TEST_F(SpecialOffers, InTheLongestLanguages) {
+    StartAs(players::Veteran()
+                .WithSpecialOffer(SpecialOfferID::special_gt86)
+                .WithSpecialOffer(SpecialOfferID::special_haloween21)
+                .WithSpecialOffer(SpecialOfferID::arena_2)
+                .WithSpecialOffer(SpecialOfferID::arena_6));
+    WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the hub");
+    while (UI::Window::windowOpenned) {
+        Back();
+        Pass(0.5);
+    }
+    for (const std::string language : {"de", "ru"}) {
+        Tap("SettingsButton");
+        WaitUntil(
+            [] { return UI::ScreenManager::instance().depth() == 1 && UI::ScreenManager::AllowChange(); },
+            "the settings");
+        Pass(0.5);
+        Tap("common.language");
+        Tap("button." + language);
+        WaitUntil([&] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+        Pass(0.3);
+        Back();
+        WaitUntil(
+            [] { return UI::ScreenManager::instance().depth() == 0 && UI::ScreenManager::AllowChange(); },
+            "the hub");
+        Pass(0.5);
+
+        OpenShop();
+        for (std::size_t i = 0; i < SpecialSections(); i += 2) {
+            ScrollToSpecial(i);
+            Picture(fmt::format("{}-offers-{}", language, i));
+        }
+        ScrollTo(UI::ShopSectionID::dayOffer);
+        Picture(language + "-day-offers");
+        auto& day = Section<UI::Shop::DayOffer::DayOfferSection>(UI::ShopSectionID::dayOffer);
+        Hands::Tap(*day.cards().front());
+        WaitFor("buttonAdsX2");
+        Pass(1);
+        Picture(language + "-free-window");
+        Back();
+        WaitUntil([] { return !UI::Shop::ShopCanvas::windowOpenned; }, "the window to close");
+        Pass(0.5);
+        ScrollTo(UI::ShopSectionID::chests);
+        Picture(language + "-chests");
+        ScrollTo(UI::ShopSectionID::silverSection);
+        Picture(language + "-gold-and-silver");
+        Back();
+        WaitUntil([] { return !Shop() && UI::ScreenManager::AllowChange(); }, "the hub again");
+        Pass(0.5);
+    }
 }
 
 }  // namespace
