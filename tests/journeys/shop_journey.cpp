@@ -6,6 +6,7 @@
 #include "commands/meta/store.h"
 #include "engine/services/local_advertising.h"
 #include "framework/application.h"
+#include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "game/game.h"
 #include "game/player/consumables.h"
@@ -189,6 +190,27 @@ TEST_F(ShopJourney, ChestBoughtAndRevealedAndShortOfGold) {
     Picture("gold-refused");
 }
 
+TEST_F(ShopJourney, ARefusedChestLeavesItsRevealAndGivesTheGoldBack) {
+    StartAs(players::Veteran().WithGold(300));
+    server().RefuseNext("shop.buyChest");
+    OpenShop();
+    ScrollTo(UI::ShopSectionID::chests);
+    Pass(1);
+    Hands::Tap(*Section<UI::Shop::Chests>(UI::ShopSectionID::chests).chests().front());
+    WaitFor("BuyButton");
+    Pass(1);
+    Tap("BuyButton");
+    WaitUntil([] { return Reveal(); }, "the reveal");
+    WaitUntil([] { return Shop() && UI::ScreenManager::AllowChange(); },
+              "the shop again, without a back key");
+    ExpectReport("BackFail/shop.buyChest");
+    ExpectReport("execute failed shop.buyChest");
+    ExpectBalancesAsTheServer();
+    EXPECT_EQ(Player().Consumables->Gold.value(), 300);
+    Pass(1);
+    Picture("chest-refused");
+}
+
 TEST_F(ShopJourney, DayOffersFreeVideoPricedAndTheNextDay) {
     StartAs(players::Veteran());
     OpenShop();
@@ -234,6 +256,16 @@ TEST_F(ShopJourney, DayOffersFreeVideoPricedAndTheNextDay) {
     Pass(1);
     EXPECT_FALSE(tile(0).bought());
     Picture("next-day");
+
+    // The new day's gift, taken as it is.
+    Hands::Tap(tile(0));
+    WaitFor("buttonFree");
+    Pass(0.5);
+    Tap("buttonFree");
+    WaitUntil([&] { return tile(0).bought() && !Find("buttonFree"); }, "the gift, and its window closed");
+    ExpectBalancesAsTheServer();
+    Pass(1);
+    Picture("next-day-gift-taken");
 }
 
 /// Buys the binding's product until it is sold out, through the reveal of each purchase.
@@ -382,6 +414,61 @@ TEST_F(SpecialOffers, NamedOffersSoldOutByTheServerAndAnExpiredOneGone) {
     ASSERT_TRUE(Shop());
     EXPECT_LT(SpecialSections(), offers);
     Picture("expired-gone");
+}
+
+// German and Russian run longest: every section, offer and window must still fit.
+TEST_F(SpecialOffers, InTheLongestLanguages) {
+    StartAs(players::Veteran()
+                .WithSpecialOffer(SpecialOfferID::special_gt86)
+                .WithSpecialOffer(SpecialOfferID::special_haloween21)
+                .WithSpecialOffer(SpecialOfferID::arena_2)
+                .WithSpecialOffer(SpecialOfferID::arena_6));
+    WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the hub");
+    while (UI::Window::windowOpenned) {
+        Back();
+        Pass(0.5);
+    }
+    for (const std::string language : {"de", "ru"}) {
+        Tap("SettingsButton");
+        WaitUntil(
+            [] { return UI::ScreenManager::instance().depth() == 1 && UI::ScreenManager::AllowChange(); },
+            "the settings");
+        Pass(0.5);
+        Tap("common.language");
+        Tap("button." + language);
+        WaitUntil([&] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+        Pass(0.3);
+        Back();
+        WaitUntil(
+            [] { return UI::ScreenManager::instance().depth() == 0 && UI::ScreenManager::AllowChange(); },
+            "the hub");
+        Pass(0.5);
+
+        OpenShop();
+        for (std::size_t i = 0; i < SpecialSections(); i += 2) {
+            ScrollToSpecial(i);
+            Picture(fmt::format("{}-offers-{}", language, i));
+        }
+        ScrollTo(UI::ShopSectionID::dayOffer);
+        Picture(language + "-day-offers");
+        auto& day = Section<UI::Shop::DayOffer::DayOfferSection>(UI::ShopSectionID::dayOffer);
+        Hands::Tap(*day.cards().front());
+        WaitFor("buttonAdsX2");
+        Pass(1);
+        Picture(language + "-free-window");
+        Back();
+        WaitUntil([] { return !UI::Shop::ShopCanvas::windowOpenned; }, "the window to close");
+        Pass(0.5);
+        ScrollTo(UI::ShopSectionID::chests);
+        Picture(language + "-chests");
+        ScrollTo(UI::ShopSectionID::silverSection);
+        Picture(language + "-gold-and-silver");
+        Back();
+        WaitUntil([] { return !Shop() && UI::ScreenManager::AllowChange(); }, "the hub again");
+        Pass(0.5);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/shop/currency_cards.h"
+#include "screens/shop/price_fit.h"
 #include "ui/sprites/atlas.h"
+#include "ui/text/label.h"
 
 namespace Tavro::UI::Shop {
 namespace {
@@ -19,6 +21,9 @@ constexpr int kSilverPlaces = 3;
 constexpr int kGoldPlaces = 6;
 constexpr float kTilePitch = 0.253f;
 constexpr float kCloseAfterExchange = 0.5f;
+constexpr float kGoldPriceSize = 0.047f;
+/// What the gold price may take of its strip, in screen heights.
+constexpr float kGoldPriceRoom = 0.215f;
 constexpr Rgba kPriceBackShown{0, 0, 0, 0.2f};
 constexpr Rgba kPriceBackHidden{0, 0, 0, 0};
 
@@ -159,8 +164,9 @@ GoldShopCard::GoldShopCard(GoldPack pack) : ShopCanvas(0.232f, 0.336f, kTileBord
     priceBack_ = AddPriceBack(*this);
     const Ref<Label> price =
         priceBack_->Add<Label>({"priceLabel", "top:-0.001sh;center:0sh;width:100%;color:#fff0;"},
-                               ScreenHeight(0.047f), TextAlign::center, TextVAlign::top);
+                               ScreenHeight(kGoldPriceSize), TextAlign::center, TextVAlign::top);
     price->SetOuter();
+    FitPrice(*price, kGoldPriceSize, kGoldPriceRoom, true);
     price->SetText(pack_.priceText.empty() ? "???" : pack_.priceText);
     fades_.Add(price);
     SetTapAction({this, &GoldShopCard::TapAction});

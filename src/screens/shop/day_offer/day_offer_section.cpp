@@ -93,7 +93,7 @@ void DailyOfferUI::TakedChanged(const bool& taked) {
         TakedAppear();
         return;
     }
-    canvasShadow().SetZIndex(0);
+    canvasShadow().SetZIndex(restingShadow_);
     if (appeared()) {
         FadeToClear(*takedLabel_);
     }
@@ -102,6 +102,9 @@ void DailyOfferUI::TakedChanged(const bool& taked) {
 void DailyOfferUI::TakedAppear() {
     if (!bought_ || !appeared()) {
         return;
+    }
+    if (canvasShadow().zIndex() != kRaisedShadow) {
+        restingShadow_ = canvasShadow().zIndex();
     }
     canvasShadow().SetZIndex(kRaisedShadow);
     FadeToOpaque(*takedLabel_);

@@ -53,6 +53,8 @@ private:
     Ref<DailyOffer> offer_;
     Ref<Label> takedLabel_;
     Ref<Label> priceLabel_;
+    /// Where the shadow goes back to when a take is given back.
+    int restingShadow_ = 0;
     bool bought_ = false;
 };
 

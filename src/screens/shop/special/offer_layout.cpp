@@ -1,5 +1,7 @@
 #include "screens/shop/special/offer_layout.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "commands/meta/store.h"
@@ -36,37 +38,40 @@ const StoreProduct* ProductOf(const ProductBinding& binding) {
     return store ? store->Product(binding.productName) : nullptr;
 }
 
-// The two named offers expect a first binding, the holiday's a chest in it: without, they get no layout.
-Ref<OfferLayout> OfferLayout::Create(SpecialOffer& offer) {
+LayoutKind ChooseLayout(const SpecialOffer& offer) {
     const auto& products = offer.products();
+    const ProductBinding* first = products.empty() ? nullptr : products.front().get();
     if (offer.offerID == SpecialOfferID::special_gt86) {
-        return products.empty() ? Ref<OfferLayout>() : Make<LayoutGT86>(offer);
+        return first ? LayoutKind::gt86 : LayoutKind::none;
     }
     if (offer.offerID == SpecialOfferID::special_haloween21) {
-        return products.empty() || !ContentOf<SpecialChestProduct>(*products.front())
-                   ? Ref<OfferLayout>()
-                   : Make<LayoutHalloween>(offer);
+        return first && ContentOf<SpecialChestProduct>(*first) ? LayoutKind::halloween : LayoutKind::none;
     }
     if (products.size() == kTripleChests) {
-        for (const Ref<ProductBinding>& binding : products) {
-            if (!ContentOf<SpecialChestProduct>(*binding)) {
-                return {};
-            }
-        }
-        return Make<TripleChestLayout>(offer);
+        const bool allChests = std::ranges::all_of(products, [](const Ref<ProductBinding>& binding) {
+            return ContentOf<SpecialChestProduct>(*binding);
+        });
+        return allChests ? LayoutKind::tripleChest : LayoutKind::none;
     }
     if (products.size() != 1) {
-        return {};
+        return LayoutKind::none;
     }
-    if (const auto* chest = ContentOf<SpecialChestProduct>(*products.front())) {
-        if (chest->silverCount != 0) {
-            return Make<SingleChestLayout>(offer);
-        }
-        return Make<SingleChestLayout_NoSilver>(offer);
+    if (const auto* chest = ContentOf<SpecialChestProduct>(*first)) {
+        return chest->silverCount != 0 ? LayoutKind::singleChest : LayoutKind::singleChestNoSilver;
     }
-    if (const auto* cards = ContentOf<CardsSetProduct>(*products.front());
-        cards && cards->cards.size() == kQuadCards) {
-        return Make<QuadCardsLayout>(offer);
+    const auto* cards = ContentOf<CardsSetProduct>(*first);
+    return cards && cards->cards.size() == kQuadCards ? LayoutKind::quadCards : LayoutKind::none;
+}
+
+Ref<OfferLayout> OfferLayout::Create(SpecialOffer& offer) {
+    switch (ChooseLayout(offer)) {
+        case LayoutKind::gt86: return Make<LayoutGT86>(offer);
+        case LayoutKind::halloween: return Make<LayoutHalloween>(offer);
+        case LayoutKind::tripleChest: return Make<TripleChestLayout>(offer);
+        case LayoutKind::singleChest: return Make<SingleChestLayout>(offer);
+        case LayoutKind::singleChestNoSilver: return Make<SingleChestLayout_NoSilver>(offer);
+        case LayoutKind::quadCards: return Make<QuadCardsLayout>(offer);
+        case LayoutKind::none: break;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game_ui/widgets/item_canvas.h"
@@ -21,6 +22,21 @@ namespace Tavro::UI::Shop::Special {
 class InfoButton;
 class TimeLeftBlock;
 class SpecialChestOffer;
+
+/// The layouts that a special offer may be shown in.
+enum class LayoutKind : std::uint8_t {
+    none,
+    gt86,
+    halloween,
+    tripleChest,
+    singleChest,
+    singleChestNoSilver,
+    quadCards
+};
+
+/// The layout that fits the offer: a named offer's own, else one chosen by its products from the current
+/// store; `none` when nothing fits. The two named layouts need a first product, the holiday's a chest in it.
+LayoutKind ChooseLayout(const SpecialOffer& offer);
 
 /// How one special offer is shown: a panel with the offer's title, an info button, an inner glow and the time
 /// left, which a layout of the offer's kind fills.

@@ -9,6 +9,7 @@
 #include "game_ui/legacy/button_controller_leg.h"
 #include "screens/rewards/chest_windows/chest_info_window.h"
 #include "screens/shop/offer_reward_screen.h"
+#include "screens/shop/price_fit.h"
 #include "screens/shop/special/offer_widgets.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -27,6 +28,10 @@ constexpr float kPatternRepeats = 5.8f;
 constexpr float kPatternAngle = -4;
 constexpr float kPressDimming = 0.25f;
 constexpr float kTilePressDimming = 0.5f;
+/// What a price may take: beside the sale badge, up to the panel's right edge; within a chest tile. In screen
+/// heights.
+constexpr float kRightPriceRoom = 0.27f;
+constexpr float kTilePriceRoom = 0.225f;
 
 Ref<Label> AddLabel(Element& parent, std::string_view name, std::string_view style, float size,
                     bool lightBlue = false, TextVAlign valign = TextVAlign::top) {
@@ -228,10 +233,11 @@ ChestOfferLayout::ChestOfferLayout(SpecialOffer& offer, bool withSilver) : Produ
     }
     const std::string price = product() ? product()->priceText : "error";
     const std::string oldPrice = product() ? product()->oldPriceText : "error";
-    content
-        .Add(AddLabel(*this, "priceLabel", "w:100%;b:0.094sh;c:0.28sh;z-index:6;color:#fff0;", 0.055f, true,
-                      TextVAlign::middle))
-        ->SetText(price);
+    const Ref<Label> priceLabel =
+        AddLabel(*this, "priceLabel", "w:100%;b:0.094sh;c:0.28sh;z-index:6;color:#fff0;", 0.055f, true,
+                 TextVAlign::middle);
+    FitPrice(*priceLabel, 0.055f, kRightPriceRoom);
+    content.Add(priceLabel)->SetText(price);
     content
         .Add(AddLabel(*this, "oldPriceLabel", "w:100%;b:0.137sh;c:0.28sh;z-index:6;color:#fff0;", 0.041f,
                       true, TextVAlign::middle))
@@ -315,8 +321,10 @@ SpecialChestOffer::SpecialChestOffer(SpecialOffer& offer, std::size_t binding)
     fades_.AddOpacity(*bottom, 0.72f);
     abailableLabel_ =
         fades_.Add(AddLabel(*top, "abailableLabel", "width:100%;top:0.009sh;color:#fff0;", 0.03f, true));
-    fades_.Add(AddLabel(*bottom, "priceLabel", "width:100%;top:0.005sh;color:#fff0;", 0.045f, true))
-        ->SetText(product ? product->priceText : "error");
+    const Ref<Label> priceLabel =
+        AddLabel(*bottom, "priceLabel", "width:100%;top:0.005sh;color:#fff0;", 0.045f, true);
+    FitPrice(*priceLabel, 0.045f, kTilePriceRoom, true);
+    fades_.Add(priceLabel)->SetText(product ? product->priceText : "error");
     boughtLabel_ = AddStamp(*this, 0.05f, "m:0sh;c:0sh;w:100%;z-index:41;color:#fff0;");
     const auto coins = [&](Ref<CoinsCard> card, float angle) {
         card->SetOuter();

@@ -1,0 +1,42 @@
+#include "screens/shop/price_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/application.h"
+#include "ui/gui.h"
+#include "ui/text/label.h"
+
+namespace Tavro::UI::Shop {
+namespace {
+
+/// Changes smaller than this share of the size are not worth another layout.
+constexpr float kSizeStep = 0.01f;
+
+}  // namespace
+
+void FitPrice(Label& label, float size, float room, bool alignedToTop) {
+    label.SetMultyline(false);
+    const float top = label.top().value;
+    label.OnTextRebuild({&label, [&label, size, room, top, alignedToTop] {
+                             const float width = label.calculatedSize().x / GUI::screenHeight();
+                             const float current = label.fontParams().charSize.value;
+                             if (width <= 0) {
+                                 return;
+                             }
+                             const float fitted = std::min(size, current * room / width);
+                             if (std::abs(fitted - current) <= size * kSizeStep) {
+                                 return;
+                             }
+                             // The label is still laying out, and would forget a change made now.
+                             Application::ExecuteAfterUpdate(
+                                 {&label, [&label, size, top, fitted, alignedToTop] {
+                                      label.SetFontSize(ScreenHeight(fitted));
+                                      if (alignedToTop) {
+                                          label.Top(ScreenHeight(top + (size - fitted) / 2));
+                                      }
+                                  }});
+                         }});
+}
+
+}  // namespace Tavro::UI::Shop
