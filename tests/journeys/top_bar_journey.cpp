@@ -4,6 +4,8 @@
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/top_bar/top_bar.h"
 #include "tests/journeys/support/journey.h"
+#include "ui/gui.h"
+#include "ui/text/label.h"
 
 namespace Tavro {
 namespace {
@@ -57,6 +59,23 @@ TEST_F(TopBarJourney, EachScreenGetsItsLayout) {
     Bar().EnableHomeButton();
     Pass(0.3);
     Picture("title-with-home-button");
+}
+
+TEST_F(TopBarJourney, LongBalancesAreSetSmallerAndKeepClearOfTheDivider) {
+    StartAs(players::Veteran().WithSilver(1'431'070).WithGold(987'654));
+    DismissTheFirstOffer();
+    Pass(0.5);
+    Picture("long-balances");
+
+    const UI::Element& divider = WaitFor("defLine");
+    const float dividerRight = divider.v2Position().x + divider.v2Size().x;
+    for (const std::string_view block : {"SilverCoinsBlock", "GoldCoinsBlock"}) {
+        const auto* number = dynamic_cast<const UI::Label*>(WaitFor(block).GetChild("coinsCountLabel"));
+        ASSERT_TRUE(number) << block;
+        const float textLeft = number->v2Position().x + number->v2Size().x - number->calculatedSize().x;
+        EXPECT_GT(textLeft, dividerRight) << block;
+        EXPECT_LT(number->fontParams().charSize.value, 0.051f) << block << " keeps its full size";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "rules/race/arenas.h"
 #include "ui/gui.h"
@@ -112,6 +113,13 @@ void PathOfChampionButton::UnbindData() {
     pathData_.UntakedCount.RemoveObserver(this, &PathOfChampionButton::SetNoticeCount);
 }
 
+namespace {
+
+/// In screen heights: twice the distance from the name's centre to the button's right edge, less a margin.
+constexpr float kArenaNameRoom = 0.15f;
+
+}  // namespace
+
 ArenaButton::ArenaButton() {
     const Atlas& main = Atlas::Get("main");
     Style("width:0.3sh;height:0.135sh;").SetName("ArenaButton");
@@ -119,6 +127,8 @@ ArenaButton::ArenaButton() {
     arenaName_ = Add<Label>({"locationName", "t:0.016sh;c:0.068sh;w:100%;opacity:0;"}, ScreenHeight(0.039f),
                             TextAlign::center, TextVAlign::top);
     arenaName_->SetColorFilling(kSilverTop, kSilverBottom);
+    // Centred right of the icon, a long name would run past the button's edge.
+    FitOnOneLine(*arenaName_, 0.039f, kArenaNameRoom);
     ratingLabel_ =
         Add<IconedLabel>({"ratingLabel", "t:0.065sh;c:0.063sh;w:100%;opacity:0;"}, main["rating.icon.large"],
                          -0.002f, -0.003f, ScreenHeight(0.047f), TextAlign::center, TextVAlign::top);

@@ -11,6 +11,7 @@
 #include "framework/action_sequence.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -22,17 +23,23 @@ struct Look {
     std::string_view name;
     std::string_view sprite;
     ColorFillingStyle filling;
+    /// The widest that the number may be before it reaches what stands to its left in the bar, in screen
+    /// heights. A longer balance is set smaller.
+    float room;
 };
 
 // In the order of Currency.
 constexpr std::array kLooks{
-    Look{"SilverCoinsBlock", "icon.coin.silver", ColorFillingStyles::LightSilver},
+    Look{"SilverCoinsBlock", "icon.coin.silver", ColorFillingStyles::LightSilver, 0.12f},
     Look{"GoldCoinsBlock",
          "icon.coin.gold",
-         {HexColor(0xFFF9B6), HexColor(0xD6C700), FontColorFilling::verticalGradient}},
-    Look{"KeysBlock", "icon.keys.small", ColorFillingStyles::DefaultWhite},
-    Look{"TicketsBlock", "icon.ticket.small", ColorFillingStyles::LightBronze},
+         {HexColor(0xFFF9B6), HexColor(0xD6C700), FontColorFilling::verticalGradient},
+         0.12f},
+    Look{"KeysBlock", "icon.keys.small", ColorFillingStyles::DefaultWhite, 0.055f},
+    Look{"TicketsBlock", "icon.ticket.small", ColorFillingStyles::LightBronze, 0.12f},
 };
+
+constexpr float kNumberSize = 0.051f;
 
 /// In screen heights, with the gaps on both sides of the number.
 constexpr float kIconRoom = 0.0625f;
@@ -86,9 +93,10 @@ CoinCounter::CoinCounter(Currency currency) : currency_(currency) {
     coinSprite_ = Atlas::Get("main")[look.sprite];
     Style("h:0.06sh;").SetName(look.name);
     coinIcon_ = Add<TexturedRect>({"coinIcon", "r:0sh;t:0.0095sh;"}, coinSprite_);
-    coinsCountLabel_ = Add<Label>({"coinsCountLabel", "t:0.002sh;r:0.052sh;w:0.15sh;"}, ScreenHeight(0.051f),
-                                  TextAlign::right);
-    coinsCountLabel_->SetMultyline(false).SDF_SetThreshold(0.1f, 0.52f).SetColorFilling(look.filling);
+    coinsCountLabel_ = Add<Label>({"coinsCountLabel", "t:0.002sh;r:0.052sh;w:0.15sh;"},
+                                  ScreenHeight(kNumberSize), TextAlign::right);
+    coinsCountLabel_->SDF_SetThreshold(0.1f, 0.52f).SetColorFilling(look.filling);
+    FitOnOneLine(*coinsCountLabel_, kNumberSize, look.room);
     Player().Consumables->Get(currency).BindObserver(this, &CoinCounter::UpdateText);
 }
 

@@ -8,9 +8,9 @@
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
 #include "game_ui/stack/home_gui.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/shop/currency_cards.h"
-#include "screens/shop/price_fit.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -166,7 +166,7 @@ GoldShopCard::GoldShopCard(GoldPack pack) : ShopCanvas(0.232f, 0.336f, kTileBord
         priceBack_->Add<Label>({"priceLabel", "top:-0.001sh;center:0sh;width:100%;color:#fff0;"},
                                ScreenHeight(kGoldPriceSize), TextAlign::center, TextVAlign::top);
     price->SetOuter();
-    FitPrice(*price, kGoldPriceSize, kGoldPriceRoom, true);
+    FitOnOneLine(*price, kGoldPriceSize, kGoldPriceRoom, true);
     price->SetText(pack_.priceText.empty() ? "???" : pack_.priceText);
     fades_.Add(price);
     SetTapAction({this, &GoldShopCard::TapAction});

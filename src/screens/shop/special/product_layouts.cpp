@@ -7,9 +7,9 @@
 #include "framework/localization.h"
 #include "game/player/shop_offers.h"
 #include "game_ui/legacy/button_controller_leg.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "screens/rewards/chest_windows/chest_info_window.h"
 #include "screens/shop/offer_reward_screen.h"
-#include "screens/shop/price_fit.h"
 #include "screens/shop/special/offer_widgets.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -236,7 +236,7 @@ ChestOfferLayout::ChestOfferLayout(SpecialOffer& offer, bool withSilver) : Produ
     const Ref<Label> priceLabel =
         AddLabel(*this, "priceLabel", "w:100%;b:0.094sh;c:0.28sh;z-index:6;color:#fff0;", 0.055f, true,
                  TextVAlign::middle);
-    FitPrice(*priceLabel, 0.055f, kRightPriceRoom);
+    FitOnOneLine(*priceLabel, 0.055f, kRightPriceRoom);
     content.Add(priceLabel)->SetText(price);
     content
         .Add(AddLabel(*this, "oldPriceLabel", "w:100%;b:0.137sh;c:0.28sh;z-index:6;color:#fff0;", 0.041f,
@@ -323,7 +323,7 @@ SpecialChestOffer::SpecialChestOffer(SpecialOffer& offer, std::size_t binding)
         fades_.Add(AddLabel(*top, "abailableLabel", "width:100%;top:0.009sh;color:#fff0;", 0.03f, true));
     const Ref<Label> priceLabel =
         AddLabel(*bottom, "priceLabel", "width:100%;top:0.005sh;color:#fff0;", 0.045f, true);
-    FitPrice(*priceLabel, 0.045f, kTilePriceRoom, true);
+    FitOnOneLine(*priceLabel, 0.045f, kTilePriceRoom, true);
     fades_.Add(priceLabel)->SetText(product ? product->priceText : "error");
     boughtLabel_ = AddStamp(*this, 0.05f, "m:0sh;c:0sh;w:100%;z-index:41;color:#fff0;");
     const auto coins = [&](Ref<CoinsCard> card, float angle) {

@@ -1,4 +1,4 @@
-#include "screens/shop/price_fit.h"
+#include "game_ui/widgets/fitted_label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "ui/gui.h"
 #include "ui/text/label.h"
 
-namespace Tavro::UI::Shop {
+namespace Tavro::UI {
 namespace {
 
 /// Changes smaller than this share of the size are not worth another layout.
@@ -15,7 +15,7 @@ constexpr float kSizeStep = 0.01f;
 
 }  // namespace
 
-void FitPrice(Label& label, float size, float room, bool alignedToTop) {
+void FitOnOneLine(Label& label, float size, float room, bool alignedToTop) {
     label.SetMultyline(false);
     const float top = label.top().value;
     label.OnTextRebuild({&label, [&label, size, room, top, alignedToTop] {
@@ -39,4 +39,4 @@ void FitPrice(Label& label, float size, float room, bool alignedToTop) {
                          }});
 }
 
-}  // namespace Tavro::UI::Shop
+}  // namespace Tavro::UI
