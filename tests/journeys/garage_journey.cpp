@@ -24,6 +24,8 @@
 #include "screens/common/deck/player_tuning_sections.h"
 #include "screens/common/deck/tuning_menu.h"
 #include "screens/garage/cars/car_selector.h"
+#include "screens/garage/cars/car_skin_item.h"
+#include "screens/garage/cars/cars_list.h"
 #include "screens/garage/collection/collection_cards.h"
 #include "screens/garage/collection/open_car_collection.h"
 #include "screens/garage/tuning/config/config_screens.h"
@@ -467,6 +469,24 @@ TEST_F(GarageJourney, CollectionOpensForKeysAndForAVideo) {
     EXPECT_EQ(Player().Consumables->Keys.value(), keys - priced.KeysCount);
     Tap("Get Reward Button");
     WaitUntil([] { return !UI::ScreenManager::Current<UI::OpenCarCollection>(); }, "the collection to close");
+
+    // Back in the class's list, the tile that was built while the car was locked now offers it.
+    WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the car selection");
+    UI::CarSkinItem* wonTile = nullptr;
+    for (const Ref<UI::CarSkinItem>& tile :
+         UI::ScreenManager::Current<UI::CarSelector>()->carsList().carList()) {
+        if (tile->prefabID() == first) {
+            wonTile = tile.get();
+        }
+    }
+    ASSERT_TRUE(wonTile);
+    EXPECT_FALSE(wonTile->shadow());
+    Tap(*wonTile);
+    WaitFor("okButton");
+    Pass(0.3);
+    Picture("won-car-offered");
+    Tap("cancelButton");
+    WaitForUncovered();
 
     // The server's catalogue has a collection that costs no keys: it opens for a video.
     GarageCollection& free = *GarageCollections::All().at(1);

@@ -111,7 +111,9 @@ ChangeActiveCarWindow::ChangeActiveCarWindow(CarPrefabID prefabID)
     messageLabel_ =
         Add<Label>({"messageLabel", "w:100%;h:100%;c:0sh;m:-0.05sh;pc:0,0.04#sh;color:#fff0;"},
                    Font::Get("Roboto"), ScreenHeight(0.04f), TextAlign::center, TextVAlign::middle);
-    messageLabel_->SetText(Localization::GetFormatetString("garage.window.changecar.message", name));
+    // A solid filling, without which the name's own colour would not show.
+    messageLabel_->SetColorFilling(kWhite).SetText(
+        Localization::GetFormatetString("garage.window.changecar.message", name));
     okButton_ = Add<LabelButton>({"okButton", "w:0.42sh;h:0.15sh;c:-0.25sh;b:0.025sh;z-index:10;"},
                                  ButtonStyles::GreenButton(), 0.045f, "button.ok", true);
     okButton_->SetAction({this, &ChangeActiveCarWindow::SetActiveCar}, true);

@@ -11,6 +11,7 @@
 #include "game_ui/legacy/rect_button.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/stack/screen_manager.h"
+#include "ui/gui.h"
 #include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
 
@@ -18,6 +19,10 @@ namespace Tavro::UI {
 namespace {
 
 constexpr float kFadeTime = 0.15f;
+constexpr float kCaptionSize = 0.045f;
+/// From a caption's right end to the edge of a wide screen, less a margin, in screen heights. A longer
+/// caption, as some languages have, is set smaller.
+constexpr float kCaptionRoom = 0.29f;
 
 }  // namespace
 
@@ -121,8 +126,14 @@ ConfigSliderBlock::ConfigSliderBlock(std::string_view caption, Ref<ConfigSlider>
     : slider_(std::move(slider)) {
     Style("w:1.675sh;h:0.12sh;").SetName("ConfigSliderBlock");
     sliderLabel_ = Add<Label>({"sliderLabel", "m:-0.01sh;c:-0.58sh;height:0.095sh;opacity:0;"},
-                              ScreenHeight(0.045f), TextAlign::right, TextVAlign::middle);
-    sliderLabel_->SetMultyline(false).SetText(caption);
+                              ScreenHeight(kCaptionSize), TextAlign::right, TextVAlign::middle);
+    // The caption stands left of the row's own width.
+    sliderLabel_->SetOuter();
+    sliderLabel_->SetMultyline(false).SetText(caption).RebuildImmediately();
+    const float captionWidth = sliderLabel_->calculatedSize().x / static_cast<float>(GUI::screenHeight());
+    if (captionWidth > kCaptionRoom) {
+        sliderLabel_->SetFontSize(ScreenHeight(kCaptionSize * kCaptionRoom / captionWidth));
+    }
     buttonMinus_ = AddStepButton("buttonMinus", "-", -0.515f, -1);
     buttonPlus_ = AddStepButton("buttonPlus", "+", 0.777f, 1);
     inputArea_ = Add<GonfigInpunArea>({"inputBack", "m:0sh;c:0.612sh;color:#fff;"});

@@ -1,5 +1,8 @@
 #include "screens/garage/tuning/config/config_screens.h"
 
+#include <array>
+#include <tuple>
+
 #include <fmt/core.h>
 
 #include "core/numbers.h"
@@ -37,18 +40,19 @@ Ref<ConfigSliderBlock> AddRow(Element& parent, std::string_view style, std::stri
 }
 
 /// The two ends' captions and the hint of the electronics and nitro screens.
-std::vector<Ref<Label>> AddCaptions(Element& parent, std::string_view name, std::string_view prefix,
-                                    float captionsTop, float hintTop) {
+/// The names are those of the time caption, the power caption and the hint.
+std::vector<Ref<Label>> AddCaptions(Element& parent, const std::array<std::string_view, 3>& names,
+                                    std::string_view prefix, float captionsTop, float hintTop) {
     std::vector<Ref<Label>> labels;
-    for (const auto& [style, key] : {std::pair{"c:-0.51sh;w:0.4sh;opacity:0;", "time"},
-                                     std::pair{"c:0.48sh;w:0.4sh;opacity:0;", "power"}}) {
+    for (const auto& [name, style, key] : {std::tuple{names[0], "c:-0.51sh;w:0.4sh;opacity:0;", "time"},
+                                           std::tuple{names[1], "c:0.48sh;w:0.4sh;opacity:0;", "power"}}) {
         Ref<Label> label = parent.Add<Label>({name, style}, ScreenHeight(0.05f), TextAlign::center);
         label->SetTextByID(fmt::format("{}.config.{}", prefix, key));
         label->Top(ScreenHeight(captionsTop));
         labels.push_back(label);
     }
-    Ref<Label> hint = parent.Add<Label>({name, "c:0px;w:1.32sh;color:#777;opacity:0;"}, ScreenHeight(0.038f),
-                                        TextAlign::center);
+    Ref<Label> hint = parent.Add<Label>({names[2], "c:0px;w:1.32sh;color:#777;opacity:0;"},
+                                        ScreenHeight(0.038f), TextAlign::center);
     hint->SetTextByID(fmt::format("{}.config.hint", prefix));
     hint->Top(ScreenHeight(hintTop));
     labels.push_back(hint);
@@ -111,7 +115,7 @@ const ElectronicConfigScreen::Kind ElectronicConfigScreen::ecu{"ECU.config.title
 
 ElectronicConfigScreen::ElectronicConfigScreen(const CardConfig& config, const Kind& kind)
     : CardConfigScreen(config, kind.title, kind.name) {
-    labels_ = AddCaptions(backCanvas(), "descriptionLabel", kind.prefix, 0.08f, 0.55f);
+    labels_ = AddCaptions(backCanvas(), {"timeLabel", "powerLabel", "hintLabel"}, kind.prefix, 0.08f, 0.55f);
     const auto& settings = config.As<BoostConfig>()
                                ? static_cast<const PerGearConfig&>(*config.As<BoostConfig>())
                                : static_cast<const PerGearConfig&>(*config.As<ECUConfig>());
@@ -187,7 +191,8 @@ NitroConfigScreen::NitroConfigScreen(const CardConfig& config)
     const Layout& layout = nitro.variant == NitroConfig_variant::triple  ? kTriple
                            : nitro.variant == NitroConfig_variant::tuple ? kTuple
                                                                          : kSingle;
-    labels_ = AddCaptions(backCanvas(), "descriptionLabel", "nitro", layout.captionsTop, layout.hintTop);
+    labels_ = AddCaptions(backCanvas(), {"descriptionLabel", "descriptionLabel", "descriptionLabel"}, "nitro",
+                          layout.captionsTop, layout.hintTop);
     const std::uint8_t values[] = {nitro.first, nitro.second, nitro.third};
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
         rows_.push_back(AddRow(backCanvas(), layout.rows[i].first, layout.rows[i].second, 0, kNitroSteps,
