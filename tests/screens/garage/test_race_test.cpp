@@ -35,7 +35,7 @@ protected:
 
     static bool Shown(const Element& element) { return element.realVisible() && element.color().a > 0.5f; }
 
-    /// Through nothing, within one frame.
+    /// Down to nothing and up to the amount, within one frame, as a spend and a gain can come together.
     static void SetSilver(int silver) {
         Consumables& balances = *Player().Consumables;
         balances.Reduce(Currency::silver, balances.Silver.value());
