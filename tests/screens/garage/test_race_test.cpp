@@ -67,5 +67,26 @@ TEST_F(TestRaceButtons, TakeTouchesOnlyWhileOneRaceCanBePaid) {
     block->Remove();
 }
 
+// Too little silver from the start: the grey coin comes with the button, alone, and goes with it.
+TEST_F(TestRaceButtons, ComeAndGoWithTheCoinOfTheirState) {
+    SetSilver(5);
+    const Ref<StartTrainingRaceHolder> block = Add<StartTrainingRaceHolder>({});
+    const auto settle = [&] {
+        for (int frame = 0; frame < 12; ++frame) {
+            Step(0.05f);
+        }
+    };
+    block->Appear();
+    settle();
+    ExtendedIconedLabel& price = block->quarterButton().priceLabel();
+    EXPECT_FALSE(Shown(*price.Icon));
+    EXPECT_TRUE(Shown(*price.inactiveIcon));
+    block->Desappear();
+    settle();
+    EXPECT_FALSE(Shown(*price.Icon));
+    EXPECT_FALSE(Shown(*price.inactiveIcon));
+    block->Remove();
+}
+
 }  // namespace
 }  // namespace Tavro::UI

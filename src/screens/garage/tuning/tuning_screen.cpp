@@ -56,13 +56,14 @@ void TrainingRaceButton::SetActive(bool active, bool animate) {
 void TrainingRaceButton::Appear() {
     RectedButton::Appear();
     mainLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Opacity(1));
-    priceLabel_->Appear(true);
+    // The coin of the state that the button is in, as the other waits unseen.
+    priceLabel_->Appear(controller().active);
 }
 
 void TrainingRaceButton::Desappear() {
     RectedButton::Desappear();
     mainLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStart, Anim::Opacity(0));
-    priceLabel_->Desappear(true);
+    priceLabel_->Desappear(controller().active);
 }
 
 StartTrainingRaceHolder::StartTrainingRaceHolder() {
