@@ -8,6 +8,7 @@
 #include "game_ui/color_utils.h"
 #include "game_ui/indicators/progress_bar.h"
 #include "game_ui/widgets/item_canvas.h"
+#include "race/cards/cards.h"
 #include "rules/cards/deck_snapshot.h"
 #include "rules/figures/specifications.h"
 #include "screens/common/card_window/card_window.h"
@@ -247,6 +248,31 @@ TEST_F(CardViews, DraggingACardIntoAnEmptySlotPlacesIt) {
     turbo->Remove();
     Settle();
     Save("card-in-slot");
+}
+
+TEST_F(CardViews, ASlotWhoseCardThePlayerLacksStaysEmpty) {
+    Element& holder = *Add({"holder", "size:100%;"});
+    const Ref<PlayerTuningSections> sections = Make<PlayerTuningSections>(holder, Action(), Action());
+    sections->Appear();
+    Settle();
+    auto engineSlot = [&]() -> TuningCardSlot& {
+        for (const Ref<SlotTile>& tile : sections->slotsBlock().grid().tiles()) {
+            if (auto* found = dynamic_cast<TuningCardSlot*>(tile.get());
+                found && found->slotType == DeckSlot::engine) {
+                return *found;
+            }
+        }
+        throw std::logic_error("No engine slot");
+    };
+    ASSERT_TRUE(engineSlot().card());
+
+    // The deck names an engine that the player's list does not hold: nothing to show or drag.
+    ASSERT_FALSE(Player().Cards->storage.GetCard(CardID::engine_v6));
+    ASSERT_TRUE(
+        Player().Cards->activeDeck().TrySetCard(DeckSlot::engine, Cards::GetPrefab(CardID::engine_v6)));
+    Settle();
+    EXPECT_FALSE(engineSlot().card());
+    EXPECT_TRUE(engineSlot().emptySlot());
 }
 
 TEST_F(CardViews, ReadOnlyDeckAndCardRewardWindow) {

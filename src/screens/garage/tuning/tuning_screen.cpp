@@ -47,28 +47,23 @@ TrainingRaceButton::TrainingRaceButton(std::string_view text, int cost)
 
 void TrainingRaceButton::SetActive(bool active, bool animate) {
     RectedButton::SetActive(active, animate);
-    if (active) {
-        priceLabel_->Icon->Show();
-        priceLabel_->Icon->FadeIn(0);
-        priceLabel_->inactiveIcon->FadeOut(0);
-        priceLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
-    } else {
-        priceLabel_->inactiveIcon->FadeIn(0);
-        priceLabel_->Icon->FadeOut(0);
-        priceLabel_->SetColorFilling(ColorFillingStyles::LightSilver_Inactive);
-    }
+    // At once, and so that of two changes within a frame the later one holds.
+    SwitchIcons(*priceLabel_->Icon, *priceLabel_->inactiveIcon, active, false);
+    priceLabel_->SetColorFilling(active ? ColorFillingStyles::LightSilver
+                                        : ColorFillingStyles::LightSilver_Inactive);
 }
 
 void TrainingRaceButton::Appear() {
     RectedButton::Appear();
     mainLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Opacity(1));
-    priceLabel_->Appear(true);
+    // The coin of the state that the button is in, as the other waits unseen.
+    priceLabel_->Appear(controller().active);
 }
 
 void TrainingRaceButton::Desappear() {
     RectedButton::Desappear();
     mainLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStart, Anim::Opacity(0));
-    priceLabel_->Desappear(true);
+    priceLabel_->Desappear(controller().active);
 }
 
 StartTrainingRaceHolder::StartTrainingRaceHolder() {
