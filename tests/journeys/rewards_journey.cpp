@@ -217,6 +217,23 @@ TEST_F(RewardsJourney, RevealOfEveryKindWithADuplicateAndAChestInside) {
     ExpectBalancesAsTheServer();
 }
 
+TEST_F(RewardsJourney, AChestWithNothingInsideGoesStraightToAccept) {
+    StartAs(players::Rookie().WithChest(ChestType::random_rare, BoxSlotState::ready));
+    server().AlterNext("chests.personal.take",
+                       [](Json& answer) { answer["chest"]["content"]["list"] = Json::List{}; });
+
+    TapSlot(0);
+    Tap("TakeRewardButton");
+    WaitUntil([] { return Reveal() && Reveal()->acceptButton().isButtonActive(); }, "Accept");
+    EXPECT_FALSE(Reveal()->rewardBlock());
+    EXPECT_TRUE(Reveal()->gridCards().empty());
+    Pass(0.5);
+    Picture("nothing-inside");
+    Accept();
+    WaitForHub();
+    EXPECT_EQ(Slot(0).State.value(), BoxSlotState::empty);
+}
+
 TEST_F(RewardsJourney, BackKeyLeavesTheRevealAtEachStage) {
     StartAs(players::Rookie()
                 .WithChest(ChestType::random_rare, BoxSlotState::ready)
