@@ -4,14 +4,17 @@
 #include "engine/services/local_advertising.h"
 #include "engine/services/local_services.h"
 #include "framework/application.h"
+#include "framework/timer.h"
 #include "game/game.h"
 #include "game/player/chests.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game_ui/buttons/label_button.h"
+#include "game_ui/indicators/expire_timer.h"
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/windows/window.h"
 #include "screens/home/chests/chests_block.h"
+#include "screens/home/chests/slot_contents.h"
 #include "screens/home/home_screen.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
 #include "server/catalogue/catalogue.h"
@@ -123,6 +126,29 @@ TEST_F(RewardsJourney, ChestIsStartedWaitedOutAndTaken) {
     EXPECT_EQ(Slot(0).State.value(), BoxSlotState::empty);
     ExpectBalancesAsTheServer();
     Picture("hub-taken");
+}
+
+TEST_F(RewardsJourney, ATileTurnedFromEmptyToOpeningCountsDownWithOnePriceRefresh) {
+    StartAs(players::Rookie());
+    Pass(1);
+    const int readyAt = static_cast<int>(Application::serverTime()) + 3600;
+    // As when the player's state is read again and the server has a chest opening there.
+    Slot(2).Parse(Json::Map{{"state", BoxSlotState::opening},
+                            {"complitionTime", readyAt},
+                            {"chest", Json::Map{{"type", ChestType::random_rare}, {"arena", 1}}}});
+    Pass(1);
+    auto* canvas = dynamic_cast<UI::Home::ChestsBlock::OpeningCanvas*>(
+        &UI::HomeScreen::current().chests().slot(2).innerRect().stateCanvasElement());
+    ASSERT_TRUE(canvas);
+    EXPECT_FALSE(canvas->openingTimer().isTimerStopped());
+    Picture("hub-opening-after-correction");
+
+    // Each return to the hub shows the tile again; a refresh timer left behind each time would soon fill
+    // the table of timers, and the game's delays would stop firing.
+    for (std::size_t i = 0; i < Timer::kSlotCount + 10; ++i) {
+        canvas->Appear();
+    }
+    Pass(1);
 }
 
 TEST_F(RewardsJourney, OpenedForGoldByVideoAndDoubled) {
