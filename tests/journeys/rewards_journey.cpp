@@ -18,6 +18,7 @@
 #include "screens/home/home_screen.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
 #include "server/catalogue/catalogue.h"
+#include "server/world/chests.h"
 #include "server/world/grants.h"
 #include "tests/journeys/support/journey.h"
 
@@ -201,6 +202,24 @@ TEST_F(RewardsJourney, OpenedForGoldByVideoAndDoubled) {
     Accept();
     WaitForHub();
     EXPECT_EQ(server().TimesAnswered("chests.personal.take"), taken + 1);
+    ExpectBalancesAsTheServer();
+}
+
+TEST_F(RewardsJourney, AVideoThatEndsAfterTheSlotHasChangedTakesNothing) {
+    StartAs(players::Rookie().WithChest(ChestType::random_regular, BoxSlotState::ready));
+    TapSlot(0);
+    Tap("TakeForAdsButton");
+    WaitFor("adPlaceholder");
+    // Meanwhile the chest has gone from the slot on the server, and another one has come in its place.
+    server().Edit([](Server::World& world, Server::Player& player) {
+        player.chests.at(0) = {};
+        Server::PlaceChest(world, player, {ChestType::random_rare, 1});
+    });
+    WaitForState(0, BoxSlotState::idle, "the new chest");
+    const int taken = server().TimesAnswered("chests.personal.take");
+    Pass(Engine::LocalAdvertising::kVideoSeconds + 2);
+    EXPECT_FALSE(Reveal());
+    EXPECT_EQ(server().TimesAnswered("chests.personal.take"), taken);
     ExpectBalancesAsTheServer();
 }
 
