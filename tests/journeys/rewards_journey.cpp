@@ -4,6 +4,7 @@
 #include "engine/services/local_advertising.h"
 #include "engine/services/local_services.h"
 #include "framework/application.h"
+#include "framework/localization.h"
 #include "framework/timer.h"
 #include "game/game.h"
 #include "game/player/chests.h"
@@ -318,6 +319,52 @@ TEST_F(RewardsJourney, BackKeyLeavesTheRevealAtEachStage) {
         },
         "back-while-waiting");
     ExpectBalancesAsTheServer();
+}
+
+TEST_F(RewardsJourney, TheChestWindowsAndTheRevealInGermanAndRussian) {
+    StartAs(players::Rookie()
+                .WithChest(ChestType::random_rare)
+                .WithChest(ChestType::random_mechanic)
+                .WithChest(ChestType::random_regular, BoxSlotState::ready));
+    for (const std::string_view language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        Tap("SettingsButton");
+        WaitUntil(
+            [] {
+                const UI::Screen& screen = UI::ScreenManager::instance().currentScreen();
+                return screen.name() == "SettingsScreen" && screen.activated();
+            },
+            "the settings");
+        Pass(0.5);
+        Tap("common.language");
+        Tap("button." + std::string(language));
+        WaitUntil([language] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+        Pass(0.3);
+        Back();
+        WaitForHub();
+        Pass(1);
+        Picture(fmt::format("hub-{}", language));
+        TapSlot(0);
+        WaitFor("StartOpenButton");
+        Picture(fmt::format("window-idle-{}", language));
+        Back();
+        Pass(0.5);
+        TapSlot(2);
+        WaitFor("TakeForAdsButton");
+        Pass(0.5);
+        Picture(fmt::format("window-ready-{}", language));
+        Back();
+        Pass(0.5);
+    }
+    TapSlot(2);
+    Tap("TakeRewardButton");
+    WaitForFirstBlock();
+    Picture("reveal-ru");
+    TapThroughBlocks("reveal-ru");
+    Pass(1);
+    Picture("reveal-grid-ru");
 }
 
 TEST_F(RewardsJourney, RefusedOpeningLeavesTheChestInItsSlot) {
