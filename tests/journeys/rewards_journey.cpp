@@ -17,6 +17,7 @@
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/chests/slot_contents.h"
 #include "screens/home/home_screen.h"
+#include "screens/rewards/chest_icon.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/chests.h"
@@ -143,6 +144,9 @@ TEST_F(RewardsJourney, ATileTurnedFromEmptyToOpeningCountsDownWithOnePriceRefres
         &UI::HomeScreen::current().chests().slot(2).innerRect().stateCanvasElement());
     ASSERT_TRUE(canvas);
     EXPECT_FALSE(canvas->openingTimer().isTimerStopped());
+    const auto& tile = dynamic_cast<UI::Home::ChestsBlock::RectWithBoxIcon&>(
+        UI::HomeScreen::current().chests().slot(2).innerRect());
+    EXPECT_GT(tile.boxIcon().icon().color().a, 0.99f) << "the chest is shown";
     Picture("hub-opening-after-correction");
 
     // Each return to the hub shows the tile again; a refresh timer left behind each time would soon fill
