@@ -55,6 +55,11 @@ protected:
             const auto& reward =
                 Reveal()->link().rewards->at(static_cast<std::size_t>(Reveal()->rewardIndex() - 1));
             Picture(fmt::format("{}-{}", prefix, EnumName(reward.type())));
+            if (reward.type() == RewardType::Car) {
+                // A car the player has already turns into its coins.
+                Pass(1.5);
+                Picture(fmt::format("{}-{}-later", prefix, EnumName(reward.type())));
+            }
             Hands::Tap(Vector2(200, 360));
             Pass(1.6);
         }
@@ -67,7 +72,6 @@ protected:
     }
 
     void ExpectBalancesAsTheServer() {
-        WaitUntil([] { return !Player().Chests->isEmpty() || true; }, "");
         Pass(6);
         const Server::Player& onServer = server().player();
         EXPECT_EQ(Player().Consumables->Gold.value(), onServer.gold);
