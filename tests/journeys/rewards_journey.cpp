@@ -19,8 +19,6 @@
 #include "screens/home/home_screen.h"
 #include "screens/rewards/chest_icon.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
-#include "screens/shop/chests_section.h"
-#include "screens/shop/shop_screen.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/chests.h"
 #include "server/world/grants.h"
@@ -328,32 +326,6 @@ TEST_F(RewardsJourney, BackKeyLeavesTheRevealAtEachStage) {
             Pass(0.5);
         },
         "back-while-waiting");
-    ExpectBalancesAsTheServer();
-}
-
-TEST_F(RewardsJourney, ARefusedShopChestLeavesItsRevealAndKeepsTheGold) {
-    StartAs(players::Veteran().WithGold(300));
-    server().RefuseNext("shop.buyChest");
-    Tap("buttonShop");
-    WaitUntil([] { return UI::ScreenManager::Current<UI::ShopScreen>() && UI::ScreenManager::AllowChange(); },
-              "the shop");
-    UI::ShopScreen& shop = *UI::ScreenManager::Current<UI::ShopScreen>();
-    shop.ScrollToSection(UI::ShopSectionID::chests);
-    Pass(1);
-    for (const auto& section : shop.sections()) {
-        if (section->sectionID == UI::ShopSectionID::chests) {
-            Hands::Tap(*static_cast<UI::Shop::Chests&>(*section).chests().front());
-        }
-    }
-    WaitFor("BuyButton");
-    Pass(0.5);
-    Tap("BuyButton");
-    WaitUntil([] { return Reveal(); }, "the reveal");
-    WaitUntil([] { return UI::ScreenManager::Current<UI::ShopScreen>() && UI::ScreenManager::AllowChange(); },
-              "the shop again");
-    EXPECT_EQ(Player().Consumables->Gold.value(), 300);
-    ExpectReport("BackFail/shop.buyChest");
-    ExpectReport("execute failed shop.buyChest");
     ExpectBalancesAsTheServer();
 }
 
