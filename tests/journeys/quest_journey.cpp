@@ -200,6 +200,22 @@ TEST_F(QuestJourney, AQuestChestIsTaken) {
     ExpectBalancesAsTheServer();
 }
 
+TEST_F(QuestJourney, ARefusedQuestChestLeavesItsRevealAndStaysToTake) {
+    StartAs(players::Rookie().WithQuestBoxProgress(30));
+    server().RefuseNext("quest.takeBox");
+    Pass(1);
+    Tap("checkPointIcon_1");
+    Tap("TakeRewardButton");
+    WaitUntil([] { return Reveal(); }, "the reveal");
+    WaitUntil([] { return UI::ScreenManager::AllowChange() && UI::ScreenManager::Current<UI::HomeScreen>(); },
+              "the hub");
+    EXPECT_FALSE(Reveal());
+    ExpectReport("BackFail/quest.takeBox");
+    ExpectReport("execute failed quest.takeBox");
+    EXPECT_EQ(Player().QuestManager->questBox->stages.front()->state.value(), QuestBoxStageState::available);
+    ExpectBalancesAsTheServer();
+}
+
 TEST_F(QuestJourney, ClosingAClosedPanelKeepsItsArrowAndABoxOfNoStagesStaysEmpty) {
     StartAs(players::Rookie().WithQuestBoxProgress(5));
     UI::OpenQuestPanelButton& arrow = Panel().openPanelButton();

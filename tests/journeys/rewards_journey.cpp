@@ -4,17 +4,23 @@
 #include "engine/services/local_advertising.h"
 #include "engine/services/local_services.h"
 #include "framework/application.h"
+#include "framework/localization.h"
+#include "framework/timer.h"
 #include "game/game.h"
 #include "game/player/chests.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game_ui/buttons/label_button.h"
+#include "game_ui/indicators/expire_timer.h"
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/windows/window.h"
 #include "screens/home/chests/chests_block.h"
+#include "screens/home/chests/slot_contents.h"
 #include "screens/home/home_screen.h"
+#include "screens/rewards/chest_icon.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
 #include "server/catalogue/catalogue.h"
+#include "server/world/chests.h"
 #include "server/world/grants.h"
 #include "tests/journeys/support/journey.h"
 
@@ -49,6 +55,11 @@ protected:
             const auto& reward =
                 Reveal()->link().rewards->at(static_cast<std::size_t>(Reveal()->rewardIndex() - 1));
             Picture(fmt::format("{}-{}", prefix, EnumName(reward.type())));
+            if (reward.type() == RewardType::Car) {
+                // A car the player has already turns into its coins.
+                Pass(1.5);
+                Picture(fmt::format("{}-{}-later", prefix, EnumName(reward.type())));
+            }
             Hands::Tap(Vector2(200, 360));
             Pass(1.6);
         }
@@ -61,7 +72,6 @@ protected:
     }
 
     void ExpectBalancesAsTheServer() {
-        WaitUntil([] { return !Player().Chests->isEmpty() || true; }, "");
         Pass(6);
         const Server::Player& onServer = server().player();
         EXPECT_EQ(Player().Consumables->Gold.value(), onServer.gold);
@@ -125,6 +135,32 @@ TEST_F(RewardsJourney, ChestIsStartedWaitedOutAndTaken) {
     Picture("hub-taken");
 }
 
+TEST_F(RewardsJourney, ATileTurnedFromEmptyToOpeningCountsDownWithOnePriceRefresh) {
+    StartAs(players::Rookie());
+    Pass(1);
+    const int readyAt = static_cast<int>(Application::serverTime()) + 3600;
+    // As when the player's state is read again and the server has a chest opening there.
+    Slot(2).Parse(Json::Map{{"state", BoxSlotState::opening},
+                            {"complitionTime", readyAt},
+                            {"chest", Json::Map{{"type", ChestType::random_rare}, {"arena", 1}}}});
+    Pass(1);
+    auto* canvas = dynamic_cast<UI::Home::ChestsBlock::OpeningCanvas*>(
+        &UI::HomeScreen::current().chests().slot(2).innerRect().stateCanvasElement());
+    ASSERT_TRUE(canvas);
+    EXPECT_FALSE(canvas->openingTimer().isTimerStopped());
+    const auto& tile = dynamic_cast<UI::Home::ChestsBlock::RectWithBoxIcon&>(
+        UI::HomeScreen::current().chests().slot(2).innerRect());
+    EXPECT_GT(tile.boxIcon().icon().color().a, 0.99f) << "the chest is shown";
+    Picture("hub-opening-after-correction");
+
+    // Each return to the hub shows the tile again; a refresh timer left behind each time would soon fill
+    // the table of timers, and the game's delays would stop firing.
+    for (std::size_t i = 0; i < Timer::kSlotCount + 10; ++i) {
+        canvas->Appear();
+    }
+    Pass(1);
+}
+
 TEST_F(RewardsJourney, OpenedForGoldByVideoAndDoubled) {
     StartAs(players::Rookie()
                 .WithGold(500)
@@ -178,6 +214,24 @@ TEST_F(RewardsJourney, OpenedForGoldByVideoAndDoubled) {
     ExpectBalancesAsTheServer();
 }
 
+TEST_F(RewardsJourney, AVideoThatEndsAfterTheSlotHasChangedTakesNothing) {
+    StartAs(players::Rookie().WithChest(ChestType::random_regular, BoxSlotState::ready));
+    TapSlot(0);
+    Tap("TakeForAdsButton");
+    WaitFor("adPlaceholder");
+    // Meanwhile the chest has gone from the slot on the server, and another one has come in its place.
+    server().Edit([](Server::World& world, Server::Player& player) {
+        player.chests.at(0) = {};
+        Server::PlaceChest(world, player, {ChestType::random_rare, 1});
+    });
+    WaitForState(0, BoxSlotState::idle, "the new chest");
+    const int taken = server().TimesAnswered("chests.personal.take");
+    Pass(Engine::LocalAdvertising::kVideoSeconds + 2);
+    EXPECT_FALSE(Reveal());
+    EXPECT_EQ(server().TimesAnswered("chests.personal.take"), taken);
+    ExpectBalancesAsTheServer();
+}
+
 /// Every kind that a chest can hold, with a car the player has and a chest inside.
 void GrantEveryKind(Server::TestServer& server, Json& answer) {
     Server::World& world = server.world();
@@ -215,6 +269,23 @@ TEST_F(RewardsJourney, RevealOfEveryKindWithADuplicateAndAChestInside) {
     Accept();
     WaitForHub();
     ExpectBalancesAsTheServer();
+}
+
+TEST_F(RewardsJourney, AChestWithNothingInsideGoesStraightToAccept) {
+    StartAs(players::Rookie().WithChest(ChestType::random_rare, BoxSlotState::ready));
+    server().AlterNext("chests.personal.take",
+                       [](Json& answer) { answer["chest"]["content"]["list"] = Json::List{}; });
+
+    TapSlot(0);
+    Tap("TakeRewardButton");
+    WaitUntil([] { return Reveal() && Reveal()->acceptButton().isButtonActive(); }, "Accept");
+    EXPECT_FALSE(Reveal()->rewardBlock());
+    EXPECT_TRUE(Reveal()->gridCards().empty());
+    Pass(0.5);
+    Picture("nothing-inside");
+    Accept();
+    WaitForHub();
+    EXPECT_EQ(Slot(0).State.value(), BoxSlotState::empty);
 }
 
 TEST_F(RewardsJourney, BackKeyLeavesTheRevealAtEachStage) {
@@ -256,6 +327,52 @@ TEST_F(RewardsJourney, BackKeyLeavesTheRevealAtEachStage) {
         },
         "back-while-waiting");
     ExpectBalancesAsTheServer();
+}
+
+TEST_F(RewardsJourney, TheChestWindowsAndTheRevealInGermanAndRussian) {
+    StartAs(players::Rookie()
+                .WithChest(ChestType::random_rare)
+                .WithChest(ChestType::random_mechanic)
+                .WithChest(ChestType::random_regular, BoxSlotState::ready));
+    for (const std::string_view language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        Tap("SettingsButton");
+        WaitUntil(
+            [] {
+                const UI::Screen& screen = UI::ScreenManager::instance().currentScreen();
+                return screen.name() == "SettingsScreen" && screen.activated();
+            },
+            "the settings");
+        Pass(0.5);
+        Tap("common.language");
+        Tap("button." + std::string(language));
+        WaitUntil([language] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+        Pass(0.3);
+        Back();
+        WaitForHub();
+        Pass(1);
+        Picture(fmt::format("hub-{}", language));
+        TapSlot(0);
+        WaitFor("StartOpenButton");
+        Picture(fmt::format("window-idle-{}", language));
+        Back();
+        Pass(0.5);
+        TapSlot(2);
+        WaitFor("TakeForAdsButton");
+        Pass(0.5);
+        Picture(fmt::format("window-ready-{}", language));
+        Back();
+        Pass(0.5);
+    }
+    TapSlot(2);
+    Tap("TakeRewardButton");
+    WaitForFirstBlock();
+    Picture("reveal-ru");
+    TapThroughBlocks("reveal-ru");
+    Pass(1);
+    Picture("reveal-grid-ru");
 }
 
 TEST_F(RewardsJourney, RefusedOpeningLeavesTheChestInItsSlot) {

@@ -19,13 +19,17 @@ const AnimationCurve kDecreaseRewardCountScale =
 constexpr std::string_view kShowCounterSound = "sound/gui/openchest_show_counter";
 constexpr std::string_view kChangeCounterSound = "sound/gui/openchest_change_counter";
 
+/// The number's size in screen heights; two digits take a smaller one, so that they stay on the badge.
+constexpr float kCountSize = 0.048f;
+constexpr float kTwoDigitsSize = 0.036f;
+
 }  // namespace
 
 RewardCounter::RewardCounter(GetRewardType type) : type(type) {
     Style("size:1px;z-index:6;");
     labelHolder_ = Add<Rect>({"labelHolder", "size:1px;z-index:6;"});
     countLabel_ = labelHolder_->Add<Label>({"countLabel", "w:100%;h:0.052sh;c:0sh;m:0sh;z-index:3;"},
-                                           ScreenHeight(0.048f), TextAlign::center);
+                                           ScreenHeight(kCountSize), TextAlign::center);
     countLabel_->SDF_Effect_Stroke({0, 0, 0, 1}, 0.15f, 0.6f);
     countLabel_->SetOuter().SetCropMode(CropMode::none);
     countLabel_->Hide();
@@ -38,8 +42,15 @@ RewardCounter::RewardCounter(GetRewardType type) : type(type) {
     }
 }
 
-RewardCounter& RewardCounter::Appear(int count) {
+void RewardCounter::ShowCount(int count) {
     countLabel_->SetText(std::to_string(count));
+    const float size = count >= 10 ? kTwoDigitsSize : kCountSize;
+    // The text hangs from the label's top, so a smaller one moves down to stay on the badge's centre.
+    countLabel_->SetFontSize(ScreenHeight(size)).Middle(ScreenHeight((kCountSize - size) / 2));
+}
+
+RewardCounter& RewardCounter::Appear(int count) {
+    ShowCount(count);
     if (countBack_) {
         countBack_->FadeIn(0.5f);
     }
@@ -54,7 +65,7 @@ RewardCounter& RewardCounter::ChangeCount(int count) {
     if (count == 0) {
         return Disappear();
     }
-    countLabel_->SetText(std::to_string(count));
+    ShowCount(count);
     Animate(0.3f, Anim::ScaleCustom(kDecreaseRewardBackScale));
     labelHolder_->Animate(0.6f, Anim::ScaleCustom(kDecreaseRewardCountScale));
     PlayRewardSound(kChangeCounterSound);

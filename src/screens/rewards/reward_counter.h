@@ -28,6 +28,8 @@ public:
     const GetRewardType type;
 
 private:
+    void ShowCount(int count);
+
     Ref<TexturedRect> countBack_;
     Ref<Rect> labelHolder_;
     Ref<Label> countLabel_;

@@ -155,6 +155,7 @@ TEST_F(RewardCards, AnUnknownItemIsReportedAndItsCardShowsWithoutPicture) {
     const std::vector<std::pair<GetReward, std::string_view>> unknown{
         {{GetCar{{}, CarPrefabID{250}}}, "no car model 250"},
         {{GetCarSkin{{}, CarPrefabID{9}, 77}}, "has no variant 77"},
+        {{GetCarSkin{{}, CarPrefabID{250}, 1}}, "no car model 250"},
         {{GetDisc{{}, 240}}, "no disc 240"},
         {{GetPaint{{}, PaintID{200}}}, "no paint 200"},
         {{GetChest{ChestDescription(ChestType::random_rare, 1), {}}}, ""},

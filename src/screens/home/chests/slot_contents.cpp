@@ -414,6 +414,11 @@ Ref<Rect> OpeningRect::CreateStateCanvas() {
     return Make<OpeningCanvas>(*boxSlot_);
 }
 
+void OpeningRect::AppearInState() {
+    stateCanvas().AppearInState();
+    ArriveLit();
+}
+
 BlockedRect::BlockedRect(ChestSlot& slot) : RectWithBoxIcon(InfoTypeOf(slot)), boxSlot_(slot) {}
 
 Ref<Rect> BlockedRect::CreateStateCanvas() {

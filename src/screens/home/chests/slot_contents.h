@@ -222,7 +222,9 @@ private:
 class OpeningRect final : public RectWithBoxIcon {
 public:
     explicit OpeningRect(ChestSlot& slot);
-    void AppearInState() override { stateCanvas().AppearInState(); }
+    /// Only a correction from the server turns an empty slot into an opening one: the countdown starts and
+    /// the picture lights up, as for any chest that arrives.
+    void AppearInState() override;
 
 private:
     Ref<Rect> CreateStateCanvas() override;

@@ -1,5 +1,6 @@
 #include "screens/rewards/reveal/get_reward_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -19,6 +20,7 @@
 #include "screens/rewards/reward_card.h"
 #include "screens/rewards/reward_sounds.h"
 #include "screens/rewards/reward_views.h"
+#include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/text/label.h"
@@ -53,6 +55,11 @@ constexpr float kCardDelay = 0.15f;
 constexpr std::size_t kOneRowCards = 6;
 /// How often a reveal that must leave asks the stack again while it is busy.
 constexpr float kLeaveRetrySeconds = 0.1f;
+/// The title's plate, and what it keeps beside the text: the indent before it and the slanted cap after it.
+/// Screen heights.
+constexpr float kTitleBackWidth = 0.65f;
+constexpr float kTitleIndent = 0.08f;
+constexpr float kTitleCap = 0.06f;
 
 }  // namespace
 
@@ -82,6 +89,7 @@ void GetRewardScreen::CreateComponents() {
     titleBack_ = titleGradientBack_->Add<StretchHorizontal>({"titleBack", "w:0.65sh;"}, ScreenHeight(0.0648f),
                                                             main["window.overlay.title.back"], 70);
     titleLabel_ = titleBack_->Add<Label>({"title label", "t:0.012sh;l:0.08sh;w:100%;"}, ScreenHeight(0.048f));
+    titleLabel_->OnTextRebuild({this, &GetRewardScreen::FitTitleBack});
 
     button_accept_ = shakableRect_->Add<LabelButton>(
         {"button_accept", "w:0.445sh;h:0.154sh;c:0sh;b:0.075sh;opacity:0;z-index:10;"},
@@ -279,6 +287,16 @@ void GetRewardScreen::LeaveIfCurrent() {
 void GetRewardScreen::SetTitle(std::string_view title) {
     link_->title = title;
     titleLabel_->SetText(title);
+}
+
+// A long name, as a chest's with its arena in Russian, widens the plate rather than run past its end.
+void GetRewardScreen::FitTitleBack() {
+    const float text = titleLabel_->calculatedSize().x / GUI::screenHeight();
+    const float width = std::max(kTitleBackWidth, kTitleIndent + text + kTitleCap);
+    if (std::abs(width - titleBackWidth_) > 0.001f) {
+        titleBackWidth_ = width;
+        Application::ExecuteAfterUpdate({this, [this, width] { titleBack_->Width(ScreenHeight(width)); }});
+    }
 }
 
 void GetRewardScreen::SetChildScreen(const Ref<GetRewardScreen>& child) {

@@ -98,6 +98,7 @@ protected:
 
 private:
     void CreateComponents();
+    void FitTitleBack();
     void GuiReady();
     void CheckReady();
     void ShowRewardBlock();
@@ -124,6 +125,8 @@ private:
     Ref<Rect> sourceHolder_;
     Ref<RewardCounter> rewardCounter_;
     Ref<Element> sourceIcon_;
+    /// Screen heights, as the plate was last fitted to its text.
+    float titleBackWidth_ = 0;
     bool guiReady_ = false;
     int rewardCount_ = 0;
     int rewardIndex_ = 0;
