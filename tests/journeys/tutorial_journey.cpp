@@ -291,6 +291,8 @@ protected:
         WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window");
         Pass(Tutorial::CardInstall::kCardWindowDelay + 0.5);
         EXPECT_TRUE(Shows("tutorial.tuning.hint.2"));
+        // Only the set button leads on: no cross, even once the window has faded in.
+        EXPECT_FALSE(Find("button.close"));
         PictureOnce("card-window-hint");
         Tap("SetCardButton");
         WaitUntil([] { return Knows(cardsInstall) && !UI::CardWindow::cardWindowOpened(); },

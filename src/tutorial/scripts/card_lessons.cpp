@@ -178,7 +178,7 @@ void CardInstall::ShowOnCardWindow(UI::CardWindow& window) {
         settings->SetActive(false, false);
     }
     window.setCardButton().SetActive(false, false);
-    window.header().buttonClose().Hide();
+    window.header().HideCloseButton();
     const Ref<TutorialHint> shown = Make<TutorialHint>(window.setCardButton(), 0.0f, kHintTextWidth);
     shown->SetHintText(Localization::GetString("tutorial.tuning.hint.2"), HintPosition::left);
     shown->SetOverlayType(HighlighterOverlay::transparent);

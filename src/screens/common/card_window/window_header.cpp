@@ -79,13 +79,16 @@ void WindowHeader::CreateTitle(const std::string& nameKey) {
         ->SetTextByID(nameKey);
 
     // A finger a little off the cross still closes the window.
-    const Ref<Rect> adapter =
-        Add<Rect>({"rect.eventAdapter.close", "size:0.1sh;t:-0.015sh;r:-0.015sh;z-index:10;"});
-    adapter->SetOuter(adapter->root());
-    buttonClose_ = adapter->Add<Buttons::SpriteButton>(
+    closeArea_ = Add<Rect>({"rect.eventAdapter.close", "size:0.1sh;t:-0.015sh;r:-0.015sh;z-index:10;"});
+    closeArea_->SetOuter(closeArea_->root());
+    buttonClose_ = closeArea_->Add<Buttons::SpriteButton>(
         {"button.close", "m:0sh;c:0sh;"}, ButtonStyles::RedCrossButton(), HoveringType::sizeAndColor);
-    buttonClose_->BindEventAdapter(*adapter);
+    buttonClose_->BindEventAdapter(*closeArea_);
     fades_.Add(buttonClose_);
+}
+
+void WindowHeader::HideCloseButton() {
+    closeArea_->Hide();
 }
 
 }  // namespace Tavro::UI

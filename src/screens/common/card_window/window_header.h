@@ -22,12 +22,16 @@ public:
     void Desappear() { fades_.Desappear(); }
 
     Buttons::SpriteButton& buttonClose() const { return *buttonClose_; }
+    /// Takes the close button and the touch area around it off the window, for good: the button's own fade-in
+    /// would show it again.
+    void HideCloseButton();
 
 private:
     void CreateDescription(const CardPrefab& card, const std::string& nameKey);
     void CreateTitle(const std::string& nameKey);
 
     FadeGroup fades_;
+    Ref<Rect> closeArea_;
     Ref<Buttons::SpriteButton> buttonClose_;
 };
 
