@@ -33,6 +33,7 @@
 #include "server/race/race_server.h"
 #include "tests/journeys/support/journey.h"
 #include "tutorial/car_select.h"
+#include "tutorial/overlays/dialogues.h"
 #include "tutorial/overlays/tutorial_hint.h"
 #include "tutorial/scripts/account_lessons.h"
 #include "tutorial/scripts/card_lessons.h"
@@ -40,6 +41,7 @@
 #include "tutorial/scripts/quests_panel_lesson.h"
 #include "ui/element.h"
 #include "ui/text/label.h"
+#include "ui/text/markup.h"
 
 namespace Tavro {
 namespace {
@@ -647,7 +649,9 @@ TEST_F(TutorialJourney, TheQuestLessonWaitsOnTheHubAfterAnotherScreen) {
 }
 
 TEST_F(TutorialJourney, TheAccountOfferWaitsForThePlayerToComeBack) {
-    StartAs(players::Rookie().NotKnowing({gameAccoundBindGoogle}).WithRating(240));
+    // A name that looks like markup is greeted as it was typed.
+    constexpr std::string_view kName = "<* c:f00;>Zed</>";
+    StartAs(players::Rookie().Named(std::string(kName)).NotKnowing({gameAccoundBindGoogle}).WithRating(240));
     DismissTheFirstOffer();
     WinARace();
     ASSERT_GE(Player().Common->rating.value(), Tutorial::BindGoogleAccount::targetRating);
@@ -666,6 +670,9 @@ TEST_F(TutorialJourney, TheAccountOfferWaitsForThePlayerToComeBack) {
     const auto& button = dynamic_cast<const UI::LabelButton&>(WaitFor("accountButton"));
     EXPECT_EQ(button.label().text(), Localization::GetString("tutorial.bindAccount.button"));
     EXPECT_NE(button.label().text(), "Войти");
+    const auto& dialogue = dynamic_cast<const UI::Tutorial::TutorialDialogue&>(*Find("tutorialDialogue"));
+    EXPECT_EQ(dialogue.label().text(),
+              Localization::GetFormatetString("tutorial.bindAccount.dialog.1", UI::LiteralText(kName)));
 }
 
 }  // namespace
