@@ -24,7 +24,7 @@ Ref<Panel> AddTint(Element& tile, std::string_view name, std::string_view style)
 
 }  // namespace
 
-void StageStateLook::Clear() {
+void StageStateLook::ClearState() {
     Element::Release(availableLabel_);
     Element::Release(takenMark_);
     Element::Release(stateColorHighligth_);
@@ -33,7 +33,7 @@ void StageStateLook::Clear() {
 }
 
 void StageStateLook::Set(RewardStageState state, bool attentionMark, bool appeared) {
-    Clear();
+    ClearState();
     switch (state) {
         case RewardStageState::Taked:
             takenMark_ =

@@ -31,7 +31,8 @@ public:
     /// `appeared` says whether the tile is on screen: the new elements then show at once, the glow and the
     /// yellow tint excepted, which wait for the next `Appear`.
     void Set(RewardStageState state, bool attentionMark, bool appeared);
-    void Clear();
+    /// Removes the state elements that exist and forgets them.
+    void ClearState();
     void Appear();
     void Desappear();
 
