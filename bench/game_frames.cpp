@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "bench/support/allocations.h"
 #include "engine/render/graphics.h"
@@ -61,6 +64,22 @@ public:
             "the start of the race");
         Press(MiddleOf(WaitFor("Throttke")), 1);
         Pass(0.5);
+    }
+
+    /// A whole race, held at full throttle from the start, and back to the hub from its result.
+    void RaceOnce() {
+        Tap("RaceButton");
+        WaitUntil(
+            [] { return Client() && Client()->currentState() && Client()->currentState()->isDriving(); },
+            "the start of the race");
+        const Vector2 throttle = MiddleOf(WaitFor("Throttke"));
+        Press(throttle, 1);
+        WaitFor("buttonNEXT");
+        Lift(throttle, 1);
+        Pass(0.3);
+        Back();
+        WaitForHome();
+        Settle();
     }
 
     /// Lets the screen's opening animations end.
@@ -175,7 +194,7 @@ BENCHMARK(FrameTuning)->Apply(FrameOptions);
 BENCHMARK(FrameRace)->Apply(FrameOptions);
 
 /// The screens that the hub opens, by the button that opens each.
-constexpr std::string_view kHubButtons[] = {"buttonTuning", "buttonShop", "buttonStyling",  "buttonClans",
+constexpr std::string_view kHubButtons[] = {"buttonTuning", "buttonShop", "buttonGarage",   "buttonClans",
                                             "ArenaButton",  "pathButton", "SettingsButton", "ArchivesButton"};
 
 /// Each screen is opened from the hub and left again. A screen is built in the frame that runs its button's
@@ -254,6 +273,45 @@ void StartToHub(benchmark::State& state) {
     }
 }
 BENCHMARK(StartToHub)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The game's resident memory, in megabytes.
+double ResidentMegabytes() {
+    // The kernel gives the sizes in pages: the whole, then what is resident.
+    std::ifstream statm("/proc/self/statm");
+    double size = 0;
+    double resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Fifty races, each followed by a tour of the hub's screens. The counters are the memory after the fifth
+/// round and after the last, and its growth between them.
+void Soak(benchmark::State& state) {
+    constexpr int kRounds = 50;
+    for ([[maybe_unused]] auto iteration : state) {
+        Game game;
+        game.ToTheHub();
+        double afterFifth = 0;
+        for (int round = 1; round <= kRounds; ++round) {
+            game.RaceOnce();
+            for (const std::string_view button : kHubButtons) {
+                game.Tap(button);
+                game.Pass(1);
+                game.Back();
+                game.WaitUntil([&] { return Game::AtHome() && game.Find(button); }, "the hub again");
+                game.Settle();
+            }
+            if (round == 5) {
+                afterFifth = ResidentMegabytes();
+            }
+        }
+        const double last = ResidentMegabytes();
+        state.counters["after_5_mb"] = afterFifth;
+        state.counters["after_50_mb"] = last;
+        state.counters["growth_mb"] = last - afterFifth;
+    }
+}
+BENCHMARK(Soak)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Tavro
