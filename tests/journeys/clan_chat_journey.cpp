@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "commands/clans/chat_message.h"
@@ -341,9 +342,17 @@ TEST_F(ClanChatJourney, RequestedCardsArriveFromTheClan) {
     EXPECT_TRUE(cloud->isYourRequest());
     EXPECT_EQ(cloud->shareButton(), nullptr);
 
-    // The computer drivers of the clan answer requests on their turns.
+    EXPECT_EQ(cloud->cardCount().text(), fmt::format("0/{}", cloud->requestData().targetCount));
+    const float emptyBar = cloud->progressbar().v2Size().x;
+
+    // The computer drivers of the clan answer requests on their turns, and the bubble fills as they do.
     WaitUntil([&] { return Player().Cards->storage.GetCard(card)->cardsCount.value() > before; },
               "the clan's cards");
+    Pass(0.5);
+    const int given = Player().Cards->storage.GetCard(card)->cardsCount.value() - before;
+    EXPECT_EQ(cloud->requestData().currentCount.value(), given);
+    EXPECT_EQ(cloud->cardCount().text(), fmt::format("{}/{}", given, cloud->requestData().targetCount));
+    EXPECT_GT(cloud->progressbar().v2Size().x, emptyBar);
     Picture("request-and-countdown");
 }
 
