@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "commands/clans/chat_message.h"
@@ -22,6 +23,7 @@
 #include "screens/clans/chat/card_request_cloud.h"
 #include "screens/clans/chat/card_request_screen.h"
 #include "screens/clans/chat/clan_chat_view.h"
+#include "screens/clans/clan_screen.h"
 #include "screens/clans/members/clan_member_info.h"
 #include "screens/clans/members/clan_member_list.h"
 #include "screens/clans/profile/participant_settings_menu.h"
@@ -49,18 +51,6 @@ using ChatView = UI::Clans::ClanChat;
 using enum ClanRole;
 using Server::PlayerID;
 
-/// What the clan screen does for the member list and the chat, and no more: it holds and fades them.
-class ClanHost final : public UI::CanvasScreen {
-public:
-    ClanHost() : CanvasScreen("ClanHost", {.showBottomGradient = true, .topOffset = true}) {
-        members = fades.Add(backCanvas().Add<ClanMemberList>({}));
-        chat = fades.Add(backCanvas().Add<ChatView>({}));
-    }
-
-    Ref<ClanMemberList> members;
-    Ref<ChatView> chat;
-};
-
 constexpr std::string_view kMarkedName = "<* c:f00;>Жора</> <icon>";
 constexpr std::string_view kMarkedText = "<* c:0f0; s:3;>Газу!</> {0} <icon> ёлки";
 
@@ -81,14 +71,14 @@ players::Seed::Change GiveRoles(std::vector<ClanRole> roles) {
 
 class ClanChatJourney : public ClanJourney {
 protected:
-    static ClanHost* Host() { return UI::ScreenManager::Current<ClanHost>(); }
-    static ChatView& Chat() { return *Host()->chat; }
-    static ClanMemberList& Members() { return *Host()->members; }
+    /// The clan screen while it is on top.
+    static UI::ClanScreen* Host() { return UI::ScreenManager::Current<UI::ClanScreen>(); }
+    static ChatView& Chat() { return Host()->clanChat(); }
+    static ClanMemberList& Members() { return Host()->clanMemberList(); }
 
     void OpenClan() {
         WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the hub");
-        UI::ScreenManager::TryPush<ClanHost>();
-        WaitUntil([] { return Host() && Host()->activated(); }, "the clan");
+        OpenClans("ClanScreen");
         WaitUntil([] { return Members().clanFullData().has_value() && Chat().scrollZoneHeightSh() > 0; },
                   "the members and the chat");
         Pass(0.5);
@@ -341,9 +331,17 @@ TEST_F(ClanChatJourney, RequestedCardsArriveFromTheClan) {
     EXPECT_TRUE(cloud->isYourRequest());
     EXPECT_EQ(cloud->shareButton(), nullptr);
 
-    // The computer drivers of the clan answer requests on their turns.
+    EXPECT_EQ(cloud->cardCount().text(), fmt::format("0/{}", cloud->requestData().targetCount));
+    const float emptyBar = cloud->progressbar().v2Size().x;
+
+    // The computer drivers of the clan answer requests on their turns, and the bubble fills as they do.
     WaitUntil([&] { return Player().Cards->storage.GetCard(card)->cardsCount.value() > before; },
               "the clan's cards");
+    Pass(0.5);
+    const int given = Player().Cards->storage.GetCard(card)->cardsCount.value() - before;
+    EXPECT_EQ(cloud->requestData().currentCount.value(), given);
+    EXPECT_EQ(cloud->cardCount().text(), fmt::format("{}/{}", given, cloud->requestData().targetCount));
+    EXPECT_GT(cloud->progressbar().v2Size().x, emptyBar);
     Picture("request-and-countdown");
 }
 
@@ -562,12 +560,14 @@ TEST_F(ClanChatJourney, WhatClosesBeforeItsAnswerIsLeftAlone) {
     StartAs(players::Veteran().InClan());
     server().DelayNext("clans.getInfo", 3);
     WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the hub");
-    UI::ScreenManager::TryPush<ClanHost>();
+    UI::ScreenManager::TryPush<UI::ClanScreen>();
     WaitUntil([] { return Host() && UI::ScreenManager::AllowChange(); }, "the clan");
-    const Weak<ClanMemberList> list = Host()->members;
+    const Weak<ClanMemberList> list = Host()->clanMemberList();
     UI::ScreenManager::instance().PopCurrentScreen(Host());
     Pass(4);
     EXPECT_FALSE(list.inPlay() && list->clanFullData());
+    // Back on the hub for the first time, which greets the player with an offer.
+    DismissTheFirstOffer();
 
     OpenClan();
     server().DelayNext("player.GetFullInfo", 3);

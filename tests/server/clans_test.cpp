@@ -98,7 +98,8 @@ TEST_F(Clans, ARequestIsFilledWithinEachDonorsLimit) {
     ASSERT_TRUE(ann.Try("clans.chat.cardRequest", request));
     EXPECT_FALSE(ann.Try("clans.chat.cardRequest", request)) << "not again so soon";
 
-    const Args donation{{"lastReaded", 0}, {"rid", clan().lastMessageID()}, {"cnt", 1000}};
+    const int requestID = clan().lastMessageID();
+    const Args donation{{"lastReaded", 0}, {"rid", requestID}, {"cnt", 1000}};
     EXPECT_EQ(ann.Command("clans.chat.cardDonate", donation).GetInt("real_don"), 0);
     const Json given = bob.Command("clans.chat.cardDonate", donation);
     EXPECT_EQ(given.GetInt("real_don"), 6);
@@ -112,6 +113,8 @@ TEST_F(Clans, ARequestIsFilledWithinEachDonorsLimit) {
     int received = 0;
     for (const Json& event : ann.TakeEvents("clan.donate.accept")) {
         received += event.GetInt("cnt");
+        EXPECT_EQ(event.GetInt("rid"), requestID);
+        EXPECT_EQ(event.GetInt("arp"), received) << "each tells the request's total so far";
     }
     EXPECT_EQ(received, 16) << "computer drivers give the rest";
     EXPECT_EQ(server.player(ann.id()).garage.cards.at(CardID::tires_standart).count, 10 + 16);

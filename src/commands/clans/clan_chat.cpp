@@ -57,6 +57,21 @@ std::vector<Message> ClanChat::GetLastMessages() const {
     return messages;
 }
 
+void ClanChat::RequestProgressed(int requestID, int received) {
+    for (const MessagesBlock& block : blocks_) {
+        for (const Message& message : block.messages) {
+            const auto* request = std::get_if<CardRequestMesage>(&message.kind);
+            if (request && request->request->requestID == requestID) {
+                // Pushes may overtake one another; the total only grows.
+                if (received > request->request->currentCount) {
+                    request->request->ChangeCount(received);
+                }
+                return;
+            }
+        }
+    }
+}
+
 void ClanChat::SetHistory(const std::vector<MessagesBlock>& history) {
     blocks_ = history;
     if (!blocks_.empty()) {

@@ -24,6 +24,8 @@ public:
     void ForcedUpdate(Callback<const std::vector<Message>&> onReady = {});
     void SendMessage(const std::string& text);
     Ref<RequestCard> SendCardRequest(CardID card);
+    /// The player's own request has been given to, by someone else: its bubble shows the new total.
+    void RequestProgressed(int requestID, int received);
     void Remove() override;
 
     const std::vector<MessagesBlock>& blocks() const { return blocks_; }

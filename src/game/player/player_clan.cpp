@@ -71,6 +71,9 @@ void PlayerClan::DonationAccepted(const Json& params) {
     if (PlayerOwnedCard* card = Player().Cards->storage.GetCard(params.GetEnum<CardID>("c"))) {
         card->IncremenrCount(params.GetInt("cnt"));
     }
+    if (chat_ && params.Contains("rid")) {
+        chat_->RequestProgressed(params.GetInt("rid"), params.GetInt("arp"));
+    }
 }
 
 }  // namespace Tavro

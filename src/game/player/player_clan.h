@@ -51,7 +51,7 @@ public:
     Signal<RoleChange> onMemberRoleChanged;
 
 private:
-    static void DonationAccepted(const Json& params);
+    void DonationAccepted(const Json& params);
 
     Ref<ClanChat> chat_;
 };

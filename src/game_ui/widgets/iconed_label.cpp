@@ -20,7 +20,6 @@ IconedLabel::IconedLabel(const AtlasSprite& iconSprite, float iconVerticalOffset
                          Ref<Engine::Material> sharedMaterial)
     : Label(std::move(font), size, align, valign, std::move(sharedMaterial)),
       Icon(Add<TexturedRect>({"Icon", "opacity:0;"}, iconSprite)),
-      fontSize_(size),
       iconOffset_(iconHorizontalOffset, iconVerticalOffset) {
     SetEmbedProcess({this, &IconedLabel::EmbedProcess}).SetName("IconedLabel");
     Icon->SetOuter();
@@ -39,7 +38,7 @@ void IconedLabel::EmbedProcess(TextEmbed& embed) {
 void IconedLabel::EmbedPlaced(TextEmbed& embed) {
     const auto pixels = [](Unit length) { return length.ToPixels().value_or(0); };
     const Vector2 inRoom(kLead * pixels(Icon->width()),
-                         kIconDepth * pixels(fontSize_) - 0.5f * pixels(Icon->height()));
+                         kIconDepth * pixels(fontParams().charSize) - 0.5f * pixels(Icon->height()));
     PlaceIcon(embed.position + inRoom + iconOffset_ * Vector2(GUI::screenWidth(), GUI::screenHeight()));
 }
 

@@ -40,7 +40,6 @@ private:
     void EmbedProcess(TextEmbed& embed);
     void EmbedPlaced(TextEmbed& embed);
 
-    Unit fontSize_;
     Vector2 iconOffset_;
 };
 

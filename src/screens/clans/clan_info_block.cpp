@@ -4,6 +4,7 @@
 
 #include "game_ui/fades.h"
 #include "game_ui/widgets/backgrounds.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/textured_rect.h"
@@ -16,6 +17,12 @@ namespace {
 constexpr Rgba kBackColor{0.0314f, 0.2235f, 0.2863f, 1};
 constexpr Rgba kRatingTop{0.8275f, 0.902f, 0.9255f, 1};
 constexpr Rgba kRatingBottom{0.2534f, 0.6703f, 0.8019f, 1};
+constexpr float kRatingSize = 0.036f;
+constexpr float kRatingPlateWidth = 0.125f;
+/// The rating keeps a margin to each side of its plate. What is drawn, icon included, is wider than the
+/// label measures by about the icon's width, so that is left free too.
+constexpr float kRatingIconWidth = 0.029f;
+constexpr float kRatingRoom = kRatingPlateWidth - 2 * 0.006f - kRatingIconWidth;
 
 }  // namespace
 
@@ -41,13 +48,15 @@ ClanInfoBlock::ClanInfoBlock(std::uint64_t /*id*/, std::string_view name, int ra
                    ScreenHeight(0.0065f), main["clan.info.emblem.back"], Unit(7));
     MembersCountBack_ =
         Add<SimpleCanvas>({"MembersCountBack", "bottom:0.008sh;right:0.146sh;"}, 0.081f, 0.037f, kBackColor);
-    ratingBack_ = Add<SimpleCanvas>({"ratingBack", "top:0.01sh;right:0.008sh;"}, 0.125f, 0.064f, kBackColor);
+    ratingBack_ =
+        Add<SimpleCanvas>({"ratingBack", "top:0.01sh;right:0.008sh;"}, kRatingPlateWidth, 0.064f, kBackColor);
     ratingLabel_ = ratingBack_->Add<IconedLabel>(
         {"ratingLabel", "top:0.01sh;center:0sh;width:0.5sh;color:#fff0;"}, main["rating.icon"],
-        ScreenHeight(0.036f), TextAlign::center, TextVAlign::top);
+        ScreenHeight(kRatingSize), TextAlign::center, TextVAlign::top);
     ratingLabel_->SetColorFilling(kRatingTop, kRatingBottom, FontColorFilling::verticalGradient);
     ratingLabel_->SDF_SetThreshold(0.1f, 0.52f);
     ratingLabel_->SetIconedText("<icon> " + std::to_string(rating));
+    FitOnOneLine(*ratingLabel_, kRatingSize, kRatingRoom, true);
     const std::string emblem = "clan.emblem." + std::to_string(emblem_id);
     if (main.ContainsSprite(emblem)) {
         emblem_ =

@@ -28,6 +28,8 @@ public:
 
     Label& clanName() const { return *clanName_; }
     Label& memdersCount() const { return *memdersCount_; }
+    SimpleCanvas& ratingBack() const { return *ratingBack_; }
+    IconedLabel& ratingLabel() const { return *ratingLabel_; }
 
 private:
     Ref<Label> clanName_;

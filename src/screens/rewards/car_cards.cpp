@@ -9,6 +9,7 @@
 #include "game_ui/fades.h"
 #include "game_ui/icons/car_renderers.h"
 #include "game_ui/icons/sample_renderers.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "race/cars/cars.h"
 #include "screens/rewards/card_canvases.h"
 #include "ui/sprites/atlas.h"
@@ -22,6 +23,10 @@ constexpr IconRenderParams kPaintSample{195, 195};
 /// The glow sprite is small, and stretched far beyond the car.
 constexpr float kGlowScale = 7.9f;
 constexpr int kSlotPips = 8;
+constexpr float kNameSize = 0.03f;
+/// The class badge's own width, its gap to the card's edge and a gap before it, which the name leaves free.
+constexpr float kClassBadgeRoom = 0.0444f + 0.006f + 0.008f;
+constexpr float kNameMargin = 0.005f;
 
 Ref<Panel> CreateStrip(Element& card, std::string_view name, std::string_view sprite,
                        std::string_view style) {
@@ -183,13 +188,18 @@ void CarCard::CreateTopStrip(CarPrefabID model) {
                                 "pixel-correction:0.002,0.003#sh;width:100%;height:0.047sh;top:0sh;center:"
                                 "0sh;z-index:5;color:#0000;");
     carName_ = topLabelBack_->Add<Label>({"detailName", "top:0.004sh;left:0sh;width:100%;height:0.035sh;"},
-                                         ScreenHeight(0.03f), TextAlign::center);
+                                         ScreenHeight(kNameSize), TextAlign::center);
     carName_->SetText(ModelName(model, carModel));
+    float nameRoom = kCanvasWidth - 2 * kNameMargin;
     if (carModel) {
         classIcon_ = topLabelBack_->Add<TexturedRect>(
             {"classIcon", "right:0.006sh;top:0.008sh;color:#fff0;"},
             Atlas::Get("main")[fmt::format("car.class.{}", carModel->slotsCount - 1)]);
+        // The name is centred in what the badge leaves of the strip, so that a long one ends before it.
+        nameRoom -= kClassBadgeRoom;
+        carName_->Left(ScreenHeight(kNameMargin)).Width(ScreenHeight(nameRoom));
     }
+    FitOnOneLine(*carName_, kNameSize, nameRoom);
 }
 
 void CarCard::CreateBottomStrip() {

@@ -89,6 +89,9 @@ public:
     /// Null for a model that the catalogue lacks.
     const CarPrefab* const carModel;
 
+    Label& carName() const { return *carName_; }
+    const TexturedRect* classIcon() const { return classIcon_.get(); }
+
 private:
     void CreateTopStrip(CarPrefabID model);
     void CreateBottomStrip();

@@ -100,8 +100,13 @@ void Donate(World& world, Clan& clan, ChatMessage& request, PlayerID donor, int 
 
     if (!world.players().at(request.author).isComputer) {
         AddCards(world, world.Edit(request.author), request.request.card, count);
+        // The author's chat asks only for messages newer than it holds, so the request's progress comes
+        // with the cards.
         world.Push(request.author, "clan.donate.accept",
-                   Json::Map{{"c", request.request.card}, {"cnt", count}});
+                   Json::Map{{"c", request.request.card},
+                             {"cnt", count},
+                             {"rid", request.id},
+                             {"arp", request.request.received()}});
     }
 }
 

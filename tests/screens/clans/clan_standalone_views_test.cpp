@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game_ui/buttons/label_button.h"
+#include "game_ui/widgets/backgrounds.h"
+#include "game_ui/widgets/iconed_label.h"
 #include "screens/clans/clan_block.h"
+#include "screens/clans/clan_info_block.h"
 #include "screens/clans/create_clan_button.h"
 #include "screens/clans/join_to_clan_window.h"
 #include "tests/engine/support/pictures.h"
@@ -49,6 +52,24 @@ TEST_F(StandAloneClanViews, JoiningAsksFirstAndOnlyAcceptingJoins) {
     RunFor(0.4);
     EXPECT_TRUE(accepted->closed());
     EXPECT_EQ(joins, 1);
+}
+
+TEST_F(StandAloneClanViews, AClanRatingOfManyDigitsKeepsInsideItsPlate) {
+    const Ref<ClanInfoBlock> low =
+        Add<ClanInfoBlock>({"low", "c:0sh;t:0.1sh;"}, 1, "Dock Runners", 640, 12, 1);
+    const Ref<ClanInfoBlock> high =
+        Add<ClanInfoBlock>({"high", "c:0sh;t:0.2sh;"}, 2, "Full House", 66255, 50, 1);
+    for (const Ref<ClanInfoBlock>& block : {low, high}) {
+        block->Appear();
+    }
+    RunFor(0.3);
+    for (const Ref<ClanInfoBlock>& block : {low, high}) {
+        const IconedLabel& rating = block->ratingLabel();
+        const float plate = block->ratingBack().v2Size().x;
+        EXPECT_LT(rating.calculatedSize().x + rating.Icon->v2Size().x, plate) << block->name();
+        EXPECT_GE(rating.Icon->v2Position().x, block->ratingBack().v2Position().x) << block->name();
+    }
+    EXPECT_FLOAT_EQ(low->ratingLabel().fontParams().charSize.value, 0.036f) << "a short one keeps its size";
 }
 
 TEST_F(StandAloneClanViews, TheStandAloneBlocksShow) {

@@ -6,7 +6,9 @@
 #include "game_ui/effects/ui_particles.h"
 #include "race/cards/cards.h"
 #include "race/cars/car.h"
+#include "race/cars/cars.h"
 #include "rules/cards/card_ids.h"
+#include "screens/rewards/car_cards.h"
 #include "screens/rewards/card_rewards.h"
 #include "screens/rewards/compact_cards.h"
 #include "screens/rewards/disc_rewards.h"
@@ -82,6 +84,24 @@ TEST_F(RewardCards, EveryKindBuildsItsCompactCardAndItsBlock) {
         block->Remove();
     }
     Sheet(compact, 6, 0.28f, "compact-cards");
+}
+
+TEST_F(RewardCards, EveryCarsNameEndsBeforeItsClassBadge) {
+    std::vector<Ref<CarCard>> cards;
+    for (const CarPrefab& prefab : Cars::prefabs()) {
+        cards.push_back(Make<CarCard>(prefab.prefabID));
+        screen().Append(*cards.back());
+        cards.back()->Appear();
+    }
+    RunFor(0.5);
+    for (const Ref<CarCard>& card : cards) {
+        const Label& name = card->carName();
+        ASSERT_TRUE(card->classIcon());
+        const float textRight = name.v2Position().x + (name.v2Size().x + name.calculatedSize().x) / 2;
+        EXPECT_LE(textRight, card->classIcon()->v2Position().x) << name.text();
+        EXPECT_GE(name.v2Position().x + (name.v2Size().x - name.calculatedSize().x) / 2, card->v2Position().x)
+            << name.text();
+    }
 }
 
 TEST_F(RewardCards, FullCardsOfEveryKind) {

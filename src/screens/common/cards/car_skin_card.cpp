@@ -106,6 +106,8 @@ CarSkinCard::CarSkinCard(const Look& look, const CarPrefab& prefab, int variant)
         ScreenHeight(look.nameFontSize), TextAlign::left, TextVAlign::top);
     name->SetTextByID(fmt::format("car.model_{}.name", static_cast<int>(prefab.prefabID)))
         .SetColor(ColorUtils::GetCarTierColor(prefab.tier));
+    // The flag's stripes run behind the name, which a dark edge keeps legible on any of them.
+    name->SDF_Effect_Stroke(kBlack, 0.5f, 0.8f);
     fades_.AddOpacity(*name);
 
     const AtlasSprite tier = cards[fmt::format("card.tier.back.{}", static_cast<int>(prefab.tier))];

@@ -166,15 +166,17 @@ CarStateBlock::CarStateBlock() {
         Ref<TexturedRect> rect = Add<TexturedRect>({name, style}, main[sprite] * kIconScale);
         icons_.push_back(rect);
     };
-    icon("iconAcceleration", "top:0.006sh;left:0sh;z-index:4;color:#fff0;", "stats.icon.twr");
-    icon("iconSpeed", "top:0.006sh;left:0.115sh;z-index:4;color:#fff0;", "stats.icon.hook");
-    icon("iconTransmission", "top:0.006sh;left:0.23sh;z-index:4;color:#fff0;", "stats.icon.transmission");
+    // Each figure and its icon keep to a third of the plate, which starts 0.026 sh in, with a gap between
+    // them.
+    icon("iconAcceleration", "top:0.006sh;left:0.031sh;z-index:4;color:#fff0;", "stats.icon.twr");
+    icon("iconSpeed", "top:0.006sh;left:0.138sh;z-index:4;color:#fff0;", "stats.icon.hook");
+    icon("iconTransmission", "top:0.006sh;left:0.244sh;z-index:4;color:#fff0;", "stats.icon.transmission");
     labelTwr_ = Add<StateLabel>({}, false);
-    labelTwr_->SetName("labelAcceleration").Style("left:0.06sh;");
+    labelTwr_->SetName("labelAcceleration").Style("left:0.082sh;");
     labelGrip_ = Add<StateLabel>({}, false);
-    labelGrip_->SetName("labelSpeed").Style("left:0.172sh;");
+    labelGrip_->SetName("labelSpeed").Style("left:0.189sh;");
     labelTransmission_ = Add<StateLabel>({}, true);
-    labelTransmission_->SetName("labelTransmission").Style("left:0.288sh;");
+    labelTransmission_->SetName("labelTransmission").Style("left:0.295sh;");
 }
 
 void CarStateBlock::SetStates(const SimpleCarSpecks& simpleStats) {
