@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 struct Language {
     std::map<std::string, std::string> texts;
     std::map<std::string, std::string> files;
+    /// "key in this file and again in that one".
+    std::vector<std::string> writtenTwice;
 };
 
 constexpr std::string_view kReference = "en";
@@ -125,14 +127,17 @@ std::vector<std::string> LanguageCodes() {
     return codes;
 }
 
-TEST(Languages, HoldTheKeysAndPlaceholdersOfEnglish) {
+TEST(Languages, HoldTheKeysAndPlaceholdersOfEnglishOnce) {
     const Language reference = Load(std::string(kReference));
     ASSERT_FALSE(reference.texts.empty()) << "no English texts under " << LocalFolder();
     for (const std::string& code : LanguageCodes()) {
+        const Language language = Load(code);
+        for (const std::string& twice : language.writtenTwice) {
+            ADD_FAILURE() << code << ": " << twice;
+        }
         if (code == kReference) {
             continue;
         }
-        const Language language = Load(code);
         for (const auto& [key, english] : reference.texts) {
             const auto translated = language.texts.find(key);
             if (translated == language.texts.end()) {
