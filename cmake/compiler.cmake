@@ -38,3 +38,16 @@ if(TAVRO_SANITIZERS)
     add_link_options(-fsanitize=${TAVRO_SANITIZERS})
     add_link_options(${PROJECT_SOURCE_DIR}/cmake/leak_checking.cpp)
 endif()
+
+# The fuzzers: clang's coverage in every library, so that libFuzzer sees which branches its inputs reach.
+option(TAVRO_FUZZ "Build the fuzzers of what reads outside bytes (clang only)" OFF)
+if(TAVRO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "TAVRO_FUZZ needs clang, which has libFuzzer")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    # The system's fmt library is built by GCC, whose names for some of its templates clang spells otherwise.
+    add_compile_definitions(FMT_HEADER_ONLY)
+    # The code is held to GCC's warnings; clang's others only inform here.
+    add_compile_options(-Wno-error -Wno-unknown-warning-option)
+endif()

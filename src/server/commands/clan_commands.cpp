@@ -116,7 +116,8 @@ Json Describe(const World& world, const Clan& clan) {
 Json Search(Call& call) {
     const std::string filter = ToLower(Trim(call.arguments.GetString("filter")));
     std::vector<const Clan*> clans = RankClans(call.world);
-    std::ranges::stable_partition(clans, [&](const Clan* clan) { return clan->Admits(call.player); });
+    std::stable_partition(clans.begin(), clans.end(),
+                          [&](const Clan* clan) { return clan->Admits(call.player); });
     Json found = Json::List{};
     for (const Clan* clan : clans) {
         const std::string name = ToLower(clan->name);

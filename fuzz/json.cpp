@@ -1,0 +1,24 @@
+// Any text: parsing fails only by its error, the reader takes all that the writer writes, and one round
+// through both settles the text (a whole double reads back as an integer, so the first round may change it).
+#include "core/json.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using YarroSDK::Json;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const Json parsed = Json::Parse(text, &error);
+    if (!error.empty()) {
+        return 0;
+    }
+    const std::string once = Json::Parse(parsed.Encode(), &error).Encode();
+    const std::string twice = Json::Parse(once, &error).Encode();
+    if (!error.empty() || once != twice) {
+        std::abort();
+    }
+    return 0;
+}
