@@ -210,7 +210,8 @@ private:
             return true;
         }
         const bool linkFault = serverDown_ || action_ - lastLinkFault_ <= kLinkFaultActions;
-        if (linkFault && (text.starts_with("Connection broken") || text.starts_with("Connection error"))) {
+        if (linkFault && (text.starts_with("Connection broken") || text.starts_with("Connection error") ||
+                          text.starts_with("Connection: Connection error"))) {
             return true;
         }
         for (const std::string& name : refused_) {
