@@ -93,7 +93,8 @@ struct ServerFolder {
 
 /// Seeded random touches, back presses, resizes and clock jumps over the whole game, while the server
 /// refuses, holds back and drops the link. TAVRO_MONKEY_SEED and TAVRO_MONKEY_ACTIONS set the run; a failure
-/// names both the seed and the action, and a run of that many actions with that seed comes to the same place.
+/// names both the seed and the action. The seed fixes what the monkey does, not when the socket threads
+/// deliver, so a second run may part from the first; TAVRO_MONKEY_TRACE=1 lists the actions before a failure.
 class MonkeyJourney : private ServerFolder, public Journey {
 protected:
     MonkeyJourney() : Journey(Server::ServerOptions{.dataFolder = serverData.path()}) {}
@@ -114,7 +115,7 @@ protected:
                 return;
             }
             if (action_ % 1000 == 0) {
-                std::cerr << Where() << "\n";
+                std::cerr << fmt::format("seed {}, action {}\n", seed_, action_);
             }
         }
     }
