@@ -1,5 +1,7 @@
 #include "commands/claim_commands.h"
 
+#include <utility>
+
 #include "race/match/match_data.h"
 
 namespace Tavro {
@@ -8,6 +10,7 @@ Create_Claim::Create_Claim(MatchData& match, std::string name, Json::Map params)
     : GameCommand(std::move(name), std::move(params)), match_(match) {}
 
 void Create_Claim::Confirm(const Json& result, CommandManager& /*commander*/) {
+    settled_ = true;
     if (result.TryGetString("error")) {
         return match_->SetAsRefused();
     }
@@ -16,7 +19,15 @@ void Create_Claim::Confirm(const Json& result, CommandManager& /*commander*/) {
 }
 
 void Create_Claim::Revert() {
+    settled_ = true;
     match_->SetAsRefused();
+}
+
+void Create_Claim::LeftQueue() {
+    GameCommand::LeftQueue();
+    if (!std::exchange(settled_, true) && !match_->removed()) {
+        match_->SetAsRefused();
+    }
 }
 
 }  // namespace Tavro

@@ -16,8 +16,12 @@ public:
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
     void Revert() override;
+    /// A claim that leaves the queue unanswered, as when a new session drops it, is refused: the match
+    /// would wait for it for ever.
+    void LeftQueue() override;
 
     Ref<MatchData> match_;
+    bool settled_ = false;
 };
 
 class CancelClaim final : public AcknowledgedCommand {

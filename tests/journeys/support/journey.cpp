@@ -97,12 +97,21 @@ void Journey::SettleLink() {
 // a race that the game has left, as after an interrupted link, until it gives that race up.
 bool Journey::RaceLinkQuiet() {
     const auto* race = dynamic_cast<RaceEnv*>(Environment::current());
-    if (!race || !race->raceClient() || race->raceClient()->connection().removed()) {
+    // A race server that is down sends nothing and takes nothing in.
+    if (!race || !race->raceClient() || race->raceClient()->connection().removed() || !server_.up()) {
         return true;
     }
     const RaceConnection& connection = race->raceClient()->connection();
     const std::uint16_t port = connection.localPort();
     if (port == 0) {
+        return true;
+    }
+    // A race server that came up again knows nothing of what passed before, and never will.
+    if (port != racePort_) {
+        racePort_ = port;
+        raceServerStarts_ = server_.starts();
+    }
+    if (server_.starts() != raceServerStarts_) {
         return true;
     }
     const Server::RaceServer& races = server_.races();

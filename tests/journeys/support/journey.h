@@ -94,6 +94,9 @@ private:
 
     Server::TestServer server_{clock()};
     std::unique_ptr<App::TavroApp> game_;
+    /// The current race's socket, and how often the server had come up when the race began.
+    std::uint16_t racePort_ = 0;
+    int raceServerStarts_ = 0;
 };
 
 }  // namespace Tavro

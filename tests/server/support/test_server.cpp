@@ -50,6 +50,7 @@ void TestServer::GoDown() {
 void TestServer::ComeUp() {
     // Both allow the address to be reused, and the keeper does not listen, so the server can bind beside it.
     server_.emplace(options_, clock_, static_cast<Interference*>(this));
+    ++starts_;
     options_.port = server_->port();
     ReleasePort();
 }

@@ -33,7 +33,15 @@ public:
     void GoDown();
     /// On the same port.
     void ComeUp();
-    void DropLinks() { server_->DropAllLinks(); }
+    bool up() const { return server_.has_value(); }
+    /// How often it has come up, the first time included.
+    int starts() const { return starts_; }
+    /// Does nothing while the server is down.
+    void DropLinks() {
+        if (server_) {
+            server_->DropAllLinks();
+        }
+    }
     /// Whether the loopback carries nothing between the game's link and the server: the link is not being
     /// made, and the server's newest link has taken in all that the game sent and the game all that the
     /// server sent. A link that is gone on either side counts as quiet only once the game has seen it go.
@@ -85,6 +93,7 @@ private:
     std::optional<LocalServer> server_;
     /// A socket bound to the port but not listening, while the server is down.
     int portKeeper_ = -1;
+    int starts_ = 0;
 };
 
 }  // namespace Tavro::Server
