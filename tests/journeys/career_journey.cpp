@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/player/career.h"
+#include "game/player/cars_collection.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game_ui/buttons/label_button.h"
@@ -13,6 +14,7 @@
 #include "screens/progression/career/career_screen.h"
 #include "screens/progression/career/career_stage_window.h"
 #include "screens/progression/events/events_screen.h"
+#include "server/world/garage.h"
 #include "server/world/player.h"
 #include "tests/journeys/support/progression_journey.h"
 #include "ui/gui.h"
@@ -43,6 +45,15 @@ CareerChapterButton& ChapterTile(int index) {
     CareerScreen* screen = UI::ScreenManager::Current<CareerScreen>();
     return dynamic_cast<CareerChapterButton&>(
         *screen->careerMenu()->buttons().at(static_cast<std::size_t>(index)));
+}
+
+/// Of the chapter's cards, in screen heights from the middle, in the order they were made.
+std::vector<float> StageCentres() {
+    std::vector<float> centres;
+    for (const Ref<UI::Events::CareerStage>& stage : UI::ScreenManager::Current<CareerChapter>()->stages()) {
+        centres.push_back(stage->center().value);
+    }
+    return centres;
 }
 
 RaceEnv* Race() {
@@ -133,6 +144,17 @@ private:
     int risingIn_ = 0;
 };
 
+/// A garage that the career's later rivals do not outrun: every card of the deck at its last level.
+players::Seed Racer() {
+    return players::Veteran()
+        .Driving(CarPrefabID::NissanGTR)
+        .With([](Server::World&, Server::Player& player) {
+            for (auto& [card, owned] : player.garage.cards) {
+                owned.level = std::max(owned.level, 9);
+            }
+        });
+}
+
 }  // namespace
 
 TEST_F(ProgressionJourney, ACareerStageWonPaysOnceAndOneFailedByItsConditionDoesNot) {
@@ -208,7 +230,7 @@ TEST_F(ProgressionJourney, ACareerStageWonPaysOnceAndOneFailedByItsConditionDoes
 }
 
 TEST_F(ProgressionJourney, TheLastStageOfAChapterUnlocksTheNextWhileTheCareerIsOpen) {
-    StartAs(players::Veteran().Driving(CarPrefabID::NissanGTR).WithSeriesProgress(kFirstSeries, 9));
+    StartAs(Racer().WithSeriesProgress(kFirstSeries, 9));
     StageDriver driver(*this,
                        [this](const auto& condition, std::string_view what) { WaitUntil(condition, what); });
     WaitForHome();
@@ -224,20 +246,34 @@ TEST_F(ProgressionJourney, TheLastStageOfAChapterUnlocksTheNextWhileTheCareerIsO
     WaitUntil(Current<CareerChapter>, "the first chapter");
     Pass(0.3);
     Picture("chapter-last-stage");
+    // The current stage last in the row, with the marker under it.
+    EXPECT_NEAR(UI::ScreenManager::Current<CareerChapter>()->arrow()->arrowCenter(), 0.532f, 1e-4f);
+    EXPECT_EQ(StageCentres().front(), -0.614f);
     Tap("startStageButton");
     Tap("raceButton");
     WaitUntil([] { return Race() != nullptr; }, "the last stage's race");
     driver.Drive(true);
     ASSERT_TRUE(Ended());
-    ASSERT_TRUE(Ended()->playerResult().winner);
+    ASSERT_TRUE(Ended()->playerResult().winner) << Ended()->playerResult().finishTime;
     WaitFor("buttonNEXT");
     Back();
     WaitForHome();
     WaitUntil([] { return Series(kFirstSeries).Progress.value() == 10; }, "the chapter passed");
     EXPECT_EQ(Server::ValueAt(server().player().career.series, kFirstSeries), 10);
+    // The last stage pays a car, in the garage on both sides.
+    constexpr auto kPrizeCar = static_cast<CarPrefabID>(6);
+    EXPECT_TRUE(Server::HasCar(server().player(), kPrizeCar));
+    WaitUntil([] { return Player().Cars->Owns(kPrizeCar); }, "the prize car");
     WaitUntil(Current<CareerChapter>, "the chapter");
     Pass(0.3);
     EXPECT_FALSE(UI::ScreenManager::Current<CareerChapter>()->arrow()) << "no stage is left to race";
+    // The last five stages in a row, the one before them dimmed behind it, and nothing on the right.
+    const std::vector<float> centres = StageCentres();
+    const std::vector<float> expected = {-0.614f, -0.5432f, -0.2744f, -0.0056f, 0.2632f, 0.532f};
+    ASSERT_EQ(centres.size(), expected.size());
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        EXPECT_NEAR(centres[i], expected[i], 1e-4f) << i;
+    }
     Picture("chapter-passed");
 
     Back();
