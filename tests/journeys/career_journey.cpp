@@ -13,7 +13,7 @@
 #include "screens/progression/career/career_chapter.h"
 #include "screens/progression/career/career_screen.h"
 #include "screens/progression/career/career_stage_window.h"
-#include "screens/progression/events/events_screen.h"
+#include "screens/events/events_screen.h"
 #include "server/world/garage.h"
 #include "server/world/player.h"
 #include "tests/journeys/support/progression_journey.h"

@@ -16,7 +16,7 @@
 #include "screens/garage/cars/car_selector.h"
 #include "screens/garage/styling/styling_screen.h"
 #include "screens/garage/tuning/tuning_screen.h"
-#include "screens/progression/events/events_screen.h"
+#include "screens/events/events_screen.h"
 #include "screens/progression/leaderboards/leaderboard_screen.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"

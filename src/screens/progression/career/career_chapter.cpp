@@ -9,7 +9,7 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/fades.h"
 #include "screens/progression/career/career_stage_window.h"
-#include "screens/progression/events/event_tile.h"
+#include "screens/progression/career/event_tile.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/text/label.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game_ui/stack/screen.h"
-#include "screens/progression/events/event_tile.h"
+#include "screens/progression/career/event_tile.h"
 #include "ui/sprites/sliced_images.h"
 
 namespace YarroSDK::UI {

@@ -12,7 +12,7 @@
 #include "game_ui/widgets/iconed_label.h"
 #include "race/match/match_data.h"
 #include "race/race_env.h"
-#include "screens/progression/events/event_tile.h"
+#include "screens/progression/career/event_tile.h"
 #include "screens/rewards/car_cards.h"
 #include "ui/environment.h"
 #include "ui/sprites/atlas.h"

@@ -5,7 +5,7 @@
 #include "commands/rewards/reward.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
-#include "screens/progression/events/event_tile.h"
+#include "screens/progression/career/event_tile.h"
 #include "screens/rewards/car_cards.h"
 #include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"

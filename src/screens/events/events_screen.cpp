@@ -1,4 +1,4 @@
-#include "screens/progression/events/events_screen.h"
+#include "screens/events/events_screen.h"
 
 #include "game_ui/fades.h"
 #include "game_ui/indicators/waiting_icon.h"

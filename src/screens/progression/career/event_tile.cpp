@@ -1,4 +1,4 @@
-#include "screens/progression/events/event_tile.h"
+#include "screens/progression/career/event_tile.h"
 
 #include "framework/timer.h"
 #include "game_ui/fades.h"
