@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/localization.h"
 #include "game/player/career.h"
 #include "game/player/cars_collection.h"
 #include "game/player/consumables.h"
@@ -10,10 +11,10 @@
 #include "race/client/race_client.h"
 #include "race/client/race_state.h"
 #include "race/race_env.h"
+#include "screens/events/events_screen.h"
 #include "screens/progression/career/career_chapter.h"
 #include "screens/progression/career/career_screen.h"
 #include "screens/progression/career/career_stage_window.h"
-#include "screens/events/events_screen.h"
 #include "server/world/garage.h"
 #include "server/world/player.h"
 #include "tests/journeys/support/progression_journey.h"
@@ -296,6 +297,59 @@ TEST_F(ProgressionJourney, AChapterCountedPastItsStagesStillOpensTheNext) {
     EXPECT_TRUE(ChapterTile(2).locked());
     Tap("CareerChapterButton.2");
     WaitUntil(Current<CareerChapter>, "the second chapter");
+}
+
+}  // namespace Tavro
+
+namespace Tavro {
+
+TEST_F(ProgressionJourney, TheCareerAndTheRankingsReadInGermanAndRussian) {
+    StartAs(players::Veteran().WithSeriesProgress(kFirstSeries, 10).WithSeriesProgress(kSecondSeries, 3));
+    for (const std::string language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        WaitForHome();
+        Tap("SettingsButton");
+        Tap("common.language");
+        Tap("button." + language);
+        WaitUntil([&] { return Localization::prefix() == language; }, "the language");
+        Back();
+        WaitUntil([] { return !Named("ChooseLanguageWin"); }, "the language window to close");
+        Pass(0.3);
+        Back();
+        WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
+        Pass(0.5);
+
+        Tap("buttonEvents");
+        WaitUntil(Current<EventsScreen>, "the events");
+        WaitFor("CareerButton");
+        Pass(0.5);
+        Picture("events-hub-" + language);
+        Tap("CareerButton");
+        WaitUntil(Current<CareerScreen>, "the career");
+        Pass(0.3);
+        Picture("career-chapters-" + language);
+        Tap("CareerChapterButton.2");
+        WaitUntil(Current<CareerChapter>, "the second chapter");
+        Pass(0.3);
+        Picture("chapter-" + language);
+        Tap("startStageButton");
+        WaitFor("raceButton");
+        Pass(0.3);
+        Picture("stage-window-" + language);
+        Back();
+        WaitUntil([] { return !Named("CareerStageWindow"); }, "the window to close");
+        Pass(0.3);
+        UI::ScreenManager::instance().EscapeHomeScreen();
+        WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
+        Pass(0.5);
+
+        Tap("buttonRatings");
+        WaitUntil([] { return Named("FillingTable") != nullptr; }, "the rankings");
+        Pass(2);
+        Picture("rankings-" + language);
+        Back();
+        WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
+    }
 }
 
 }  // namespace Tavro

@@ -70,7 +70,7 @@ void Listen(Server::TestServer& server, Answer& answer) {
 }
 
 bool MenuActive() {
-    return Boards()->leaderboardMenu().button(BoardCategory::playerRating).isButtonActive();
+    return Boards()->leaderboardMenu().button(BoardCategory::playerRating).controller().active;
 }
 
 /// The line that stands in for the rows, once it has come in.
@@ -86,10 +86,13 @@ TEST_F(ProgressionJourney, TheFiveBoardsPinThePlayersOwnRowAtTheServersPlace) {
     WaitForHome();
     Tap("buttonRatings");
     WaitUntil(BoardsOpen, "the rankings");
+    WaitUntil([&] { return Shown(BoardCategory::playerQuarter); }, "the first board");
+    EXPECT_EQ(server().TimesAnswered("leaderboard.load"), 1) << "only the first board is asked for";
     for (const Category& each : kCategories) {
         if (each.category != BoardCategory::playerQuarter) {
             Listen(server(), answer);
             Tap(each.button);
+            EXPECT_FALSE(MenuActive()) << "while a board loads";
         }
         WaitUntil([&] { return Shown(each.category); }, "the board\'s rows");
         Pass(0.3);

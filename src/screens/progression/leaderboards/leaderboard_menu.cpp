@@ -83,4 +83,58 @@ void VerticalLeaderboardMenu::Desappear() {
     DesappearAll(ratingBtn_, quartereBtn_, clanBtn_, speedBtn_, donationBtn_);
 }
 
+HorizontalLeaderboardMenu::HorizontalLeaderboardMenu(Handler<BoardCategory> menuAction)
+    : menuAction_(std::move(menuAction)) {
+    Style("w:100%;h:0.15sh;t:0.15sh;c:0sh;z-index:2;").SetName("LeaderboardMenu");
+    struct Choice {
+        const char* name;
+        const char* textKey;
+        float center;
+        BoardCategory category;
+    };
+    static constexpr Choice kChoices[] = {
+        {"button.quarter", "leaderboard.category.bestTimeShort", -0.4f, BoardCategory::playerQuarter},
+        {"button.rating", "leaderboard.category.globalRating", 0, BoardCategory::playerRating},
+        {"button.clan", "leaderboard.category.clanRating", 0.4f, BoardCategory::clanRating},
+    };
+    for (const Choice& choice : kChoices) {
+        const Ref<LabelButton> button =
+            Add<LabelButton>({choice.name, "z-index:10;t:0sh;w:0.35sh;h:0.11sh;"}, ButtonStyles::BlueButton(),
+                             kTextSize, choice.textKey, true);
+        button->Center(ScreenHeight(choice.center));
+        button->controller().actionCoolDown = kCoolDown;
+        button->SetAction({this, [this, category = choice.category, button = button.get()] {
+                               SetCategory(category, *button);
+                           }});
+        buttons_.push_back(button);
+    }
+    underline_ =
+        Add<StretchHorizontal>({"underline", "b:0sh;w:0.35sh;color:#fff0;"}, ScreenHeight(0.022222223f),
+                               Atlas::Get("main")["tuning.button.underline"], Unit(24));
+    underline_->Center(ScreenHeight(kChoices[0].center));
+}
+
+void HorizontalLeaderboardMenu::SetCategory(BoardCategory category, Element& button) {
+    underline_->StopAnimation().Animate(kSideLineSeconds, Anim::Center(button.center().value));
+    if (menuAction_) {
+        menuAction_(category);
+    }
+}
+
+void HorizontalLeaderboardMenu::ActivateMenu(bool active) {
+    for (const Ref<LabelButton>& button : buttons_) {
+        button->SetActive(active, true);
+    }
+}
+
+void HorizontalLeaderboardMenu::Appear() {
+    FadeToOpaque(*underline_);
+    AppearAll(buttons_);
+}
+
+void HorizontalLeaderboardMenu::Desappear() {
+    FadeToClear(*underline_);
+    DesappearAll(buttons_);
+}
+
 }  // namespace Tavro::UI::Leaderboard

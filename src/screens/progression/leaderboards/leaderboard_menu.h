@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "core/callback.h"
 #include "ui/rect.h"
 
 namespace YarroSDK::UI {
+class StretchHorizontal;
 class StretchVertical;
-}
+}  // namespace YarroSDK::UI
 
 namespace Tavro::UI {
 class LabelButton;
@@ -47,6 +50,25 @@ private:
     Ref<LabelButton> speedBtn_;
     Ref<LabelButton> donationBtn_;
     Ref<StretchVertical> sideline_;
+};
+
+/// The same choice as a row of three (quarter mile, rating, clans) over an underline that slides to the
+/// chosen one.
+class HorizontalLeaderboardMenu final : public Rect {
+public:
+    explicit HorizontalLeaderboardMenu(Handler<BoardCategory> menuAction);
+
+    void SetCategory(BoardCategory category, Element& button);
+    void ActivateMenu(bool active);
+    void Appear();
+    void Desappear();
+
+    StretchHorizontal& underline() const { return *underline_; }
+
+private:
+    Handler<BoardCategory> menuAction_;
+    std::vector<Ref<LabelButton>> buttons_;
+    Ref<StretchHorizontal> underline_;
 };
 
 }  // namespace Tavro::UI::Leaderboard
