@@ -108,6 +108,13 @@ TEST_F(ProgressionJourney, TheFiveBoardsPinThePlayersOwnRowAtTheServersPlace) {
         EXPECT_EQ(board.outerEntry()->entryType(), BoardEntryType::player);
         const Entry& first = *board.fillingTable()->entrys().front();
         EXPECT_EQ(first.entryType(), BoardEntryType::awesome);
+        // Only the rows that have been in view have their labels; the donors show no clan.
+        EXPECT_TRUE(first.created());
+        EXPECT_EQ(board.fillingTable()->entrys().back()->created(), answer.records <= 15) << each.button;
+        if (const auto* row = dynamic_cast<const UI::Leaderboard::PlayerEntry*>(&first)) {
+            EXPECT_EQ(row->clanLabel() == nullptr, each.category == BoardCategory::playerDonation)
+                << each.button;
+        }
         Picture(each.picture);
     }
     EXPECT_EQ(server().TimesAnswered("leaderboard.load"), 5);
