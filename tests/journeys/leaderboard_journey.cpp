@@ -262,3 +262,29 @@ TEST_F(ProgressionJourney, ABoardChosenWhileAnotherComesInLeavesThatOnesRowsShow
 
 }  // namespace
 }  // namespace Tavro
+
+namespace Tavro {
+
+TEST_F(ProgressionJourney, LeavingTheRankingsWhileTheyLoadBuildsNothingLater) {
+    StartAs(players::Veteran());
+    server().DelayNext("leaderboard.load", 2);
+    WaitForHome();
+    Tap("buttonRatings");
+    WaitUntil(BoardsOpen, "the rankings");
+    Back();
+    WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
+    Pass(4);
+    EXPECT_EQ(server().TimesAnswered("leaderboard.load"), 1);
+    EXPECT_FALSE(Find("FillingTable"));
+
+    // And again while the rows come in.
+    Tap("buttonRatings");
+    WaitUntil(BoardsOpen, "the rankings");
+    WaitUntil([] { return Boards() && Boards()->GetBoard(BoardCategory::playerQuarter)->fillingTable(); },
+              "the rows");
+    Back();
+    WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
+    Pass(2);
+}
+
+}  // namespace Tavro

@@ -44,8 +44,13 @@ void TableManager::SetBoard(Board& board) {
     ownerLead_->ActivateMenu(false);
     loading_ = true;
     waitingIcon_->StartWaitingAnimation();
-    board.StartLoad({this, [this, &board] { BoardReady(board); }},
-                    {this, [this, &board](BoardLoss loss) { BoardLost(board, loss); }});
+    const Ref<Board> held = board;
+    board.StartLoad({this, [this, held] { BoardReady(*held); }},
+                    {this, [this, held](BoardLoss loss) { BoardLost(*held, loss); }});
+}
+
+bool TableManager::ScreenGone() const {
+    return !ownerLead_ || ownerLead_->removed();
 }
 
 void TableManager::Remove() {
@@ -54,33 +59,33 @@ void TableManager::Remove() {
 }
 
 void TableManager::BoardReady(Board& board) {
-    if (ownerLead_->removed()) {
+    if (ScreenGone()) {
         return;
     }
     const Ref<FillingTable> table = ownerLead_->tableCanvas().Add<FillingTable>(
         {"FillingTable", "t:0.03sh;c:0sh;w:95%;h:94.5%;z-index:10;"});
-    table->OnFillied({this, [this, &board] { TableFilled(board); }});
+    table->OnFillied({this, [this, held = Ref<Board>(board)] { TableFilled(*held); }});
     board.FillTable(*table);
 }
 
 void TableManager::TableFilled(Board& board) {
-    Timer::Once(kAppearDelay,
-                {this,
-                 [this, &board] {
-                     if (ownerLead_->removed()) {
-                         return;
-                     }
-                     ownerLead_->ActivateMenu(true);
-                     StopWaiting();
-                     Timer::Once(kSpinnerFade, {this, [this, &board] { ShowTable(board); }},
-                                 "Leaderboard show table");
-                 }},
-                "Leaderboard appear entrys delay");
+    const auto delayed = [this, held = Ref<Board>(board)] {
+        if (ScreenGone()) {
+            return;
+        }
+        ownerLead_->ActivateMenu(true);
+        StopWaiting();
+        Timer::Once(kSpinnerFade, {this, [this, held] { ShowTable(*held); }}, "Leaderboard show table");
+    };
+    Timer::Once(kAppearDelay, {this, delayed}, "Leaderboard appear entrys delay");
 }
 
 // The menu takes taps again while the spinner fades, so another board may have been chosen by now: this
 // one's rows are shown all the same, and its table only if it is still the current one.
 void TableManager::ShowTable(Board& board) {
+    if (ScreenGone() || !board.fillingTable()) {
+        return;
+    }
     if (currentBoard_ == &board) {
         board.ActiveTable(true);
     } else {
@@ -90,7 +95,7 @@ void TableManager::ShowTable(Board& board) {
 }
 
 void TableManager::BoardLost(Board& board, BoardLoss loss) {
-    if (ownerLead_->removed() || currentBoard_ != &board) {
+    if (ScreenGone() || currentBoard_ != &board) {
         return;
     }
     ownerLead_->ActivateMenu(true);

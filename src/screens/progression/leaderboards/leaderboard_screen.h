@@ -38,6 +38,8 @@ public:
     bool loading() const { return loading_; }
 
 private:
+    /// The answer or the timer may outlive the screen.
+    bool ScreenGone() const;
     void BoardReady(Board& board);
     void TableFilled(Board& board);
     void ShowTable(Board& board);
