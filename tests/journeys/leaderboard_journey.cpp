@@ -142,17 +142,31 @@ TEST_F(ProgressionJourney, TheOwnRowInTheListHidesThePinnedOneWhileItIsInView) {
     ASSERT_TRUE(table.playerEntryInList()) << "place " << answer.place;
     EXPECT_EQ(table.playerEntryInList()->rank(), answer.place);
     EXPECT_EQ(board.outerEntry()->rank(), answer.place);
-    const bool ownRowInView = answer.place <= 15;
-    EXPECT_EQ(board.outerEntry()->hidden(), ownRowInView);
+    EXPECT_FALSE(board.outerEntry()->hidden()) << "below the first rows";
 
-    // Far down and back to the top: the pinned row comes and goes with the row of the list.
-    const Vector2 middle = MiddleOf(table);
-    Drag(middle, middle - Vector2{0, 0.35f * table.v2Size().y});
-    Pass(1.5);
-    Picture("board-scrolled");
+    // Down to the own row and back to the top: the pinned row goes and comes with the row of the list.
     const Entry& own = *table.playerEntryInList();
-    const bool inView = own.clientRect().Meets(table.clientRect());
-    EXPECT_EQ(board.outerEntry()->hidden(), inView);
+    const auto ownRowInView = [&] {
+        const UI::StyleRect row = own.clientRect();
+        const UI::StyleRect view = table.clientRect();
+        return row.top >= view.top && row.bottom <= view.bottom;
+    };
+    const Vector2 middle = MiddleOf(table);
+    const Vector2 quarter{0, 0.25f * table.v2Size().y};
+    for (int drag = 0; drag < 8 && !ownRowInView(); ++drag) {
+        Drag(middle + quarter, middle - quarter);
+        Pass(1);
+    }
+    ASSERT_TRUE(ownRowInView());
+    EXPECT_GT(table.scrollOffset(), 0) << "the rows follow the finger";
+    WaitUntil([&] { return board.outerEntry()->hidden(); }, "the pinned row to go");
+    Picture("board-own-row-in-view");
+    for (int drag = 0; drag < 8 && table.scrollOffset() > 0; ++drag) {
+        Drag(middle - quarter, middle + quarter);
+        Pass(1);
+    }
+    EXPECT_FALSE(ownRowInView());
+    WaitUntil([&] { return !board.outerEntry()->hidden(); }, "the pinned row to come back");
 }
 
 TEST_F(ProgressionJourney, AnEmptyBoardAndAFailedOneGiveTheMenuBack) {

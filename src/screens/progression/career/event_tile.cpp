@@ -66,6 +66,7 @@ Ref<Helpers::WaitingIcon> WaitForEventsAtlas(Element& parent, std::string_view i
         return {};
     }
     const Ref<Helpers::WaitingIcon> icon = parent.Add<Helpers::WaitingIcon>({{}, iconStyle}, kSpinnerSize);
+    icon->IgnoreEvents();
     icon->StartWaitingAnimation();
     const auto loaded = [icon = icon.get(), owner = Weak<Object>(owner), ready](Atlas&) {
         if (!owner || owner->removed()) {

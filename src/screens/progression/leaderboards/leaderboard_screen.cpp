@@ -25,6 +25,9 @@ TableManager::TableManager(LeaderboardScreen& ownerLead) : ownerLead_(ownerLead)
     notice_ = ownerLead.tableCanvas().Add<Label>({"boardNotice", "c:0sh;m:0sh;w:85%;z-index:20;opacity:0;"},
                                                  ScreenHeight(0.037f), TextAlign::center, TextVAlign::middle);
     notice_->SetColor(WithAlpha(kNoticeColor, 0));
+    // Both lie over the rows, which take the touches.
+    waitingIcon_->IgnoreEvents();
+    notice_->IgnoreEvents();
 }
 
 void TableManager::SetBoard(Board& board) {
