@@ -11,7 +11,9 @@ DialogWindow::DialogWindow(std::string_view windowName, std::string_view title, 
     : LargeTitledWindow(windowName, title, 1.05f, 0.5f) {
     Add<Label>({"messageLabel", "size:100%;pc:0,0.04#sh;c:0sh;m:-0.05sh;"}, Font::Get("Roboto"),
                ScreenHeight(0.04f), TextAlign::center, TextVAlign::middle)
-        ->SetText(message);
+        // With a filling, so that a message can colour a name.
+        ->SetColorFilling()
+        .SetText(message);
 }
 
 void DialogWindow::AddButton(std::string_view name, const RectedButtonStyle& style, std::string_view textKey,
