@@ -11,6 +11,7 @@
 #include "game_ui/widgets/slider_box.h"
 #include "game_ui/widgets/text_inputs.h"
 #include "tests/game_ui/support/game_ui_test.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI {
@@ -124,6 +125,17 @@ TEST_F(Widgets, APopUpMenuChoosesAmongItsRadioItemsAndTakesItsListsAlong) {
     menu->Remove();
     EXPECT_TRUE(list->removed());
     EXPECT_TRUE(nested->removed()) << "the lists hang under the root, and go with their menu";
+}
+
+TEST_F(Widgets, AMultiLineBoxBreaksLinesAtItsWidthAndNoSooner) {
+    const Ref<InputTextBlock> box = Add<InputTextBlock>({"box", "c:0sh;m:0sh;"}, 0.49f, 0.195f, true);
+    box->SetValue("We meet at the port every evening and race until the lamps go out");
+    Step();
+    Step();
+    const float lines = box->label().calculatedSize().y / (0.036f * GUI::screenHeight());
+    EXPECT_LE(box->label().calculatedSize().x, box->v2Size().x);
+    EXPECT_GT(lines, 1.5f);
+    EXPECT_LT(lines, 6) << "not a word to a line";
 }
 
 TEST_F(Widgets, ATextBoxTakesWhatTheKeyboardConfirmsAndATapReplacesAKeyboardThatLostFocus) {

@@ -74,6 +74,7 @@ TEST_F(Clans, OnlyAHigherRankManagesAMember) {
     EXPECT_FALSE(may(bob, "clans.admin.kick", ann.id()));
     EXPECT_FALSE(may(bob, "clans.admin.setRole", bob.id(), ClanRole::viceHead));
     EXPECT_FALSE(may(bob, "clans.admin.delete", 0));
+    EXPECT_FALSE(may(ann, "clans.admin.delete", 0)) << "others are still in it";
     EXPECT_FALSE(may(ann, "clans.admin.setRole", bob.id(), ClanRole::head));
     EXPECT_FALSE(may(ann, "clans.admin.setRole", bob.id(), ClanRole{9}));
     EXPECT_FALSE(may(ann, "clans.admin.transfer", bob.id()));

@@ -33,6 +33,10 @@ InputTextBlock::InputTextBlock(float width, float height, bool multyLine) : Pane
                                        "z-index:10;",
                                        width, height)});
     textArea_->SetMultyline(multyLine);
+    // Lines break at the box's width, which the label learns only from its layout.
+    if (multyLine) {
+        label_->SetAutosize(true, true);
+    }
     OnTap({this, &InputTextBlock::Tapped});
 }
 

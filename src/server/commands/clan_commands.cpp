@@ -74,9 +74,10 @@ Json Edit(Call& call) {
     return Json::Map{{"error", error}};
 }
 
+/// Only a head who is alone in the clan may delete it: anyone else in it would lose it without a word.
 Json Delete(Call& call) {
     const Clan* clan = ClanAs(call, ClanRole::head);
-    const bool isAllowed = clan != nullptr;
+    const bool isAllowed = clan != nullptr && clan->members.size() == 1;
     if (isAllowed) {
         call.world.DeleteClan(clan->id);
     }

@@ -12,6 +12,8 @@
 #include "game_ui/fades.h"
 #include "game_ui/navigator.h"
 #include "game_ui/stack/screen_manager.h"
+#include "screens/clans/clan_screen.h"
+#include "screens/clans/no_clan_screen.h"
 #include "screens/common/dialogs.h"
 #include "screens/garage/cars/car_selector.h"
 #include "screens/garage/styling/styling_screen.h"
@@ -143,8 +145,13 @@ void MenuClans::TapAction() {
     if (Player().Common->maxArenaIndex.value() < kFirstClanArena) {
         OpenWindow<MessageWindow>(Localization::GetString("clan.noaccess.title"),
                                   Localization::GetString("clan.noaccess.message"));
+        return;
     }
-    // The clan screens are not in the game yet: past the gate there is nothing to open.
+    if (Player().ClanInfo->current.value().isEmpty()) {
+        ScreenManager::TryPush<NoClanScreen>();
+    } else {
+        ScreenManager::TryPush<ClanScreen>();
+    }
 }
 
 MenuEvents::MenuEvents()

@@ -1,0 +1,59 @@
+#include "screens/clans/clan_emblem_button.h"
+
+#include <string>
+
+#include "game_ui/buttons/label_button.h"
+#include "game_ui/fades.h"
+#include "ui/sprites/atlas.h"
+#include "ui/sprites/sliced_images.h"
+#include "ui/sprites/textured_rect.h"
+
+namespace Tavro::UI {
+namespace {
+
+std::string EmblemSprite(int emblemID) {
+    return "clan.emblem." + std::to_string(emblemID);
+}
+
+}  // namespace
+
+ClanEmblemButton::ClanEmblemButton() {
+    const Atlas& main = Atlas::Get("main");
+    SetName("ClanEmblemButton");
+    Style("w:0.47sh;h:0.15sh;");
+    button_ = Add<LabelButton>({"clanEmblemChange", "w:0.401sh;h:0.114sh;r:0sh;t:0sh;z-index:10;"},
+                               ButtonStyles::BlueButton(), 0.04f, "clan.create.emblem.button", true);
+    emblemBack_ = Add<Panel>({"emblemBack", "left:0sh;top:0.015sh;color:#fff0;width:0.076sh;height:0.087sh;"},
+                             ScreenHeight(0.00833f), main["clan.emblem.back"], Unit(9));
+    emblem_ = emblemBack_->Add<TexturedRect>({"emblem", "center:0sh;middle:0sh;color:#fff0;"},
+                                             main[EmblemSprite(value_)]);
+}
+
+void ClanEmblemButton::SetActive(bool active) {
+    button_->SetActive(active, false);
+}
+
+void ClanEmblemButton::changeClanEmblem(int emblemID) {
+    const Atlas& main = Atlas::Get("main");
+    if (!main.ContainsSprite(EmblemSprite(emblemID))) {
+        return;
+    }
+    value_ = emblemID;
+    emblem_->SetSprite(main[EmblemSprite(emblemID)]);
+}
+
+void ClanEmblemButton::Appear() {
+    TintIn(*this);
+    TintIn(*emblemBack_);
+    TintIn(*emblem_);
+    button_->Appear();
+}
+
+void ClanEmblemButton::Desappear() {
+    TintOut(*this);
+    TintOut(*emblemBack_);
+    TintOut(*emblem_);
+    button_->Desappear();
+}
+
+}  // namespace Tavro::UI
