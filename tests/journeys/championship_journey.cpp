@@ -65,6 +65,16 @@ ChampItemButton& NextDragOfClassA(const ChampionshipPoolSection& section) {
     return **std::ranges::min_element(open, {}, [](auto* tile) { return tile->championship().startTime; });
 }
 
+/// The first tile whose championship is in that state.
+ChampItemButton& FirstIn(const ChampionshipPoolSection& section, ChampinshipState state) {
+    for (const Ref<ChampItemButton>& tile : section.champButtons()) {
+        if (tile->championship().state.value() == state && tile->championship().carClass == CarClass::A) {
+            return *tile;
+        }
+    }
+    throw std::runtime_error("The pool lists no championship of class A in that state");
+}
+
 int Tickets() {
     return Player().Consumables->Tickets.value();
 }
@@ -284,6 +294,56 @@ TEST_F(ProgressionJourney, AFailedChampionshipListCanBeAskedForAgain) {
     EXPECT_TRUE(std::ranges::all_of(first, [](const Ref<ChampItemButton>& tile) { return tile->removed(); }));
     Pass(0.5);
     Picture("championships-second-pool");
+}
+
+TEST_F(ProgressionJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyGivesTheTicketBack) {
+    StartAs(players::Veteran());
+    ScreenManager::TryPush<ChampionshipsScreen>();
+    WaitUntil([] { return Settled(ListScreen()); }, "the championships");
+    ListScreen()->RequestChampoinships(0);
+    WaitUntil([] { return ListScreen()->poolSection(0) && ListScreen()->poolSection(0)->realVisible(); },
+              "the list of the first pool");
+    Pass(0.5);
+
+    Hands::Tap(FirstIn(*ListScreen()->poolSection(0), ChampinshipState::active));
+    WaitUntil([] { return Settled(OneChampionship()); }, "a running championship");
+    Pass(0.5);
+    ASSERT_NE(dynamic_cast<BlockedReglamentCanvas*>(OneChampionship()->currentTabCanvas()), nullptr);
+    EXPECT_EQ(
+        dynamic_cast<BlockedReglamentCanvas&>(*OneChampionship()->currentTabCanvas()).blockLabel().text(),
+        Localization::GetString("events.champs.active.notparticipant"));
+    Picture("championship-blocked");
+    Back();
+    WaitUntil([] { return Settled(ListScreen()); }, "the list again");
+    Pass(0.5);
+
+    ChampItemButton& next = FirstIn(*ListScreen()->poolSection(0), ChampinshipState::prepreparation);
+    const Ref<Championship> championship(next.championship());
+    Hands::Tap(next);
+    WaitUntil([] { return Settled(OneChampionship()); }, "the next championship");
+    Tap("requestBtn");
+    Tap("ChampCarSlot");
+    Tap("appendButton");
+    const int ticketsBefore = Tickets();
+    Tap("readyButton");
+    WaitUntil([&] { return championship->playerParticipant().has_value(); }, "the entry");
+    Pass(1);
+    if (Find("CardsFiltredWindow")) {
+        Back();
+        Pass(0.5);
+    }
+    clock().Advance(championship->startTime - Application::serverTime() + 1);
+    WaitUntil([&] { return dynamic_cast<ActiveCanvas*>(OneChampionship()->currentTabCanvas()); },
+              "the start");
+    Pass(1);
+
+    server().world().Transaction([&] { Server::StopChampionship(server().world(), championship->id); });
+    WaitFor("forcedEndedChampionshipWindow");
+    Pass(0.5);
+    EXPECT_TRUE(Settled(ListScreen())) << "the championship's screen has gone";
+    EXPECT_EQ(Tickets(), ticketsBefore - championship->ticketsCost + 1);
+    EXPECT_EQ(Tickets(), server().player().tickets);
+    Picture("championship-forced-end");
 }
 
 }  // namespace Tavro

@@ -161,7 +161,7 @@ void ChampionshipsScreen::ShowSection(int pool) {
 
 void ChampionshipsScreen::MarkPool(int pool) {
     if (headButtonsLine_) {
-        headButtonsLine_->StopAnimation();
+        headButtonsLine_->StopAnimation(true);
         headButtonsLine_->Animate(0.25f, Anim::Center(SectionButtonCenter(pool)));
     }
 }

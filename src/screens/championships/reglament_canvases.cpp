@@ -87,8 +87,8 @@ std::string ReglamentCanvas::ConstraintText(const Championship& championship) {
 }
 
 Ref<Label> ReglamentCanvas::AddHeading(std::string_view name, std::string_view style, std::string_view key) {
-    const Ref<Label> label =
-        mainCanvas_->Add<Label>({name, fmt::format("w:0.4sh;{}z-index:3;opacity:0;", style)}, ScreenHeight(0.04f));
+    const Ref<Label> label = mainCanvas_->Add<Label>(
+        {name, fmt::format("w:0.4sh;{}z-index:3;opacity:0;", style)}, ScreenHeight(0.04f));
     label->SetColorFilling(ColorFillingStyles::DeepLightBlue).SetTextByID(key);
     labels_.push_back(label);
     return label;
