@@ -3,12 +3,16 @@
 #include "commands/meta/championship.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "game/player/cars_collection.h"
+#include "game/player/player_state.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/championships/active_canvas.h"
 #include "screens/championships/pool_section.h"
 #include "screens/championships/reglament_canvases.h"
 #include "screens/championships/request_canvas.h"
 #include "screens/championships/rewards_canvas.h"
+#include "screens/championships/select_car_window.h"
+#include "screens/garage/cars/car_skin_item.h"
 #include "tests/game_ui/support/game_ui_test.h"
 #include "ui/gui.h"
 #include "ui/text/label.h"
@@ -46,7 +50,7 @@ Json Listed(int startsIn, const std::vector<std::vector<int>>& goldByPlace = {{1
 
 class ChampionshipViews : public GameUiTest {
 protected:
-    Ref<Championship> Make(const Json& source) {
+    Ref<Championship> Champ(const Json& source) {
         Ref<Championship> championship = Championship::Create(source, 0);
         made_.push_back(championship);
         return championship;
@@ -68,7 +72,7 @@ std::string TextOf(const Label& label) {
 
 TEST_F(ChampionshipViews, PlacesThatWinTheSameCoinsShareARow) {
     const Ref<RewardsCanvas> canvas =
-        Add<RewardsCanvas>({"", "size:100%;"}, *Make(Listed(60, {{100}, {50}, {50}, {20}})));
+        Add<RewardsCanvas>({"", "size:100%;"}, *Champ(Listed(60, {{100}, {50}, {50}, {20}})));
     const auto& rows = canvas->placeItems();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(TextOf(rows[1]->placeLabel()), Localization::GetFormatetString("events.champs.places", 2, 3));
@@ -85,7 +89,7 @@ TEST_F(ChampionshipViews, PlacesThatWinTheSameCoinsShareARow) {
 TEST_F(ChampionshipViews, AMergedRowNamesItsPlacesInThePlayersLanguage) {
     Localization::ReloadLocalization("ru", "local/ru/strings/");
     const Ref<RewardsCanvas> canvas =
-        Add<RewardsCanvas>({"", "size:100%;"}, *Make(Listed(60, {{30}, {20}, {20}, {20}})));
+        Add<RewardsCanvas>({"", "size:100%;"}, *Champ(Listed(60, {{30}, {20}, {20}, {20}})));
     EXPECT_EQ(TextOf(canvas->placeItems().at(1)->placeLabel()), "2-4 МЕСТО");
     Localization::ReloadLocalization("en", Localization::kFallbackFolder);
 }
@@ -132,7 +136,7 @@ TEST_F(ChampionshipViews, TheLimitsReadAsTierCardsAndLevel) {
         {0, 5, cards + Localization::GetFormatetString("events.champs.cardsLevel", 5)},
     };
     for (const auto& [tier, level, text] : cases) {
-        EXPECT_EQ(ReglamentCanvas::ConstraintText(*Make(Listed(60, {{100}}, tier, level))), text)
+        EXPECT_EQ(ReglamentCanvas::ConstraintText(*Champ(Listed(60, {{100}}, tier, level))), text)
             << tier << level;
     }
 }
@@ -147,7 +151,7 @@ TEST_F(ChampionshipViews, TheFilteredCardsWindowNamesOnlyWhatWasFiltered) {
 }
 
 TEST_F(ChampionshipViews, ATileCountsToTheStartThenToTheEndThenShowsTheEnd) {
-    const Ref<Championship> championship = Make(Listed(1));
+    const Ref<Championship> championship = Champ(Listed(1));
     const Ref<ChampItemButton> tile = Add<ChampItemButton>({"", "c:0sh;m:0sh;"}, *championship);
     tile->Appear();
     StepFrames(2);
@@ -168,7 +172,7 @@ TEST_F(ChampionshipViews, ASectionHasAColumnForEachTwoTilesAndScrollsFromTheSeve
     for (const int count : {0, 6, 7}) {
         std::vector<Ref<Championship>> listed;
         for (int i = 0; i < count; ++i) {
-            listed.push_back(Make(Listed(60)));
+            listed.push_back(Champ(Listed(60)));
         }
         const Ref<ChampionshipPoolSection> section =
             Add<ChampionshipPoolSection>({"", "c:0sh;m:0sh;"}, listed);
@@ -180,12 +184,49 @@ TEST_F(ChampionshipViews, ASectionHasAColumnForEachTwoTilesAndScrollsFromTheSeve
     }
 }
 
+TEST_F(ChampionshipViews, ThePickerCentresItsRowOfOwnedCarsAndHandsBackTheChosenOne) {
+    std::vector<PlayerCarData*> classA;
+    for (const Ref<PlayerCarData>& car : Player().Cars->carsData()) {
+        if (car->carPrefab.carClass == CarClass::A) {
+            car->opened.value() ? void() : car->OpenCar();
+            classA.push_back(car.get());
+        }
+    }
+    ASSERT_EQ(classA.size(), 3u);
+    PlayerCarData* chosen = nullptr;
+    const Ref<Object> owner = Make<Object>();
+    const SelectCarWindow::CarAction choose{owner, [&](PlayerCarData& car) { chosen = &car; }};
+    const struct {
+        std::size_t owned;
+        std::vector<float> centres;
+    } cases[] = {{3, {-0.299f, 0, 0.299f}}, {2, {-0.1495f, 0.1495f}}};
+    for (const auto& [owned, centres] : cases) {
+        if (classA.size() > owned) {
+            classA.back()->CloseCar();
+        }
+        const Ref<SelectCarWindow> window = OpenWindow<SelectCarWindow>(CarClass::A, choose);
+        const auto& tiles = window->carList();
+        ASSERT_EQ(tiles.size(), owned) << "a car that is not owned is not offered";
+        for (std::size_t i = 0; i < owned; ++i) {
+            EXPECT_NEAR(tiles[i]->center().value, centres[i], 1e-5f) << i;
+        }
+        EXPECT_EQ(window->scrollbar(), nullptr);
+        EXPECT_TRUE(tiles[0]->selected());
+        window->CarSelected(1);
+        EXPECT_FALSE(tiles[0]->selected());
+        window->AcceptAction();
+        EXPECT_EQ(chosen, &tiles[1]->playerCarData());
+        RunFor(0.5);
+    }
+    TakeReports();  // the cars' pictures need the garage's renderer, which this stage has not
+}
+
 TEST_F(ChampionshipViews, RacingClosesAtOnceInTheLastMinute) {
     Json source = Listed(-1770);
     source["_prt"] =
         Json::Map{{"playerId", 1},       {"playerName", "me"}, {"playerClanName", ""}, {"car", 1},
                   {"deck", Json::Map{}}, {"place", 3},         {"bestTime", 12.5},     {"cnt", 1}};
-    const Ref<ActiveCanvas> canvas = Add<ActiveCanvas>({"", "size:100%;"}, *Make(source));
+    const Ref<ActiveCanvas> canvas = Add<ActiveCanvas>({"", "size:100%;"}, *Champ(source));
     StepFrames(2);
     EXPECT_EQ(canvas->raceButton(), nullptr);
     ASSERT_NE(canvas->explanationLabel(), nullptr);
