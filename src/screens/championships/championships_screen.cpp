@@ -1,5 +1,7 @@
 #include "screens/championships/championships_screen.h"
 
+#include <stdexcept>
+
 #include <fmt/core.h>
 
 #include "commands/plain_requests.h"
@@ -73,7 +75,9 @@ void ChampionshipsScreen::ChooseSection(int pool) {
 }
 
 void ChampionshipsScreen::RequestChampoinships(int poolID) {
-    poolSections_.at(static_cast<std::size_t>(poolID));  // a pool without a place has no request either
+    if (poolID < 0 || poolID >= static_cast<int>(kPools)) {
+        throw std::out_of_range("No championship pool " + std::to_string(poolID));
+    }
     if (!loading_) {
         CreateListControls();
     }

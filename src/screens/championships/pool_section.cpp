@@ -98,7 +98,8 @@ void ChampItemButton::SetStatus() {
             timerLabel_->Hide();
         }
         statusLabel_->SetTextByID("events.champs.status.ended");
-        statusLabel_->Middle(ScreenHeight(0.02f)).As<Label>()->SetFontSize(ScreenHeight(0.038f));
+        statusLabel_->Middle(ScreenHeight(0.02f));
+        statusLabel_->SetFontSize(ScreenHeight(0.038f));
     } else {
         ShowParticipants();
         SetTimer("events.champs.status.finishedin", champ_->endTime());
@@ -125,7 +126,8 @@ void ChampItemButton::ParticipantsChanged(const int& count) {
 
 void ChampItemButton::SetTimer(std::string_view statusKey, int time) {
     statusLabel_->SetTextByID(statusKey);
-    statusLabel_->Middle(ScreenHeight(0.03f)).As<Label>()->SetFontSize(ScreenHeight(0.03f));
+    statusLabel_->Middle(ScreenHeight(0.03f));
+    statusLabel_->SetFontSize(ScreenHeight(0.03f));
     if (!timerLabel_) {
         timerLabel_ = Add<IconedLabel>({"timerLabel", "m:0.065sh;w:100%;z-index:6;opacity:0;"},
                                        Atlas::Get("main")["icon.timer"], -0.001f, ScreenHeight(0.026f),
