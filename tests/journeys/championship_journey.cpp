@@ -277,7 +277,7 @@ TEST_F(ProgressionJourney, AFailedChampionshipListCanBeAskedForAgain) {
     Pass(1);
     ExpectReport("champManager Not loaded!!!");
     EXPECT_EQ(ListScreen()->poolSection(1), nullptr);
-    EXPECT_TRUE(ListScreen()->sectionButton(1)->isButtonActive()) << "the pool can be asked for again";
+    EXPECT_TRUE(ListScreen()->sectionButton(1)->controller().active) << "the pool can be asked for again";
     Picture("championships-list-failed");
 
     Tap("poolButton1");

@@ -132,7 +132,8 @@ void LobbyReglamentCanvas::CreateComponents() {
 
 void LobbyReglamentCanvas::Created() {
     ReglamentCanvas::Created();
-    Player().Consumables->Tickets.BindObserver(this, &LobbyReglamentCanvas::TicketsChanged);
+    consumables_ = Player().Consumables;
+    consumables_->Tickets.BindObserver(this, &LobbyReglamentCanvas::TicketsChanged);
 }
 
 void LobbyReglamentCanvas::TicketsChanged(const int& balance) {
@@ -179,7 +180,7 @@ void LobbyReglamentCanvas::Desappear() {
 
 void LobbyReglamentCanvas::Remove() {
     ReglamentCanvas::Remove();
-    Player().Consumables->Tickets.RemoveObserver(this, &LobbyReglamentCanvas::TicketsChanged);
+    consumables_->Tickets.RemoveObserver(this, &LobbyReglamentCanvas::TicketsChanged);
     if (command_) {
         command_->onSuccess = {};
     }

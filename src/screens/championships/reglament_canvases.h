@@ -5,8 +5,9 @@
 #include "screens/championships/tab_canvas.h"
 
 namespace Tavro {
+class Consumables;
 class PreregistratePlayer;
-}
+}  // namespace Tavro
 
 namespace Tavro::UI {
 class IconedLabel;
@@ -77,6 +78,8 @@ private:
     Ref<Label> warningLabel_;
     Ref<LabelButton> requestBtn_;
     Ref<PreregistratePlayer> command_;
+    /// Whose tickets it follows, to let go of them on removal.
+    Ref<Consumables> consumables_;
     bool appeared_ = false;
 };
 

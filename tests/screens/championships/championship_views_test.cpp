@@ -4,9 +4,11 @@
 #include "framework/application.h"
 #include "framework/localization.h"
 #include "game/player/cars_collection.h"
+#include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/championships/active_canvas.h"
+#include "screens/championships/car_selection.h"
 #include "screens/championships/pool_section.h"
 #include "screens/championships/reglament_canvases.h"
 #include "screens/championships/request_canvas.h"
@@ -219,6 +221,64 @@ TEST_F(ChampionshipViews, ThePickerCentresItsRowOfOwnedCarsAndHandsBackTheChosen
         RunFor(0.5);
     }
     TakeReports();  // the cars' pictures need the garage's renderer, which this stage has not
+}
+
+void SetTickets(int tickets) {
+    Consumables& consumables = *Player().Consumables;
+    consumables.Add(Currency::tickets, tickets - consumables.Tickets.value());
+}
+
+TEST_F(ChampionshipViews, TheLobbyOffersTheRequestExactlyWhileTheTicketsSuffice) {
+    SetTickets(2);
+    const Ref<LobbyReglamentCanvas> lobby = Add<LobbyReglamentCanvas>({"", "size:100%;"}, *Champ(Listed(60)));
+    EXPECT_NE(lobby->requestBtn(), nullptr);
+    EXPECT_EQ(lobby->warningLabel(), nullptr);
+    SetTickets(1);
+    EXPECT_EQ(lobby->requestBtn(), nullptr);
+    EXPECT_NE(lobby->warningLabel(), nullptr);
+    SetTickets(3);
+    EXPECT_NE(lobby->requestBtn(), nullptr);
+    EXPECT_EQ(lobby->warningLabel(), nullptr);
+}
+
+TEST_F(ChampionshipViews, ACarMakesReadyOnlyWhenTheTicketsCoverThePrice) {
+    PlayerCarData& car = *Player().Cars->activeCar.value();
+    for (const int tickets : {2, 1}) {
+        SetTickets(tickets);
+        const Ref<RequestCanvas> request = Add<RequestCanvas>({"", "size:100%;"}, *Champ(Listed(60)));
+        EXPECT_FALSE(request->readyButton().controller().active);
+        EXPECT_EQ(request->attentionsLabel().text(),
+                  Localization::GetString("events.champs.custom.attentions"));
+        request->settingsCanvas().champCarSlot().SelectCarAction(car);
+        EXPECT_EQ(request->selectedCar(), &car);
+        EXPECT_EQ(request->readyButton().controller().active, tickets == 2) << tickets;
+        request->Remove();
+    }
+    TakeReports();  // the car's picture needs the garage's renderer, which this stage has not
+}
+
+TEST_F(ChampionshipViews, TheEndedRulesShowThePlaceAndSpreadItsCoins) {
+    Json source = Listed(-1900, {{100, 0}, {50}});
+    source["rewards"]["place1"]["reward1"] = Json::Map{{"_t", 12}, {"count", 1000}};
+    source["_prt"] =
+        Json::Map{{"playerId", 1},       {"playerName", "me"}, {"playerClanName", ""}, {"car", 1},
+                  {"deck", Json::Map{}}, {"place", 1},         {"bestTime", 12.5},     {"cnt", 3}};
+    const Ref<EndedReglamentCanvas> ended = Add<EndedReglamentCanvas>({"", "size:100%;"}, *Champ(source));
+    const std::string over = Localization::GetString("events.champs.ended");
+    EXPECT_EQ(ended->placeLabel().text(),
+              over + Localization::GetFormatetString("events.champs.yourPlaceReward", 1));
+    ASSERT_EQ(ended->iconLabels().size(), 2u);
+    EXPECT_NEAR(ended->iconLabels()[0]->left().value, 1.45f / 3 - 0.075f, 1e-5f);
+    EXPECT_NEAR(ended->iconLabels()[1]->left().value, 2 * 1.45f / 3 - 0.075f, 1e-5f);
+
+    source["_prt"]["place"] = 4;
+    const Ref<EndedReglamentCanvas> outside = Add<EndedReglamentCanvas>({"", "size:100%;"}, *Champ(source));
+    EXPECT_EQ(outside->placeLabel().text(),
+              over + Localization::GetFormatetString("events.champs.yourPlace", 4));
+    EXPECT_TRUE(outside->iconLabels().empty());
+    source["_prt"]["place"] = 0;
+    const Ref<EndedReglamentCanvas> none = Add<EndedReglamentCanvas>({"", "size:100%;"}, *Champ(source));
+    EXPECT_EQ(none->placeLabel().text(), over + Localization::GetString("events.champs.notActive"));
 }
 
 TEST_F(ChampionshipViews, RacingClosesAtOnceInTheLastMinute) {
