@@ -11,6 +11,7 @@
 #include "race/client/race_client.h"
 #include "race/client/race_state.h"
 #include "race/race_env.h"
+#include "screens/championships/championships_screen.h"
 #include "screens/events/events_screen.h"
 #include "screens/progression/career/career_chapter.h"
 #include "screens/progression/career/career_screen.h"
@@ -350,6 +351,23 @@ TEST_F(ProgressionJourney, TheCareerAndTheRankingsReadInGermanAndRussian) {
         Back();
         WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
     }
+}
+
+}  // namespace Tavro
+
+namespace Tavro {
+
+TEST_F(ProgressionJourney, TheChampionshipsTileOpensTheirScreen) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    Tap("buttonEvents");
+    WaitUntil(Current<EventsScreen>, "the events");
+    Tap("ChampionshipsButton");
+    WaitUntil(Current<UI::Events::ChampionshipsScreen>, "the championships");
+    Pass(0.5);
+    Picture("events-championships");
+    Back();
+    WaitUntil(Current<EventsScreen>, "the events again");
 }
 
 }  // namespace Tavro

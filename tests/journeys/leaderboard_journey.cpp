@@ -8,6 +8,7 @@
 #include "screens/progression/leaderboards/filling_table.h"
 #include "screens/progression/leaderboards/leaderboard_screen.h"
 #include "tests/journeys/support/progression_journey.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
 
@@ -299,6 +300,89 @@ TEST_F(ProgressionJourney, LeavingTheRankingsWhileTheyLoadBuildsNothingLater) {
     Back();
     WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
     Pass(2);
+}
+
+}  // namespace Tavro
+
+namespace Tavro {
+namespace {
+
+int CountNamed(UI::Element& element, std::string_view name) {
+    if (element.removed() || !element.realVisible()) {
+        return 0;
+    }
+    int count = element.name() == name ? 1 : 0;
+    for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
+        count += CountNamed(*child, name);
+    }
+    return count;
+}
+
+int Shown(std::string_view name) {
+    return UI::GUI::active() ? CountNamed(UI::GUI::active()->rootNode(), name) : 0;
+}
+
+void FindLast(UI::Element& element, std::string_view name, UI::Element*& found) {
+    if (element.removed() || !element.realVisible()) {
+        return;
+    }
+    if (element.name() == name) {
+        found = &element;
+    }
+    for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
+        FindLast(*child, name, found);
+    }
+}
+
+/// The text of the label of that name that was made last and is on screen.
+std::string TextOf(std::string_view name) {
+    UI::Element* found = nullptr;
+    if (UI::GUI* gui = UI::GUI::active()) {
+        FindLast(gui->rootNode(), name, found);
+    }
+    const auto* label = dynamic_cast<const UI::Label*>(found);
+    return label ? label->text() : std::string();
+}
+
+}  // namespace
+
+TEST_F(ProgressionJourney, ARowOpensItsPlayersProfileOrItsClanOneAtATime) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    Tap("buttonRatings");
+    WaitUntil(BoardsOpen, "the rankings");
+    Tap("button.rating");
+    WaitUntil([&] { return Shown(BoardCategory::playerRating); }, "the board's rows");
+    Pass(0.3);
+    const std::vector<Ref<Entry>>& rows = BoardOf(BoardCategory::playerRating).fillingTable()->entrys();
+
+    // Two quick taps on two rows open the first one's profile only.
+    Hands::Tap(*rows[3]);
+    Hands::Tap(*rows[4]);
+    WaitUntil([] { return Find("PlayerInfoWindow") != nullptr; }, "the profile");
+    WaitUntil([&] { return TextOf("title label") == UI::LiteralText(rows[3]->name()); },
+              "the profile's name");
+    Pass(0.5);
+    EXPECT_EQ(Shown("PlayerInfoWindow"), 1);
+    EXPECT_TRUE(UI::Leaderboard::PlayerEntry::windowOpenned);
+    Picture("board-profile");
+    Back();
+    WaitUntil([] { return !Find("PlayerInfoWindow") && !Find("window shader"); }, "the profile to close");
+    EXPECT_FALSE(UI::Leaderboard::PlayerEntry::windowOpenned);
+
+    Tap("button.clan");
+    WaitUntil([&] { return Shown(BoardCategory::clanRating); }, "the clans' rows");
+    Pass(0.3);
+    const Entry& clan = *BoardOf(BoardCategory::clanRating).fillingTable()->entrys().front();
+    Hands::Tap(clan);
+    WaitUntil([] { return Find("ClanInfoWindow") != nullptr; }, "the clan");
+    WaitUntil([&] { return TextOf("clanName") == UI::LiteralText(clan.name()); }, "the clan's name");
+    Pass(0.5);
+    EXPECT_TRUE(UI::Leaderboard::ClanEntry::windowOpenned);
+    Picture("board-clan-window");
+    Back();
+    WaitUntil([] { return !Find("ClanInfoWindow") && !Find("window shader"); }, "the clan to close");
+    EXPECT_FALSE(UI::Leaderboard::ClanEntry::windowOpenned);
 }
 
 }  // namespace Tavro

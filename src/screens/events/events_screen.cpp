@@ -5,6 +5,7 @@
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/widgets/backgrounds.h"
 #include "game_ui/widgets/scroll_bars.h"
+#include "screens/championships/championships_screen.h"
 #include "screens/progression/career/career_screen.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
@@ -104,8 +105,7 @@ void EventsMenu::CreateButtons() {
     eventButtons_.push_back(scrollingZone_->Add<CareerButton>({{}, "l:0.405sh;"}));
     eventButtons_.push_back(scrollingZone_->Add<ChampionshipsButton>({{}, "l:0.79sh;"}));
     eventButtons_[0]->SetAction({this, [] { ScreenManager::TryPush<CareerScreen>(); }});
-    // The championships' screen is not in the game yet.
-    eventButtons_[1]->SetAction({this, [] {}});
+    eventButtons_[1]->SetAction({this, [] { ScreenManager::TryPush<ChampionshipsScreen>(); }});
     scrollingZone_->Width(ScreenHeight(kRowWidth));
     const float tiles = static_cast<float>(eventButtons_.size());
     scrollingZone_->SetScrollingZoneSize((tiles * kTileStep + kRowMargins) * GUI::screenHeight());

@@ -7,6 +7,8 @@
 
 #include "game_ui/fades.h"
 #include "game_ui/windows/window.h"
+#include "screens/clans/clan_info_window.h"
+#include "screens/clans/profile/player_info_window.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -184,15 +186,26 @@ void PlayerEntry::Desappear() {
     DesappearAll(clanLabel_);
 }
 
+// The flag is cleared by the window itself, which outlives the row if the rankings close first.
 void PlayerEntry::TapAction() {
-    // The profile window is not in the game yet.
+    if (windowOpenned) {
+        return;
+    }
+    const Ref<Clans::PlayerInfoWindow> window = Make<Clans::PlayerInfoWindow>(playerId_, std::nullopt);
+    window->onClosed.Subscribe(window, [](const WindowClosed&) { windowOpenned = false; });
+    windowOpenned = true;
 }
 
 ClanEntry::ClanEntry(int rank, std::string name, BoardEntryType type, std::uint64_t clanId)
     : Entry(rank, std::move(name), type), clanId_(clanId) {}
 
 void ClanEntry::TapAction() {
-    // The clan window is not in the game yet.
+    if (windowOpenned) {
+        return;
+    }
+    const Ref<ClanInfoWindow> window = Make<ClanInfoWindow>(clanId_, false);
+    window->onClosed.Subscribe(window, [](const WindowClosed&) { windowOpenned = false; });
+    windowOpenned = true;
 }
 
 FillingTable::FillingTable() {
