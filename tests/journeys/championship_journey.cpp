@@ -9,8 +9,10 @@
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game_ui/buttons/label_button.h"
+#include "game_ui/indicators/expire_timer.h"
 #include "game_ui/indicators/waiting_icon.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
 #include "race/client/car_physic_view.h"
 #include "race/client/race_client.h"
 #include "race/race_env.h"
@@ -19,14 +21,17 @@
 #include "screens/championships/championship_screen.h"
 #include "screens/championships/championships_screen.h"
 #include "screens/championships/pool_section.h"
+#include "screens/championships/rating_screen.h"
 #include "screens/championships/reglament_canvases.h"
 #include "screens/championships/request_canvas.h"
 #include "screens/championships/rewards_canvas.h"
+#include "screens/clans/profile/player_info_window.h"
 #include "screens/garage/cars/car_skin_item.h"
 #include "server/world/championships.h"
 #include "server/world/world.h"
 #include "tests/journeys/support/progression_journey.h"
 #include "ui/text/label.h"
+#include "ui/text/markup.h"
 
 namespace Tavro {
 namespace {
@@ -39,6 +44,10 @@ constexpr int kThrottleFinger = 1;
 
 ChampionshipsScreen* ListScreen() {
     return ScreenManager::Current<ChampionshipsScreen>();
+}
+
+ChampionshipRatingScreen* Rating() {
+    return ScreenManager::Current<ChampionshipRatingScreen>();
 }
 
 ChampionshipScreen* OneChampionship() {
@@ -88,7 +97,10 @@ TEST_F(ProgressionJourney, AChampionshipFromItsListThroughEntryAndRaceToItsEnd) 
         Pass(0.5);
     };
 
-    ScreenManager::TryPush<ChampionshipsScreen>();
+    // The hub's events lead as far as the championships' screen; its list comes with the request.
+    WaitForHome();
+    Tap("buttonEvents");
+    Tap("ChampionshipsButton");
     waitForScreen(ListScreen, "the championships");
     Picture("championships-soon");
 
@@ -236,6 +248,37 @@ TEST_F(ProgressionJourney, AChampionshipFromItsListThroughEntryAndRaceToItsEnd) 
     EXPECT_EQ(dynamic_cast<ActiveCanvas*>(OneChampionship()->currentTabCanvas())->raceButton(), nullptr);
     Picture("championship-races-used");
 
+    // The standings, with a name that looks like markup shown as it stands.
+    const Server::Championship rulesNow = Server::Championship::Find(server().world(), championship->id);
+    const Server::PlayerID leader = Server::StandingsOf(server().world(), rulesNow).front().player;
+    const std::string markup = "<* c:f00;>Fox</>";
+    server().Edit([&](Server::World&, Server::Player& player) { player.name = markup; }, leader);
+    Tap("tableBtn");
+    WaitUntil([] { return Settled(Rating()) && !Rating()->fillingTable().entrys().empty(); },
+              "the standings");
+    Pass(0.5);
+    const auto& rows = Rating()->fillingTable().entrys();
+    EXPECT_EQ(rows.size(), championship->rewardsList.size());
+    EXPECT_EQ(rows.front()->rankingLabel()->text().find("<* c:f00;>"), std::string::npos);
+    EXPECT_NE(rows.front()->rankingLabel()->text().find(UI::LiteralText(markup)), std::string::npos);
+    Picture("championship-rating");
+    int profiles = 0;
+    const Ref<Object> watcher = Make<Object>();
+    UI::Window::onAnyWindowOpened.Subscribe(watcher, [&](UI::Window& window) {
+        profiles += dynamic_cast<UI::Clans::PlayerInfoWindow*>(&window) ? 1 : 0;
+    });
+    Hands::Tap(*rows.front());
+    WaitFor("PlayerInfoWindow");
+    Hands::Tap(*rows.back());
+    Pass(1);
+    EXPECT_EQ(profiles, 1) << "one profile at a time";
+    Picture("championship-rating-profile");
+    Back();
+    Pass(0.5);
+    EXPECT_FALSE(ChampionshipEntry::windowOpenned);
+    Back();
+    waitForScreen(OneChampionship, "the championship again");
+
     const int goldBefore = server().player().gold;
     const int silverBefore = server().player().silver;
     clock().Advance(championship->endTime() - Application::serverTime() + 1);
@@ -243,6 +286,12 @@ TEST_F(ProgressionJourney, AChampionshipFromItsListThroughEntryAndRaceToItsEnd) 
     WaitUntil([&] { return server().player().championships.at(championship->id).isSettled; }, "the prizes");
     Pass(1);
     Picture("championship-ended");
+    Tap("tableBtn");
+    waitForScreen(Rating, "the final standings");
+    EXPECT_EQ(Rating()->statusLabel().text(), Localization::GetString("events.champs.status.ended"));
+    EXPECT_FALSE(Rating()->timer().bVisible());
+    Picture("championship-rating-ended");
+    Back();
 
     const Server::Championship rules = Server::Championship::Find(server().world(), championship->id);
     const std::vector<Server::Standing> standings = Server::StandingsOf(server().world(), rules);

@@ -7,12 +7,14 @@
 #include "framework/localization.h"
 #include "framework/timer.h"
 #include "game_ui/buttons/button_styles.h"
+#include "game_ui/buttons/icon_button.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/curve_prefab.h"
 #include "game_ui/fades.h"
 #include "game_ui/indicators/waiting_icon.h"
 #include "game_ui/stack/screen_manager.h"
 #include "screens/championships/active_canvas.h"
+#include "screens/championships/rating_screen.h"
 #include "screens/championships/reglament_canvases.h"
 #include "screens/championships/request_canvas.h"
 #include "screens/championships/rewards_canvas.h"
@@ -84,6 +86,9 @@ void ChampionshipScreen::ChangeState(const ChampinshipState& state) {
     const int now = Application::serverTime();
     timerTile_->UpdateStatus(
         state, now < championship_->startTime ? championship_->startTime : championship_->endTime());
+    if (state > ChampinshipState::prepreparation && !tableBtn_) {
+        CreateTableButton();
+    }
     if (!currentTabCanvas_) {
         if (SetCanvas(state)) {
             currentTabCanvas_->Show();
@@ -157,6 +162,18 @@ void ChampionshipScreen::ReplaceCanvas(ChampinshipState state) {
                                                 }});
                                }},
                               "championship tabs waiting timer");
+}
+
+void ChampionshipScreen::CreateTableButton() {
+    tableBtn_ = backCanvas().Add<IconButton>({"tableBtn", "w:0.13sh;h:0.13sh;t:0.035sh;r:0.05sh;z-index:10;"},
+                                             ButtonStyles::BlueButton(),
+                                             Atlas::Get("main")["rating.icon.large"] * 1.25f, 0.04f);
+    tableBtn_->SetAction({this, &ChampionshipScreen::OpenRating});
+    tableBtn_->Appear();
+}
+
+void ChampionshipScreen::OpenRating() {
+    ScreenManager::TryPush<ChampionshipRatingScreen>(*championship_);
 }
 
 void ChampionshipScreen::ShowRewardsTab() {

@@ -13,6 +13,7 @@ enum class ChampinshipState;
 }  // namespace Tavro
 
 namespace Tavro::UI {
+class IconButton;
 class LabelButton;
 namespace Helpers {
 class WaitingIcon;
@@ -50,6 +51,8 @@ public:
     RewardsCanvas& rewardsCanvas() const { return *rewardsCanvas_; }
     ChampionshipTimerTile& timerTile() const { return *timerTile_; }
     LabelButton& mainBtn() const { return *mainBtn_; }
+    /// Null before the start.
+    IconButton* tableBtn() const { return tableBtn_.get(); }
 
 private:
     void Created() override;
@@ -59,6 +62,8 @@ private:
     /// Whether the state has a main tab of its own.
     bool SetCanvas(ChampinshipState state);
     void ReplaceCanvas(ChampinshipState state);
+    void CreateTableButton();
+    void OpenRating();
     void Preregistred(const bool& preregistred);
     void RenameMainButton();
     void ChampionatForcedEnded();
@@ -74,6 +79,7 @@ private:
     Ref<Timer> waitingTimer_;
     Ref<Timer> stateTimer_;
     Ref<ChampionshipTimerTile> timerTile_;
+    Ref<IconButton> tableBtn_;
     Ref<LabelButton> mainBtn_;
     Ref<LabelButton> rewardsBtn_;
     Ref<StretchHorizontal> headButtonsLine_;

@@ -10,6 +10,7 @@
 #include "screens/championships/active_canvas.h"
 #include "screens/championships/car_selection.h"
 #include "screens/championships/pool_section.h"
+#include "screens/championships/rating_screen.h"
 #include "screens/championships/reglament_canvases.h"
 #include "screens/championships/request_canvas.h"
 #include "screens/championships/rewards_canvas.h"
@@ -18,6 +19,7 @@
 #include "tests/game_ui/support/game_ui_test.h"
 #include "ui/gui.h"
 #include "ui/text/label.h"
+#include "ui/text/markup.h"
 #include "ui/widgets/scrolling_zone.h"
 
 namespace Tavro::UI::Events {
@@ -279,6 +281,25 @@ TEST_F(ChampionshipViews, TheEndedRulesShowThePlaceAndSpreadItsCoins) {
     source["_prt"]["place"] = 0;
     const Ref<EndedReglamentCanvas> none = Add<EndedReglamentCanvas>({"", "size:100%;"}, *Champ(source));
     EXPECT_EQ(none->placeLabel().text(), over + Localization::GetString("events.champs.notActive"));
+}
+
+TEST_F(ChampionshipViews, TheOwnRowOfAStandingKeepsItsMedalAndNamesAreShownAsTheyStand) {
+    using Leaderboard::BoardEntryType;
+    const Ref<Rect> table = Add<Rect>({"table", "w:1sh;h:0.5sh;c:0sh;m:0sh;"});
+    const Ref<ChampionshipEntry> own = table->Add<ChampionshipEntry>(
+        {"", "w:75%;h:0.042sh;"}, 2, 3, 3, "<* c:f00;>me</>", Player().Uid(), "", BoardEntryType::player);
+    own->Create();
+    ASSERT_NE(own->medalIcon(), nullptr);
+    EXPECT_EQ(own->clanLabel(), nullptr) << "no clan, no brackets";
+    EXPECT_EQ(WithAlpha(own->champTrysLabel()->color(), 1), (Rgba{1, 0.9804f, 0.749f, 1}));
+    EXPECT_EQ(own->champTrysLabel()->text(), Localization::GetString("events.champs.races") + ": 2/3");
+    EXPECT_NE(own->rankingLabel()->text().find(LiteralText("<* c:f00;>me</>")), std::string::npos);
+
+    const Ref<ChampionshipEntry> other = table->Add<ChampionshipEntry>(
+        {"", "w:75%;h:0.042sh;t:0.05sh;"}, 1, 3, 4, "Fox", 42, "<* c:f00;>Den</>", BoardEntryType::common);
+    other->Create();
+    EXPECT_EQ(other->medalIcon(), nullptr);
+    EXPECT_EQ(other->clanLabel()->text(), "[" + LiteralText("<* c:f00;>Den</>") + "]");
 }
 
 TEST_F(ChampionshipViews, RacingClosesAtOnceInTheLastMinute) {

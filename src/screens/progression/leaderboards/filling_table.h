@@ -57,6 +57,9 @@ protected:
     /// The name is shown literally, whatever it holds.
     Entry(int rank, std::string name, BoardEntryType type);
 
+    /// The two markers of the player's row; empty on the others, and until the labels are built.
+    const std::vector<Ref<TexturedRect>>& trings() const { return trings_; }
+
 private:
     void Created() override;
     void SetPlayerEntryStyle();
