@@ -395,4 +395,48 @@ TEST_F(ProgressionJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyG
     Picture("championship-forced-end");
 }
 
+TEST_F(ProgressionJourney, TheChampionshipsReadInGermanAndRussian) {
+    StartAs(players::Veteran());
+    for (const std::string language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        WaitForHome();
+        Tap("SettingsButton");
+        Tap("common.language");
+        Tap("button." + language);
+        WaitUntil([&] { return Localization::prefix() == language; }, "the language");
+        Back();
+        Pass(0.5);
+        Back();
+        WaitUntil([] { return ScreenManager::instance().depth() == 0; }, "the hub");
+        Pass(0.5);
+
+        Tap("buttonEvents");
+        Tap("ChampionshipsButton");
+        WaitUntil([] { return Settled(ListScreen()); }, "the championships");
+        ListScreen()->RequestChampoinships(0);
+        WaitUntil([] { return ListScreen()->poolSection(0) && ListScreen()->poolSection(0)->realVisible(); },
+                  "the list of the first pool");
+        Pass(0.5);
+        Picture("championships-list-" + language);
+        Hands::Tap(FirstIn(*ListScreen()->poolSection(0), ChampinshipState::prepreparation));
+        WaitUntil([] { return Settled(OneChampionship()); }, "the championship");
+        Pass(0.5);
+        Picture("championship-lobby-" + language);
+        Tap("rewardsBtn");
+        Pass(0.6);
+        Picture("championship-rewards-" + language);
+        Tap("mainBtn");
+        Pass(0.6);
+        if (!OneChampionship()->championship().playerPreregistred.value()) {
+            Tap("requestBtn");
+        }
+        WaitUntil([] { return Find("readyButton"); }, "the request");
+        Pass(0.5);
+        Picture("championship-request-" + language);
+        UI::ScreenManager::instance().ClearScreenStack();
+        WaitUntil([] { return ScreenManager::instance().depth() == 0; }, "the hub again");
+        Pass(0.5);
+    }
+}
+
 }  // namespace Tavro
