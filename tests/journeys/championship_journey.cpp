@@ -16,6 +16,7 @@
 #include "race/client/car_physic_view.h"
 #include "race/client/race_client.h"
 #include "race/race_env.h"
+#include "rules/cards/card_prefab.h"
 #include "rules/race/state_frame.h"
 #include "screens/championships/active_canvas.h"
 #include "screens/championships/championship_screen.h"
@@ -27,6 +28,7 @@
 #include "screens/championships/rewards_canvas.h"
 #include "screens/clans/profile/player_info_window.h"
 #include "screens/garage/cars/car_skin_item.h"
+#include "server/catalogue/catalogue.h"
 #include "server/world/championships.h"
 #include "server/world/world.h"
 #include "tests/journeys/support/progression_journey.h"
@@ -84,6 +86,31 @@ ChampItemButton& FirstIn(const ChampionshipPoolSection& section, ChampinshipStat
     throw std::runtime_error("The pool lists no championship of class A in that state");
 }
 
+/// The strongest common card of each kind at the level of the first pool's limit, in the active deck, one
+/// piece of equipment to a slot: a deck that the first pool's limits leave whole.
+players::Seed WithCommonDeck(players::Seed seed) {
+    constexpr int kLimitLevel = 4;
+    return seed.With([](Server::World& world, Server::Player& player) {
+        std::map<CardType, const CardPrefab*> best;
+        for (const CardPrefab& card : world.catalogue().cards.prefabs()) {
+            const CardPrefab*& kept = best[card.Type];
+            if (card.Tier == CardTier::common && (!kept || card.UnlockArena > kept->UnlockArena)) {
+                kept = &card;
+            }
+        }
+        Server::DeckCards& deck = player.garage.decks.at(static_cast<std::size_t>(player.garage.activeDeck));
+        deck.clear();
+        int equipmentSlot = static_cast<int>(DeckSlot::equipment_1);
+        for (const auto& [type, card] : best) {
+            if (card) {
+                player.garage.cards[card->Id] = {.level = kLimitLevel, .count = 1};
+                deck[static_cast<DeckSlot>(card->isEquipment() ? equipmentSlot++ : static_cast<int>(type))] =
+                    card->Id;
+            }
+        }
+    });
+}
+
 int Tickets() {
     return Player().Consumables->Tickets.value();
 }
@@ -91,7 +118,7 @@ int Tickets() {
 }  // namespace
 
 TEST_F(ProgressionJourney, AChampionshipFromItsListThroughEntryAndRaceToItsEnd) {
-    StartAs(players::Veteran().WithCar(CarPrefabID::Mazda3));
+    StartAs(WithCommonDeck(players::Veteran().WithCar(CarPrefabID::Zaz)));
     const auto waitForScreen = [&](auto find, std::string_view what) {
         WaitUntil([&] { return Settled(find()); }, what);
         Pass(0.5);
@@ -129,7 +156,7 @@ TEST_F(ProgressionJourney, AChampionshipFromItsListThroughEntryAndRaceToItsEnd) 
     Picture("championship-select-car");
     for (UI::Element* child = Find("scrollingZone")->firstChild(); child; child = child->nextElement()) {
         if (auto* tile = dynamic_cast<UI::CarSkinItem*>(child);
-            tile && tile->prefabID() == CarPrefabID::Mazda3) {
+            tile && tile->prefabID() == CarPrefabID::Zaz) {
             Hands::Tap(*tile);
         }
     }
@@ -138,7 +165,7 @@ TEST_F(ProgressionJourney, AChampionshipFromItsListThroughEntryAndRaceToItsEnd) 
     Pass(0.5);
     EXPECT_EQ(OneChampionship()->currentTabCanvas()->name(), "ChampionshipRequestCanvas");
     EXPECT_EQ(dynamic_cast<RequestCanvas&>(*OneChampionship()->currentTabCanvas()).selectedCar()->id(),
-              CarPrefabID::Mazda3);
+              CarPrefabID::Zaz);
     Pass(0.5);
 
     // The answer is held back, so that a second tap comes while the first is on its way.
@@ -150,11 +177,8 @@ TEST_F(ProgressionJourney, AChampionshipFromItsListThroughEntryAndRaceToItsEnd) 
     Pass(0.5);
     EXPECT_EQ(Tickets(), ticketsBefore - championship->ticketsCost) << "paid once";
     WaitUntil([&] { return championship->playerParticipant().has_value(); }, "the entry");
-    WaitFor("CardsFiltredWindow");
-    Pass(0.5);
-    Picture("championship-cards-filtered");
-    Back();
-    Pass(0.5);
+    Pass(1);
+    EXPECT_EQ(Find("CardsFiltredWindow"), nullptr) << "a deck within the limits loses no card";
     EXPECT_EQ(Tickets(), server().player().tickets);
     EXPECT_EQ(Tickets(), ticketsBefore - championship->ticketsCost);
     Picture("championship-entered");
@@ -366,7 +390,7 @@ TEST_F(ProgressionJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyG
     WaitUntil([] { return Settled(ListScreen()); }, "the list again");
     Pass(0.5);
 
-    ChampItemButton& next = FirstIn(*ListScreen()->poolSection(0), ChampinshipState::prepreparation);
+    ChampItemButton& next = NextDragOfClassA(*ListScreen()->poolSection(0));
     const Ref<Championship> championship(next.championship());
     Hands::Tap(next);
     WaitUntil([] { return Settled(OneChampionship()); }, "the next championship");
@@ -376,11 +400,12 @@ TEST_F(ProgressionJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyG
     const int ticketsBefore = Tickets();
     Tap("readyButton");
     WaitUntil([&] { return championship->playerParticipant().has_value(); }, "the entry");
-    Pass(1);
-    if (Find("CardsFiltredWindow")) {
-        Back();
-        Pass(0.5);
-    }
+    // The deck's rare cards are more than this championship allows.
+    WaitFor("CardsFiltredWindow");
+    Pass(0.5);
+    Picture("championship-cards-filtered");
+    Back();
+    Pass(0.5);
     clock().Advance(championship->startTime - Application::serverTime() + 1);
     WaitUntil([&] { return dynamic_cast<ActiveCanvas*>(OneChampionship()->currentTabCanvas()); },
               "the start");
