@@ -34,8 +34,9 @@ private:
 /// Loads the interface's atlases, and completes when the last has come, in whatever order they come.
 class UIResources_Initer final : public Initializer {
 public:
-    static constexpr std::array<std::string_view, 11> kAtlases{
-        "main", "buttons", "cards", "cars", "chests", "race", "arena", "shop", "season", "styling", "tuning"};
+    static constexpr std::array<std::string_view, 12> kAtlases{"main",   "buttons", "cards",  "cars",
+                                                               "chests", "race",    "arena",  "shop",
+                                                               "season", "styling", "tuning", "events"};
 
     using Initializer::Initializer;
     void Start() override;

@@ -11,6 +11,9 @@
 #include "framework/timer.h"
 #include "game_ui/curve_prefab.h"
 #include "game_ui/fades.h"
+#include "race/client/race_client.h"
+#include "race/client/race_state.h"
+#include "race/race_env.h"
 #include "ui/gui.h"
 #include "ui/text/label.h"
 
@@ -103,6 +106,20 @@ void LoadScreen::AnimateDot() {
         i_ = 0;
         vis_ = !vis_;
     }
+}
+
+Ref<LoadScreen> LoadScreen::CoverRace(RaceEnv& race) {
+    const Ref<LoadScreen> loadScreen = Make<LoadScreen>(false);
+    loadScreen->ShowAdvice();
+    race.onRaceCreated.Subscribe(loadScreen, [screen = loadScreen.get()](RaceClient& client) {
+        client.onStateChanged.Subscribe(screen, [screen, &client](RaceState& state) {
+            if (state.id >= RaceStateID::starting) {
+                client.onStateChanged.Unsubscribe(screen);
+                screen->Desappear();
+            }
+        });
+    });
+    return loadScreen;
 }
 
 void LoadScreen::ShowAdvice() {

@@ -8,6 +8,10 @@ namespace YarroSDK::UI {
 class Label;
 }
 
+namespace Tavro {
+class RaceEnv;
+}
+
 namespace Tavro::UI::Load {
 
 /// The picture that covers the game while something heavy loads: start-up, a race, the way back to the
@@ -20,6 +24,10 @@ public:
 
     /// At start-up the word and its dots wait for `ShowLabel`, once the language is known.
     explicit LoadScreen(bool gameStart);
+
+    /// Covers a race that has just been built, with an advice line, until its countdown. A race first seen in
+    /// a later state, as after a stalled link, ends the wait just the same.
+    static Ref<LoadScreen> CoverRace(RaceEnv& race);
 
     /// The loading word, and three dots that fade out and back one after another.
     void ShowLabel();

@@ -13,7 +13,7 @@ namespace Tavro {
 namespace {
 
 constexpr const char* kAtlases[] = {"arena", "buttons", "cards", "cars",    "chests", "main",
-                                    "race",  "season",  "shop",  "styling", "tuning"};
+                                    "race",  "season",  "shop",  "styling", "tuning", "events"};
 
 }  // namespace
 

@@ -16,7 +16,7 @@ constexpr int kGutter = 4;
 
 // The game waits for these at start-up, so each is made even while it has no sprite.
 constexpr std::string_view kStartupAtlases[] = {"main",  "buttons", "cards",  "cars",    "chests", "race",
-                                                "arena", "shop",    "season", "styling", "tuning"};
+                                                "arena", "shop",    "season", "styling", "tuning", "events"};
 
 /// "name:left top right bottom width height". The game's v runs upward, so the top has the larger one.
 std::string MapLine(const std::string& name, const Image& sprite, glm::dvec2 corner, const Image& sheet) {

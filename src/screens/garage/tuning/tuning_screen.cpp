@@ -97,16 +97,7 @@ void StartTrainingRaceHolder::StartRace(RaceInfo info) {
     }
     const Ref<RaceEnv> race = Make<RaceEnv>(Make<TestCarMatch>(info));
     Environment::PushEnvironment(race);
-    const Ref<Load::LoadScreen> loadScreen = Make<Load::LoadScreen>(false);
-    loadScreen->ShowAdvice();
-    race->onRaceCreated.Subscribe(loadScreen, [screen = loadScreen.get()](RaceClient& client) {
-        client.onStateChanged.Subscribe(screen, [screen, &client](RaceState& state) {
-            if (LiftsLoadScreen(state.id)) {
-                client.onStateChanged.Unsubscribe(screen);
-                screen->Desappear();
-            }
-        });
-    });
+    Load::LoadScreen::CoverRace(*race);
 }
 
 void StartTrainingRaceHolder::Appear() {

@@ -93,10 +93,4 @@ private:
     Ref<StartTrainingRaceHolder> trainStart_;
 };
 
-/// Whether the load screen over a race may go: from the countdown on. A race first seen in a later state, as
-/// after a stalled link, ends the wait just the same.
-constexpr bool LiftsLoadScreen(RaceStateID state) {
-    return state >= RaceStateID::starting;
-}
-
 }  // namespace Tavro::UI

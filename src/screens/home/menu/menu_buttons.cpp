@@ -15,9 +15,11 @@
 #include "screens/clans/clan_screen.h"
 #include "screens/clans/no_clan_screen.h"
 #include "screens/common/dialogs.h"
+#include "screens/events/events_screen.h"
 #include "screens/garage/cars/car_selector.h"
 #include "screens/garage/styling/styling_screen.h"
 #include "screens/garage/tuning/tuning_screen.h"
+#include "screens/progression/leaderboards/leaderboard_screen.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
@@ -157,13 +159,15 @@ MenuEvents::MenuEvents()
     icon().Middle(ScreenHeight(-0.015f));
 }
 
-// The events screen is not in the game yet.
-void MenuEvents::TapAction() {}
+void MenuEvents::TapAction() {
+    ScreenManager::TryPush<Events::EventsScreen>();
+}
 
 MenuRatings::MenuRatings()
     : MainMenuButton("buttonRatings", "main.menu.button.icon.ratings", "leaderboard.label") {}
 
-// The leaderboards are not in the game yet.
-void MenuRatings::TapAction() {}
+void MenuRatings::TapAction() {
+    ScreenManager::TryPush<Leaderboard::LeaderboardScreen>();
+}
 
 }  // namespace Tavro::UI::Home
