@@ -113,7 +113,7 @@ Ref<LoadScreen> LoadScreen::CoverRace(RaceEnv& race) {
     loadScreen->ShowAdvice();
     race.onRaceCreated.Subscribe(loadScreen, [screen = loadScreen.get()](RaceClient& client) {
         client.onStateChanged.Subscribe(screen, [screen, &client](RaceState& state) {
-            if (state.id >= RaceStateID::starting) {
+            if (LiftsAt(state.id)) {
                 client.onStateChanged.Unsubscribe(screen);
                 screen->Desappear();
             }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/race/state_frame.h"
 #include "ui/sprites/textured_rect.h"
 
 namespace YarroSDK::UI {
@@ -28,6 +29,8 @@ public:
     /// Covers a race that has just been built, with an advice line, until its countdown. A race first seen in
     /// a later state, as after a stalled link, ends the wait just the same.
     static Ref<LoadScreen> CoverRace(RaceEnv& race);
+    /// Whether the cover of a race goes in that state.
+    static constexpr bool LiftsAt(RaceStateID state) { return state >= RaceStateID::starting; }
 
     /// The loading word, and three dots that fade out and back one after another.
     void ShowLabel();

@@ -3,6 +3,7 @@
 #include "framework/localization.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
+#include "game_ui/indicators/load_screen.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/garage/tuning/tuning_screen.h"
 #include "tests/game/support/game_test.h"
@@ -14,11 +15,11 @@ namespace {
 // A race whose countdown the game never saw, as after a stalled link, must still lift the load screen.
 TEST(TestRaceLoadScreen, GoesFromTheCountdownOnAndNotBefore) {
     for (const RaceStateID state : {RaceStateID::undef, RaceStateID::waitPlayers, RaceStateID::prepare}) {
-        EXPECT_FALSE(LiftsLoadScreen(state)) << EnumName(state);
+        EXPECT_FALSE(Load::LoadScreen::LiftsAt(state)) << EnumName(state);
     }
     for (const RaceStateID state : {RaceStateID::starting, RaceStateID::dragProcess, RaceStateID::finisging,
                                     RaceStateID::ended_testing, RaceStateID::expired}) {
-        EXPECT_TRUE(LiftsLoadScreen(state)) << EnumName(state);
+        EXPECT_TRUE(Load::LoadScreen::LiftsAt(state)) << EnumName(state);
     }
 }
 
