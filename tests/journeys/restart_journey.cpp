@@ -176,8 +176,36 @@ protected:
         }
     }
 
-    /// What the server has confirmed: every change it made is in its record before it answers.
-    Json Confirmed() { return Server::ToRecord(server().player(player_)); }
+    /// What the server has confirmed: every change it made is in its record before it answers. The figures
+    /// are read without the store's own codec, so that a field that it forgets shows as well.
+    std::string Confirmed() {
+        const Server::Player& player = server().player(player_);
+        Json figures = Json::Map{{"silver", player.silver},
+                                 {"gold", player.gold},
+                                 {"keys", player.keys},
+                                 {"tickets", player.tickets},
+                                 {"experience", player.experience},
+                                 {"rating", player.rating},
+                                 {"arena", player.arena},
+                                 {"activeDeck", player.garage.activeDeck},
+                                 {"activeCar", player.garage.activeCar}};
+        for (const auto& [id, card] : player.garage.cards) {
+            figures["cards"].Append(Json::List{id, card.level, card.count});
+        }
+        for (const Server::DeckCards& deck : player.garage.decks) {
+            Json& cards = figures["decks"].Append(Json::List{});
+            for (const auto& [slot, card] : deck) {
+                cards.Append(Json::List{slot, card});
+            }
+        }
+        for (const auto& [id, car] : player.garage.cars) {
+            figures["cars"].Append(Json::List{id, car.isOpen, car.activeVariant});
+        }
+        for (const Server::ChestSlot& slot : player.chests) {
+            figures["chests"].Append(Json::List{slot.state, slot.chest.type, slot.readyAt});
+        }
+        return figures.Encode() + "\n" + Server::ToRecord(player).Encode();
+    }
 
     /// The game shows the server's balances, cards, deck and cars.
     void ExpectTheGameAsTheServer() {
@@ -221,9 +249,9 @@ TEST_F(RestartJourney, KilledAtRandomMomentsTheGameComesBackAsTheSameAccountWith
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         PlayUntilKilled(chances);
-        const Json confirmed = Confirmed();
+        const std::string confirmed = Confirmed();
         Crash();
-        EXPECT_EQ(Confirmed().Encode(), confirmed.Encode());
+        EXPECT_EQ(Confirmed(), confirmed);
 
         Launch();
         WaitForHome();
