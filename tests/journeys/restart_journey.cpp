@@ -45,6 +45,10 @@ constexpr int kLongestLife = 2400;
 constexpr int kKills = 6;
 constexpr unsigned kSeed = 16;
 
+/// A player who races, upgrades, buys chests and opens them, and whose game is killed, with its server, at a
+/// moment drawn from a seeded sequence of frames. The kill is thrown from before a frame, wherever the
+/// journey is waiting then, and each play step begins and ends on the hub, so play goes on after the next
+/// start.
 class RestartJourney : private ServerFolder, public Journey {
 protected:
     RestartJourney() : Journey({.dataFolder = serverFolder / "server"}) {}
@@ -260,6 +264,7 @@ TEST_F(RestartJourney, KilledAtRandomMomentsTheGameComesBackAsTheSameAccountWith
         ExpectTheGameAsTheServer();
     }
     EXPECT_EQ(server().TimesAnswered("system.StartNewSession"), 1);
+    Picture("after-the-kills");
 }
 
 }  // namespace
