@@ -43,7 +43,7 @@ constexpr int kThrottleFinger = 1;
 /// The longest that a kill waits, in frames of play.
 constexpr int kLongestLife = 2400;
 constexpr int kKills = 6;
-constexpr unsigned kSeed = 16;
+constexpr unsigned kSeed = 5;
 
 /// A player who races, upgrades, buys chests and opens them, and whose game is killed, with its server, at a
 /// moment drawn from a seeded sequence of frames. The kill is thrown from before a frame, wherever the
@@ -122,14 +122,15 @@ protected:
         ToHub();
     }
 
-    /// Opens the first chest that a race has won, for gold.
+    /// Takes the first chest in a slot, for gold unless it is ready.
     void OpenAChest() {
         const auto& slots = Player().Chests->slots;
         for (std::size_t index = 0; index < slots.size(); ++index) {
             if (slots[index]->State.value() != BoxSlotState::empty) {
                 Pass(1);
                 Hands::Tap(UI::HomeScreen::current().chests().slot(index));
-                Tap("ForcedOpenButton");
+                Pass(0.5);
+                Tap(Find("TakeRewardButton") ? "TakeRewardButton" : "ForcedOpenButton");
                 TakeTheReveal();
                 ToHub();
                 return;
@@ -247,7 +248,12 @@ private:
 
 TEST_F(RestartJourney, KilledAtRandomMomentsTheGameComesBackAsTheSameAccountWithAllThatWasConfirmed) {
     std::mt19937 chances(kSeed);
-    StartAs(players::Veteran().WithSilver(200000).WithGold(20000));
+    StartAs(players::Veteran()
+                .WithSilver(200000)
+                .WithGold(20000)
+                .WithChest(ChestType::random_rare, BoxSlotState::ready)
+                .WithChest(ChestType::random_mechanic)
+                .WithChest(ChestType::random_rare));
     player_ = Player().Uid();
 
     for (int kill = 0; kill < kKills; ++kill) {
