@@ -174,11 +174,8 @@ protected:
         } catch (const Killed&) {
         }
         framesToLive_ = 0;
-        // A finger still down at the end would keep what it touches alive, so it lifts a frame before the
-        // kill.
-        if (std::exchange(throttleDown_, false)) {
-            Lift(throttle_, kThrottleFinger);
-        }
+        // The finger on the throttle went with the process.
+        throttleDown_ = false;
     }
 
     /// What the server has confirmed: every change it made is in its record before it answers. The figures
