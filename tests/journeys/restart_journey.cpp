@@ -150,10 +150,8 @@ protected:
                   "the countdown");
         throttle_ = MiddleOf(WaitFor("Throttke"));
         Press(throttle_, kThrottleFinger);
-        throttleDown_ = true;
         WaitFor("buttonNEXT");
         Lift(throttle_, kThrottleFinger);
-        throttleDown_ = false;
         Pass(0.3);
         Back();
         ToHub();
@@ -174,8 +172,6 @@ protected:
         } catch (const Killed&) {
         }
         framesToLive_ = 0;
-        // The finger on the throttle went with the process.
-        throttleDown_ = false;
     }
 
     /// What the server has confirmed: every change it made is in its record before it answers. The figures
@@ -237,7 +233,6 @@ protected:
 
     Server::PlayerID player_ = 0;
     Vector2 throttle_;
-    bool throttleDown_ = false;
 
 private:
     int framesToLive_ = 0;
