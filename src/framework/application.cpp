@@ -117,6 +117,7 @@ void Application::Shutdown() {
     }
     ShutdownServices();
     EnvironmentHost::Shutdown();
+    state.updatableList.RemoveAll();
     Timer::RemoveAll();
     Localization::Shutdown();
     MetricsController::Shutdown();

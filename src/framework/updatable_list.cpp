@@ -1,6 +1,7 @@
 #include "framework/updatable_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/fault.h"
 
@@ -14,6 +15,14 @@ void UpdatableList::Remove(const IUpdatableObject* updatable) {
     const auto found = std::ranges::find(objects_, updatable, &Ref<IUpdatableObject>::get);
     if (found != objects_.end()) {
         *found = nullptr;
+    }
+}
+
+void UpdatableList::RemoveAll() {
+    for (const Ref<IUpdatableObject>& updatable : std::exchange(objects_, {})) {
+        if (auto* object = dynamic_cast<Object*>(updatable.get()); object && !object->removed()) {
+            object->Remove();
+        }
     }
 }
 

@@ -15,6 +15,9 @@ public:
     void Add(IUpdatableObject* updatable);
     /// Takes out its first occurrence.
     void Remove(const IUpdatableObject* updatable);
+    /// Removes every object that is left, as the frame cycle ends. A sequence's actions hold their owners,
+    /// who often hold the sequence, so only its Remove() lets the two go.
+    void RemoveAll();
 
     void BeforeUpdate(float deltaTime);
     void AfterUpdate(float deltaTime);

@@ -165,6 +165,28 @@ TEST_F(Frame, ASequenceCarriesItsRemainderAndStopsWhenRemoved) {
     EXPECT_EQ(NextFrame(0.3), "");
 }
 
+// A view holds the sequence of its animation, whose actions hold the view: quitting in mid-animation must
+// free both.
+TEST_F(Frame, TheEndOfTheFrameCycleFreesAnUnfinishedSequenceAndTheOwnerThatHoldsIt) {
+    struct Animated final : Object {
+        Ref<ActionSequence> sequence;
+    };
+    Weak<Animated> view;
+    {
+        const auto animated = Make<Animated>();
+        animated->sequence = Make<ActionSequence>();
+        animated->sequence->Add(10, {animated.get(), [] {}});
+        view = animated;
+    }
+    Step();
+    EXPECT_TRUE(view);
+
+    Application::Shutdown();
+    Object::EndFrame();
+    EXPECT_FALSE(view);
+    Application::InitApplication();
+}
+
 TEST_F(Frame, AFrameSequenceRunsOneActionAFrameUnlessCompleted) {
     const auto sequence = Make<ActionFrameSequence>();
     sequence->Add(journal->Noting("a")).Add(journal->Noting("b")).Add(journal->Noting("c")).Reverse();

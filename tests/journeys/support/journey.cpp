@@ -1,5 +1,6 @@
 #include "tests/journeys/support/journey.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/tavro_app.h"
@@ -16,6 +17,7 @@
 #include "race/race_env.h"
 #include "screens/home/home_environment.h"
 #include "server/race/race_server.h"
+#include "tests/core/support/temporary_folder.h"
 #include "tests/engine/support/pictures.h"
 #include "ui/element.h"
 #include "ui/environment.h"
@@ -73,6 +75,34 @@ void Journey::Restart() {
 void Journey::Quit() {
     game_.reset();
     Object::EndFrame();
+}
+
+void Journey::Crash() {
+    namespace fs = std::filesystem;
+    // Only the folders' bytes survive a kill, so they are kept now and put back once the orderly ends of the
+    // game, its engine and the server have run (they free the memory, and would otherwise save).
+    std::vector<std::string> folders{options().dataFolder};
+    if (!server_.dataFolder().empty()) {
+        folders.push_back(server_.dataFolder());
+    }
+    const TemporaryFolder kept;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        if (fs::exists(folders[i])) {
+            fs::copy(folders[i], kept / std::to_string(i), fs::copy_options::recursive);
+        }
+    }
+    Quit();
+    server_.GoDown();
+    StopEngine();
+    Object::EndFrame();
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        fs::remove_all(folders[i]);
+        if (fs::exists(kept / std::to_string(i))) {
+            fs::copy(kept / std::to_string(i), folders[i], fs::copy_options::recursive);
+        }
+    }
+    RestartEngine();
+    server_.ComeUp();
 }
 
 void Journey::Frame() {

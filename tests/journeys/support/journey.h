@@ -54,6 +54,10 @@ protected:
     void Restart();
     /// Ends the game and its engine.
     void Quit();
+    /// Ends the game and the server as a kill would: the data folders are left as they are at this moment,
+    /// whatever the programs would still write on their way down. Then starts the engine and the server again
+    /// on those files; `Launch` starts the game.
+    void Crash();
 
     /// Runs the game and the server until the condition holds. Fails, naming `what`, if it does not in time.
     void WaitUntil(const std::function<bool()>& condition, std::string_view what);

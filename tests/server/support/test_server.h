@@ -25,6 +25,8 @@ public:
     TestServer& operator=(const TestServer&) = delete;
 
     int port() const { return options_.port; }
+    /// Empty for a server that keeps nothing on disk.
+    const std::string& dataFolder() const { return options_.dataFolder; }
     /// Does nothing while the server is down.
     void Poll();
 
