@@ -282,6 +282,7 @@ namespace Tavro {
 
 TEST_F(ProgressionJourney, LeavingTheRankingsWhileTheyLoadBuildsNothingLater) {
     StartAs(players::Veteran());
+    DismissTheFirstOffer();
     server().DelayNext("leaderboard.load", 2);
     WaitForHome();
     Tap("buttonRatings");
