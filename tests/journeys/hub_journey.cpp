@@ -103,15 +103,18 @@ protected:
     }
 };
 
-TEST_F(HubJourney, EveryMenuButtonLeadsToItsScreenAndBack) {
+TEST_F(HubJourney, EveryHubButtonLeadsToItsScreenAndBack) {
     StartAs(players::Veteran());
     DismissTheFirstOffer();
     Pass(0.5);
     Picture("hub");
-    const std::pair<std::string_view, std::string_view> ways[] = {{"buttonGarage", "CarSelector"},
-                                                                  {"buttonTuning", "TuningScreen"},
-                                                                  {"buttonStyling", "StylingScreen"},
-                                                                  {"SettingsButton", "SettingsScreen"}};
+    const std::pair<std::string_view, std::string_view> ways[] = {
+        {"buttonShop", "ShopScreen"},           {"buttonGarage", "CarSelector"},
+        {"buttonTuning", "TuningScreen"},       {"buttonStyling", "StylingScreen"},
+        {"buttonClans", "NoClanScreen"},        {"buttonEvents", "EventsScreen"},
+        {"buttonRatings", "LeaderboardScreen"}, {"ArenaButton", "ArenaScreen"},
+        {"pathButton", "PathOfChampion"},       {"ArchivesButton", "AchievementsScreen"},
+        {"PromoButton", "Feb22Promo"},          {"SettingsButton", "SettingsScreen"}};
     for (const auto& [button, screen] : ways) {
         SCOPED_TRACE(button);
         Tap(button);
