@@ -115,8 +115,8 @@ void PathOfChampionButton::UnbindData() {
 
 namespace {
 
-/// In screen heights: twice the distance from the name's centre to the button's right edge, less a margin.
-constexpr float kArenaNameRoom = 0.15f;
+/// In screen heights: twice the distance from the name's centre to the notice mark in the button's corner.
+constexpr float kArenaNameRoom = 0.125f;
 
 }  // namespace
 

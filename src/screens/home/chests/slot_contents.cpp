@@ -8,6 +8,7 @@
 #include "framework/timer.h"
 #include "game_ui/fades.h"
 #include "game_ui/indicators/expire_timer.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/rewards/chest_icon.h"
 #include "ui/sprites/atlas.h"
@@ -57,6 +58,14 @@ void HidePart(Element& element, const AnimationCurve& curve) {
 
 // The state canvases.
 
+namespace {
+
+constexpr float kEmptySlotTextSize = 0.025f;
+/// The slot's width less its border, in screen heights.
+constexpr float kEmptySlotTextRoom = 0.16f;
+
+}  // namespace
+
 StateCanvas::StateCanvas() {
     Style("w:0.176sh;h:0.3sh;");
 }
@@ -66,7 +75,9 @@ EmptyCanvas::EmptyCanvas() {
     emptySlotIcon_ = Add<TexturedRect>({"icon", "c:0sh;m:0sh;opacity:0;z-index:2;"},
                                        Atlas::Get("chests")["chest.icon.emptyslot"]);
     emptySlotLabel_ = Add<Label>({"label", "m:-0.035sh;c:0sh;w:0.13sh;color:#86C6FF00;z-index:2;"},
-                                 ScreenHeight(0.025f), TextAlign::center);
+                                 ScreenHeight(kEmptySlotTextSize), TextAlign::center);
+    // On two lines the words would run into the icon below them.
+    FitOnOneLine(*emptySlotLabel_, kEmptySlotTextSize, kEmptySlotTextRoom);
     emptySlotLabel_->SetTextByID("chest.emptyslot");
 }
 
