@@ -184,7 +184,7 @@ void ArenaBlock::Appear() {
     rewardInfoButton_->Appear();
     TintIn(*rewardLabel_, kRewardLabelColor);
     if (status_ != ArenaStatus::closed) {
-        arenaIcon_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(DISABLED_ALPHA));
+        arenaIcon_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(kDisabledAlpha));
     }
     if (status_ != ArenaStatus::current) {
         shadow_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(kShadowOpacity));

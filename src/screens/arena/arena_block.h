@@ -61,7 +61,7 @@ private:
 class ArenaBlock final : public Rect {
 public:
     /// The emblem's opacity when shown, and the bounds of a silhouette's alpha smooth step: shown and hidden.
-    static constexpr float DISABLED_ALPHA = 0.85f;
+    static constexpr float kDisabledAlpha = 0.85f;
     static constexpr float min = 0.5f;
     static constexpr float maxShow = 1.5f;
     static constexpr float maxhide = 11;
