@@ -11,11 +11,13 @@
 #include "game_ui/navigator.h"
 #include "game_ui/windows/window.h"
 #include "race/race_env.h"
+#include "screens/arena/arena_reward_tiles.h"
 #include "screens/common/dialogs.h"
 #include "screens/garage/styling/styling_stage.h"
 #include "screens/garage/tuning/config/config_screens.h"
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
+#include "screens/path/path_reward_tiles.h"
 #include "screens/race/race_gui.h"
 #include "screens/season/battle_pass_screen.h"
 #include "screens/season/reward_cards.h"
@@ -60,6 +62,8 @@ TavroApp::~TavroApp() {
     UI::StylingStage::currentGarage = {};
     UI::Window::windowOpenned = false;
     UI::SeasonPass::RewardCard_Chest::windowOpenned = false;
+    UI::PathOfChampion::PathReward_Chest::windowOpenned = false;
+    UI::Arena::ArenaReward_Card::windowOpenned = false;
     UI::Shop::ShopCanvas::windowOpenned = false;
 }
 

@@ -180,6 +180,28 @@ TEST_F(ProgressionJourney, AWinIntoTheNextArenaIsCelebratedWithItsCards) {
     Picture("hub-in-the-new-arena");
 }
 
+// The close button and the back key need not wait for the cards, and the button's corner is not the
+// picture's.
+TEST_F(ProgressionJourney, TheCelebrationClosesEarlyByItsButtonOrTheBackKey) {
+    StartAs(players::Rookie().WithRating(340));
+    const auto celebrate = [] { UI::ScreenManager::instance().PushScreen(Make<ChangeArena>(3)); };
+
+    celebrate();
+    WaitUntil([] { return UI::ScreenManager::Current<ChangeArena>() != nullptr; }, "the celebration");
+    Tap("buttonClose");
+    WaitUntil([] { return AtHome() && UI::ScreenManager::Current<ChangeArena>() == nullptr; },
+              "the hub after the close button");
+    Pass(kSettle);
+
+    celebrate();
+    WaitUntil([] { return UI::ScreenManager::Current<ChangeArena>() != nullptr; }, "the celebration again");
+    Pass(kSettle);
+    EXPECT_FALSE(UI::ScreenManager::Current<ChangeArena>()->allowClose());
+    Back();
+    WaitUntil([] { return AtHome() && UI::ScreenManager::Current<ChangeArena>() == nullptr; },
+              "the hub after the back key");
+}
+
 TEST_F(ProgressionJourney, TheLadderPaysEachReachedRewardOnceAsTheServerCounts) {
     // In the second arena, with its three stages reached: a card, keys and a rare chest.
     StartAs(players::Rookie().WithRating(340));
