@@ -369,6 +369,27 @@ TEST_F(ProgressionJourney, AFailedChampionshipListCanBeAskedForAgain) {
     Picture("championships-second-pool");
 }
 
+TEST_F(ProgressionJourney, AListThatComesWhileTheScreenIsCoveredCanBeAskedForAgain) {
+    StartAs(players::Veteran());
+    ScreenManager::TryPush<ChampionshipsScreen>();
+    WaitUntil([] { return Settled(ListScreen()); }, "the championships");
+    ChampionshipsScreen* const list = ListScreen();
+
+    server().DelayNext("champs.GetList", 1);
+    list->RequestChampoinships(0);
+    Pass(0.2);
+    ScreenManager::TryPush<ChampionshipsScreen>();
+    WaitUntil([&] { return Settled(ListScreen()) && ListScreen() != list; }, "a screen over the list");
+    Pass(1.5);
+    Back();
+    WaitUntil([&] { return ListScreen() == list && Settled(list); }, "the list's screen again");
+    EXPECT_EQ(list->poolSection(0), nullptr) << "an answer to a covered screen is dropped";
+    EXPECT_TRUE(list->sectionButton(0)->controller().active) << "and the pool can be asked for again";
+
+    Tap("poolButton0");
+    WaitUntil([&] { return list->poolSection(0) && list->poolSection(0)->realVisible(); }, "the first pool");
+}
+
 TEST_F(ProgressionJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyGivesTheTicketBack) {
     StartAs(players::Veteran());
     ScreenManager::TryPush<ChampionshipsScreen>();

@@ -95,6 +95,10 @@ void ChampionshipsScreen::RequestChampoinships(int poolID) {
                                                            champManager_->RegisterNewPool(poolID,
                                                                                           pool.poolData);
                                                            CreatePool(poolID);
+                                                       } else {
+                                                           // Covered by another screen meanwhile: the
+                                                           // answer is dropped, and may be asked again.
+                                                           ReopenList();
                                                        }
                                                    }},
                                                   {this, &ChampionshipsScreen::ListFailed});
@@ -102,6 +106,10 @@ void ChampionshipsScreen::RequestChampoinships(int poolID) {
 
 void ChampionshipsScreen::ListFailed() {
     Engine::Log::Error("champManager Not loaded!!!");
+    ReopenList();
+}
+
+void ChampionshipsScreen::ReopenList() {
     // The player may ask again: the spinner stops and the pool buttons come back.
     if (!removed()) {
         StopLoading();

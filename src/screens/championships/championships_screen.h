@@ -57,6 +57,7 @@ private:
     void CreatePool(int poolID);
     void CreateChampsList(int poolID);
     void ListFailed();
+    void ReopenList();
     void StopLoading();
     void SetSectionButtonsActive(bool active, bool animate);
     void MarkPool(int pool);
