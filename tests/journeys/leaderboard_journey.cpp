@@ -185,6 +185,7 @@ TEST_F(ProgressionJourney, AnEmptyBoardAndAFailedOneGiveTheMenuBack) {
     WaitUntil([] { return NoticeShown() != nullptr; }, "the empty board's notice");
     EXPECT_TRUE(MenuActive());
     EXPECT_FALSE(BoardOf(BoardCategory::playerSpeed).loaded());
+    Pass(0.6);  // the spinner's fade
     Picture("board-empty");
 
     server().RefuseNext("leaderboard.load");
@@ -194,6 +195,7 @@ TEST_F(ProgressionJourney, AnEmptyBoardAndAFailedOneGiveTheMenuBack) {
         "the failed board's notice");
     ExpectReport("leaderboard.load");
     EXPECT_TRUE(MenuActive());
+    Pass(0.6);  // the spinner's fade
     Picture("board-failed");
 
     // Chosen again, each asks once more, and now shows its rows.
