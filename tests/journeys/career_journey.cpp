@@ -296,6 +296,8 @@ TEST_F(ProgressionJourney, AChapterCountedPastItsStagesStillOpensTheNext) {
     WaitUntil(Current<CareerScreen>, "the career");
     EXPECT_FALSE(ChapterTile(1).locked());
     EXPECT_TRUE(ChapterTile(2).locked());
+    EXPECT_EQ(ChapterTile(0).progressLabel().text(),
+              Localization::GetFormatetString("events.career.chapter.progress", 100));
     Tap("CareerChapterButton.2");
     WaitUntil(Current<CareerChapter>, "the second chapter");
 }

@@ -185,6 +185,7 @@ TEST_F(ProgressionJourney, AnEmptyBoardAndAFailedOneGiveTheMenuBack) {
     WaitUntil([] { return NoticeShown() != nullptr; }, "the empty board's notice");
     EXPECT_TRUE(MenuActive());
     EXPECT_FALSE(BoardOf(BoardCategory::playerSpeed).loaded());
+    Pass(0.6);  // the spinner's fade
     Picture("board-empty");
 
     server().RefuseNext("leaderboard.load");
@@ -194,6 +195,7 @@ TEST_F(ProgressionJourney, AnEmptyBoardAndAFailedOneGiveTheMenuBack) {
         "the failed board's notice");
     ExpectReport("leaderboard.load");
     EXPECT_TRUE(MenuActive());
+    Pass(0.6);  // the spinner's fade
     Picture("board-failed");
 
     // Chosen again, each asks once more, and now shows its rows.
@@ -229,7 +231,9 @@ TEST_F(ProgressionJourney, ABoardShowsTheRecordsItWasSentWhateverTheCount) {
 TEST_F(ProgressionJourney, NoRowIsPinnedWithoutARankAndNamesAreShownAsWritten) {
     // The best time of all, but the list that comes back does not hold it.
     StartAs(players::Veteran().WithStatistic(StatisticMetric::bestTime_Quarter, 5'000));
-    const std::string markup = "<color=#ff0000>Red</color> <b>bold";
+    // As long as the server lets a name be, with the widest clan tag beside it.
+    const std::string markup = "<b>WWWW</b>WWWWW";
+    const std::string widestClan = "WWWWWWWWWWWWWWWW";
     server().AlterNext("leaderboard.load", [&](Json& result) {
         Json& records = result["board"]["records"];
         Json::List others;
@@ -239,6 +243,7 @@ TEST_F(ProgressionJourney, NoRowIsPinnedWithoutARankAndNamesAreShownAsWritten) {
             }
         }
         others.front()["name"] = markup;
+        others.front()["clnn"] = widestClan;
         records = others;
         result["board"]["count"] = others.size();
     });
@@ -253,6 +258,11 @@ TEST_F(ProgressionJourney, NoRowIsPinnedWithoutARankAndNamesAreShownAsWritten) {
     const Entry& first = *board.fillingTable()->entrys().front();
     ASSERT_TRUE(first.rankingLabel());
     EXPECT_EQ(first.rankingLabel()->text(), "1. \t" + UI::LiteralText(markup));
+    // The widest tag loses its end rather than run into the time.
+    const auto& player = static_cast<const UI::Leaderboard::PlayerEntry&>(first);
+    ASSERT_TRUE(player.clanLabel());
+    EXPECT_LT(player.clanLabel()->v2Position().x + player.clanLabel()->calculatedSize().x,
+              first.valueLabel()->v2Position().x);
     Picture("board-literal-name");
 }
 

@@ -1,5 +1,7 @@
 #include "screens/progression/career/career_screen.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "framework/localization.h"
@@ -136,7 +138,8 @@ void CareerChapterButton::ShowProgress(const int& passed) {
     if (stages == 0) {
         return;
     }
-    const float ratio = static_cast<float>(passed) / static_cast<float>(stages);
+    // A server that counts past the stages has passed them all, and no more.
+    const float ratio = std::min(static_cast<float>(passed) / static_cast<float>(stages), 1.0f);
     progressLabel().SetText(
         Localization::GetFormatetString("events.career.chapter.progress", static_cast<int>(ratio * 100)));
     careerProgress().SetProgress(ratio);

@@ -32,6 +32,11 @@ constexpr float kNameColumn = 0.075f;
 /// Of a row's rank label from its left edge, and of the clan tag after the name.
 constexpr float kRankLeft = 0.03f;
 constexpr float kClanGap = 0.01f;
+/// Of the value label from a row's right edge, its share of the row, and of the rating icon from the right
+/// edge.
+constexpr float kValueRight = 0.03f;
+constexpr float kValueShare = 0.1f;
+constexpr float kIconRight = 0.13f;
 constexpr float kHighlightOpacity = 0.3f;
 constexpr float kHighlightSeconds = 0.2f;
 /// Of the table's parent that the table fills before its first layout.
@@ -168,12 +173,41 @@ Entry& PlayerEntry::Create() {
         clanLabel_ =
             Add<Label>({"label.clan", "w:40%;h:100%;z-index:3;color:#c4c4c4;"}, ScreenHeight(kTextSize));
         clanLabel_->SetMultyline(false);
-        clanLabel_->SetText("[" + LiteralText(clanName_) + "]");
         const float nameEnd = rankingLabel()->calculatedSize().x;
-        clanLabel_->Left(Unit((kRankLeft + kClanGap) * ScreenPixels() + nameEnd));
+        const float clanLeft = (kRankLeft + kClanGap) * ScreenPixels() + nameEnd;
+        clanLabel_->Left(Unit(clanLeft));
+        FitClanTag(ValueColumn() - kClanGap * ScreenPixels() - clanLeft);
         clanLabel_->SetOpacity(hidden() ? 0 : 1);
     }
     return *this;
+}
+
+// Where the value, or the rating icon before it, begins in the row, in pixels; 0 before the row's layout.
+float PlayerEntry::ValueColumn() const {
+    const float width = v2Size().x;
+    if (width <= 0) {
+        return 0;
+    }
+    if (icon()) {
+        return width - kIconRight * ScreenPixels() - icon()->v2Size().x;
+    }
+    return width * (1 - kValueShare) - kValueRight * ScreenPixels();
+}
+
+// A long name beside a long clan would run into the value: the tag then loses its end, a letter at a time.
+void PlayerEntry::FitClanTag(float room) {
+    std::string shown = clanName_;
+    clanLabel_->SetText("[" + LiteralText(shown) + "]", true);
+    while (room > 0 && clanLabel_->calculatedSize().x > room && !shown.empty()) {
+        // One letter, with the continuation bytes of its UTF-8 form.
+        while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) {
+            shown.pop_back();
+        }
+        if (!shown.empty()) {
+            shown.pop_back();
+        }
+        clanLabel_->SetText("[" + LiteralText(shown) + "\u2026]", true);
+    }
 }
 
 void PlayerEntry::Appear() {

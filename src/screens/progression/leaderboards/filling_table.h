@@ -97,6 +97,9 @@ public:
     static inline bool windowOpenned = false;
 
 private:
+    float ValueColumn() const;
+    void FitClanTag(float room);
+
     std::uint64_t playerId_;
     std::string clanName_;
     Ref<Label> clanLabel_;
