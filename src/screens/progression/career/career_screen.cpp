@@ -11,6 +11,7 @@
 #include "game_ui/indicators/waiting_icon.h"
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/widgets/backgrounds.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/scroll_bars.h"
 #include "screens/progression/career/career_chapter.h"
 #include "ui/gui.h"
@@ -65,11 +66,21 @@ void EventProgress::Desappear() {
     DesappearAll(static_cast<Element&>(*this), bar_);
 }
 
+namespace {
+
+/// In screen heights: the title's own size, and the tile's width less the lock and its margin on both sides.
+constexpr float kTitleSize = 0.045f;
+constexpr float kLockedTitleRoom = 0.18f;
+
+}  // namespace
+
 ChapterButton::ChapterButton(bool locked) : locked_(locked) {
     if (locked) {
         lockIcon_ = Add<TexturedRect>({"lock", "t:0.011sh;l:0.03sh;z-index:15;color:#fff0;"},
                                       Atlas::Get("chests")["chest.icon.locked"] * 1.15f);
         lockShadow_ = Add<TexturedRect>({"lockShadow", "size:100%;m:0sh;c:0sh;z-index:10;color:#0000;"});
+        // The lock stands in the title's strip, so a long title is set smaller to end short of it.
+        FitOnOneLine(nameLabel(), kTitleSize, kLockedTitleRoom, true);
     }
     SetBackgroundImage(Atlas::Get("events")["button.image.career"]);
     SetBackColor(kBackTint);
