@@ -491,4 +491,29 @@ TEST_F(ProgressionJourney, SeasonAchievementsAndPromoInGermanAndRussian) {
     }
 }
 
+// The late stages pay thousands of silver; their amounts must stay clear of the gold, below and on the
+// overlay.
+TEST_F(ProgressionJourney, LateAchievementStagesKeepTheirAmountsApart) {
+    StartAs(players::Rookie()
+                .WithStatistic(StatisticMetric::winsCount, 200)
+                .WithStatistic(StatisticMetric::chestOpened, 600)
+                .With([](Server::World&, Server::Player& player) {
+                    player.career.achievementStages[AchivementID::winner] = 3;
+                    player.career.achievementStages[AchivementID::chestOpen] = 3;
+                }));
+    Tap("ArchivesButton");
+    WaitUntil([] { return AchievementsShown() && UI::ScreenManager::AllowChange(); }, "the achievements");
+    Pass(0.5);
+    // Gold follows its amount: its text starts that far left of its icon.
+    const auto apart = [](const UI::IconedLabel& silver, const UI::IconedLabel& gold) {
+        const float silverEnd = silver.Icon->v2Position().x + silver.Icon->v2Size().x;
+        return silverEnd < gold.Icon->v2Position().x - gold.calculatedSize().x;
+    };
+    EXPECT_TRUE(apart(Block(0).silverLabel(), Block(0).goldLabel())) << "5000 silver and 100 gold";
+    ASSERT_TRUE(Block(2).rewardShown());
+    EXPECT_TRUE(apart(Block(2).getRewardSilverLabel(), Block(2).getRewardGoldLabel()))
+        << "the same on the overlay";
+    Picture("achievements-late-stages");
+}
+
 }  // namespace Tavro

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "commands/career_commands.h"
+#include "framework/application.h"
 #include "framework/timer.h"
 #include "game/player/consumables.h"
 #include "game/player/player_achivements.h"
@@ -14,6 +15,7 @@
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "ui/environment.h"
+#include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/font.h"
 #include "ui/text/label.h"
@@ -34,6 +36,14 @@ constexpr Rgba kGoldBottom{0.8392f, 0.7804f, 0, 1};
 constexpr float kOverlayDelay = 0.215f;
 constexpr float kStarRowHalf = 0.0325f;
 constexpr float kStarsCentre = -0.18f;
+// Where the reward texts sit, and the least room between two of them.
+constexpr float kRewardCentre = 0.12f;
+constexpr float kSilverRight = 0.09f;
+constexpr float kGoldRight = 0.012f;
+constexpr float kOverlayRewardCentre = -0.15f;
+constexpr float kOverlaySilverCentre = 0.04f;
+constexpr float kOverlayGoldCentre = 0.18f;
+constexpr float kCoinsGap = 0.012f;
 
 /// How many stars stand in one row.
 int StarsPerRow(int count) {
@@ -194,6 +204,8 @@ void AchievementBlock::StageProcessing(int stageIndex) {
     for (IconedLabel* label : {goldLabel_.get(), getRewardGoldLabel_.get()}) {
         label->SetIconedText(fmt::format("{}<icon>", stage->gold));
     }
+    // The amounts are measured once they are laid out.
+    Application::ExecuteAfterUpdate({this, &AchievementBlock::SpaceRewardTexts});
     descLabel_->SetText(stage->targetDesc());
     progressBar_->SetCustomProgress(achivementData_->getStageProgress(),
                                     achivementData_->getStageProgressText());
@@ -203,6 +215,22 @@ void AchievementBlock::StageProcessing(int stageIndex) {
     } else {
         UpdateStars(stageIndex);
     }
+}
+
+// The late stages pay thousands of silver: those push the silver and the words before it to the left, clear
+// of the gold, where the usual places would run the amounts into each other.
+void AchievementBlock::SpaceRewardTexts() {
+    const auto width = [](const IconedLabel& label) {
+        return (label.calculatedSize().x + label.Icon->v2Size().x) / GUI::screenHeight();
+    };
+    const float shift = std::max(0.0f, kGoldRight + width(*goldLabel_) + kCoinsGap - kSilverRight);
+    silverLabel_->Right(ScreenHeight(kSilverRight + shift));
+    rewardLabel_->Center(ScreenHeight(kRewardCentre - shift));
+
+    const float needed = (width(*getRewardSilverLabel_) + width(*getRewardGoldLabel_)) / 2 + kCoinsGap;
+    const float overlayShift = std::max(0.0f, needed - (kOverlayGoldCentre - kOverlaySilverCentre));
+    getRewardSilverLabel_->Center(ScreenHeight(kOverlaySilverCentre - overlayShift));
+    getRewardLabel_->Center(ScreenHeight(kOverlayRewardCentre - overlayShift));
 }
 
 void AchievementBlock::TakedRewardAction() {

@@ -40,6 +40,10 @@ public:
     bool rewardShown() const { return getRawerdUI_; }
     Label& descLabel() const { return *descLabel_; }
     Label& complitedLabel() const { return *complitedLabel_; }
+    IconedLabel& silverLabel() const { return *silverLabel_; }
+    IconedLabel& goldLabel() const { return *goldLabel_; }
+    IconedLabel& getRewardSilverLabel() const { return *getRewardSilverLabel_; }
+    IconedLabel& getRewardGoldLabel() const { return *getRewardGoldLabel_; }
     const std::vector<Ref<TexturedRect>>& stars() const { return stars_; }
 
 private:
@@ -49,6 +53,7 @@ private:
     void ComplitedProcessing(bool complited);
     void ReadyProcessing(bool ready);
     void StageProcessing(int stageIndex);
+    void SpaceRewardTexts();
     void TakedRewardAction();
     void GetRewardUI_Appear();
     void GetRewardUI_Desappear();
