@@ -329,6 +329,25 @@ TEST_F(RaceJourney, ACancelledSearchReturnsToTheGarage) {
     EXPECT_FALSE(server().races().busy());
 }
 
+// The server matches and starts the race while the link is down, so the game never hears of it; its cancel
+// then finds nothing to withdraw.
+TEST_F(RaceJourney, ASearchWhoseMatchWasLostWithTheLinkCanStillBeLeft) {
+    StartAs(players::Veteran());
+    server().world().SetOnline(kSomeoneElse, true);
+    TapRace();
+    WaitForLobby();
+    server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
+    server().DropLinks();
+    Pass(12);
+    ExpectReport("Connection broken");
+    server().ForceStatus(ApiSystemResponceCode::success);
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == 2; }, "the state to be reloaded");
+    ASSERT_TRUE(Race());
+    Tap("button cancel");
+    WaitForHome();
+    EXPECT_EQ(server().TimesAnswered("race.mmr.cancel"), 1);
+}
+
 TEST_F(RaceJourney, ARefusedClaimReturnsToTheGarage) {
     StartAs(players::Veteran());
     server().RefuseNext("race.mmr.create");
