@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/input/virtual_input.h"
 #include "game/game.h"
@@ -330,22 +331,28 @@ TEST_F(RaceJourney, ACancelledSearchReturnsToTheGarage) {
 }
 
 // The server matches and starts the race while the link is down, so the game never hears of it; its cancel
-// then finds nothing to withdraw.
+// then finds nothing to withdraw. The lobby is left by its button and by the back key alike.
 TEST_F(RaceJourney, ASearchWhoseMatchWasLostWithTheLinkCanStillBeLeft) {
     StartAs(players::Veteran());
     server().world().SetOnline(kSomeoneElse, true);
-    TapRace();
-    WaitForLobby();
-    server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
-    server().DropLinks();
-    Pass(12);
-    ExpectReport("Connection broken");
-    server().ForceStatus(ApiSystemResponceCode::success);
-    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == 2; }, "the state to be reloaded");
-    ASSERT_TRUE(Race());
-    Tap("button cancel");
-    WaitForHome();
-    EXPECT_EQ(server().TimesAnswered("race.mmr.cancel"), 1);
+    const std::function<void()> leaves[] = {[&] { Tap("button cancel"); }, [&] { Back(); }};
+    int sessions = 1;
+    for (const auto& leave : leaves) {
+        TapRace();
+        WaitForLobby();
+        server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
+        server().DropLinks();
+        Pass(12);
+        ExpectReport("Connection broken");
+        server().ForceStatus(ApiSystemResponceCode::success);
+        WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == sessions + 1; },
+                  "the state to be reloaded");
+        ++sessions;
+        ASSERT_TRUE(Race());
+        leave();
+        WaitForHome();
+    }
+    EXPECT_EQ(server().TimesAnswered("race.mmr.cancel"), 2);
 }
 
 TEST_F(RaceJourney, ARefusedClaimReturnsToTheGarage) {
