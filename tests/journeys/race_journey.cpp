@@ -330,16 +330,28 @@ TEST_F(RaceJourney, ACancelledSearchReturnsToTheGarage) {
     EXPECT_FALSE(server().races().busy());
 }
 
-// The server matches and starts the race while the link is down, so the game never hears of it; its cancel
-// then finds nothing to withdraw. The lobby is left by its button and by the back key alike.
+// The server matches or starts the race while the link is down, so the game never hears of it; its cancel
+// then finds nothing to withdraw. The lobby is left by its button and by the back key alike, and by the back
+// key even once the match was heard of but its start was lost.
 TEST_F(RaceJourney, ASearchWhoseMatchWasLostWithTheLinkCanStillBeLeft) {
     StartAs(players::Veteran());
     server().world().SetOnline(kSomeoneElse, true);
-    const std::function<void()> leaves[] = {[&] { Tap("button cancel"); }, [&] { Back(); }};
+    struct Case {
+        bool dropOnceMatched;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {false, [&] { Tap("button cancel"); }},
+        {false, [&] { Back(); }},
+        {true, [&] { Back(); }},
+    };
     int sessions = 1;
-    for (const auto& leave : leaves) {
+    for (const Case& each : cases) {
         TapRace();
         WaitForLobby();
+        if (each.dropOnceMatched) {
+            WaitUntil([] { return Race()->matchData().IsMatched(); }, "the match");
+        }
         server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
         server().DropLinks();
         Pass(12);
@@ -349,10 +361,11 @@ TEST_F(RaceJourney, ASearchWhoseMatchWasLostWithTheLinkCanStillBeLeft) {
                   "the state to be reloaded");
         ++sessions;
         ASSERT_TRUE(Race());
-        leave();
+        ASSERT_FALSE(Client());
+        each.leave();
         WaitForHome();
     }
-    EXPECT_EQ(server().TimesAnswered("race.mmr.cancel"), 2);
+    EXPECT_EQ(server().TimesAnswered("race.mmr.cancel"), 3);
 }
 
 TEST_F(RaceJourney, ARefusedClaimReturnsToTheGarage) {
