@@ -50,8 +50,7 @@ void LobbyHolder::CreateBaseComponents(Action cancel) {
 
     cancelButton_ = Add<LabelButton>({"button cancel", "w:0.445sh;h:0.154sh;c:0sh;b:0.045sh;z-index:10;"},
                                      ButtonStyles::BlueButton(), 0.039f, "button.cancel", true);
-    // Pressed again if an answer was lost; a second cancel that comes after the first has left is ignored.
-    cancelButton_->SetAction(std::move(cancel));
+    cancelButton_->SetAction(std::move(cancel), true);
 }
 
 void LobbyHolder::Created() {
