@@ -30,4 +30,11 @@ void Create_Claim::LeftQueue() {
     }
 }
 
+void CancelClaim::Confirm(const Json& result, CommandManager& /*commander*/) {
+    if (result.GetInt("success") != 0) {
+        return onSuccess();
+    }
+    onNothingToCancel();
+}
+
 }  // namespace Tavro

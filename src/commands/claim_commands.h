@@ -24,9 +24,17 @@ private:
     bool settled_ = false;
 };
 
-class CancelClaim final : public AcknowledgedCommand {
+/// Withdraws the player's claim while it is still unmatched.
+class CancelClaim final : public GameCommand {
 public:
-    CancelClaim() : AcknowledgedCommand("race.mmr.cancel") {}
+    CancelClaim() : GameCommand("race.mmr.cancel") {}
+
+    Reply<> onSuccess{this, "race.mmr.cancel"};
+    /// The server holds no unmatched claim of the player's: it has been matched, or it is gone.
+    Reply<> onNothingToCancel{this, "race.mmr.cancel"};
+
+private:
+    void Confirm(const Json& result, CommandManager& commander) override;
 };
 
 }  // namespace Tavro

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/resources/resources.h"
 #include "engine/time.h"
+#include "framework/net/server_api.h"
+#include "framework/net/session_manager.h"
 #include "framework/services/metrics_controller.h"
 #include "framework/timer.h"
 #include "game/player/common_data.h"
@@ -62,14 +64,26 @@ void RaceEnv::Created() {
     matchData_->OnMatched.Subscribe(this, &RaceEnv::ClaimMatched);
     matchData_->onRaceStarted.Subscribe(this, &RaceEnv::StartRace);
     PushEscapeAction({this, &RaceEnv::CancelOnEscape});
+    if (const Ref<ServerAPI>& link = ServerAPI::instance()) {
+        link->sessionManager().stateChanged.Subscribe(this, &RaceEnv::SessionChanged);
+    }
 }
 
 void RaceEnv::TryCanselClaim() {
-    Send<CancelClaim>()->onSuccess = {this, [this] {
-                                          if (!removed()) {
-                                              Environment::PopEnvironment();
-                                          }
-                                      }};
+    const Ref<CancelClaim> cancel = Send<CancelClaim>();
+    cancel->onSuccess = {this, [this] {
+                             if (!removed()) {
+                                 Environment::PopEnvironment();
+                             }
+                         }};
+    // The server matches a claim and tells of it before it answers a later cancel. A claim that it matched
+    // without the game hearing of it was told on a link that has dropped since, and nothing more will come
+    // for it, so the lobby is left rather than waited in for ever.
+    cancel->onNothingToCancel = {this, [this] {
+                                     if (!removed() && (!matchData_->IsMatched() || mayHaveLostTheMatch())) {
+                                         Leave();
+                                     }
+                                 }};
 }
 
 void RaceEnv::Leave() {
@@ -113,6 +127,9 @@ void RaceEnv::Remove() {
         return;
     }
     Environment::Remove();
+    if (const Ref<ServerAPI>& link = ServerAPI::instance()) {
+        link->sessionManager().stateChanged.Unsubscribe(this, &RaceEnv::SessionChanged);
+    }
     for (const Ref<Car>& car : {playerCar_, opponentCar_}) {
         if (car) {
             car->Remove();
@@ -185,8 +202,16 @@ void RaceEnv::ConnectionStateChanged(ConnectionState state) {
     }
 }
 
+void RaceEnv::SessionChanged(SessionState state, const SessionData& /*session*/) {
+    if ((state == SessionState::ready || state == SessionState::updated) && matchData_->isRegistred()) {
+        sessionRenewed_ = true;
+    }
+}
+
 bool RaceEnv::CancelOnEscape() {
-    if (matchData_->isRegistred() && !matchData_->IsMatched()) {
+    // After a new session a matched claim may be cancelled too: its start may have been lost with the link,
+    // and the server's answer tells whether it still waits.
+    if (matchData_->isRegistred() && (!matchData_->IsMatched() || mayHaveLostTheMatch())) {
         TryCanselClaim();
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/net/session_manager.h"
 #include "ui/environment.h"
 
 namespace YarroSDK::Engine {
@@ -66,6 +67,10 @@ private:
     void RaceStateChanged(const RaceState& state);
     void ConnectionStateChanged(ConnectionState state);
     bool CancelOnEscape();
+    void SessionChanged(SessionState state, const SessionData& session);
+    /// A claim that the server may have matched or started without the game hearing of it: a new session
+    /// began after it was sent, and no race has come since.
+    bool mayHaveLostTheMatch() const { return sessionRenewed_ && !raceClient_; }
 
     Ref<MatchData> matchData_;
     Ref<ArenaLocation> location_;
@@ -76,6 +81,7 @@ private:
     Ref<RaceClient> raceClient_;
     bool clientPrepaired_ = false;
     bool leaving_ = false;
+    bool sessionRenewed_ = false;
 };
 
 }  // namespace Tavro

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/input/virtual_input.h"
 #include "game/game.h"
@@ -327,6 +328,44 @@ TEST_F(RaceJourney, ACancelledSearchReturnsToTheGarage) {
     WaitForHome();
     EXPECT_EQ(server().TimesAnswered("race.mmr.cancel"), 1);
     EXPECT_FALSE(server().races().busy());
+}
+
+// The server matches or starts the race while the link is down, so the game never hears of it; its cancel
+// then finds nothing to withdraw. The lobby is left by its button and by the back key alike, and by the back
+// key even once the match was heard of but its start was lost.
+TEST_F(RaceJourney, ASearchWhoseMatchWasLostWithTheLinkCanStillBeLeft) {
+    StartAs(players::Veteran());
+    server().world().SetOnline(kSomeoneElse, true);
+    struct Case {
+        bool dropOnceMatched;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {false, [&] { Tap("button cancel"); }},
+        {false, [&] { Back(); }},
+        {true, [&] { Back(); }},
+    };
+    int sessions = 1;
+    for (const Case& each : cases) {
+        TapRace();
+        WaitForLobby();
+        if (each.dropOnceMatched) {
+            WaitUntil([] { return Race()->matchData().IsMatched(); }, "the match");
+        }
+        server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
+        server().DropLinks();
+        Pass(12);
+        ExpectReport("Connection broken");
+        server().ForceStatus(ApiSystemResponceCode::success);
+        WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == sessions + 1; },
+                  "the state to be reloaded");
+        ++sessions;
+        ASSERT_TRUE(Race());
+        ASSERT_FALSE(Client());
+        each.leave();
+        WaitForHome();
+    }
+    EXPECT_EQ(server().TimesAnswered("race.mmr.cancel"), 3);
 }
 
 TEST_F(RaceJourney, ARefusedClaimReturnsToTheGarage) {
