@@ -1,6 +1,3 @@
-#include <utility>
-
-#include "engine/input/virtual_input.h"
 #include "framework/localization.h"
 #include "game/player/career.h"
 #include "game/player/common_data.h"
@@ -98,52 +95,8 @@ TEST_F(ProgressionJourney, AWinIntoTheNextArenaIsCelebratedWithItsCards) {
     WaitUntil([&] { return client()->starting().countdownState.value() == StartingCountdown::countdown_2; },
               "the count of two");
     Pass(0.2);
-    // The pedal is worked so that the needle stays in the launch zone, then held; every shift is in the
-    // green.
-    const Vector2 throttle = MiddleOf(WaitFor("Throttke"));
-    bool down = false;
-    const auto press = [&](bool pressed) {
-        if (std::exchange(down, pressed) != pressed) {
-            pressed ? Press(throttle, 1) : Lift(throttle, 1);
-        }
-    };
-    int risingIn = 0;
-    bool nitro = false;
-    const auto drive = [&] {
-        RaceState* state = client() ? client()->currentState() : nullptr;
-        if (!state) {
-            return false;
-        }
-        if (IsEnded(state->id)) {
-            return true;
-        }
-        const CarPhysicView& car = *client()->player().physicView;
-        if (!state->isDriving()) {
-            press(car.rpm() < car.shiftingData().parfectRange().min);
-            return false;
-        }
-        press(true);
-        // The bottle too, once the car is away.
-        if (!nitro && car.velocity() > 30) {
-            nitro = true;
-            Engine::VirtualInput::KeyDown(Engine::Key::n);
-        }
-        const int gear = car.gearIndex();
-        if (car.started() && gear == client()->playerControll.targetGear()) {
-            if (car.shiftingPhase() <= ShiftingPhase::early) {
-                risingIn = gear;
-            }
-            if (risingIn == gear && car.shiftingPhase() >= ShiftingPhase::perfect) {
-                if (UI::Element* shifter = Find("Shifter")) {
-                    Hands::Tap(*shifter);
-                }
-            }
-        }
-        return false;
-    };
-    WaitUntil(drive, "the end of the race");
-    press(false);
-    Engine::VirtualInput::KeyUp(Engine::Key::n);
+    // Every shift is in the green, and the bottle goes too.
+    DriveInTheGreen(true);
     const State_Ending& ending = *client()->currentState()->As<State_Ending>();
     ASSERT_TRUE(ending.playerResult().winner)
         << ending.playerResult().finishTime << " against " << ending.opponentResult().finishTime;

@@ -13,7 +13,6 @@
 #include "game_ui/indicators/waiting_icon.h"
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/windows/window.h"
-#include "race/client/car_physic_view.h"
 #include "race/client/race_client.h"
 #include "race/race_env.h"
 #include "rules/cards/card_prefab.h"
@@ -40,9 +39,6 @@ namespace {
 
 using UI::ScreenManager;
 using namespace UI::Events;
-
-/// The finger that holds the throttle; the shifter is tapped with the first.
-constexpr int kThrottleFinger = 1;
 
 ChampionshipsScreen* ListScreen() {
     return ScreenManager::Current<ChampionshipsScreen>();
@@ -210,47 +206,10 @@ TEST_F(ProgressionJourney, AChampionshipFromItsListThroughEntryAndRaceToItsEnd) 
 
     const auto race = [] { return dynamic_cast<RaceEnv*>(Environment::current()); };
     const auto client = [&] { return race() ? race()->raceClient() : nullptr; };
-    // Launches with the needle in the green, and shifts once it has come up into the green of each gear.
     const auto raceOnce = [&](std::string_view picture) {
         Tap("raceButton");
         WaitUntil([&] { return client() && client()->currentState(); }, "the championship's race");
-        const Vector2 throttle = MiddleOf(WaitFor("Throttke"));
-        bool down = false;
-        const auto press = [&](bool press) {
-            if (std::exchange(down, press) != press) {
-                press ? Press(throttle, kThrottleFinger) : Lift(throttle, kThrottleFinger);
-            }
-        };
-        int risingIn = 0;
-        const auto driven = [&] {
-            RaceState* state = client() ? client()->currentState() : nullptr;
-            if (!state) {
-                return false;
-            }
-            if (IsEnded(state->id)) {
-                return true;
-            }
-            const CarPhysicView& car = *client()->player().physicView;
-            if (!state->isDriving()) {
-                press(car.rpm() < car.shiftingData().parfectRange().min);
-                return false;
-            }
-            press(true);
-            const int gear = car.gearIndex();
-            if (!car.started() || gear != client()->playerControll.targetGear()) {
-                return false;
-            }
-            if (car.shiftingPhase() <= ShiftingPhase::early) {
-                risingIn = gear;
-            }
-            UI::Element* shifter = Find("Shifter");
-            if (shifter && risingIn == gear && car.shiftingPhase() >= ShiftingPhase::perfect) {
-                Hands::Tap(*shifter);
-            }
-            return false;
-        };
-        WaitUntil(driven, "the end of the race");
-        press(false);
+        DriveInTheGreen();
         WaitFor("buttonNEXT");
         Pass(0.3);
         if (!picture.empty()) {
