@@ -29,11 +29,6 @@ constexpr Rgba kSilverBottom{0.2534f, 0.6703f, 0.8019f, 1};
 constexpr Rgba kGoldBottom{0.8392f, 0.7804f, 0, 1};
 constexpr Rgba kTakeTop{1, 0.9765f, 0.7137f, 1};
 
-std::string_view CoinsBack(const SeasonReward& reward) {
-    return reward.type() == SeasonRewardType::gold ? "battlepass.reward.background.gold"
-                                                   : "battlepass.reward.background.silver";
-}
-
 std::string ChestBack(const SeasonReward& reward) {
     const auto& chest = std::get<Seasons::RewardChest>(reward.kind).chest;
     return fmt::format("battlepass.reward.background.chest.{}", static_cast<int>(chest.prefab->infoType()));
@@ -62,11 +57,11 @@ Ref<BattlePassRewardCard> BattlePassRewardCard::Create(int index, const SeasonRe
         throw std::invalid_argument("Unknown season reward ");
     }
     switch (reward->type()) {
-        case SeasonRewardType::silver:
-        case SeasonRewardType::gold: return Make<RewardCard_Coins>(index, *reward, threshold, premium);
+        case SeasonRewardType::silver: return Make<RewardCard_Silver>(index, *reward, threshold, premium);
+        case SeasonRewardType::gold: return Make<RewardCard_Gold>(index, *reward, threshold, premium);
         case SeasonRewardType::chest: return Make<RewardCard_Chest>(index, *reward, threshold, premium);
-        case SeasonRewardType::car:
-        case SeasonRewardType::carStyle: return Make<RewardCard_Car>(index, *reward, threshold, premium);
+        case SeasonRewardType::car: return Make<RewardCard_Car>(index, *reward, threshold, premium);
+        case SeasonRewardType::carStyle: return Make<RewardCard_Styling>(index, *reward, threshold, premium);
     }
     throw std::invalid_argument("Unknown season reward " + EnumName(reward->type()));
 }
@@ -239,39 +234,49 @@ void BattlePassRewardCard::Remove() {
     UnbindData();
 }
 
-RewardCard_Coins::RewardCard_Coins(int index, const SeasonReward& reward, int threshold, bool premium)
-    : BattlePassRewardCard(index, reward, threshold, premium, CoinsBack(reward)),
-      gold_(reward.type() == SeasonRewardType::gold),
-      amount_(gold_ ? std::get<Seasons::RewardGold>(reward.kind).amount
-                    : std::get<Seasons::RewardSilver>(reward.kind).amount) {
+CoinRewardCard::CoinRewardCard(int index, const SeasonReward& reward, int threshold, bool premium,
+                               Currency currency, int amount)
+    : BattlePassRewardCard(index, reward, threshold, premium,
+                           currency == Currency::gold ? "battlepass.reward.background.gold"
+                                                      : "battlepass.reward.background.silver"),
+      currency_(currency),
+      amount_(amount) {
+    const bool gold = currency == Currency::gold;
     const Atlas& main = Atlas::Get("main");
     coinRewardLabel_ =
         Add<IconedLabel>({"coinRewardLabel", "center:0sh;top:0.092sh;width:100%;z-index:5;color:#fff0;"},
-                         main[gold_ ? "icon.coin.gold.large" : "icon.coin.silver.large"] * 0.77f, -0.003f,
+                         main[gold ? "icon.coin.gold.large" : "icon.coin.silver.large"] * 0.77f, -0.003f,
                          -0.003f, ScreenHeight(0.076f), TextAlign::center);
-    coinRewardLabel_->SetColorFilling(kWhite, gold_ ? kGoldBottom : kSilverBottom);
+    coinRewardLabel_->SetColorFilling(kWhite, gold ? kGoldBottom : kSilverBottom);
     coinRewardLabel_->SetIconedText(fmt::format("<icon>{}", amount_));
 }
 
-void RewardCard_Coins::TapAction() {
+void CoinRewardCard::TapAction() {
     if (currentStatus() != SeasonRewardDisplayedStatus::available) {
         DesfaulsStateCheck();
         return;
     }
-    HomeGUI::current().SpawnCoins(gold_ ? Currency::gold : Currency::silver, amount_,
-                                  v2Position() + v2Size() * 0.5f);
+    HomeGUI::current().SpawnCoins(currency_, amount_, v2Position() + v2Size() * 0.5f);
     Send<TakeCurrencyReward>(reward());
 }
 
-void RewardCard_Coins::Appear() {
+void CoinRewardCard::Appear() {
     BattlePassRewardCard::Appear();
     coinRewardLabel_->Appear();
 }
 
-void RewardCard_Coins::Desappear() {
+void CoinRewardCard::Desappear() {
     BattlePassRewardCard::Desappear();
     coinRewardLabel_->Desappear();
 }
+
+RewardCard_Silver::RewardCard_Silver(int index, const SeasonReward& reward, int threshold, bool premium)
+    : CoinRewardCard(index, reward, threshold, premium, Currency::silver,
+                     std::get<Seasons::RewardSilver>(reward.kind).amount) {}
+
+RewardCard_Gold::RewardCard_Gold(int index, const SeasonReward& reward, int threshold, bool premium)
+    : CoinRewardCard(index, reward, threshold, premium, Currency::gold,
+                     std::get<Seasons::RewardGold>(reward.kind).amount) {}
 
 RewardCard_Chest::RewardCard_Chest(int index, const SeasonReward& reward, int threshold, bool premium)
     : BattlePassRewardCard(index, reward, threshold, premium, ChestBack(reward)),
@@ -305,46 +310,56 @@ void RewardCard_Chest::Desappear() {
     DesappearAll(chestCount_);
 }
 
-RewardCard_Car::RewardCard_Car(int index, const SeasonReward& reward, int threshold, bool premium)
+CarRewardCard::CarRewardCard(int index, const SeasonReward& reward, int threshold, bool premium,
+                             Ref<Rewards::CarIcon> icon, std::string_view iconName, const std::string& name)
     : BattlePassRewardCard(index, reward, threshold, premium, "battlepass.reward.background.car"),
-      styling_(reward.type() == SeasonRewardType::carStyle) {
-    constexpr std::string_view kIconStyle = "center:0sh;middle:0sh;z-index:5;color:#fff0;";
-    std::string name;
-    if (styling_) {
-        const auto& style = std::get<Seasons::RewardCarStyle>(reward.kind);
-        carIcon_ =
-            Add<Rewards::CarSkinIcon>({"carSkinIcon", kIconStyle}, style.carID, style.variantIndex, 1.0f);
-        name = StyleName(style.carID, style.variantIndex);
-    } else {
-        const CarPrefabID car = std::get<Seasons::RewardCar>(reward.kind).carID;
-        carIcon_ = Add<Rewards::CarIcon>({"carIcon", kIconStyle}, car, 1.0f);
-        name = CarName(car);
-    }
+      carIcon_(std::move(icon)) {
+    Adopt(*carIcon_, {iconName, "center:0sh;middle:0sh;z-index:5;color:#fff0;"});
     carLabel_ = Add<Label>({"carLabel", "center:0sh;top:0.05sh;width:100%;z-index:10;color:#fff0;"},
                            ScreenHeight(0.031f), TextAlign::center);
     carLabel_->SetText(name);
 }
 
-void RewardCard_Car::TapAction() {
-    if (currentStatus() != SeasonRewardDisplayedStatus::available) {
-        DesfaulsStateCheck();
-    } else if (styling_) {
-        Send<TakeCarSkinReward>(reward());
-    } else {
-        Send<TakeCarReward>(reward());
-    }
-}
-
-void RewardCard_Car::Appear() {
+void CarRewardCard::Appear() {
     BattlePassRewardCard::Appear();
     carIcon_->Appear(kFadeSeconds, true);
     AppearAll(carLabel_);
 }
 
-void RewardCard_Car::Desappear() {
+void CarRewardCard::Desappear() {
     BattlePassRewardCard::Desappear();
     carIcon_->Desappear();
     DesappearAll(carLabel_);
+}
+
+RewardCard_Car::RewardCard_Car(int index, const SeasonReward& reward, int threshold, bool premium)
+    : CarRewardCard(index, reward, threshold, premium,
+                    Make<Rewards::CarIcon>(std::get<Seasons::RewardCar>(reward.kind).carID, 1.0f), "carIcon",
+                    CarName(std::get<Seasons::RewardCar>(reward.kind).carID)) {}
+
+void RewardCard_Car::TapAction() {
+    if (currentStatus() != SeasonRewardDisplayedStatus::available) {
+        DesfaulsStateCheck();
+    } else {
+        Send<TakeCarReward>(reward());
+    }
+}
+
+RewardCard_Styling::RewardCard_Styling(int index, const SeasonReward& reward, int threshold, bool premium)
+    : CarRewardCard(
+          index, reward, threshold, premium,
+          Make<Rewards::CarSkinIcon>(std::get<Seasons::RewardCarStyle>(reward.kind).carID,
+                                     std::get<Seasons::RewardCarStyle>(reward.kind).variantIndex, 1.0f),
+          "carSkinIcon",
+          StyleName(std::get<Seasons::RewardCarStyle>(reward.kind).carID,
+                    std::get<Seasons::RewardCarStyle>(reward.kind).variantIndex)) {}
+
+void RewardCard_Styling::TapAction() {
+    if (currentStatus() != SeasonRewardDisplayedStatus::available) {
+        DesfaulsStateCheck();
+    } else {
+        Send<TakeCarSkinReward>(reward());
+    }
 }
 
 }  // namespace Tavro::UI::SeasonPass

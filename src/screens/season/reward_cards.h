@@ -11,7 +11,8 @@ class Label;
 
 namespace Tavro {
 class SeasonRewardStageData;
-}
+enum class Currency;
+}  // namespace Tavro
 
 namespace Tavro::UI {
 class ChestIcon;
@@ -94,19 +95,31 @@ private:
 };
 
 /// Silver or gold, which flies to the top bar when taken.
-class RewardCard_Coins final : public BattlePassRewardCard {
+class CoinRewardCard : public BattlePassRewardCard {
 public:
-    RewardCard_Coins(int index, const SeasonReward& reward, int threshold, bool premium);
-
     void Appear() override;
     void Desappear() override;
+
+protected:
+    CoinRewardCard(int index, const SeasonReward& reward, int threshold, bool premium, Currency currency,
+                   int amount);
 
 private:
     void TapAction() override;
 
-    bool gold_;
-    int amount_;
+    const Currency currency_;
+    const int amount_;
     Ref<IconedLabel> coinRewardLabel_;
+};
+
+class RewardCard_Silver final : public CoinRewardCard {
+public:
+    RewardCard_Silver(int index, const SeasonReward& reward, int threshold, bool premium);
+};
+
+class RewardCard_Gold final : public CoinRewardCard {
+public:
+    RewardCard_Gold(int index, const SeasonReward& reward, int threshold, bool premium);
 };
 
 /// One to three chests. A tap in any state opens its crate window, one season crate window at a time.
@@ -127,20 +140,35 @@ private:
     Ref<TexturedRect> chestCount_;
 };
 
-/// A car, or one of a car's styles.
-class RewardCard_Car final : public BattlePassRewardCard {
+/// A car, or one of a car's styles: its picture with its name above.
+class CarRewardCard : public BattlePassRewardCard {
 public:
-    RewardCard_Car(int index, const SeasonReward& reward, int threshold, bool premium);
-
     void Appear() override;
     void Desappear() override;
 
-private:
-    void TapAction() override;
+protected:
+    CarRewardCard(int index, const SeasonReward& reward, int threshold, bool premium,
+                  Ref<Rewards::CarIcon> icon, std::string_view iconName, const std::string& name);
 
-    bool styling_;
+private:
     Ref<Rewards::CarIcon> carIcon_;
     Ref<Label> carLabel_;
+};
+
+class RewardCard_Car final : public CarRewardCard {
+public:
+    RewardCard_Car(int index, const SeasonReward& reward, int threshold, bool premium);
+
+private:
+    void TapAction() override;
+};
+
+class RewardCard_Styling final : public CarRewardCard {
+public:
+    RewardCard_Styling(int index, const SeasonReward& reward, int threshold, bool premium);
+
+private:
+    void TapAction() override;
 };
 
 /// "x2" or "x3" for two or three chests, else empty.
