@@ -9,6 +9,7 @@
 #include "framework/localization.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
+#include "rules/race/race_info.h"
 #include "screens/clans/profile/participant_settings_menu.h"
 #include "screens/common/cards/car_skin_card.h"
 #include "screens/common/deck/snapshot_sections.h"

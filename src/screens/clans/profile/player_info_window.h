@@ -27,8 +27,6 @@ class ParticipantSettingsMenu;
 class PlayerInfoWindow final : public LargeTitledWindow {
 public:
     static constexpr int kStatisticRows = 10;
-    /// Not the exact factor: the figures that players know were worked out with this one.
-    static constexpr float kMphPerMetrePerSecond = 2.237f;
 
     /// Without a name the title reads "load" until the answer. The name is shown as it stands.
     PlayerInfoWindow(std::uint64_t uid, std::optional<std::string> name);

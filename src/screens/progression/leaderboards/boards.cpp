@@ -1,6 +1,7 @@
 #include "screens/progression/leaderboards/boards.h"
 
 #include "framework/net/command.h"
+#include "rules/race/race_info.h"
 #include "screens/progression/leaderboards/filling_table.h"
 
 namespace Tavro::UI::Leaderboard {
@@ -170,14 +171,14 @@ bool SpeedBoard::CheckID(int i) const {
 void SpeedBoard::AddEntry(int rank) {
     const SpeedRecord& record = board_.records.at(static_cast<std::size_t>(rank - 1));
     const Ref<PlayerEntry> row = PlayerRow(rank, record, LookOf(rank, fixedRank_), true);
-    row->SetValue(record.speed * kMilesPerHour, kDecimals);
+    row->SetValue(record.speed * kMphPerMetrePerSecond, kDecimals);
     AddRow(*fillingTable_, *row);
 }
 
 Entry* SpeedBoard::GetOuterEntry() {
     if (!outerEntry_ && fixedRank_ > 0) {
         const Ref<PlayerEntry> row = PlayerRow(fixedRank_, ownRecord(), BoardEntryType::player, false);
-        row->SetValue(ownRecord().speed * kMilesPerHour, kDecimals);
+        row->SetValue(ownRecord().speed * kMphPerMetrePerSecond, kDecimals);
         outerEntry_ = Pin(*row, *fillingTable_);
     }
     return outerEntry_.get();

@@ -138,9 +138,6 @@ private:
 
 class SpeedBoard final : public OddBoard<SpeedRecord> {
 public:
-    /// Metres per second to miles per hour.
-    static constexpr float kMilesPerHour = 2.237f;
-
     Entry* GetOuterEntry() override;
 
 private:
