@@ -103,6 +103,23 @@ TEST_F(PlayerModel, PushedEventsKeepTheSmallComponentsCurrent) {
     EXPECT_EQ(player.Consumables->Gold, 105);
 }
 
+TEST_F(PlayerModel, OnlyAKnownPromotionRunsAndCountsItsChests) {
+    Load();
+    for (const char* unknown :
+         {"{}", R"({"action": 2})", R"({"action": {"id": 0}})", R"({"action": {"id": 3}})"}) {
+        const auto promo = Make<Promo>();
+        promo->Parse(J(unknown));
+        EXPECT_FALSE(promo->Action()) << unknown;
+        EXPECT_FALSE(promo->offersHubButton()) << unknown;
+    }
+    const auto promo = Make<Promo>();
+    promo->Parse(J(R"({"action": {"id": 1}})"));
+    EXPECT_EQ(promo->Action()->Id, PromoID::NewYear22);
+    EXPECT_TRUE(promo->offersHubButton());
+    Push("promo.ny22.cnt", R"({"cnt": 5})");
+    EXPECT_FALSE(promo->offersHubButton());
+}
+
 TEST_F(PlayerModel, SilentRewardsAreAllGrantedAndTheFirstChestIsRevealedWhenScreensAllow) {
     struct Dialogs : Object, SystemDialogs {
         bool TryRevealChest(const GetChest& chest) override {
@@ -290,6 +307,7 @@ TEST_F(PlayerModel, RemindersFitTheState) {
     playerJson()["career"]["path"]["scr"] = 16;
     Load();
     Player().Chests->slots[0]->StartOpeningChest(Application::serverTime() - 3000);
+    Player().Chests->slots[1]->StartOpeningChest(Application::serverTime() - 5000);
     Notifications::NotificationRequest request;
     Notifications::NotificationManager::onNotifictionRequest.Raise(request);
 
@@ -301,7 +319,30 @@ TEST_F(PlayerModel, RemindersFitTheState) {
     ASSERT_THAT(types, ElementsAre("player.needToReturn", "season.ended", "personalChest.opened",
                                    "personalChest.opened", "championPath.winsLeft", "playerClan.comeback",
                                    "shopOffers.daily.new"));
-    EXPECT_EQ(request.notifications[2]->fireTime, 610);
+    EXPECT_EQ(request.notifications[2]->fireTime, 1010);
+}
+
+TEST_F(PlayerModel, RemindersLeaveOutWhatDoesNotApply) {
+    Load();
+    // Eight wins short of the path's next stage, and past the season's end.
+    Application::SetServerTime(Application::serverTime() + 8 * CYCLE_LENGH);
+    RunFor(1.5);
+    ASSERT_TRUE(Season::current().complited);
+    Notifications::NotificationRequest request;
+    Notifications::NotificationManager::onNotifictionRequest.Raise(request);
+
+    std::vector<std::string> types;
+    for (const auto& reminder : request.notifications) {
+        types.push_back(reminder->type);
+    }
+    ASSERT_THAT(types, ElementsAre("player.needToReturn", "personalChest.idle", "personalChest.opened",
+                                   "playerClan.comeback", "shopOffers.daily.new"));
+    for (const std::size_t chest : {1, 2}) {
+        EXPECT_THAT(request.notifications[chest]->fireTime,
+                    testing::AllOf(testing::Ge(600), testing::Le(3599)));
+    }
+    EXPECT_EQ(request.notifications[1]->importance, Notifications::NotificationImportance::normal);
+    EXPECT_EQ(request.notifications[2]->importance, Notifications::NotificationImportance::high);
 }
 
 class Binding : public GameTest {
