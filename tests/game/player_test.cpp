@@ -4,6 +4,7 @@
 #include "commands/meta/season.h"
 #include "commands/rewards/get_reward.h"
 #include "engine/platform/platform.h"
+#include "engine/services/local_services.h"
 #include "framework/application.h"
 #include "framework/services/community.h"
 #include "game/game.h"
@@ -29,6 +30,7 @@
 #include "game/prefs/game_prefs.h"
 #include "game/system_dialogs.h"
 #include "race/cards/cards.h"
+#include "rules/account_id.h"
 #include "tests/game/support/game_test.h"
 
 namespace Tavro {
@@ -382,6 +384,29 @@ TEST_F(Binding, AnotherPlayersAccountIsSavedForTheRelaunch) {
     EXPECT_THAT(TakeReports(), testing::Each(testing::Not(testing::HasSubstr("theirs"))));
     EXPECT_TRUE(Engine::Platform::relaunchRequested());
     EXPECT_EQ(GamePrefs::TryLoadOrCreate()->connectionData.GetSessionData().secretKeyString, "theirs");
+}
+
+TEST_F(PlayerModel, AnAccountBoundToThisSignInNeedsNoServerAndAFailedSignInFails) {
+    Engine::LocalSignIn& signIn = Engine::Services::local().signIn;
+    signIn.account = "mine";
+    playerJson()["sNetwork"]["gpg"] = Json::Map{{"binded", 1}, {"id", AccountIdOf("mine")}};
+    Community::CommunityManager::Init();
+    Load();
+    GameServicesNetworkHandler& services = *Player().Social->GameServices;
+    EXPECT_EQ(services.State.value(), SocialNetworkState::Binded);
+
+    std::vector<SocialNetworkBindingResult> results;
+    const auto bind = [&] {
+        services.TryBind({owner, [&](SocialNetworkBindingResult outcome) { results.push_back(outcome); }});
+        RunFor(0.1);
+    };
+    signIn.answer = Engine::SignInStatus::internalError;
+    bind();
+    signIn.answer = Engine::SignInStatus::success;
+    bind();
+    EXPECT_THAT(results,
+                ElementsAre(SocialNetworkBindingResult::Failed, SocialNetworkBindingResult::Success));
+    EXPECT_EQ(services.State.value(), SocialNetworkState::Connected);
 }
 
 }  // namespace
