@@ -215,7 +215,7 @@ TEST_F(Answer, AProfileComesThroughItsPromise) {
     server.Drop();
     ask();
     Step();
-    TakeReports();
+    EXPECT_THAT(TakeReports(), testing::Contains(testing::HasSubstr("no \"stats\"")));
     EXPECT_THAT(outcomes, ElementsAre("Bo of Owls", "failed", "failed"));
 }
 

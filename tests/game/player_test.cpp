@@ -4,6 +4,7 @@
 #include "commands/meta/season.h"
 #include "commands/rewards/get_reward.h"
 #include "engine/platform/platform.h"
+#include "engine/services/local_services.h"
 #include "framework/application.h"
 #include "framework/services/community.h"
 #include "game/game.h"
@@ -29,6 +30,7 @@
 #include "game/prefs/game_prefs.h"
 #include "game/system_dialogs.h"
 #include "race/cards/cards.h"
+#include "rules/account_id.h"
 #include "tests/game/support/game_test.h"
 
 namespace Tavro {
@@ -101,6 +103,23 @@ TEST_F(PlayerModel, PushedEventsKeepTheSmallComponentsCurrent) {
     EXPECT_TRUE(player.Cards->storage.GetCard(CardID::engine_l6)->isNew());
     EXPECT_EQ(player.Consumables->Tickets, 3);
     EXPECT_EQ(player.Consumables->Gold, 105);
+}
+
+TEST_F(PlayerModel, OnlyAKnownPromotionRunsAndCountsItsChests) {
+    Load();
+    for (const char* unknown :
+         {"{}", R"({"action": 2})", R"({"action": {"id": 0}})", R"({"action": {"id": 3}})"}) {
+        const auto promo = Make<Promo>();
+        promo->Parse(J(unknown));
+        EXPECT_FALSE(promo->Action()) << unknown;
+        EXPECT_FALSE(promo->offersHubButton()) << unknown;
+    }
+    const auto promo = Make<Promo>();
+    promo->Parse(J(R"({"action": {"id": 1}})"));
+    EXPECT_EQ(promo->Action()->Id, PromoID::NewYear22);
+    EXPECT_TRUE(promo->offersHubButton());
+    Push("promo.ny22.cnt", R"({"cnt": 5})");
+    EXPECT_FALSE(promo->offersHubButton());
 }
 
 TEST_F(PlayerModel, SilentRewardsAreAllGrantedAndTheFirstChestIsRevealedWhenScreensAllow) {
@@ -290,6 +309,7 @@ TEST_F(PlayerModel, RemindersFitTheState) {
     playerJson()["career"]["path"]["scr"] = 16;
     Load();
     Player().Chests->slots[0]->StartOpeningChest(Application::serverTime() - 3000);
+    Player().Chests->slots[1]->StartOpeningChest(Application::serverTime() - 5000);
     Notifications::NotificationRequest request;
     Notifications::NotificationManager::onNotifictionRequest.Raise(request);
 
@@ -301,7 +321,30 @@ TEST_F(PlayerModel, RemindersFitTheState) {
     ASSERT_THAT(types, ElementsAre("player.needToReturn", "season.ended", "personalChest.opened",
                                    "personalChest.opened", "championPath.winsLeft", "playerClan.comeback",
                                    "shopOffers.daily.new"));
-    EXPECT_EQ(request.notifications[2]->fireTime, 610);
+    EXPECT_EQ(request.notifications[2]->fireTime, 1010);
+}
+
+TEST_F(PlayerModel, RemindersLeaveOutWhatDoesNotApply) {
+    Load();
+    // Eight wins short of the path's next stage, and past the season's end.
+    Application::SetServerTime(Application::serverTime() + 8 * CYCLE_LENGH);
+    RunFor(1.5);
+    ASSERT_TRUE(Season::current().complited);
+    Notifications::NotificationRequest request;
+    Notifications::NotificationManager::onNotifictionRequest.Raise(request);
+
+    std::vector<std::string> types;
+    for (const auto& reminder : request.notifications) {
+        types.push_back(reminder->type);
+    }
+    ASSERT_THAT(types, ElementsAre("player.needToReturn", "personalChest.idle", "personalChest.opened",
+                                   "playerClan.comeback", "shopOffers.daily.new"));
+    for (const std::size_t chest : {1, 2}) {
+        EXPECT_THAT(request.notifications[chest]->fireTime,
+                    testing::AllOf(testing::Ge(600), testing::Le(3599)));
+    }
+    EXPECT_EQ(request.notifications[1]->importance, Notifications::NotificationImportance::normal);
+    EXPECT_EQ(request.notifications[2]->importance, Notifications::NotificationImportance::high);
 }
 
 class Binding : public GameTest {
@@ -341,6 +384,29 @@ TEST_F(Binding, AnotherPlayersAccountIsSavedForTheRelaunch) {
     EXPECT_THAT(TakeReports(), testing::Each(testing::Not(testing::HasSubstr("theirs"))));
     EXPECT_TRUE(Engine::Platform::relaunchRequested());
     EXPECT_EQ(GamePrefs::TryLoadOrCreate()->connectionData.GetSessionData().secretKeyString, "theirs");
+}
+
+TEST_F(PlayerModel, AnAccountBoundToThisSignInNeedsNoServerAndAFailedSignInFails) {
+    Engine::LocalSignIn& signIn = Engine::Services::local().signIn;
+    signIn.account = "mine";
+    playerJson()["sNetwork"]["gpg"] = Json::Map{{"binded", 1}, {"id", AccountIdOf("mine")}};
+    Community::CommunityManager::Init();
+    Load();
+    GameServicesNetworkHandler& services = *Player().Social->GameServices;
+    EXPECT_EQ(services.State.value(), SocialNetworkState::Binded);
+
+    std::vector<SocialNetworkBindingResult> results;
+    const auto bind = [&] {
+        services.TryBind({owner, [&](SocialNetworkBindingResult outcome) { results.push_back(outcome); }});
+        RunFor(0.1);
+    };
+    signIn.answer = Engine::SignInStatus::internalError;
+    bind();
+    signIn.answer = Engine::SignInStatus::success;
+    bind();
+    EXPECT_THAT(results,
+                ElementsAre(SocialNetworkBindingResult::Failed, SocialNetworkBindingResult::Success));
+    EXPECT_EQ(services.State.value(), SocialNetworkState::Connected);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
+#include "game/saturated.h"
 #include "race/cards/cards.h"
 
 namespace Tavro {
@@ -40,7 +41,7 @@ struct Granter {
 
     void operator()(const GetCard& reward) const {
         if (PlayerOwnedCard* card = player.Cards->storage.GetCard(reward.card)) {
-            card->IncremenrCount(reward.endCount - card->cardsCount.value());
+            card->IncremenrCount(SaturatedDifference(reward.endCount, card->cardsCount.value()));
         }
     }
 

@@ -1,6 +1,9 @@
 #include "game/player/full_player_data.h"
 
+#include <fmt/core.h>
+
 #include "core/json.h"
+#include "framework/dev_tools.h"
 #include "game/thousandths.h"
 
 namespace Tavro {
@@ -19,6 +22,12 @@ PlayerStatistic PlayerStatistic::Parse(const Json& source) {
 }
 
 void FullPlayerData::Parse(const Json& source) {
+    // A profile can do without a clan, and even without its common part, but not without these.
+    for (const char* needed : {"car", "stats"}) {
+        if (!source.TryGetJSON(needed)) {
+            DevTools::Report("Bad profile", fmt::format("no \"{}\"", needed), ReportLevel::error);
+        }
+    }
     const Json& common = source.GetJSON("common");
     uid = common.GetUInt64("uid");
     name = common.GetString("name");

@@ -39,6 +39,14 @@ bool IsNearPathStage(const PathOfChampoinData& path) {
                : !path.Stages().empty();
 }
 
+/// Chests open one at a time, but should the server say otherwise, the last of them is the one to wait for.
+const ChestSlot* LastOpening(const Chests& chests) {
+    const auto found = std::find_if(chests.slots.rbegin(), chests.slots.rend(), [](const auto& slot) {
+        return slot->State.value() == BoxSlotState::opening;
+    });
+    return found != chests.slots.rend() ? found->get() : nullptr;
+}
+
 void AddReminders(const PlayerState& player, NotificationRequest& request) {
     const auto add = [&](const ReminderKind& kind, int delay) { request.Add(Make<Reminder>(kind, delay)); };
     Random& random = Engine::Rng();
@@ -47,7 +55,7 @@ void AddReminders(const PlayerState& player, NotificationRequest& request) {
     if (const Season& season = Season::Get(player.Season->seasonID); !season.complited) {
         add(Reminders::kSeasonEnded, SecondsUntil(season.expireTime, 3 * kHour));
     }
-    if (const ChestSlot* opening = player.Chests->Find(BoxSlotState::opening)) {
+    if (const ChestSlot* opening = LastOpening(*player.Chests)) {
         add(Reminders::kChestWillOpened, SecondsUntil(opening->ComplitionTime(), 10));
     }
     if (player.Chests->Find(BoxSlotState::idle)) {
