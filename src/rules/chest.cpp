@@ -1,6 +1,8 @@
 #include "rules/chest.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "core/json.h"
@@ -12,7 +14,14 @@ namespace {
 constexpr int kPriceStep = 10;
 
 int RoundToStep(int value, int step) {
-    return step * AddHalfAndTruncate(static_cast<float>(value) / static_cast<float>(step));
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t rounded =
+        std::int64_t{step} * AddHalfAndTruncate(static_cast<float>(value) / static_cast<float>(step));
+    return static_cast<int>(std::clamp<std::int64_t>(rounded, Limits::min(), Limits::max()));
+}
+
+bool Same(float first, float second) {
+    return first == second || (first != first && second != second);
 }
 
 std::optional<ChestContentAmount> AmountUnder(const Json& source, std::string_view key) {
@@ -28,19 +37,28 @@ Range<int> ReducedExponentRange::GetRange(int arena) const {
     auto spread = static_cast<float>(deltaStart);
     float fade = 1;
     for (int step = 1; step < arena; ++step) {
-        value *= floor + (valueFactor - floor) * fade;
-        spread *= floor + (deltaFactor - floor) * fade;
-        fade *= FACTOR_REDUCE;
+        const float nextValue = value * (floor + (valueFactor - floor) * fade);
+        const float nextSpread = spread * (floor + (deltaFactor - floor) * fade);
+        const float nextFade = fade * FACTOR_REDUCE;
+        // Once the fade no longer changes, every step multiplies by the same factors, and figures that have
+        // stopped moving (at 0 or past the largest float) never move again. An absurd arena from the wire
+        // then costs a few thousand steps, not billions.
+        if (Same(nextFade, fade) && Same(nextValue, value) && Same(nextSpread, spread)) {
+            break;
+        }
+        value = nextValue;
+        spread = nextSpread;
+        fade = nextFade;
     }
     const int min = std::max(Truncate(value + 0.5f + valueCorrection), 0);
     return {min, std::max(Truncate(value + spread + 0.5f + valueCorrection + deltaCorrection), min)};
 }
 
 float ProbabilicticAmount::GetProbability(int arena) const {
-    if (arena >= maxArena || maxArena <= 0) {
-        return maxProbabiloty;
-    }
-    const float progress = static_cast<float>(arena) / static_cast<float>(maxArena);
+    // At the last arena and beyond the sum need not come to exactly `maxProbabiloty`, and near a word's
+    // threshold that decides the word.
+    const float progress =
+        maxArena != 0 ? static_cast<float>(std::min(maxArena, arena)) / static_cast<float>(maxArena) : 1.0f;
     return startProbability + (maxProbabiloty - startProbability) * progress;
 }
 
