@@ -86,6 +86,20 @@ TEST(BonusStacking, WhatCannotBeStackedIsRefused) {
     EXPECT_EQ(logged, "relative bonus can't be less than one amplifer_turbo->0.9");
 }
 
+TEST(BonusStacking, AnAmplifierOfTheBonusesOwnQueueLeavesItAsItIs) {
+    // The intake amplifier is still being gathered when the filter's own intake bonus arrives.
+    const CardCatalogue cards =
+        CardCatalogue::Load(Json::Parse(R"({"upgradeTable": [{}, {}, {}, {}], "prefabs": [
+        {"_id": 20, "_ampl": [{"id": 1, "val": {"value": 1.2}}]},
+        {"_id": 110, "_ampl": [{"id": 1, "val": {"value": 1.1}, "method": "BaseModification"}]}]})"));
+    const std::vector<CardInfo> deck{{CardID::receiver_l4, 1}, {CardID::filter_standart, 1}};
+    std::vector<std::string> issues;
+    const SpecModificators bonuses(cards, deck,
+                                   [&](const ContentIssue& issue) { issues.push_back(issue.text); });
+    EXPECT_NEAR(bonuses.Factor(amplifer_intake), 1.30429f, 1e-4);
+    EXPECT_THAT(issues, testing::IsEmpty());
+}
+
 TEST_F(FiguresTest, AmplifiersScaleTheBonusesThatShapeTheEngine) {
     const EngineSpecs engine = Figures().engine;
     EXPECT_EQ(engine.maxRPM, 7396);
