@@ -1,6 +1,9 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/json_writer.h"
+#include "core/random.h"
 #include "rules/race/arenas.h"
 #include "tests/rules/support/catalogues.h"
 
@@ -111,6 +114,9 @@ TEST(CardConfig, ChassisSettingsAreClampedAndLopsided) {
     SuspensionConfig suspension;
     suspension.SetHeight(200);
     EXPECT_FLOAT_EQ(suspension.dragAreaBonus(), 0.08f);
+    suspension.SetHeight(60);
+    EXPECT_FLOAT_EQ(suspension.dragKoefBonus(), 0.01f);
+    EXPECT_FLOAT_EQ(suspension.weightDestFactor(), 0.015f);
     suspension.SetHeight(-60);
     EXPECT_FLOAT_EQ(suspension.dragAreaBonus(), -0.02f);
     EXPECT_FLOAT_EQ(suspension.heightOffset(), -0.05f);
@@ -120,6 +126,10 @@ TEST(CardConfig, ChassisSettingsAreClampedAndLopsided) {
     EXPECT_FLOAT_EQ(tires.gripBonus(), 0.35f);
     tires.SetPressure(120);
     EXPECT_FLOAT_EQ(tires.resistanceBonus(), -0.45f);
+
+    EXPECT_FLOAT_EQ(BoostConfig::TransformConfigToValue(0), 0.3f);
+    EXPECT_NEAR(BoostConfig::TransformConfigToValue(255), 1, 1e-6);
+    EXPECT_NEAR(ECUConfig::TransformConfigToValue(255), 1, 1e-6);
 }
 
 TEST_F(CardsTest, EveryKindOfConfigurationTravelsAndCanBeUndone) {
@@ -195,6 +205,18 @@ TEST(ArenaLadder, ARatingAboveItBelongsToTheLastArena) {
     EXPECT_THROW(ladder.GetLobyByInedx(0), std::out_of_range);
     EXPECT_THROW(ladder.GetLobyByInedx(4), std::out_of_range);
     EXPECT_THROW(ArenaLadder{}.GetLobyByRating(0), std::out_of_range);
+}
+
+TEST(ArenaInfo, EveryRatingMatchDrawsItsMapAfresh) {
+    Random random(7);
+    std::set<MapID> maps;
+    for (int i = 0; i < 64; ++i) {
+        const RaceInfo race = ArenaInfo::DrawRaceInfo(random);
+        EXPECT_EQ(race.raceType, RaceType::drag);
+        EXPECT_EQ(race.length, RaceLength::quarter);
+        maps.insert(race.map);
+    }
+    EXPECT_THAT(maps, ElementsAre(MapID::portQuarter, MapID::nightCity));
 }
 
 TEST(GameCatalogue, EveryCardHasItsPricesAndItsPlaceAmongTheConfigurations) {

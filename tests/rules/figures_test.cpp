@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/hermite.h"
 #include "rules/figures/specifications.h"
 #include "tests/rules/support/catalogues.h"
 
@@ -85,6 +86,20 @@ TEST(BonusStacking, WhatCannotBeStackedIsRefused) {
     EXPECT_EQ(logged, "relative bonus can't be less than one amplifer_turbo->0.9");
 }
 
+TEST(BonusStacking, AnAmplifierOfTheBonusesOwnQueueLeavesItAsItIs) {
+    // The intake amplifier is still being gathered when the filter's own intake bonus arrives.
+    const CardCatalogue cards =
+        CardCatalogue::Load(Json::Parse(R"({"upgradeTable": [{}, {}, {}, {}], "prefabs": [
+        {"_id": 20, "_ampl": [{"id": 1, "val": {"value": 1.2}}]},
+        {"_id": 110, "_ampl": [{"id": 1, "val": {"value": 1.1}, "method": "BaseModification"}]}]})"));
+    const std::vector<CardInfo> deck{{CardID::receiver_l4, 1}, {CardID::filter_standart, 1}};
+    std::vector<std::string> issues;
+    const SpecModificators bonuses(cards, deck,
+                                   [&](const ContentIssue& issue) { issues.push_back(issue.text); });
+    EXPECT_NEAR(bonuses.Factor(amplifer_intake), 1.30429f, 1e-4);
+    EXPECT_THAT(issues, testing::IsEmpty());
+}
+
 TEST_F(FiguresTest, AmplifiersScaleTheBonusesThatShapeTheEngine) {
     const EngineSpecs engine = Figures().engine;
     EXPECT_EQ(engine.maxRPM, 7396);
@@ -130,6 +145,38 @@ TEST_F(FiguresTest, SettingsMoveTheRatiosAndTheBody) {
                 testing::Pointwise(testing::FloatEq(), {4.0f, 3.0f, 1.8f, 1.5f, 1.2f}));
     EXPECT_FLOAT_EQ(specs.common.dragArea, 0.36f * 2.04f);
     EXPECT_FLOAT_EQ(specs.common.weightTransferFacrot, 0.6f / 2.75f);
+}
+
+TEST(ShiftZone, WithoutABetterPointTheLaunchTakesMidRangeAndAShiftTheLimit) {
+    const HermiteSpline dead({{0, 0}, {1, 0}});
+    EXPECT_EQ(GetStartRatios(dead, 7001), (ShiftinData{3501, 250, true}));
+
+    // The next gear gives a fifth of the pull, which no allowance accepts before the limit.
+    const HermiteSpline flat({{0, 100}, {1, 100}});
+    const std::vector<float> ratios{3, 5, 1};
+    EXPECT_THAT(GetShiftRatios(flat, 7000, ratios), ElementsAre(ShiftinData{7000, 130, false}));
+    EXPECT_THAT(GetShiftRatios(flat, 7000, std::span(ratios).first(2)), testing::IsEmpty());
+}
+
+TEST(EngineFigures, TheSlopesCrowdThePointsTowardsThePeakAndTheLimit) {
+    const struct {
+        float slopLow, slopHigh;
+        std::array<float, 7> times;
+    } cases[] = {
+        {0, 0, {0, 0.198f, 0.396f, 0.6f, 0.732f, 0.864f, 1}},
+        {-0.5f, 0.5f, {0, 0.396f, 0.495f, 0.6f, 0.864f, 0.93f, 1}},
+        {0.5f, -0.5f, {0, 0.099f, 0.198f, 0.6f, 0.666f, 0.732f, 1}},
+    };
+    for (const auto& [slopLow, slopHigh, times] : cases) {
+        const BaseEngineParams base{
+            .maxTorque = 100, .maxRPM = 6000, .peak = 0.6f, .slopLow = slopLow, .slopHigh = slopHigh};
+        const EngineSpecs engine(base, {}, 1, SpecModificators());
+        std::vector<float> keys;
+        for (const HermiteKeyframe& key : engine.torqueCurve.keyFrames()) {
+            keys.push_back(key.time);
+        }
+        EXPECT_THAT(keys, testing::Pointwise(testing::FloatNear(1e-6f), times)) << slopLow << " " << slopHigh;
+    }
 }
 
 TEST(ShiftZone, OnlyALaunchHasAGoodRangeAboveIt) {

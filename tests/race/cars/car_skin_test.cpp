@@ -1,5 +1,6 @@
 #include "race/cars/car_skin.h"
 
+#include "core/json.h"
 #include "core/object.h"
 #include "race/cars/car.h"
 #include "race/cars/cars.h"
@@ -24,6 +25,23 @@ protected:
         return car;
     }
 };
+
+TEST_F(CarSkinTest, AClaimNamesACarByItsModelAndLook) {
+    const CarInfo bare = CarInfo::Parse(Json::Parse(R"({"id": 11})"));
+    EXPECT_EQ(bare.carPrefab, Cars::GetPrefab(CarPrefabID::Supra));
+    EXPECT_EQ(bare.visualData, CarVisual{});
+    const CarInfo painted =
+        CarInfo::Parse(Json::Parse(R"({"id": 11, "vis": {"v": 1, "pb": 2, "a": 5, "dr": 3}})"));
+    EXPECT_EQ(painted.visualData,
+              (CarVisual{.variant = 1, .paintBody = PaintID::gloss_black, .aerography = 5, .discRear = 3}));
+    EXPECT_EQ(CarInfo::Parse(Json::Parse(R"({"id": 99, "vis": {"v": 1}})")).carPrefab, nullptr);
+    EXPECT_THROW(Make<Car>(CarInfo{}), std::invalid_argument);
+
+    // A car that was never shown has no model to let go of.
+    const Ref<Car> car = Make<Car>(painted);
+    car->Remove();
+    EXPECT_FALSE(car->hasSkin());
+}
 
 TEST_F(CarSkinTest, APaintUndoneToNoneIsTheVariantsOwnAgainUntilTheCarIsRemoved) {
     const Ref<Car> car = Build(CarPrefabID::newPremCar);
