@@ -40,7 +40,8 @@ Ref<Label> CanvasChars::AddLine(std::string_view name, TextAlign align) {
     const Ref<Label> line =
         fades.Add(Add<Label>({name, "size:100%;pixel-correction:0.03#sh;"}, Font::Get("Roboto"),
                              ScreenHeight(kLabelSize), align, TextVAlign::top));
-    line->SetMultyline(false);
+    // White by default, so that the figures' inline colours show.
+    line->SetMultyline(false).SetColorFilling();
     return line;
 }
 
