@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "commands/meta/car_collection.h"
@@ -171,6 +172,70 @@ TEST_F(PlayerModel, AnUpgradeNeedsCopiesSilverAndALevelToGo) {
     EXPECT_FALSE(card.readyToUpgrade);
 }
 
+TEST_F(PlayerModel, ACardOpensOnceAndAnUndoneUpgradeCanBeTriedAgain) {
+    Load();
+    std::vector<std::string> events;
+    const auto hear = [&](const char* event) {
+        return [&events, event](PlayerOwnedCard& card) {
+            events.push_back(fmt::format("{} {} {}", event, card.level.value(), card.isNew()));
+        };
+    };
+    PlayerOwnedCard::onAnyCardOpened.Subscribe(owner, hear("opened"));
+    PlayerOwnedCard::onAnyCardUpdated.Subscribe(owner, hear("updated"));
+
+    PlayerOwnedCard& fresh = *Player().Cards->storage.GetCard(CardID::engine_l6);
+    fresh.IncremenrCount(2);
+    fresh.IncremenrCount(1);
+    fresh.Lookup();
+    fresh.Lookup();
+    EXPECT_EQ(fresh.cardsCount, 3);
+
+    PlayerOwnedCard& card = *Player().Cards->storage.GetCard(CardID::engine_l4);
+    const UpgradeCost cost = card.upgradeCost();
+    EXPECT_EQ(card.UpgradeAction(), cost.silverCount);
+    // The deck's figures are read again on hearing of it, so the level is back by then.
+    card.CorrectValues(1, 3);
+    EXPECT_TRUE(card.readyToUpgrade);
+    card.CorrectValues(1, 0);
+    card.UpgradeAction();
+    EXPECT_EQ(card.cardsCount, 0);
+    EXPECT_THAT(events, ElementsAre("opened 1 true", "opened 1 false", "updated 2 false", "updated 1 false",
+                                    "updated 2 false"));
+}
+
+TEST_F(PlayerModel, ACarOpensOnceOnItsStockDiscsAndEveryRepaintIsHeard) {
+    Json& golf = playerJson()["cars"]["owned"].EditItems().at(0);
+    golf["var"].EditItems().at(0)["df"] = 300;
+    golf["var"].EditItems().at(0)["a"] = 3;
+    golf["av"] = 7;
+    Load();
+    CarsCollection& cars = *Player().Cars;
+    int opened = 0;
+    cars.OnAnyCarOpened.Subscribe(owner, [&] { ++opened; });
+    PlayerCarData& vw = *cars.GetCar(CarPrefabID::VwGolfGT6);
+    EXPECT_EQ(vw.activeVariant.value(), vw.variantsConfig().at(0));
+    EXPECT_EQ(vw.activeVariant.value()->discFront(), 44);
+    EXPECT_EQ(vw.GetCarData().visualData.aerography, 0);
+
+    PlayerCarData& mustang = *cars.GetCar(CarPrefabID::CobraMustang);
+    const CarVisual stock = mustang.carPrefab.GetVariantDesc(0)->defaultVisual;
+    mustang.OpenCar();
+    mustang.OpenCar();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(std::pair(mustang.variantsConfig()[0]->discFront(), mustang.variantsConfig()[0]->discRear()),
+              std::pair(stock.discFront, stock.discRear));
+
+    int variants = 0;
+    mustang.activeVariant.BindObserver(owner, [&] { ++variants; });
+    mustang.SetActiveVariant(0);
+    mustang.SetActiveVariant(9);
+    int repaints = 0;
+    CarVariantConfig& look = *mustang.variantsConfig()[0];
+    look.onChanged.Subscribe(owner, [&] { ++repaints; });
+    look.SetPaintBody(look.paintBody());
+    EXPECT_EQ(std::pair(variants, repaints), std::pair(1, 1));
+}
+
 TEST_F(PlayerModel, ADeckTakesOnlyWhatFitsAndFindsRoomForEquipment) {
     Load();
     Deck& deck = Player().Cards->activeDeck();
@@ -188,6 +253,24 @@ TEST_F(PlayerModel, ADeckTakesOnlyWhatFitsAndFindsRoomForEquipment) {
     }
     EXPECT_EQ(deck.GetTargetSlot(*cooler), DeckSlot::equipment_1);
     EXPECT_EQ(deck.GetReleaseSlot(*cooler), DeckSlot::equipment_2);
+}
+
+TEST_F(PlayerModel, ADeckNamesTheSlotOrTypeThatItCannotPlace) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    Load();
+    const Deck& deck = Player().Cards->activeDeck();
+    const CardPrefab stray{.Id = CardID::none, .Type = CardType{9}};
+    EXPECT_THAT([&] { deck.GetCard(DeckSlot::error); },
+                ThrowsMessage<std::out_of_range>("Unknown basic slot error"));
+    EXPECT_THAT([&] { deck.GetCard(DeckSlot{109}); },
+                ThrowsMessage<std::out_of_range>("Unknown equipment slot 109"));
+    EXPECT_THAT([&] { Deck::CheckCard(DeckSlot{9}, &stray); },
+                ThrowsMessage<std::out_of_range>("Unknown basicslot 9"));
+    EXPECT_THAT([&] { deck.Contains(&stray); },
+                ThrowsMessage<std::invalid_argument>("Unknown deck bacik contains type9"));
+    EXPECT_FALSE(deck.Contains(nullptr));
+    EXPECT_FALSE(Deck::CheckCard(DeckSlot::equipment_8, nullptr));
 }
 
 TEST_F(PlayerModel, OneChestOpensAtATimeAndThePassReadiesRegularOnes) {

@@ -24,13 +24,17 @@ std::size_t PlaceOf(DeckSlot slot) {
     const auto* found = std::ranges::find(group, slot);
     if (found == group.end()) {
         throw std::out_of_range((equipment ? "Unknown equipment slot " : "Unknown basic slot ") +
-                                std::to_string(static_cast<int>(slot)));
+                                EnumName(slot));
     }
     return static_cast<std::size_t>(found - group.begin()) + (equipment ? kBasicSlots.size() : 0);
 }
 
 DeckSlot BasicSlotOf(const CardPrefab& card) {
     return static_cast<DeckSlot>(card.Type);
+}
+
+bool IsBasic(DeckSlot slot) {
+    return std::ranges::find(kBasicSlots, slot) != kBasicSlots.end();
 }
 
 }  // namespace
@@ -52,11 +56,20 @@ const Deck::Slot& Deck::GetSlot(DeckSlot slot) const {
 }
 
 bool Deck::Contains(const CardPrefab* card) const {
-    const DeckSlot slot = card ? GetReleaseSlot(*card) : DeckSlot::error;
+    if (!card) {
+        return false;
+    }
+    if (!card->isEquipment() && !IsBasic(BasicSlotOf(*card))) {
+        throw std::invalid_argument("Unknown deck bacik contains type" + EnumName(card->Type));
+    }
+    const DeckSlot slot = GetReleaseSlot(*card);
     return slot != DeckSlot::error && GetCard(slot) == card;
 }
 
 bool Deck::CheckCard(DeckSlot slot, const CardPrefab* card) {
+    if (!IsEquipment(slot) && !IsBasic(slot)) {
+        throw std::out_of_range("Unknown basicslot " + EnumName(slot));
+    }
     return card && card->Fits(slot);
 }
 

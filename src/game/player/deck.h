@@ -36,6 +36,7 @@ public:
 
     const Slot& GetSlot(DeckSlot slot) const;
     const CardPrefab* GetCard(DeckSlot slot) const { return GetSlot(slot).value(); }
+    /// Throws for a card whose type is neither a basic part nor equipment.
     bool Contains(const CardPrefab* card) const;
     /// Whether the slot is one for this kind of card.
     static bool CheckCard(DeckSlot slot, const CardPrefab* card);
