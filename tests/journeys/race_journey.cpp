@@ -356,6 +356,8 @@ TEST_F(RaceJourney, ASearchWhoseMatchWasLostWithTheLinkCanStillBeLeft) {
         server().DropLinks();
         Pass(12);
         ExpectReport("Connection broken");
+        // A link closed with our requests still unread reaches the game as a reset, which it also logs.
+        ForgiveReports("cannot connect to server");
         server().ForceStatus(ApiSystemResponceCode::success);
         WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == sessions + 1; },
                   "the state to be reloaded");

@@ -135,6 +135,8 @@ TEST_F(StartupJourney, LinkDroppedAtHomeIsRestoredWithTheAccountKept) {
     server().DropLinks();
     WaitUntil([] { return HomeEnvironment::Instance()->deleyTime() > 0; }, "the server's refusal");
     ExpectReport("Connection broken");
+    // A link closed with our requests still unread reaches the game as a reset, which it also logs.
+    ForgiveReports("cannot connect to server");
     server().ForceStatus(ApiSystemResponceCode::success);
     WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == 2; }, "the state to be reloaded");
     EXPECT_EQ(Player().Uid(), player);

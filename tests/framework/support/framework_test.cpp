@@ -57,6 +57,13 @@ void WatchedTest::ExpectReport(std::string_view part) {
     }
 }
 
+void WatchedTest::ForgiveReports(std::string_view part) {
+    Collect();
+    const std::lock_guard lock(mutex_);
+    std::erase_if(complaints_,
+                  [part](const Complaint& each) { return each.text.find(part) != std::string::npos; });
+}
+
 std::vector<std::string> WatchedTest::TakeReports() {
     Collect();
     const std::lock_guard lock(mutex_);

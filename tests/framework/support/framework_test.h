@@ -16,6 +16,8 @@ public:
     /// Fails unless some complaint so far contains the text. Forgives those that do, and the "issue" events
     /// that came with them.
     void ExpectReport(std::string_view part);
+    /// Forgives the complaints so far that contain the text, if there are any.
+    void ForgiveReports(std::string_view part);
     /// Forgives every complaint so far, and returns their texts.
     std::vector<std::string> TakeReports();
 
