@@ -5,6 +5,7 @@
 #include "commands/clans/clan_chat.h"
 #include "commands/clans/clan_commands.h"
 #include "commands/clans/region.h"
+#include "commands/predictions.h"
 #include "framework/application.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
@@ -157,6 +158,29 @@ TEST_F(Clan, ARequestKnowsWhatThePlayerHasGivenAndMayGive) {
     Send<DonateCard>(*request, 1, 0);
     Confirm(R"({"arp": 10, "amd": 2})");
     EXPECT_EQ(shown(), std::pair(10, 2));
+}
+
+TEST_F(Clan, ATurnedDownDonationGivesItsSilverBackAndABrokenBubbleStopsNoCheck) {
+    Load();
+    const auto request = Make<CardRequestData>(J(R"({"id": 5, "card": 40, "tcnt": 10, "cnt": 4})"));
+    std::vector<int> donated;
+    Send<DonateCard>(*request, 1, 0)->onComplited = {
+        owner, [](const DonationResult&) { throw std::runtime_error("broken bubble"); }};
+    EXPECT_EQ(ValueOf(Figure::silver), 1550);
+    Send<DonateCard>(*request, 1, 0)->onComplited = {owner, [&](const DonationResult& result) {
+                                                         donated.push_back(result.realCardDonated);
+                                                         throw std::runtime_error("broken bubble");
+                                                     }};
+    EXPECT_EQ(ValueOf(Figure::silver), 1600);
+    EXPECT_EQ(request->currentCount.value(), 6);
+
+    ConfirmAll({J(R"({"real_don": 1, "actMoney": 1540, "arp": 5, "amd": 1})"),
+                J(R"({"real_don": 0, "arp": 5, "amd": 1})")});
+    ExpectReport("cardDonation.ComplitedFail");
+    ExpectReport("cardDonation.Complited Message:broken bubble");
+    EXPECT_THAT(donated, ElementsAre(0));
+    EXPECT_EQ(ValueOf(Figure::silver), 1540);
+    EXPECT_EQ(std::pair(request->currentCount.value(), request->currentDonated.value()), std::pair(5, 1));
 }
 
 TEST_F(Clan, APageListsItsMembersAndTheirRights) {
