@@ -5,7 +5,9 @@
 #include "commands/clans/clan_chat.h"
 #include "commands/clans/clan_commands.h"
 #include "commands/clans/region.h"
+#include "commands/meta/shop.h"
 #include "commands/predictions.h"
+#include "commands/shop_commands.h"
 #include "framework/application.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
@@ -62,8 +64,11 @@ protected:
 TEST_F(Clan, FoundersAndJoinersGetAMemberRecordAndAChat) {
     Load();
     Send<CreateClan>(ClanConfig{"Owls"});
+    Send<ExchangeSilver>(Shop::silverManager().basicLots.at(0));
     Confirm(R"({"newClan": {"id": 18446744073709551615, "name": "Owls"}, "aSlv": 400})");
-    EXPECT_EQ(ValueOf(Figure::silver), 400);
+    EXPECT_EQ(ValueOf(Figure::silver), 700);
+    Confirm(R"({"actualSilver": 700, "actualGold": 80})");
+    EXPECT_EQ(ValueOf(Figure::silver), 700);
     EXPECT_EQ(clan().current.value().clanID, UINT64_MAX);
     EXPECT_TRUE(clan().participant.value().value().Can(ClanPermission::admin));
     const Ref<ClanChat> firstChat = clan().chat();
