@@ -16,9 +16,9 @@ namespace {
 using testing::ElementsAre;
 using testing::Optional;
 
-class Catalogue : public GameTest {
+class MetaCatalogue : public GameTest {
 protected:
-    Catalogue() { Load(); }
+    MetaCatalogue() { Load(); }
 
     static std::vector<int> StageIDs(const StageTrack& track) {
         std::vector<int> ids;
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(Catalogue, ACareerTrackFindsItsStagesByIDAndAnswersNothingForAGap) {
+TEST_F(MetaCatalogue, ACareerTrackFindsItsStagesByIDAndAnswersNothingForAGap) {
     CareerData::ParseInitData(J(R"({
         "path": {"stages": [{"id": 0, "th": 5}, {"id": 1, "th": 10, "rwd": {"_t": 99}},
             {"id": 5, "th": 50, "rwd": {"_t": 11, "count": 3}}, {"id": 2, "th": 20}, {"id": 5, "th": 55}]},
@@ -55,7 +55,7 @@ TEST_F(Catalogue, ACareerTrackFindsItsStagesByIDAndAnswersNothingForAGap) {
     }
 }
 
-TEST_F(Catalogue, ASeriesStageReadsItsRaceAndTellsItsGoal) {
+TEST_F(MetaCatalogue, ASeriesStageReadsItsRaceAndTellsItsGoal) {
     CareerData::ParseInitData(J(R"({"series": {"list": [
         {"info": {"id": 4}, "stages": [
             {"id": 1, "race": {"_t": 1, "_s": 2, "_hideThm": 2, "_h": 3, "_l": 4, "_m": 9}},
@@ -96,7 +96,7 @@ TEST_F(Catalogue, ASeriesStageReadsItsRaceAndTellsItsGoal) {
                  std::runtime_error);
 }
 
-TEST_F(Catalogue, AchievementsKeepAPlaceForWhatTheyDoNotKnow) {
+TEST_F(MetaCatalogue, AchievementsKeepAPlaceForWhatTheyDoNotKnow) {
     Achivements::Achivement::ParseInitData(J(R"({"list": [
         {"id": 7, "stg": [{"_t": 1, "cnt": 50, "scnt": 10, "_s": 100, "_g": 2}, {"_t": 3},
                           {"_t": 2, "time": 12500, "sTime": 16000}, "broken"]},
@@ -122,7 +122,7 @@ TEST_F(Catalogue, AchievementsKeepAPlaceForWhatTheyDoNotKnow) {
     EXPECT_TRUE(Achivements::Achivement::bindings().empty());
 }
 
-TEST_F(Catalogue, TheShopKeepsEveryPackInOrder) {
+TEST_F(MetaCatalogue, TheShopKeepsEveryPackInOrder) {
     Shop::ParseInitData(J(R"({"silver": {"basic": [{"id": 1, "icon": "silver.xs", "count": 300, "price": 20},
         {"id": 2, "count": 700}, {"id": 3}, {"id": 4}]}})"));
     const std::vector<SilverLot>& lots = Shop::silverManager().basicLots;
@@ -136,7 +136,7 @@ TEST_F(Catalogue, TheShopKeepsEveryPackInOrder) {
     EXPECT_TRUE(Shop::silverManager().basicLots.empty());
 }
 
-TEST_F(Catalogue, ClanValuesReadTheirDefaultsAndLargeIDs) {
+TEST_F(MetaCatalogue, ClanValuesReadTheirDefaultsAndLargeIDs) {
     EXPECT_TRUE(ClanTitleInfo::Parse(J(R"({"id": 0, "name": "Owls"})")).isEmpty());
     EXPECT_EQ(ClanTitleInfo::Parse(J(R"({"id": 18446744073709551000})")).clanID, 18446744073709551000U);
     const PlayerClanData other = PlayerClanData::Parse(J(R"({"id": 9223372036854775809, "role": 14})"));
@@ -171,7 +171,7 @@ TEST_F(Catalogue, ClanValuesReadTheirDefaultsAndLargeIDs) {
     EXPECT_FALSE(found->success);
 }
 
-TEST_F(Catalogue, ALeaderboardScoresThePlayersOwnValue) {
+TEST_F(MetaCatalogue, ALeaderboardScoresThePlayersOwnValue) {
     const std::vector<std::pair<float, int>> speeds{{45.3f, 25300}, {20, 0}, {12, 0}, {20.0004f, 0}};
     for (const auto& [speed, score] : speeds) {
         EXPECT_EQ(SpeedRecord{.speed = speed}.GetRequestScore(), score) << speed;
