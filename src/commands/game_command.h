@@ -54,11 +54,13 @@ public:
     Reply(const Reply&) = delete;
 
     void operator=(Callback<Args...> callback) { callback_ = std::move(callback); }
-    void operator()(Args... args) const {
+    void operator()(Args... args) const { RaiseAs(eventName_, args...); }
+    /// For an outcome that a report should tell apart from the usual one.
+    void RaiseAs(const char* eventName, Args... args) const {
         try {
             callback_(args...);
         } catch (...) {
-            EvensManager::ReportCurrentException(eventName_);
+            EvensManager::ReportCurrentException(eventName);
         }
     }
 

@@ -5,6 +5,9 @@
 #include "commands/clans/clan_chat.h"
 #include "commands/clans/clan_commands.h"
 #include "commands/clans/region.h"
+#include "commands/meta/shop.h"
+#include "commands/predictions.h"
+#include "commands/shop_commands.h"
 #include "framework/application.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
@@ -61,8 +64,11 @@ protected:
 TEST_F(Clan, FoundersAndJoinersGetAMemberRecordAndAChat) {
     Load();
     Send<CreateClan>(ClanConfig{"Owls"});
+    Send<ExchangeSilver>(Shop::silverManager().basicLots.at(0));
     Confirm(R"({"newClan": {"id": 18446744073709551615, "name": "Owls"}, "aSlv": 400})");
-    EXPECT_EQ(ValueOf(Figure::silver), 400);
+    EXPECT_EQ(ValueOf(Figure::silver), 700);
+    Confirm(R"({"actualSilver": 700, "actualGold": 80})");
+    EXPECT_EQ(ValueOf(Figure::silver), 700);
     EXPECT_EQ(clan().current.value().clanID, UINT64_MAX);
     EXPECT_TRUE(clan().participant.value().value().Can(ClanPermission::admin));
     const Ref<ClanChat> firstChat = clan().chat();
@@ -157,6 +163,29 @@ TEST_F(Clan, ARequestKnowsWhatThePlayerHasGivenAndMayGive) {
     Send<DonateCard>(*request, 1, 0);
     Confirm(R"({"arp": 10, "amd": 2})");
     EXPECT_EQ(shown(), std::pair(10, 2));
+}
+
+TEST_F(Clan, ATurnedDownDonationGivesItsSilverBackAndABrokenBubbleStopsNoCheck) {
+    Load();
+    const auto request = Make<CardRequestData>(J(R"({"id": 5, "card": 40, "tcnt": 10, "cnt": 4})"));
+    std::vector<int> donated;
+    Send<DonateCard>(*request, 1, 0)->onComplited = {
+        owner, [](const DonationResult&) { throw std::runtime_error("broken bubble"); }};
+    EXPECT_EQ(ValueOf(Figure::silver), 1550);
+    Send<DonateCard>(*request, 1, 0)->onComplited = {owner, [&](const DonationResult& result) {
+                                                         donated.push_back(result.realCardDonated);
+                                                         throw std::runtime_error("broken bubble");
+                                                     }};
+    EXPECT_EQ(ValueOf(Figure::silver), 1600);
+    EXPECT_EQ(request->currentCount.value(), 6);
+
+    ConfirmAll({J(R"({"real_don": 1, "actMoney": 1540, "arp": 5, "amd": 1})"),
+                J(R"({"real_don": 0, "arp": 5, "amd": 1})")});
+    ExpectReport("cardDonation.ComplitedFail");
+    ExpectReport("cardDonation.Complited Message:broken bubble");
+    EXPECT_THAT(donated, ElementsAre(0));
+    EXPECT_EQ(ValueOf(Figure::silver), 1540);
+    EXPECT_EQ(std::pair(request->currentCount.value(), request->currentDonated.value()), std::pair(5, 1));
 }
 
 TEST_F(Clan, APageListsItsMembersAndTheirRights) {

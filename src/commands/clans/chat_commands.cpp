@@ -86,7 +86,7 @@ void DonateCard::Confirm(const Json& result, CommandManager& commander) {
     const int donated = result.GetInt("real_don");
     if (donated <= 0) {
         predicted.Refund(commander);
-        return onComplited({});
+        return onComplited.RaiseAs("cardDonation.ComplitedFail", {});
     }
     onComplited({donated, result.GetInt64("money"), result.GetInt("expa"), result.GetInt("score")});
     predicted.Check(Figure::silver, result.GetInt("actMoney"), commander);
