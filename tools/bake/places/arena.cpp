@@ -431,7 +431,7 @@ private:
         for (int metres = 100; metres <= 1600; metres += 100) {
             // Where a finish's own board stands, a plain one beside it would only crowd or cover it.
             const bool marked = std::ranges::any_of(kFinishes, [&](float finish) {
-                return std::abs(finish - 8 - static_cast<float>(metres)) < 6;
+                return std::abs(finish - 8 - static_cast<float>(metres)) < 8;
             });
             if (!marked) {
                 Board(static_cast<float>(metres), metres, false);
@@ -1018,28 +1018,36 @@ void Airfield(PlaceBuilder& place, const Look& look) {
         }
         place.Box({back, 0, z}, {front - 0.1f, wall, z + width}, roof * 0.8f);
         place.Panel(Coat::lit, {front + 0.02f, 0, z}, {0, 0, width}, {0, wall, 0}, doors);
-        // Parked in front of it, a light plane or two.
+        // Parked in front of it, a light plane or two, side on to the strip so that their outline shows.
         for (int plane = 0; plane < 1 + random.Range(0, 2); ++plane) {
-            const float pz = z + 8 + random.Value() * (width - 16);
-            const float px = -22 - random.Value() * 8;
+            const float pz = z + 6 + random.Value() * (width - 12);
+            const float px = -24 - random.Value() * 8;
+            const float nose = random.Chance(0.5f) ? 1.0f : -1.0f;
             const Rgba paint = kWhite * 0.95f;
             const Rgba stripe = random.Chance(0.5f) ? Color("#c0392b") : Color("#1f5fa8");
-            // Fuselage along x, nose towards the strip; wings across it; the tail.
-            place.Box({px - 4, 0.9f, pz - 0.55f}, {px + 3.4f, 2.1f, pz + 0.55f}, paint);
-            place.Box({px - 4.02f, 1.35f, pz - 0.57f}, {px + 3.42f, 1.6f, pz + 0.57f}, stripe);
-            place.Box({px + 3.4f, 1.1f, pz - 0.4f}, {px + 4.1f, 1.9f, pz + 0.4f}, paint * 0.9f);
-            place.Box({px + 4.1f, 0.5f, pz - 0.06f}, {px + 4.16f, 2.5f, pz + 0.06f}, Color("#2a2a2a"));
-            place.Box({px + 1.2f, 2.1f, pz - 0.5f}, {px + 2.6f, 2.5f, pz + 0.5f}, Color("#28384a"));
-            place.Box({px + 0.6f, 2.0f, pz - 5.5f}, {px + 2.1f, 2.18f, pz + 5.5f}, paint);
-            place.Box({px + 0.6f, 2.0f, pz - 5.5f}, {px + 2.1f, 2.2f, pz - 4.9f}, stripe);
-            place.Box({px + 0.6f, 2.0f, pz + 4.9f}, {px + 2.1f, 2.2f, pz + 5.5f}, stripe);
-            place.Box({px - 4, 1.9f, pz - 1.8f}, {px - 3.2f, 2.0f, pz + 1.8f}, paint);
-            place.Box({px - 4, 2.0f, pz - 0.06f}, {px - 3, 3.3f, pz + 0.06f}, stripe);
-            for (const float dz : {-1.3f, 1.3f}) {
-                place.Box({px + 1.2f, 0, pz + dz - 0.15f}, {px + 1.6f, 0.9f, pz + dz + 0.15f},
-                          Color("#1e1e1e"));
+            const Rgba dark = Color("#1e1e1e");
+            // Lengths along the plane, from its tail (negative) to its nose.
+            const auto box = [&](float x0, float y0, float a0, float x1, float y1, float a1, Rgba color) {
+                place.Box({px + x0, y0, pz + nose * (nose > 0 ? a0 : a1)},
+                          {px + x1, y1, pz + nose * (nose > 0 ? a1 : a0)}, color);
+            };
+            box(-0.6f, 0.9f, -3.6f, 0.6f, 2.1f, 3.2f, paint);               // the cabin
+            box(-0.4f, 1.3f, -5.6f, 0.4f, 2.0f, -3.6f, paint);              // the tail cone
+            box(-0.62f, 1.35f, -5.6f, 0.62f, 1.6f, 3.22f, stripe);          // the cheat line
+            box(-0.45f, 1.05f, 3.2f, 0.45f, 1.95f, 4.1f, paint * 0.9f);     // the cowling
+            box(-0.08f, 0.4f, 4.1f, 0.08f, 2.6f, 4.2f, Color("#2a2a2a"));   // the propeller
+            box(-0.62f, 1.7f, 0.9f, 0.62f, 2.05f, 2.6f, Color("#28384a"));  // the windows
+            box(-5.5f, 2.1f, 0.6f, 5.5f, 2.28f, 2.1f, paint);               // the high wing
+            box(-0.06f, 2.0f, -5.6f, 0.06f, 3.5f, -4.6f, stripe);           // the fin
+            box(-1.9f, 1.9f, -5.6f, 1.9f, 2.0f, -4.8f, paint);              // the tailplane
+            place.Beam({px, 2.1f, pz + nose * 1.4f}, {px + 1.6f, 0.5f, pz + nose * 1.4f}, 0.08f,
+                       paint * 0.8f);
+            place.Beam({px, 2.1f, pz + nose * 1.4f}, {px - 1.6f, 0.5f, pz + nose * 1.4f}, 0.08f,
+                       paint * 0.8f);
+            for (const float side : {-1.6f, 1.6f}) {
+                box(side - 0.14f, 0, 1.1f, side + 0.14f, 0.6f, 1.7f, dark);
             }
-            place.Box({px + 3.4f, 0, pz - 0.12f}, {px + 3.7f, 0.9f, pz + 0.12f}, Color("#1e1e1e"));
+            box(-0.1f, 0, 3.5f, 0.1f, 1.0f, 3.8f, dark);
         }
         // A fuel bowser on the apron.
         if (random.Chance(0.6f)) {
