@@ -128,12 +128,21 @@ TEST_F(Places, TheShowroomHasFourCarPlaces) {
         LookRotation(Vector3(-0.3345611f, 0.5422539f, -0.6199865f) - Vector3(2.24f, 1.04f, -0.02f)));
     camera->engineCamera().fieldOfView = 50;
     Shot("car-choose");
+
+    // The first car, as the player first sees it.
+    camera->SetPosition({2.88f, 1.03f, -4.86f});
+    camera->SetRotation(
+        LookRotation(Vector3(1.202901f, 0.5526071f, -6.761536f) - Vector3(2.88f, 1.03f, -4.86f)));
+    Shot("car-choose-first");
 }
 
 class Arenas : public Places, public testing::WithParamInterface<int> {};
 
-TEST_P(Arenas, FromTheStartToFullSpeed) {
+TEST_P(Arenas, FromTheStartToTheFinish) {
     const int map = GetParam();
+    // Where each map's own finish line stands.
+    constexpr std::array<float, 5> kFinishes{402.33f, 402.33f, 1608.3f, 201.165f, 804.66f};
+    const float finish = kFinishes.at(static_cast<std::size_t>(map - 1));
     Open("arena/arena_" + std::to_string(map));
     Car& player = Park(map == 2 ? 20 : 11, {}, {});
     Car& rival = Park(map == 2 ? 26 : 5, {}, {});
@@ -149,7 +158,7 @@ TEST_P(Arenas, FromTheStartToFullSpeed) {
     Signal<RaceState&> onStateChanged;
     const auto follow = Make<Race::CarFallowCC>(Race::FollowedRace{.player = *playerView,
                                                                    .opponent = rivalView.get(),
-                                                                   .trackLength = 402.33f,
+                                                                   .trackLength = finish,
                                                                    .currentState = starting.get(),
                                                                    .onStateChanged = onStateChanged});
     follow->SetCamera(camera);
@@ -186,9 +195,15 @@ TEST_P(Arenas, FromTheStartToFullSpeed) {
 
     onStateChanged.Raise(*Make<RaceState>(RaceStateID::dragProcess));
     for (int i = 0; i < 150; ++i) {
-        frame(120 + i * 1.0f, 2, true, i > 100 ? 1.4f : 0);
+        frame(std::min(120.0f, finish - 160) + i * 1.0f, 2, true, i > 100 ? 1.4f : 0);
     }
     Shot(fmt::format("arena_{}-speed", map));
+    EXPECT_LE(draws, 100u);
+
+    for (int i = 0; i < 60; ++i) {
+        frame(finish - 64 + i * 1.0f, 2, false, 0);
+    }
+    Shot(fmt::format("arena_{}-finish", map));
     EXPECT_LE(draws, 100u);
 }
 

@@ -1,5 +1,6 @@
 // The drag strips. The track runs along +z from the start line at z = 0; the lanes lie at x = ±2. The race
 // camera stands at x = 6 and looks across the track, so the far side (x < 0) is what the player sees.
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -19,55 +20,168 @@ constexpr float kRoadHalf = 4.6f;
 constexpr float kBarrier = 6.6f;
 constexpr float kCameraSide = 7.4f;
 
+/// What stands along a strip, and under which sky.
+enum class Scene {
+    port,      ///< A container port by day.
+    city,      ///< Towers and neon at night.
+    yard,      ///< The container port at dusk, its masts and cranes lit.
+    airfield,  ///< A desert airfield under a hot noon sun.
+    depot,     ///< A freight depot on a rainy evening.
+};
+
 struct Look {
-    bool night = false;
-    Rgba asphalt, line, rubber, barrier, barrierStripe, board, ground;
-    Vector3 ambient, sky, sunColor, sunTowards;
+    Scene scene = Scene::port;
+    bool lit = false;  ///< Its lamps are on and light what is near them.
+    bool wet = false;  ///< Its road mirrors its lights.
+    Rgba asphalt, line, rubber, barrier, barrierStripe, board, ground, concrete;
+    std::string_view shoulder;  ///< The picture of the ground by the road.
+    std::string_view band;      ///< The picture of the sky over the horizon.
+    Rgba horizon, zenith;       ///< The plain sky above the band, from the horizon up.
+    float skyCurve = 0.6f;
+    Vector3 ambient, sunColor, sunTowards;
+    float sun = 0.55f;  ///< How strongly the sun lights what faces it.
+    Vector3 probe;      ///< The ambient light on the cars.
     Rgba fog;
     float fogStart = 0, fogEnd = 0;
 };
 
 Look LookOf(const Json& source) {
+    const std::string kind = source.GetString("kind");
     Look look;
-    look.night = source.GetString("kind") == "city";
-    if (look.night) {
-        look.asphalt = Color("#24272f");
-        look.line = Color("#d8dade");
-        look.rubber = Color("#101114");
-        look.barrier = Color("#8a8f99");
-        look.barrierStripe = Color("#c23b3b");
-        look.board = Color("#1a2a44");
-        look.ground = Color("#24262c");
-        look.ambient = {0.2f, 0.22f, 0.32f};
-        look.sky = {0.06f, 0.07f, 0.12f};
-        look.sunColor = {0.55f, 0.6f, 0.9f};
-        look.sunTowards = normalize(Vector3(-0.4f, 0.7f, 0.5f));
-        look.fog = {0.1f, 0.09f, 0.16f, 1};
-        look.fogStart = 40;
-        look.fogEnd = 520;
-    } else {
-        look.asphalt = Color("#5a5d62");
-        look.line = Color("#f4f4f0");
-        look.rubber = Color("#26272a");
-        look.barrier = Color("#c9c8c2");
-        look.barrierStripe = Color("#2b64c6");
-        look.board = Color("#0f3d73");
-        look.ground = Color("#8d8778");
-        look.ambient = {0.62f, 0.66f, 0.74f};
-        look.sky = {0.55f, 0.65f, 0.8f};
-        look.sunColor = {1.0f, 0.93f, 0.82f};
-        look.sunTowards = normalize(Vector3(0.55f, 0.62f, -0.55f));
-        look.fog = {0.74f, 0.83f, 0.91f, 1};
-        look.fogStart = 70;
-        look.fogEnd = 760;
+    look.scene = kind == "city"       ? Scene::city
+                 : kind == "yard"     ? Scene::yard
+                 : kind == "airfield" ? Scene::airfield
+                 : kind == "depot"    ? Scene::depot
+                                      : Scene::port;
+    // The day's port first; the others change what differs.
+    look.asphalt = Color("#5a5d62");
+    look.line = Color("#f4f4f0");
+    look.rubber = Color("#26272a");
+    look.barrier = Color("#c9c8c2");
+    look.barrierStripe = Color("#2b64c6");
+    look.board = Color("#0f3d73");
+    look.ground = Color("#8d8778");
+    look.concrete = Color("#a9aaa6");
+    look.shoulder = "quay";
+    look.band = "sky_day";
+    look.horizon = Color("#d7e6ef");
+    look.zenith = Color("#3f7fc6");
+    look.ambient = {0.62f, 0.66f, 0.74f};
+    look.sunColor = {1.0f, 0.93f, 0.82f};
+    look.sunTowards = normalize(Vector3(0.55f, 0.62f, -0.55f));
+    look.probe = {0.62f, 0.66f, 0.72f};
+    look.fog = {0.74f, 0.83f, 0.91f, 1};
+    look.fogStart = 70;
+    look.fogEnd = 760;
+    switch (look.scene) {
+        case Scene::port: break;
+        case Scene::city:
+            look.lit = true;
+            look.wet = true;
+            look.asphalt = Color("#24272f");
+            look.line = Color("#d8dade");
+            look.rubber = Color("#101114");
+            look.barrier = Color("#8a8f99");
+            look.barrierStripe = Color("#c23b3b");
+            look.board = Color("#1a2a44");
+            look.ground = Color("#24262c");
+            look.concrete = Color("#383b44");
+            look.shoulder = "pavement";
+            look.band = "sky_night";
+            look.horizon = Color("#3a2a48");
+            look.zenith = Color("#070a16");
+            look.skyCurve = 0.45f;
+            look.ambient = {0.2f, 0.22f, 0.32f};
+            look.sunColor = {0.55f, 0.6f, 0.9f};
+            look.sunTowards = normalize(Vector3(-0.4f, 0.7f, 0.5f));
+            look.sun = 0;  // The moon lights the cars alone; the street is lit by its lamps.
+            look.probe = {0.3f, 0.28f, 0.36f};
+            look.fog = {0.1f, 0.09f, 0.16f, 1};
+            look.fogStart = 40;
+            look.fogEnd = 520;
+            break;
+        case Scene::yard:
+            // The sun is down behind the camera; what faces the strip takes the last orange of it, and the
+            // floodlights are on.
+            look.lit = true;
+            look.asphalt = Color("#4a4850");
+            look.line = Color("#efe6dc");
+            look.rubber = Color("#1e1c20");
+            look.barrier = Color("#b3aaa4");
+            look.barrierStripe = Color("#e0761c");
+            look.board = Color("#3a2440");
+            look.ground = Color("#7a6c66");
+            look.concrete = Color("#8e8682");
+            look.horizon = Color("#f7a35c");
+            look.zenith = Color("#2f3f86");
+            look.skyCurve = 0.5f;
+            look.band = "sky_dusk";
+            look.ambient = {0.42f, 0.36f, 0.46f};
+            look.sunColor = {1.0f, 0.58f, 0.3f};
+            look.sunTowards = normalize(Vector3(0.7f, 0.16f, -0.6f));
+            look.sun = 0.75f;
+            look.probe = {0.5f, 0.4f, 0.44f};
+            look.fog = {0.72f, 0.5f, 0.46f, 1};
+            look.fogStart = 60;
+            look.fogEnd = 640;
+            break;
+        case Scene::airfield:
+            look.asphalt = Color("#4e4c4a");
+            look.line = Color("#f6f3ea");
+            look.rubber = Color("#22211f");
+            look.barrier = Color("#d8d0c0");
+            look.barrierStripe = Color("#d2462a");
+            look.board = Color("#6a3a1c");
+            look.ground = Color("#d0b48a");
+            look.concrete = Color("#c2bcb0");
+            look.shoulder = "sand";
+            look.band = "sky_desert";
+            look.horizon = Color("#f1e2c8");
+            look.zenith = Color("#3b86cf");
+            look.skyCurve = 0.55f;
+            look.ambient = {0.7f, 0.64f, 0.58f};
+            look.sunColor = {1.0f, 0.9f, 0.74f};
+            look.sunTowards = normalize(Vector3(0.5f, 0.8f, -0.3f));
+            look.sun = 0.5f;
+            look.probe = {0.72f, 0.66f, 0.58f};
+            look.fog = {0.9f, 0.84f, 0.74f, 1};
+            look.fogStart = 80;
+            look.fogEnd = 820;
+            break;
+        case Scene::depot:
+            look.lit = true;
+            look.wet = true;
+            look.asphalt = Color("#2e3136");
+            look.line = Color("#d6dadc");
+            look.rubber = Color("#15171a");
+            look.barrier = Color("#8f9599");
+            look.barrierStripe = Color("#e8c21c");
+            look.board = Color("#203a38");
+            look.ground = Color("#3c4044");
+            look.concrete = Color("#4a4d52");
+            look.shoulder = "gravel";
+            look.band = "sky_rain";
+            look.horizon = Color("#6f7888");
+            look.zenith = Color("#262c3a");
+            look.skyCurve = 0.5f;
+            look.ambient = {0.34f, 0.38f, 0.48f};
+            look.sunColor = {0.5f, 0.56f, 0.66f};
+            look.sunTowards = normalize(Vector3(0.2f, 0.9f, 0.3f));
+            look.sun = 0.3f;
+            look.probe = {0.36f, 0.38f, 0.44f};
+            look.fog = {0.36f, 0.39f, 0.45f, 1};
+            look.fogStart = 30;
+            look.fogEnd = 460;
+            break;
     }
     return look;
 }
 
-/// Street lamps at night: a warm pool every so often on both sides.
+/// Lamps that are on: a warm pool every so often.
 struct Lamps {
     std::vector<Vector3> at;
     Vector3 color{1.0f, 0.74f, 0.45f};
+    float strength = 95;
 
     Vector3 On(const Vector3& position, const Vector3& normal) const {
         Vector3 sum(0);
@@ -77,7 +191,7 @@ struct Lamps {
             const Vector3 to = *lamp - position;
             const float d2 = dot(to, to);
             const float facing = glm::max(dot(normal, to / std::sqrt(d2 + 1e-6f)), 0.0f) * 0.8f + 0.2f;
-            sum += color * (95.0f / (d2 + 30.0f)) * facing;
+            sum += color * (strength / (d2 + 30.0f)) * facing;
         }
         return sum;
     }
@@ -126,8 +240,8 @@ private:
         // The launch is cast in concrete, which holds the rubber that the burnouts lay down.
         const Patch& pad = place_.sheets().surfaces["pad"];
         constexpr float kPadEnd = 96;
-        const Rgba concrete = look_.night ? Color("#383b44") : Color("#a9aaa6");
-        const Patch& shoulderGround = place_.sheets().surfaces[look_.night ? "pavement" : "quay"];
+        const Rgba concrete = look_.concrete;
+        const Patch& shoulderGround = place_.sheets().surfaces[look_.shoulder];
         for (float z = -kBehindStart; z < kMile + kRunOff; z += step) {
             const float shade = Noise(0.05f);
             const std::vector<float>& xs = z < kFineEnd ? fine : coarse;
@@ -279,8 +393,8 @@ private:
         const float w = height * 0.5f;
         const float t = height * 0.12f;
         const float h = height / 2;
-        // a top, b top right, c bottom right, d bottom, e bottom left, f top left, g middle; z grows leftward
-        // as seen from the camera.
+        // a top, b top right, c bottom right, d bottom, e bottom left, f top left, g middle; z grows
+        // rightward as seen from the camera.
         const std::array<std::array<float, 4>, 7> bars{{{0, height - t, w, height},
                                                         {w - t, h, w, height},
                                                         {w - t, 0, w, h},
@@ -291,7 +405,7 @@ private:
         for (int s = 0; s < 7; ++s) {
             if (kSegments[digit] & (1 << s)) {
                 const auto& [u0, v0, u1, v1] = bars[s];
-                place_.LampBox({x, y + v0, z - u1}, {x + 0.02f, y + v1, z - u0}, color);
+                place_.LampBox({x, y + v0, z + u0}, {x + 0.02f, y + v1, z + u1}, color);
             }
         }
     }
@@ -301,21 +415,27 @@ private:
         const Rgba face = mark ? Color("#f5c400") : look_.board;
         place_.Box({x - 0.08f, 0, z - 1.3f}, {x, 3.4f, z - 1.2f}, Color("#3a3d44"));
         place_.Box({x - 0.08f, 0, z + 1.2f}, {x, 3.4f, z + 1.3f}, Color("#3a3d44"));
-        place_.Box({x - 0.12f, 2.0f, z - 1.5f}, {x, 3.6f, z + 1.5f}, face);
+        place_.Box({x - 0.12f, 2.0f, z - 1.5f}, {x + 0.002f, 3.6f, z + 1.5f}, face);
         const std::string text = std::to_string(metres);
         const float size = 1.0f;
         const float advance = size * 0.68f;
-        float left = z + advance * static_cast<float>(text.size()) / 2 - 0.04f;
+        float left = z - advance * static_cast<float>(text.size()) / 2 + 0.04f;
         const Rgba ink = mark ? Color("#151515") : Color("#f4f6f8");
         for (const char c : text) {
-            Figure(c - '0', x + 0.005f, 2.3f, left, size, look_.night ? ink : ink * 0.95f);
-            left -= advance;
+            Figure(c - '0', x + 0.005f, 2.3f, left, size, look_.lit ? ink : ink * 0.95f);
+            left += advance;
         }
     }
 
     void Boards() {
         for (int metres = 100; metres <= 1600; metres += 100) {
-            Board(static_cast<float>(metres), metres, false);
+            // Where a finish's own board stands, a plain one beside it would only crowd or cover it.
+            const bool marked = std::ranges::any_of(kFinishes, [&](float finish) {
+                return std::abs(finish - 8 - static_cast<float>(metres)) < 8;
+            });
+            if (!marked) {
+                Board(static_cast<float>(metres), metres, false);
+            }
         }
         for (const float finish : kFinishes) {
             Board(finish - 8, static_cast<int>(std::lround(finish)), true);
@@ -405,6 +525,15 @@ void Port(PlaceBuilder& place, const Look& look) {
                 place.Box({x - 0.9f, 0, z + dz - 1.6f}, {x + 0.9f, 1.3f, z + dz + 1.6f}, dark);
             }
             place.Box({x - 0.8f, 1.3f, z - 7.6f}, {x + 0.8f, 2.2f, z + 7.6f}, paint * 0.8f);
+            if (look.lit) {
+                // Work lamps on the legs, turned to the lanes between the stacks.
+                for (const float dz : {-6.0f, 6.0f}) {
+                    place.LampBox({x + 0.6f, 7.6f, z + dz - 0.3f}, {x + 0.75f, 8.0f, z + dz + 0.3f},
+                                  Color("#fff0d0"));
+                    place.Glow({x + 0.9f, 7.8f, z + dz}, {1, 0, 0}, {3.2f, 2.4f}, Color("#ffd8a0") * 0.55f);
+                    place.Glow({x + 0.95f, 7.8f, z + dz}, {1, 0, 0}, {10, 7}, Color("#ff9a50") * 0.12f);
+                }
+            }
             place.Beam({x, 2.2f, z - 5.6f}, {x, 21, z + 5.6f}, 0.35f, paint * 0.85f);
             place.Beam({x, 2.2f, z + 5.6f}, {x, 21, z - 5.6f}, 0.35f, paint * 0.85f);
             place.Box({x - 0.5f, 12, z - 5.6f}, {x + 0.5f, 12.6f, z + 5.6f}, paint * 0.85f);
@@ -432,6 +561,17 @@ void Port(PlaceBuilder& place, const Look& look) {
             place.Beam({trolley, 20.5f, z + dz}, {trolley, hook + 0.5f, z + dz}, 0.06f, dark);
         }
         place.Box({trolley - 1.3f, hook, z - 6}, {trolley + 1.3f, hook + 0.5f, z + 6}, Color("#f2c21b"));
+        if (look.lit) {
+            // Work lights under the girders, and the cab lit from within.
+            for (float x = -54; x < -20; x += 8.5f) {
+                place.LampBox({x - 0.4f, 22.7f, z - 6.3f}, {x + 0.4f, 23, z - 5.7f}, Color("#fff0d0"));
+                place.LampBox({x - 0.4f, 22.7f, z + 5.7f}, {x + 0.4f, 23, z + 6.3f}, Color("#fff0d0"));
+                place.Glow({x + 0.5f, 22.6f, z - 6}, {1, 0, 0}, {3.5f, 2.5f}, Color("#ffd8a0") * 0.45f);
+            }
+            place.Glow({trolley + 2.1f, 21.8f, z}, {1, 0, 0}, {7, 4}, Color("#ffe0b0") * 0.3f);
+            place.Glow({-19.4f, 25.8f, z - 6}, {1, 0, 0}, {2.2f, 2.2f}, Color("#ff3a2a") * 0.7f);
+            place.LampBox({-19.4f, 25.5f, z - 6.3f}, {-19, 26, z - 5.7f}, Color("#ff3a2a"));
+        }
     }
     // The quay, and ship-to-shore cranes at its edge with their booms over the water.
     // The yard's slabs, ten metres a picture.
@@ -495,6 +635,13 @@ void Port(PlaceBuilder& place, const Look& look) {
         }
         place.Box({-69, 67, z - 1.2f}, {-65, 69, z + 1.2f}, paint);
         place.LampBox({-67.3f, 69, z - 0.3f}, {-66.7f, 69.5f, z + 0.3f}, Color("#ff3a2a"));
+        if (look.lit) {
+            place.Glow({-66.5f, 69.2f, z}, {1, 0, 0}, {6, 6}, Color("#ff3a2a") * 0.6f);
+            for (float x = tip + 4; x < tail; x += 12) {
+                place.LampBox({x - 0.3f, 43.6f, z - 0.3f}, {x + 0.3f, 44, z + 0.3f}, Color("#fff0d0"));
+                place.Glow({x, 43.5f, z + 2.6f}, {1, 0, 0}, {4, 3}, Color("#ffd8a0") * 0.4f);
+            }
+        }
     }
     // The water, darker out towards the sea, and ships moored along the quay.
     // Near the quay the water's picture is forty metres a cell; further out, where fog covers it, eighty.
@@ -532,12 +679,17 @@ void Port(PlaceBuilder& place, const Look& look) {
     for (float z = -40; z < kMile + kRunOff; z += 60) {
         place.Pole({-kBarrier - 2.2f, 0, z}, 0.18f, 14, Color("#9aa0a8"));
         place.Box({-kBarrier - 3.2f, 14, z - 1.1f}, {-kBarrier - 1.2f, 14.15f, z + 1.1f}, Color("#6d737b"));
-        // Four floodlights on the frame, turned to the strip; their glass pale by day.
+        // Four floodlights on the frame, turned to the strip; their glass pale by day, bright at dusk.
         for (const float dz : {-0.8f, -0.27f, 0.27f, 0.8f}) {
             place.Box({-kBarrier - 2.4f, 14.15f, z + dz - 0.22f}, {-kBarrier - 1.9f, 14.6f, z + dz + 0.22f},
                       Color("#5a6068"));
             place.Panel(Coat::lamp, {-kBarrier - 1.88f, 14.2f, z + dz - 0.18f}, {0, 0, 0.36f}, {0, 0.36f, 0},
-                        {}, Color("#dfe6ea"));
+                        {}, look.lit ? Color("#fff4dc") : Color("#dfe6ea"));
+        }
+        if (look.lit) {
+            place.Glow({-kBarrier - 1.7f, 14.4f, z}, {1, 0, 0}, {5, 3}, Color("#ffd8a0") * 0.6f);
+            place.Glow({-kBarrier - 1.65f, 14.4f, z}, {1, 0, 0}, {14, 8}, Color("#ff9a50") * 0.14f);
+            place.Glow({-1.5f, 0.02f, z}, {0, 1, 0}, {12, 14}, Color("#ffc890") * 0.1f);
         }
     }
 }
@@ -554,6 +706,22 @@ void Reflection(PlaceBuilder& place, const Vector2& light, float fromX, float ne
     // The streak's foot is its picture's bottom edge. Its strength is in the colour alone.
     place.Quad(Coat::glow, {on(fromX) - across, on(nearX) - across, on(nearX) + across, on(fromX) + across},
                {0, 1, 0}, Rgba(Vector3(color), 1), streak);
+}
+
+/// The street lamps: a pole, an arm over the road, a head, its halo, the pool it lights and, on a wet road,
+/// its mirror image.
+void StreetLamps(PlaceBuilder& place, const Lamps& lamps, Rgba head, Rgba halo, Rgba pool, Rgba mirrored) {
+    for (const Vector3& lamp : lamps.at) {
+        const float side = lamp.x < 0 ? -1.0f : 1.0f;
+        const float poleX = side < 0 ? -kBarrier - 1 : kCameraSide + 1;
+        place.Pole({poleX, 0, lamp.z}, 0.12f, 9, Color("#555a63"));
+        place.Box({std::min(poleX, lamp.x), 8.8f, lamp.z - 0.06f},
+                  {std::max(poleX, lamp.x), 8.95f, lamp.z + 0.06f}, Color("#555a63"));
+        place.LampBox({lamp.x - 0.5f, 8.55f, lamp.z - 0.22f}, {lamp.x + 0.5f, 8.7f, lamp.z + 0.22f}, head);
+        place.Glow({lamp.x + 0.3f, 8.5f, lamp.z}, {1, 0, 0}, {3.6f, 2.8f}, halo * 0.55f);
+        place.Glow({lamp.x, 0.02f, lamp.z}, {0, 1, 0}, {10, 10}, pool);
+        Reflection(place, {lamp.x, lamp.z}, lamp.x - 1.5f, kRoadHalf + 1.5f, 1.6f, mirrored);
+    }
 }
 
 /// Towers with lit windows, shops and their signs in neon, and the lamps that light the road, all of it
@@ -669,33 +837,301 @@ void City(PlaceBuilder& place, const Lamps& lamps) {
             z += width + 2 + random.Value() * 8;
         }
     }
-    // The lamps: a pole, an arm over the road, a head, its halo, the pool it lights and its mirror image.
-    for (const Vector3& lamp : lamps.at) {
-        const float side = lamp.x < 0 ? -1.0f : 1.0f;
-        const float poleX = side < 0 ? -kBarrier - 1 : kCameraSide + 1;
-        place.Pole({poleX, 0, lamp.z}, 0.12f, 9, Color("#555a63"));
-        place.Box({std::min(poleX, lamp.x), 8.8f, lamp.z - 0.06f},
-                  {std::max(poleX, lamp.x), 8.95f, lamp.z + 0.06f}, Color("#555a63"));
-        place.LampBox({lamp.x - 0.5f, 8.55f, lamp.z - 0.22f}, {lamp.x + 0.5f, 8.7f, lamp.z + 0.22f},
-                      Color("#fff1d0"));
-        place.Glow({lamp.x + 0.3f, 8.5f, lamp.z}, {1, 0, 0}, {3.6f, 2.8f}, Color("#ffc070") * 0.55f);
-        place.Glow({lamp.x, 0.02f, lamp.z}, {0, 1, 0}, {10, 10}, Color("#ffb060") * 0.16f);
-        Reflection(place, {lamp.x, lamp.z}, lamp.x - 1.5f, kRoadHalf + 1.5f, 1.6f, Color("#ffd090"));
+    StreetLamps(place, lamps, Color("#fff1d0"), Color("#ffc070"), Color("#ffb060") * 0.16f, Color("#ffd090"));
+}
+
+/// Ground laid in ten-metre squares of a picture between two lines along the strip, each square a little
+/// lighter or darker than the last.
+void Ground(PlaceBuilder& place, const Patch& picture, Rgba color, float x0, float x1, float from, float to,
+            float y = 0) {
+    Random& random = place.random();
+    for (float z = from; z < to; z += 10) {
+        for (float x = x0; x < x1 - 1e-3f; x += 10) {
+            const float x2 = std::min(x + 10, x1);
+            place.Quad(Coat::lit,
+                       {Vector3(x, y, z), Vector3(x, y, z + 10), Vector3(x2, y, z + 10), Vector3(x2, y, z)},
+                       {0, 1, 0}, color * (0.97f + 0.06f * random.Value()),
+                       picture.Part({0, 0}, {(x2 - x) / 10, 1}));
+        }
     }
 }
 
-Rgba DaySky(const Vector3& d, const Look& look) {
-    const float up = d.y;
-    Rgba sky = glm::mix(Color("#d7e6ef"), Color("#3f7fc6"),
-                        glm::clamp(std::pow(glm::max(up, 0.0f), 0.6f), 0.0f, 1.0f));
-    const float sun = glm::max(dot(d, look.sunTowards), 0.0f);
-    sky += Rgba(Vector3(1, 0.9f, 0.7f) * (std::pow(sun, 400.0f) * 3 + std::pow(sun, 12.0f) * 0.25f), 0);
-    return sky;
+/// A freight depot in the rain: long sheds with lorries backed up to their doors, lamps on the sheds and
+/// along the road, a chimney or two with warning lights, all of it mirrored in the wet asphalt.
+void Depot(PlaceBuilder& place, const Look& look, const Lamps& lamps) {
+    Random& random = place.random();
+    const Sheet& sheet = place.sheets().surfaces;
+    const float from = -kBehindStart - 100;
+    const float to = kMile + kRunOff + 100;
+    Ground(place, sheet["gravel"], look.ground, -140, -kBarrier - 0.5f, from, to);
+    Ground(place, sheet["gravel"], look.ground, kCameraSide + 0.35f, 40, from, to);
+    // The sheds: a wall of cladding over loading doors, a picture for each twelve metres, lit by the lamps
+    // over the doors; a signboard over the middle.
+    constexpr float kBayWidth = 12;
+    constexpr std::array<std::string_view, 3> kWalls{"shed_doors", "shed_doors", "shed_wall"};
+    constexpr std::array<std::string_view, 3> kSigns{"sign_freight", "sign_cargo", "sign_storage"};
+    const std::array<Rgba, 4> cladding{Color("#8a9aa3"), Color("#a5a097"), Color("#6d8294"),
+                                       Color("#9a8a7a")};
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float z = from; z < to;) {
+            const int bays = 3 + random.Range(0, 5);
+            const float width = bays * kBayWidth;
+            const float height = 9 + random.Value() * 3;
+            const float front = side < 0 ? -24 : 26;
+            const float back = front + side * (30 + random.Value() * 20);
+            const Rgba paint = cladding[random.Index(cladding.size())];
+            place.Box({std::min(front, back), 0, z}, {std::max(front, back), height, z + width},
+                      paint * 0.8f);
+            // A shallow pitch to the roof.
+            place.Box({std::min(front, back) + 1, height, z + 1},
+                      {std::max(front, back) - 1, height + 1.2f, z + width - 1}, paint * 0.7f);
+            const float face = front - side * 0.04f;
+            for (int bay = 0; bay < bays; ++bay) {
+                const float z0 = side < 0 ? z + bay * kBayWidth : z + (bay + 1) * kBayWidth;
+                const bool doors = random.Chance(0.75f);
+                place.Panel(Coat::lit, {face, 0, z0}, {0, 0, -side * kBayWidth}, {0, height, 0},
+                            sheet[doors ? kWalls[0] : kWalls[2]], paint);
+                if (side > 0) {
+                    continue;
+                }
+                const float middle = z + (static_cast<float>(bay) + 0.5f) * kBayWidth;
+                // The lamp over the doors, its light on the wall and on the wet road.
+                place.LampBox({face, 5.4f, middle - 0.5f}, {face + 0.35f, 5.65f, middle + 0.5f},
+                              Color("#ffe2b0"));
+                place.Glow({face + 0.4f, 5.3f, middle}, {1, 0, 0}, {4, 3}, Color("#ffc070") * 0.45f);
+                place.Glow({face + 0.1f, 3.5f, middle}, {1, 0, 0}, {9, 7}, Color("#ff9a40") * 0.12f);
+                Reflection(place, {face, middle}, -kBarrier, 2.0f, 1.4f, Color("#ffb060") * 0.55f);
+                // A lorry backed up to the doors, or its trailer alone.
+                if (doors && random.Chance(0.45f)) {
+                    const float length = 13.6f;
+                    const std::array<Rgba, 4> bodies{Color("#c9ced2"), Color("#9a2e26"), Color("#2e5a8a"),
+                                                     Color("#5a6a4a")};
+                    const Rgba body = bodies[random.Index(bodies.size())];
+                    place.Box({face + 0.6f, 1.2f, middle - 1.25f},
+                              {face + 0.6f + length, 4.0f, middle + 1.25f}, body);
+                    // A band along its roof, its underrun, and the wheels.
+                    place.Box({face + 0.58f, 3.7f, middle - 1.27f},
+                              {face + 0.62f + length, 4.0f, middle + 1.27f}, body * 0.6f);
+                    place.Box({face + 0.6f, 1.0f, middle - 1.3f}, {face + 0.6f + length, 1.2f, middle + 1.3f},
+                              Color("#2a2c30"));
+                    place.Box({face + 1.4f, 0, middle - 1.1f}, {face + 4.2f, 1.2f, middle + 1.1f},
+                              Color("#1c1e22"));
+                    place.Box({face + length - 3.4f, 0, middle - 1.1f},
+                              {face + length - 0.8f, 1.2f, middle + 1.1f}, Color("#1c1e22"));
+                    if (random.Chance(0.6f) && face + length + 5 < -kBarrier - 2) {
+                        const float cab = face + 0.6f + length + 0.4f;
+                        place.Box({cab, 0.5f, middle - 1.25f}, {cab + 2.4f, 3.6f, middle + 1.25f},
+                                  Color("#2a5a9a"));
+                        place.LampBox({cab + 2.4f, 0.9f, middle - 1.1f}, {cab + 2.45f, 1.2f, middle - 0.7f},
+                                      Color("#ffe8c0"));
+                        place.LampBox({cab + 2.4f, 0.9f, middle + 0.7f}, {cab + 2.45f, 1.2f, middle + 1.1f},
+                                      Color("#ffe8c0"));
+                    }
+                }
+            }
+            if (side < 0) {
+                const float middle = z + width / 2;
+                const float length = std::min(width - 4, 16.0f);
+                place.Panel(Coat::lamp, {face + 0.05f, height - 3.2f, middle - length / 2}, {0, 0, length},
+                            {0, length / 5.33f, 0}, sheet[kSigns[random.Index(kSigns.size())]], kWhite);
+                place.Glow({face + 0.3f, height - 3.2f + length / 10.7f, middle}, {1, 0, 0},
+                           {length * 1.3f, length * 0.5f}, Color("#dfefff") * 0.12f);
+            }
+            z += width + 6 + random.Value() * 14;
+        }
+    }
+    // Behind the sheds, chimneys with their red lights, and a pair of silos.
+    for (float z = from + 60; z < to; z += 160 + random.Value() * 140) {
+        const float x = -70 - random.Value() * 40;
+        const float height = 32 + random.Value() * 20;
+        place.Pole({x, 0, z}, 1.6f, height, Color("#6a5e58"), 10);
+        place.Pole({x, height - 3, z}, 1.7f, 1.2f, Color("#a8a29a"), 10);
+        place.LampBox({x + 1.6f, height - 1, z - 0.3f}, {x + 1.8f, height - 0.6f, z + 0.3f},
+                      Color("#ff3020"));
+        place.Glow({x + 1.9f, height - 0.8f, z}, {1, 0, 0}, {5, 5}, Color("#ff3020") * 0.5f);
+        if (random.Chance(0.5f)) {
+            for (const float dz : {-10.0f, -3.0f}) {
+                place.Pole({x + 12, 0, z + dz}, 3.2f, 18, Color("#9aa2a8"), 12);
+            }
+        }
+    }
+    StreetLamps(place, lamps, Color("#ffd9a0"), Color("#ff9a40"), Color("#ff9a40") * 0.15f, Color("#ffa850"));
+    // Rain, in veils that stand across the view, beyond the wall and in front of the sheds; brighter where
+    // a lamp catches it.
+    const Patch& rain = place.sheets().glows["rain"];
+    for (const float x : {-9.5f, -17.0f}) {
+        for (float z = from; z < to; z += 8) {
+            for (int row = 0; row < 2; ++row) {
+                const float y = row * 8.0f;
+                const float lamp = glm::clamp(lamps.On({x, y + 4, z + 4}, {1, 0, 0}).x, 0.0f, 1.0f);
+                place.Panel(Coat::glow, {x, y, z}, {0, 0, 8}, {0, 8, 0}, rain,
+                            Rgba(Vector3(0.12f + 0.25f * lamp) * Vector3(0.85f, 0.9f, 1), 1));
+            }
+        }
+    }
 }
 
-Rgba NightSky(const Vector3& d) {
+/// An airfield in the desert: hangars with arched roofs, light planes parked on the apron, a control
+/// tower, a windsock, and sand and scrub out to the hills.
+void Airfield(PlaceBuilder& place, const Look& look) {
+    Random& random = place.random();
+    const Sheet& sheet = place.sheets().surfaces;
+    const float from = -kBehindStart - 100;
+    const float to = kMile + kRunOff + 100;
+    // The apron by the strip, and sand beyond it and behind the camera.
+    Ground(place, sheet["apron"], look.concrete, -34, -kBarrier - 0.5f, from, to);
+    Ground(place, sheet["sand"], look.ground, -200, -34, from, to);
+    Ground(place, sheet["sand"], look.ground, kCameraSide + 0.35f, 60, from, to);
+    // Hangars, their doors towards the strip: the front and the roof follow an arch across the width.
+    constexpr int kArch = 10;
+    const std::array<Rgba, 3> roofs{Color("#c9ccce"), Color("#b8bcc0"), Color("#d6d2c8")};
+    for (float z = from + 20; z < to;) {
+        const float width = 32 + random.Value() * 14;
+        const float wall = 8;
+        const float rise = 5 + random.Value() * 2;
+        const float front = -40;
+        const float back = front - (36 + random.Value() * 10);
+        const Rgba roof = roofs[random.Index(roofs.size())];
+        const Patch& doors = sheet[random.Chance(0.5f) ? "hangar_1" : "hangar_2"];
+        // The roof and the gable take the ribbed steel of the doors.
+        const Patch ribs = doors.Part({0.3f, 0.1f}, {0.45f, 0.75f});
+        const auto top = [&](int i) {
+            const float u = static_cast<float>(i) / kArch * 2 - 1;
+            return wall + rise * std::sqrt(std::max(0.0f, 1 - u * u));
+        };
+        for (int i = 0; i < kArch; ++i) {
+            const float z0 = z + width * i / kArch;
+            const float z1 = z + width * (i + 1) / kArch;
+            const float h0 = top(i);
+            const float h1 = top(i + 1);
+            // The gable over the doors.
+            place.Quad(Coat::lit,
+                       {Vector3(front, wall, z0), Vector3(front, h0, z0), Vector3(front, h1, z1),
+                        Vector3(front, wall, z1)},
+                       {1, 0, 0}, roof * 0.92f, ribs);
+            // The roof.
+            const Vector3 normal = normalize(Vector3(0, z1 - z0, -(h1 - h0)));
+            place.Quad(Coat::lit,
+                       {Vector3(front, h0, z0), Vector3(back, h0, z0), Vector3(back, h1, z1),
+                        Vector3(front, h1, z1)},
+                       normal, roof * (i % 2 ? 0.96f : 1.0f), ribs);
+        }
+        place.Box({back, 0, z}, {front - 0.1f, wall, z + width}, roof * 0.8f);
+        place.Panel(Coat::lit, {front + 0.02f, 0, z}, {0, 0, width}, {0, wall, 0}, doors);
+        // Parked in front of it, a light plane or two, side on to the strip so that their outline shows.
+        for (int plane = 0; plane < 1 + random.Range(0, 2); ++plane) {
+            const float pz = z + 6 + random.Value() * (width - 12);
+            const float px = -24 - random.Value() * 8;
+            const float nose = random.Chance(0.5f) ? 1.0f : -1.0f;
+            const Rgba paint = kWhite * 0.95f;
+            const Rgba stripe = random.Chance(0.5f) ? Color("#c0392b") : Color("#1f5fa8");
+            const Rgba dark = Color("#1e1e1e");
+            // Lengths along the plane, from its tail (negative) to its nose.
+            const auto box = [&](float x0, float y0, float a0, float x1, float y1, float a1, Rgba color) {
+                place.Box({px + x0, y0, pz + nose * (nose > 0 ? a0 : a1)},
+                          {px + x1, y1, pz + nose * (nose > 0 ? a1 : a0)}, color);
+            };
+            box(-0.6f, 0.9f, -3.6f, 0.6f, 2.1f, 3.2f, paint);               // the cabin
+            box(-0.4f, 1.3f, -5.6f, 0.4f, 2.0f, -3.6f, paint);              // the tail cone
+            box(-0.62f, 1.35f, -5.6f, 0.62f, 1.6f, 3.22f, stripe);          // the cheat line
+            box(-0.45f, 1.05f, 3.2f, 0.45f, 1.95f, 4.1f, paint * 0.9f);     // the cowling
+            box(-0.08f, 0.4f, 4.1f, 0.08f, 2.6f, 4.2f, Color("#2a2a2a"));   // the propeller
+            box(-0.62f, 1.7f, 0.9f, 0.62f, 2.05f, 2.6f, Color("#28384a"));  // the windows
+            box(-5.5f, 2.1f, 0.6f, 5.5f, 2.28f, 2.1f, paint);               // the high wing
+            box(-0.06f, 2.0f, -5.6f, 0.06f, 3.5f, -4.6f, stripe);           // the fin
+            box(-1.9f, 1.9f, -5.6f, 1.9f, 2.0f, -4.8f, paint);              // the tailplane
+            place.Beam({px, 2.1f, pz + nose * 1.4f}, {px + 1.6f, 0.5f, pz + nose * 1.4f}, 0.08f,
+                       paint * 0.8f);
+            place.Beam({px, 2.1f, pz + nose * 1.4f}, {px - 1.6f, 0.5f, pz + nose * 1.4f}, 0.08f,
+                       paint * 0.8f);
+            for (const float side : {-1.6f, 1.6f}) {
+                box(side - 0.14f, 0, 1.1f, side + 0.14f, 0.6f, 1.7f, dark);
+            }
+            box(-0.1f, 0, 3.5f, 0.1f, 1.0f, 3.8f, dark);
+        }
+        // A fuel bowser on the apron.
+        if (random.Chance(0.6f)) {
+            const float tz = z + width + 6 + random.Value() * 6;
+            const float tx = -16 - random.Value() * 6;
+            place.Box({tx - 1.25f, 0.4f, tz - 1.1f}, {tx + 1.25f, 2.6f, tz + 5}, Color("#e8e4da"));
+            place.Box({tx - 1.27f, 1.4f, tz - 1.12f}, {tx + 1.27f, 1.7f, tz + 5.02f}, Color("#d2462a"));
+            place.Box({tx - 1.25f, 0.4f, tz - 3.4f}, {tx + 1.25f, 2.8f, tz - 1.3f}, Color("#d2462a"));
+            place.Box({tx - 1.2f, 2.0f, tz - 3.3f}, {tx + 1.26f, 2.6f, tz - 2.4f}, Color("#28384a"));
+            for (const float dz : {-2.4f, 0.6f, 3.6f}) {
+                place.Box({tx - 1.3f, 0, dz + tz - 0.45f}, {tx + 1.3f, 0.8f, dz + tz + 0.45f},
+                          Color("#1e1e1e"));
+            }
+        }
+        z += width + 18 + random.Value() * 30;
+    }
+    // The control tower, and another at the far end.
+    for (const float z : {150.0f, 900.0f}) {
+        const float x = -30;
+        place.Box({x - 2.5f, 0, z - 2.5f}, {x + 2.5f, 22, z + 2.5f}, Color("#e6ded0"));
+        place.Box({x - 3.6f, 22, z - 3.6f}, {x + 3.6f, 22.6f, z + 3.6f}, Color("#c8c0b2"));
+        place.Box({x - 3.4f, 22.6f, z - 3.4f}, {x + 3.4f, 25.4f, z + 3.4f}, Color("#3a5a72"));
+        place.Box({x - 3.8f, 25.4f, z - 3.8f}, {x + 3.8f, 26, z + 3.8f}, Color("#efe9de"));
+        place.Pole({x, 26, z}, 0.1f, 5, Color("#9aa0a8"));
+        place.LampBox({x - 0.2f, 31, z - 0.2f}, {x + 0.2f, 31.4f, z + 0.2f}, Color("#ff3020"));
+        // A water tower beside it: four legs, braced, and a banded tank with its roof.
+        const Vector3 tower(x - 12, 0, z + 14);
+        for (const float dx : {-1.8f, 1.8f}) {
+            for (const float dz : {-1.8f, 1.8f}) {
+                place.Beam(tower + Vector3(dx * 1.3f, 0, dz * 1.3f), tower + Vector3(dx, 16, dz), 0.3f,
+                           Color("#9aa0a8"));
+            }
+        }
+        place.Beam(tower + Vector3(-2.1f, 8, -2.1f), tower + Vector3(2.1f, 8, 2.1f), 0.16f, Color("#9aa0a8"));
+        place.Beam(tower + Vector3(-2.1f, 8, 2.1f), tower + Vector3(2.1f, 8, -2.1f), 0.16f, Color("#9aa0a8"));
+        place.Pole(tower + Vector3(0, 16, 0), 3, 2, Color("#d2462a"), 12);
+        place.Pole(tower + Vector3(0, 18, 0), 3, 2, Color("#f2efe8"), 12);
+        place.Disc(tower + Vector3(0, 20, 0), 3, Color("#d8d4cc"), {}, 12);
+    }
+    // Windsocks, one every few hundred metres by the wall.
+    for (float z = 60; z < kMile + kRunOff; z += 320) {
+        const float x = -kBarrier - 3;
+        place.Pole({x, 0, z}, 0.08f, 6, Color("#d8d8d8"));
+        for (int i = 0; i < 5; ++i) {
+            const float r = 0.24f - i * 0.03f;
+            const float y = 5.7f - i * 0.1f;
+            place.Box({x - r, y - r, z + 0.15f + i * 0.55f}, {x + r, y + r, z + 0.7f + i * 0.55f},
+                      i % 2 ? Color("#f4f4f0") : Color("#f06a1c"));
+        }
+    }
+    // Masts along the wall, each with its floodlights, as the near things that pass at speed.
+    for (float z = -40; z < kMile + kRunOff; z += 60) {
+        place.Pole({-kBarrier - 2.2f, 0, z}, 0.16f, 12, Color("#c8c4bc"));
+        place.Box({-kBarrier - 2.8f, 12, z - 0.9f}, {-kBarrier - 1.6f, 12.12f, z + 0.9f}, Color("#8a8a86"));
+        for (const float dz : {-0.6f, 0.0f, 0.6f}) {
+            place.Box({-kBarrier - 2.4f, 12.12f, z + dz - 0.2f}, {-kBarrier - 1.9f, 12.5f, z + dz + 0.2f},
+                      Color("#6a6a66"));
+            place.Panel(Coat::lamp, {-kBarrier - 1.88f, 12.16f, z + dz - 0.16f}, {0, 0, 0.32f}, {0, 0.32f, 0},
+                        {}, Color("#e8ecee"));
+        }
+    }
+    // Runway lights along the wall, and scrub out on the sand.
+    for (float z = -60; z < kMile + kRunOff; z += 30) {
+        place.Box({-kBarrier - 1.2f, 0, z - 0.1f}, {-kBarrier - 1.0f, 0.45f, z + 0.1f}, Color("#c8c8c0"));
+        place.LampBox({-kBarrier - 1.25f, 0.45f, z - 0.14f}, {-kBarrier - 0.95f, 0.62f, z + 0.14f},
+                      Color("#ffd23a"));
+    }
+    for (int i = 0; i < 900; ++i) {
+        const float z = from + random.Value() * (to - from);
+        const float x = -90 - random.Value() * 100;
+        const float size = 0.6f + random.Value() * 1.4f;
+        const Rgba scrub = Color("#7d8a5a") * (0.75f + 0.3f * random.Value());
+        place.Pole({x, 0, z}, size, size * 0.6f, scrub, 7);
+        place.Disc({x, size * 0.6f, z}, size * 0.8f, scrub * 1.1f, {}, 7);
+    }
+}
+
+Rgba SkyColor(const Vector3& d, const Look& look) {
     const float up = glm::max(d.y, 0.0f);
-    Rgba sky = glm::mix(Color("#3a2a48"), Color("#070a16"), glm::clamp(std::pow(up, 0.45f), 0.0f, 1.0f));
+    Rgba sky = glm::mix(look.horizon, look.zenith, glm::clamp(std::pow(up, look.skyCurve), 0.0f, 1.0f));
+    if (look.scene == Scene::port || look.scene == Scene::airfield) {
+        const float sun = glm::max(dot(d, look.sunTowards), 0.0f);
+        sky += Rgba(Vector3(1, 0.9f, 0.7f) * (std::pow(sun, 400.0f) * 3 + std::pow(sun, 12.0f) * 0.25f), 0);
+    }
     return sky;
 }
 
@@ -708,11 +1144,11 @@ void Sky(PlaceBuilder& place, const Look& look) {
     const auto color = [&](const Vector3& p) {
         const Vector3 middle(0, 0, glm::clamp(p.z, 0.0f, kMile));
         const Vector3 d = normalize(p - middle);
-        return look.night ? NightSky(d) : DaySky(d, look);
+        return SkyColor(d, look);
     };
     // The band over the horizon has a picture of its own: air, clouds and a far shore. It repeats round the
     // place, and the plain gradient above it meets its top.
-    const std::string_view bandName = look.night ? "sky_night" : "sky_day";
+    const std::string_view bandName = look.band;
     const Sheet& sheet = place.sheets().sky;
     const bool banded = sheet.patches.contains(bandName);
     const Patch band = banded ? sheet[bandName] : Patch{};
@@ -768,7 +1204,7 @@ void Sky(PlaceBuilder& place, const Look& look) {
             column(p0, p1, u0, u1);
         }
     }
-    const Rgba top = look.night ? Color("#070a16") : Color("#3f7fc6");
+    const Rgba top = look.zenith;
     place.Quad(Coat::sky,
                {Vector3(-kHalf, kTop, z0), Vector3(-kHalf, kTop, z1), Vector3(kHalf, kTop, z1),
                 Vector3(kHalf, kTop, z0)},
@@ -779,7 +1215,7 @@ void Sky(PlaceBuilder& place, const Look& look) {
                 Vector3(kHalf, -30, z0)},
                {0, 1, 0}, look.fog);
     Random& random = place.random();
-    if (look.night) {
+    if (look.scene == Scene::city) {
         for (int i = 0; i < 400; ++i) {
             const float z = random.Value() * kMile;
             const float y = 120 + random.Value() * 280;
@@ -806,35 +1242,47 @@ void Sky(PlaceBuilder& place, const Look& look) {
 /// The box of reflections repeats along the strip, a lamp's or a mast's spacing at a time; they are seen
 /// from a stretch that stands for all the others, away from the start.
 Vector3 ReflectionEye(const Look& look) {
-    return {0, 8, look.night ? 288.0f : 300.0f};
+    return {0, 8, look.scene == Scene::city || look.scene == Scene::depot ? 288.0f : 300.0f};
 }
 
 PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets) {
     const Look look = LookOf(source);
     Lamps lamps;
-    if (look.night) {
+    if (look.scene == Scene::city || look.scene == Scene::depot) {
         for (float z = -60; z < kMile + kRunOff; z += 32) {
             lamps.at.push_back({-3.2f, 8.5f, z});
             lamps.at.push_back({3.2f, 8.5f, z + 16});
         }
+        if (look.scene == Scene::depot) {
+            lamps.color = {1.0f, 0.6f, 0.28f};  // Sodium, through the rain.
+            lamps.strength = 70;
+        }
+    } else if (look.scene == Scene::yard) {
+        // The floodlights on the masts along the far side.
+        for (float z = -40; z < kMile + kRunOff; z += 60) {
+            lamps.at.push_back({-kBarrier - 1.6f, 14.4f, z});
+        }
+        lamps.color = {1.0f, 0.88f, 0.66f};
+        lamps.strength = 260;
     }
     const Lighting lighting = [look, lamps](const Vector3& position, const Vector3& normal) {
-        if (look.night) {
-            return look.ambient * (0.6f + 0.4f * normal.y) + lamps.On(position, normal);
-        }
-        const float sun = glm::max(dot(normal, look.sunTowards), 0.0f);
-        return look.ambient * (0.75f + 0.25f * normal.y) + look.sunColor * sun * 0.55f;
+        const float sun = glm::max(dot(normal, look.sunTowards), 0.0f) * look.sun;
+        const Vector3 light = look.lit ? look.ambient * (0.6f + 0.4f * normal.y) + lamps.On(position, normal)
+                                       : look.ambient * (0.75f + 0.25f * normal.y);
+        return light + look.sunColor * sun;
     };
     PlaceBuilder place(lighting, static_cast<std::uint64_t>(source.GetInt("seed", 1)), std::move(sheets));
     Strip(source, place, look).Build();
-    if (look.night) {
-        City(place, lamps);
-    } else {
-        Port(place, look);
+    switch (look.scene) {
+        case Scene::city: City(place, lamps); break;
+        case Scene::port:
+        case Scene::yard: Port(place, look); break;
+        case Scene::airfield: Airfield(place, look); break;
+        case Scene::depot: Depot(place, look, lamps); break;
     }
     Sky(place, look);
 
-    const Vector3 ambient = look.night ? Vector3(0.3f, 0.28f, 0.36f) : Vector3(0.62f, 0.66f, 0.72f);
+    const Vector3 ambient = look.probe;
     nlohmann::json setting = {
         {"fog",
          {{"color", {look.fog.r, look.fog.g, look.fog.b}}, {"start", look.fogStart}, {"end", look.fogEnd}}},
@@ -842,8 +1290,9 @@ PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets) 
          {{{"position", {0, 1, 0}},
            {"terms",
             {{ambient.x, ambient.y, ambient.z}, {ambient.x * 0.3f, ambient.y * 0.3f, ambient.z * 0.35f}}}}}}};
-    std::vector<Node> extra{ReflectionNode(paths, {0, 8, 0}, {30, 24, look.night ? 32.0f : 60.0f}, true),
-                            SunNode(look.sunTowards, Rgba(look.sunColor, 1))};
+    std::vector<Node> extra{
+        ReflectionNode(paths, {0, 8, 0}, {30, 24, ReflectionEye(look).z == 288 ? 32.0f : 60.0f}, true),
+        SunNode(look.sunTowards, Rgba(look.sunColor, 1))};
     return {place.Finish("arena", {{"components", RootComponents(paths)}}, std::move(extra)),
             ReflectionEye(look), std::move(setting)};
 }

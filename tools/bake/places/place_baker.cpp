@@ -70,7 +70,7 @@ PlaceArt Build(const Json& source, const PlacePaths& paths, const Pictures& pict
     if (kind == "showroom") {
         return BuildShowroom(source, paths, std::move(sheets));
     }
-    if (kind == "port" || kind == "city") {
+    if (kind == "port" || kind == "city" || kind == "yard" || kind == "airfield" || kind == "depot") {
         return BuildArena(source, paths, std::move(sheets));
     }
     throw std::runtime_error("A place of unknown kind \"" + kind + "\"");

@@ -26,7 +26,8 @@ struct PlacePaths {
 // with.
 PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets);
 PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheets);
-/// A drag strip by the water, by day, or between towers, by night, as `source` says.
+/// A drag strip as `source` says: by the water by day or at dusk, between towers by night, on a desert
+/// airfield, or through a freight depot in the rain.
 PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets);
 
 /// The components that every place's root carries, and the nodes that hold its reflections and main light.

@@ -303,7 +303,7 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
         const Vector3 along = views[i][1] - views[i][0];
         slots[i] = Vector3(views[i][1].x, 0, views[i][1].z) + normalize(Vector3(along.x, 0, along.z)) * 2.4f;
     }
-    const std::array<float, 4> yaws{35, 45, 40, 30};
+    const std::array<float, 4> yaws{0, 45, 40, 30};
     Room room{.low = {-9, 0, -14},
               .high = {10, 6, 25},
               .lightColor = {0.9f, 0.95f, 1.0f},
