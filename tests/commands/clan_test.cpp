@@ -150,6 +150,7 @@ TEST_F(Clan, ARequestKnowsWhatThePlayerHasGivenAndMayGive) {
     EXPECT_THAT((std::vector{limit(CardID::engine_l4), limit(CardID::engine_l6), limit(CardID::engine_v8),
                              limit(CardID::none)}),
                 ElementsAre(5, 2, 1, 0));
+    ExpectReport("card request: \"card\" is no card this game knows");
 
     const auto request = Make<CardRequestData>(
         J(R"({"card": 3, "cnt": 3, "dntr": [{"uid": 1, "cnt": 1}, {"uid": 7, "cnt": 2}]})"));

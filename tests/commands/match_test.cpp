@@ -73,7 +73,7 @@ TEST_F(Match, ACareerStageTellsItsGoalAndMakesItsMatch) {
     const std::vector<SeriesStage>& stages = CareerData::SeriesManager().Get(1)->Stages;
     EXPECT_EQ(stages[0].WinCondition(), "Finish first\nNo shift zones");
     EXPECT_EQ(stages[1].WinCondition(), "Reach 60.0 mph\nNo nitro");
-    EXPECT_EQ(stages[2].WinCondition(), "???");
+    EXPECT_EQ(stages[2].WinCondition(), "No nitro");
 
     const Ref<MatchData> match = Request(stages[0].RaceHandler.value().CreateMatch());
     EXPECT_EQ(match->RaceInfo, (RaceInfo{RaceType::drag, RaceLength::quarter, MapID::portMile}));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "commands/clans/chat_message.h"
 #include "commands/clans/clan_commands.h"
 #include "commands/clans/clan_data.h"
 #include "commands/clans/region.h"
@@ -36,9 +37,11 @@ protected:
 
 TEST_F(MetaCatalogue, ACareerTrackFindsItsStagesByIDAndAnswersNothingForAGap) {
     CareerData::ParseInitData(J(R"({
-        "path": {"stages": [{"id": 0, "th": 5}, {"id": 1, "th": 10, "rwd": {"_t": 99}},
-            {"id": 5, "th": 50, "rwd": {"_t": 11, "count": 3}}, {"id": 2, "th": 20}, {"id": 5, "th": 55}]},
+        "path": {"stages": [{"id": 0, "th": 5, "rwd": {"_t": 12, "count": 1}}, {"id": 1, "th": 10, "rwd": {"_t": 99}},
+            {"id": 5, "th": 50, "rwd": {"_t": 11, "count": 3}}, {"id": 2, "th": 20, "rwd": {"_t": 10, "count": 1}},
+            {"id": 5, "th": 55, "rwd": {"_t": 10, "count": 2}}]},
         "ladder": {"stages": []}, "series": {"list": 4}})"));
+    ExpectReport("career path stage 1: \"rwd\" is a reward of a kind that cannot be kept, 99");
     const StageTrack& path = CareerData::PathOfChampoin();
     EXPECT_THAT(StageIDs(path), ElementsAre(0, 1, 5, 2, 5));
     for (const int gap : {3, 4, 6, -1}) {
@@ -65,6 +68,8 @@ TEST_F(MetaCatalogue, ASeriesStageReadsItsRaceAndTellsItsGoal) {
             {"id": 5, "race": {"_t": 4, "target": {"_id": 53, "ts": 26.8224}, "_hideThm": 1}},
             {"id": 6, "race": {"_t": 4, "hcp": {"_id": 81}}}]},
         {"info": {"id": 4}, "stages": [{"id": 1, "race": {"_t": 3, "target": {"_id": 53, "ts": 26.8224}}}]}]}})"));
+    // The faults of this catalogue are reported, as FullState.EachFaultIsReported shows.
+    TakeReports();
 
     const SeriesRaceHandler& plain = FirstSeriesStage(0).RaceHandler.value();
     EXPECT_TRUE(plain.IsSoloRace);
@@ -94,6 +99,7 @@ TEST_F(MetaCatalogue, ASeriesStageReadsItsRaceAndTellsItsGoal) {
     EXPECT_THROW(CareerData::ParseInitData(J(R"({"series": {"list": [{"info": {"id": 1},
                      "stages": [{"id": 1}, {"id": 1}]}]}})")),
                  std::runtime_error);
+    TakeReports();
 }
 
 TEST_F(MetaCatalogue, AchievementsKeepAPlaceForWhatTheyDoNotKnow) {
@@ -101,6 +107,9 @@ TEST_F(MetaCatalogue, AchievementsKeepAPlaceForWhatTheyDoNotKnow) {
         {"id": 7, "stg": [{"_t": 1, "cnt": 50, "scnt": 10, "_s": 100, "_g": 2}, {"_t": 3},
                           {"_t": 2, "time": 12500, "sTime": 16000}, "broken"]},
         {"id": 12, "stg": [{"_t": 1}]}, {"id": 0}, {"id": "six"}, {"id": 6}]})"));
+    ExpectReport("achievements entry 0 stage 2: \"_t\" compares a time where the achievement counts");
+    ExpectReport("achievements entry 0 stage 3: is no map");
+    ExpectReport("achievements entry 3: \"id\" is not a whole number");
     const auto& bindings = Achivements::Achivement::bindings();
     ASSERT_EQ(bindings.size(), 5);
     EXPECT_FALSE(bindings[1] || bindings[2] || bindings[3]);
@@ -133,6 +142,7 @@ TEST_F(MetaCatalogue, TheShopKeepsEveryPackInOrder) {
     EXPECT_EQ(lots[3].id, 4);
 
     Shop::ParseInitData(J("{}"));
+    ExpectReport("shop: \"silver\" is missing");
     EXPECT_TRUE(Shop::silverManager().basicLots.empty());
 }
 
@@ -147,6 +157,7 @@ TEST_F(MetaCatalogue, ClanValuesReadTheirDefaultsAndLargeIDs) {
         regions.push_back(EnumName(ClanFullData(Json::Map{{"loc", loc}}, 0).region));
     }
     EXPECT_THAT(regions, ElementsAre("UnitedStates", "NorthAmerica", "Afghanistan", "Zimbabwe", "999"));
+    ExpectReport("clan: \"loc\" is 999, which this game does not know");
 
     std::optional<ClanFullData> page;
     Send<GetClanInfo>(3)->onDataReady = {owner, [&](const ClanFullData& ready) { page = ready; }};
@@ -212,6 +223,63 @@ TEST_F(MetaCatalogue, ALeaderboardScoresThePlayersOwnValue) {
                   .GetInt("score"),
               -1);
     EXPECT_EQ(clans.records.at(0).desc, (ClanTitleInfo{UINT64_MAX, "Owls"}));
+}
+
+TEST_F(MetaCatalogue, EachFaultOfAnAnswerOrAClanValueIsReportedAndTheRestIsRead) {
+    struct Fault {
+        const char* reader;
+        const char* value;
+        /// Null for a value that is no fault, and so must not be reported.
+        const char* report;
+    };
+    const std::vector<Fault> faults{
+        {"board", "{}", "leaderboard 10: \"board\" is missing"},
+        {"board", R"({"board": {"records": [4, {"uid": 3}]}})", "leaderboard 10 board record 0: is no map"},
+        {"board", R"({"board": {"records": [{"r": "top"}]}})", "board record 0: \"r\" is not a whole number"},
+        {"board", R"({"board": {"count": 2.5}})", "leaderboard 10 board: \"count\" is not a whole number"},
+        {"board", R"({"board": {"records": []}, "current": 3})", "leaderboard 10: \"current\" is no map"},
+        {"clan", R"({"privacy": 7})", "clan: \"privacy\" is no privacy"},
+        {"clan", R"({"id": -5})", "clan: \"id\" is not an unsigned whole number"},
+        {"clan", R"({"name": 12})", "clan: \"name\" is not a text"},
+        {"clan", R"({"particepants": [{"role": 3}]})",
+         "clan member: \"role\" is 3, which this game does not know"},
+        {"clan", R"({"particepants": {}})", "clan: \"particepants\" is no list"},
+        {"message", R"({"id": 5, "type": 99})", "clan chat message 5: \"type\" is no kind of message"},
+        {"message", R"({"id": 5, "type": 15})", "clan chat message 5: \"newRole\" is missing"},
+        {"message", R"({"id": 5, "type": 15, "newRole": "boss"})", "\"newRole\" is not a whole number"},
+        {"message", R"({"id": 5, "type": 2, "r": {"card": 9999}})", "message 5 request: \"card\" is no card"},
+        {"message", R"({"id": 5, "type": 2, "r": {"dntr": [7]}})", "request donor 0: is no map"},
+        {"message", R"({"id": "x", "type": 1})", "clan chat message x: \"id\" is not a whole number"},
+        {"message", R"({"id": 5, "type": 1, "a": []})", "clan chat message 5: \"a\" is no map"},
+        // Missing values read as their defaults, and the chat leaves out what it does not show.
+        {"board", R"({"board": {"records": [{}]}})", nullptr},
+        {"clan", "{}", nullptr},
+        {"message", R"({"type": 12})", nullptr},
+        {"message", R"({"type": 14})", nullptr},
+        {"message", R"({"id": 5, "type": 15, "newRole": "viceHead"})", nullptr},
+        {"message", R"({"id": 5, "type": 1})", nullptr},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.value);
+        const std::string reader = fault.reader;
+        if (reader == "board") {
+            bool ready = false;
+            Send<LoadLeaderboard_PlayerByRating>()->onBoardReady = {
+                owner, [&](const BoardDesc<RatingBoardRecord>&) { ready = true; }};
+            Confirm(fault.value);
+            EXPECT_TRUE(ready);
+        } else if (reader == "clan") {
+            EXPECT_NO_THROW(ClanFullData(J(fault.value), ClanFullData::kNoPlace));
+        } else {
+            EXPECT_NO_THROW(Message::Parse(J(fault.value)));
+        }
+        if (fault.report) {
+            EXPECT_THAT(TakeReports(), testing::Contains(testing::HasSubstr(fault.report)));
+        } else {
+            EXPECT_THAT(TakeReports(),
+                        testing::Not(testing::Contains(testing::HasSubstr("Bad server data"))));
+        }
+    }
 }
 
 }  // namespace

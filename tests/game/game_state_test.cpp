@@ -1,3 +1,5 @@
+#include <variant>
+
 #include <gmock/gmock.h>
 
 #include "commands/meta/chest_prefab.h"
@@ -89,9 +91,12 @@ TEST_F(FullState, ChestsTakeTheirFiguresAtTheirOwnArenaOrThePlayersHighest) {
 }
 
 TEST_F(FullState, EachFaultIsReported) {
+    /// A key, or a position in a list.
+    using Step = std::variant<const char*, int>;
     struct Fault {
-        std::vector<const char*> path;
+        std::vector<Step> path;
         const char* value;
+        /// Null for a value that is no fault, and so must not be reported.
         const char* report;
         bool playable;
     };
@@ -116,21 +121,116 @@ TEST_F(FullState, EachFaultIsReported) {
         {{"chestPrefab", "list"}, R"([{"type": 11}, {"type": 11}])", "already existe random_rare", false},
         {{"season", "current", "stages"}, R"([{"base": {"type": 7}}])", "unknown rewrd type 7", false},
         {{"career", "series", "list"}, R"([{"stages": [{"id": 1}, {"id": 1}]}])", "two stages", false},
-    };
-    const Json sound = state;
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.report);
-        Json* value = &(state = sound);
-        for (const char* key : fault.path) {
-            value = &(*value)[key];
+        {{"career", "path", "stages"}, "7", "career path: \"stages\" is no list", true},
+        {{"career", "path", "stages"}, "[3]", "career path stage 0: is no map", true},
+        {{"career", "path", "stages"},
+         R"([{"id": -2, "th": 5, "rwd": {"_t": 12, "count": 1}}])",
+         "career path stage 0: \"id\" is -2, outside 0 to 2147483647",
+         true},
+        {{"career", "ladder", "stages"},
+         R"([{"id": 1, "th": "high", "rwd": {"_t": 12, "count": 1}}])",
+         "career ladder stage 0: \"th\" is not a whole number",
+         true},
+        {{"career", "ladder", "stages"},
+         R"([{"id": 1, "th": 4294967396, "rwd": {"_t": 12, "count": 1}}])",
+         "career ladder stage 0: \"th\" is 4294967396, outside",
+         true},
+        {{"career", "path", "stages"},
+         R"([{"id": 1, "th": 5, "rwd": {"_t": 99}}])",
+         "career path stage 0: \"rwd\" is a reward of a kind that cannot be kept, 99",
+         true},
+        {{"career", "series"}, "[]", "career: \"series\" is no map", true},
+        {{"career", "series", "list", 0, "info", "id"},
+         "300",
+         "career series 0 info: \"id\" is 300, outside 0 to 255",
+         true},
+        {{"career", "series", "list", 0, "stages", 0, "race"},
+         R"({"_t": 5})",
+         "series 0 stage 0 race: \"_t\" names no kind",
+         true},
+        {{"career", "series", "list", 0, "stages", 0, "race"},
+         R"({"_t": "drag"})",
+         "\"_t\" is not a whole number",
+         true},
+        {{"career", "series", "list", 0, "stages", 0, "race"},
+         R"({"_t": 2, "hcp": {"_id": 53, "ts": 26.8224}})",
+         "series 0 stage 0 race: \"hcp\" is a rule of another kind",
+         true},
+        {{"career", "series", "list", 0, "stages", 0, "race"},
+         R"({"_t": 3, "target": {"_id": 7}})",
+         "series 0 stage 0 race: \"target\" is no rule this game knows",
+         true},
+        {{"career", "series", "list", 0, "stages", 0, "race"},
+         R"({"_t": 4, "target": {"_id": 53}})",
+         "race: \"hcp\" is missing",
+         true},
+        {{"career", "series", "list", 0, "stages", 0, "race", "_l"},
+         "9",
+         "race: \"_l\" is 9, which this game does not know",
+         true},
+        {{"career", "series", "list", 0, "stages", 0, "race", "_m"},
+         "0",
+         "race: \"_m\" is 0, which this game does not know",
+         true},
+        {{"career", "series", "list", 0, "stages", 0},
+         "{\"id\": 1}",
+         "series 0 stage 0: \"race\" is missing",
+         true},
+        {{"achiv", "list"}, "{}", "achievements: \"list\" is no list", true},
+        {{"achiv", "list", 0}, "7", "achievements entry 0: is no map", true},
+        {{"achiv", "list", 0, "stg"}, "{}", "achievements entry 0: \"stg\" is no list", true},
+        {{"achiv", "list", 0, "stg", 0, "cnt"},
+         "\"ten\"",
+         "entry 0 stage 0: \"cnt\" is not a whole number",
+         true},
+        {{"achiv", "list", 2, "stg", 0},
+         R"({"_t": 1, "cnt": 3})",
+         "entry 2 stage 0: \"_t\" counts where",
+         true},
+        {{"achiv", "list", 0, "stg", 1},
+         R"({"_t": 2, "time": 9000})",
+         "entry 0 stage 1: \"_t\" compares a time",
+         true},
+        {{"shop"}, "{}", "shop: \"silver\" is missing", true},
+        {{"shop", "silver", "basic"}, "{}", "shop silver: \"basic\" is no list", true},
+        {{"shop", "silver", "basic", 0, "price"},
+         "99999999999",
+         "shop silver pack 0: \"price\" is 99999999999",
+         true},
+        {{"shop", "silver", "basic", 0, "icon"}, "5", "shop silver pack 0: \"icon\" is not a text", true},
+        // What the catalogues may leave out, or hold for a later version of the game, is no fault.
+        {{"career", "series", "list"}, "4", nullptr, true},
+        {{"career", "series", "list", 0, "stages", 0, "race", "_s"}, "null", nullptr, true},
+        {{"career", "ladder", "stages"}, R"([{"id": 1, "th": 100}])", nullptr, true},
+        {{"achiv", "list", 0}, R"({"id": 12, "stg": [{"_t": 1}]})", nullptr, true},
+        {{"achiv", "list", 0, "stg"}, R"([{"_t": 3}, {}, {"_t": 1}])", nullptr, true},
+        {{"shop", "silver", "basic", 0}, "{}", nullptr, true},
+};
+const Json sound = state;
+for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.report ? fault.report : fault.value);
+    Json* value = &(state = sound);
+    for (const Step& step : fault.path) {
+        if (const auto* key = std::get_if<const char*>(&step)) {
+            value = &(*value)[*key];
+        } else {
+            value = &value->EditItems().at(static_cast<std::size_t>(std::get<int>(step)));
         }
-        *value = J(fault.value);
-        Game::Shutdown();
-        Game::Init();
-        Load();
-        EXPECT_THAT(TakeReports(), testing::Contains(testing::HasSubstr(fault.report)));
-        EXPECT_EQ(Game::hasPlayer(), fault.playable);
     }
+    *value = J(fault.value);
+    Game::Shutdown();
+    Game::Init();
+    Load();
+    if (fault.report) {
+        EXPECT_THAT(TakeReports(), testing::Contains(testing::HasSubstr(fault.report)));
+    } else {
+        EXPECT_THAT(TakeReports(), testing::Not(testing::Contains(testing::HasSubstr("Bad server data"))));
+    }
+    EXPECT_EQ(Game::hasPlayer(), fault.playable);
+    if (Game::hasPlayer()) {
+        EXPECT_NO_THROW(DescribePlayer());
+    }
+}
 }
 
 // Worth most under the sanitizers.

@@ -1,5 +1,6 @@
 #include "commands/clans/chat_message.h"
 
+#include "commands/meta/catalogue_entry.h"
 #include "core/json.h"
 #include "game/player/common_data.h"
 #include "game/player/player_clan.h"
@@ -10,8 +11,11 @@
 namespace Tavro {
 namespace {
 
-int DonationLimit(CardID id) {
+int DonationLimit(const CatalogueEntry& request, CardID id) {
     const CardPrefab* card = Cards::GetPrefab(id);
+    if (!card && request.Contains("card")) {
+        request.Report("card", "is no card this game knows");
+    }
     const int arena = Player().Common->maxArenaIndex;
     switch (card ? card->Tier : CardTier::none) {
         case CardTier::epic: return 1;
@@ -21,18 +25,23 @@ int DonationLimit(CardID id) {
     }
 }
 
-int OwnDonation(const Json& donors) {
-    for (const Json& donor : donors) {
-        if (donor.GetUInt64("uid") == Player().Uid()) {
-            return donor.GetInt("cnt");
+int OwnDonation(const CatalogueEntry& request) {
+    for (const CatalogueEntry& donor : request.Items("dntr", "donor")) {
+        if (donor.UInt64("uid") == Player().Uid()) {
+            return donor.Int("cnt");
         }
     }
     return 0;
 }
 
 /// The role comes as its number or as its name.
-ClanRole NewRole(const Json& source) {
-    return EnumFromName<ClanRole>(source.GetString("newRole")).value_or(source.GetEnum<ClanRole>("newRole"));
+ClanRole NewRole(const CatalogueEntry& message) {
+    if (const Json& role = message.source()["newRole"]; role.IsString()) {
+        if (const std::optional<ClanRole> named = EnumFromName<ClanRole>(role.AsString())) {
+            return *named;
+        }
+    }
+    return message.Declared<ClanRole>("newRole", Presence::required);
 }
 
 struct MemberNotifier {
@@ -54,22 +63,29 @@ struct MemberNotifier {
 }  // namespace
 
 CardRequestData::CardRequestData(const Json& source)
-    : requestID(source.GetInt("id")),
-      cardID(source.GetEnum<CardID>("card")),
-      targetCount(source.GetInt("tcnt")),
-      donationLimit(DonationLimit(cardID)),
-      currentCount("carRequestProgress", source.GetInt("cnt")),
-      currentDonated("carRequestMyDonation", OwnDonation(source.GetArray("dntr"))) {}
+    : CardRequestData(CatalogueEntry("card request", source)) {}
 
-std::optional<Message> Message::Parse(const Json& source) {
-    const auto player = [&](std::string_view key) { return ShortPlayerDesc::Parse(source.GetJSON(key)); };
+CardRequestData::CardRequestData(const CatalogueEntry& source)
+    : requestID(source.Int("id")),
+      cardID(static_cast<CardID>(source.Int("card"))),
+      targetCount(source.Int("tcnt")),
+      donationLimit(DonationLimit(source, cardID)),
+      currentCount("carRequestProgress", source.Int("cnt")),
+      currentDonated("carRequestMyDonation", OwnDonation(source)) {}
+
+std::optional<Message> Message::Parse(const Json& json) {
+    const CatalogueEntry source("clan chat message " + json.GetString("id"), json);
+    const auto player = [&](std::string_view key) { return ShortPlayerDesc::Parse(source.Map(key)); };
     const auto message = [&](auto content) {
-        return Message{source.GetInt("id"), source.GetInt("time"), std::move(content)};
+        return Message{source.Int("id"), source.Int("time"), std::move(content)};
     };
-    switch (source.GetEnum<MessageType>("type")) {
-        case MessageType::playerMessage: return message(PlayerMessage{player("a"), source.GetString("text")});
+    const auto type = static_cast<MessageType>(source.Int("type", Presence::required));
+    switch (type) {
+        case MessageType::playerMessage: return message(PlayerMessage{player("a"), source.Text("text")});
         case MessageType::cardRequest:
-            return message(CardRequestMesage{player("a"), Make<CardRequestData>(source.GetJSON("r"))});
+            return message(CardRequestMesage{
+                player("a"), Make<CardRequestData>(CatalogueEntry(source.name() + " request",
+                                                                  source.Map("r", Presence::required)))});
         case MessageType::particepantJoin: return message(SystemJoin{player("prt")});
         case MessageType::particepantLeave: return message(SystemLeave{player("prt")});
         case MessageType::particepantKick: return message(SystemKicked{player("adm"), player("kkd")});
@@ -77,8 +93,14 @@ std::optional<Message> Message::Parse(const Json& source) {
             return message(SystemChangeRole{player("adm"), player("changed"), NewRole(source)});
         case MessageType::particepantClanHeadTransfer:
             return message(SystemTransferClanHead{player("adm"), player("changed")});
-        default: return std::nullopt;
+        // The chat shows neither invitations nor approvals.
+        case MessageType::particepantInvite:
+        case MessageType::particepantApprove: return std::nullopt;
     }
+    if (source.Contains("type")) {
+        source.Report("type", "is no kind of message");
+    }
+    return std::nullopt;
 }
 
 float Message::guiHaight() const {
@@ -93,8 +115,9 @@ void Message::ExecuteAction() const {
 }
 
 void MessagesBlock::Parse(const Json& source) {
-    blockID = source.GetInt("id");
-    for (const Json& item : source.GetArray("msg")) {
+    const CatalogueEntry block("clan chat block", source);
+    blockID = block.Int("id");
+    for (const Json& item : block.List("msg")) {
         if (std::optional<Message> message = Message::Parse(item)) {
             messages.push_back(std::move(*message));
         }

@@ -12,10 +12,13 @@
 
 namespace Tavro {
 
+class CatalogueEntry;
+
 /// A member's request for cards, as the chat shows it.
 class CardRequestData final : public Object {
 public:
     explicit CardRequestData(const Json& source);
+    explicit CardRequestData(const CatalogueEntry& source);
 
     void ChangeCount(int count) { currentCount.SetValue(count); }
     void ChangeDonation(int count) { currentDonated.SetValue(count); }

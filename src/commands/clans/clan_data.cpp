@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "commands/clans/region.h"
+#include "commands/meta/catalogue_entry.h"
 #include "core/json.h"
 
 namespace Tavro {
@@ -13,18 +14,33 @@ constexpr ClanPermission AllOf(Permissions... permissions) {
     return static_cast<ClanPermission>((static_cast<int>(permissions) | ...));
 }
 
+ClanTitleInfo ReadTitle(const CatalogueEntry& source) {
+    return {source.UInt64("id"), source.Text("name")};
+}
+
+/// Kept as sent; the screens show what they can of it.
+ClanPrivacy ReadPrivacy(const CatalogueEntry& source) {
+    const auto privacy = static_cast<ClanPrivacy>(source.Int64("privacy"));
+    if (source.Contains("privacy") && (privacy < ClanPrivacy::open || privacy > ClanPrivacy::hidden)) {
+        source.Report("privacy", "is no privacy");
+    }
+    return privacy;
+}
+
 }  // namespace
 
 ClanTitleInfo ClanTitleInfo::Parse(const Json& source) {
-    return {source.GetUInt64("id"), source.GetString("name")};
+    return ReadTitle({"clan title", source});
 }
 
 PlayerClanData PlayerClanData::Parse(const Json& source) {
-    return {ClanTitleInfo::Parse(source), source.GetEnum<ClanRole>("role")};
+    const CatalogueEntry entry("player's clan", source);
+    return {ReadTitle(entry), entry.Declared<ClanRole>("role")};
 }
 
 void ParticipantDesc::Parse(const Json& source) {
-    *this = {ShortPlayerDesc::Parse(source), source.GetEnum<ClanRole>("role"), source.GetInt("wDon")};
+    const CatalogueEntry entry("clan member", source);
+    *this = {ShortPlayerDesc::Parse(source), entry.Declared<ClanRole>("role"), entry.Int("wDon")};
 }
 
 ClanPermission ParticipantDesc::permissions() const {
@@ -46,24 +62,27 @@ bool ParticipantDesc::Can(ClanPermission permission) const {
 }
 
 void ClanSummary::Parse(const Json& source) {
-    clanID = source.GetUInt64("id");
-    name = source.GetString("name");
-    info = source.GetString("info");
-    privacy = source.GetEnum<ClanPrivacy>("privacy");
-    ratingThreshold = source.GetInt("rt");
-    rating = source.GetInt("rating");
+    const CatalogueEntry entry("clan", source);
+    clanID = entry.UInt64("id");
+    name = entry.Text("name");
+    info = entry.Text("info");
+    privacy = ReadPrivacy(entry);
+    ratingThreshold = entry.Int("rt");
+    rating = entry.Int("rating");
 }
 
 void ClanShortData::Parse(const Json& source) {
     ClanSummary::Parse(source);
-    partCount = source.GetInt("partCount");
+    partCount = CatalogueEntry("clan", source).Int("partCount");
 }
 
-ClanFullData::ClanFullData(const Json& source, int topPlace)
-    : money(source.GetInt64("money")),
-      region(source.GetEnum<Region>("loc")),
-      topPlace(topPlace),
-      participants(source.GetArray("particepants").ParseToArray<ParticipantDesc>()) {
+ClanFullData::ClanFullData(const Json& source, int topPlace) : topPlace(topPlace) {
+    const CatalogueEntry entry("clan", source);
+    money = entry.Int64("money");
+    region = entry.Declared<Region>("loc");
+    for (const CatalogueEntry& member : entry.Items("particepants", "member")) {
+        participants.emplace_back().Parse(member.source());
+    }
     Parse(source);
 }
 

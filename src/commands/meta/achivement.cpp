@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "commands/meta/catalogue_entry.h"
 #include "core/json.h"
 #include "framework/localization.h"
 #include "game/thousandths.h"
@@ -17,18 +18,22 @@ std::string TextKey(AchivementID id, std::string_view part) {
 
 }  // namespace
 
-std::optional<Stage> Stage::Parse(AchivementID owner, const Json& source) {
-    Stage stage{owner, source.GetInt("_s"), source.GetInt("_g")};
-    switch (source.GetEnum<StageType>("_t")) {
-        case StageType::counter:
-            stage.goal = CounterStage{source.GetInt("cnt"), source.GetInt("scnt")};
-            return stage;
+std::optional<Stage> Stage::Parse(AchivementID owner, const CatalogueEntry& source) {
+    Stage stage{owner, source.Int("_s"), source.Int("_g")};
+    const bool timed = owner == AchivementID::bestQuarter;
+    switch (static_cast<StageType>(source.Int("_t"))) {
+        case StageType::counter: stage.goal = CounterStage{source.Int("cnt"), source.Int("scnt")}; break;
         case StageType::timeLow:
             stage.goal =
-                TimeLowStage{FromThousandths(source.GetInt("time")), FromThousandths(source.GetInt("sTime"))};
-            return stage;
+                TimeLowStage{FromThousandths(source.Int("time")), FromThousandths(source.Int("sTime"))};
+            break;
+        default: return std::nullopt;
     }
-    return std::nullopt;
+    if (timed != std::holds_alternative<TimeLowStage>(stage.goal)) {
+        source.Report("_t", timed ? "counts where the achievement compares a time"
+                                  : "compares a time where the achievement counts");
+    }
+    return stage;
 }
 
 std::string Stage::targetDesc() const {
@@ -41,7 +46,7 @@ std::string Stage::targetDesc() const {
 
 void Achivement::ParseInitData(const Json& source) {
     catalogue.clear();
-    for (const Json& entry : source.GetArray("list")) {
+    for (const CatalogueEntry& entry : CatalogueEntry("achievements", source).Items("list", "entry")) {
         catalogue.push_back(Create(entry));
     }
 }
@@ -50,12 +55,12 @@ const std::vector<std::optional<Achivement>>& Achivement::bindings() {
     return catalogue;
 }
 
-std::optional<Achivement> Achivement::Create(const Json& source) {
-    Achivement achivement{source.GetEnum<AchivementID>("id")};
+std::optional<Achivement> Achivement::Create(const CatalogueEntry& source) {
+    Achivement achivement{static_cast<AchivementID>(source.Int("id"))};
     if (achivement.id < AchivementID::winner || achivement.id > AchivementID::updater) {
         return std::nullopt;
     }
-    for (const Json& stage : source.GetArray("stg")) {
+    for (const CatalogueEntry& stage : source.Items("stg", "stage")) {
         achivement.stages.push_back(Stage::Parse(achivement.id, stage));
     }
     return achivement;

@@ -12,6 +12,10 @@ namespace YarroSDK {
 class Json;
 }
 
+namespace Tavro {
+class CatalogueEntry;
+}
+
 namespace Tavro::Achivements {
 
 enum class StageType { counter = 1, timeLow };
@@ -30,7 +34,7 @@ struct TimeLowStage {
 
 struct Stage {
     /// Nothing for an unknown kind.
-    static std::optional<Stage> Parse(AchivementID owner, const Json& source);
+    static std::optional<Stage> Parse(AchivementID owner, const CatalogueEntry& source);
 
     std::string targetDesc() const;
 
@@ -41,11 +45,12 @@ struct Stage {
 };
 
 /// A long-running goal in stages. What this version does not know leaves an empty place, in the catalogue and
-/// among the stages, because the server counts both by position.
+/// among the stages, because the server counts both by position. Missing values read as 0; neither they nor
+/// an unknown id or stage kind are reported, but a value of the wrong kind is.
 struct Achivement {
     static void ParseInitData(const Json& source);
     static const std::vector<std::optional<Achivement>>& bindings();
-    static std::optional<Achivement> Create(const Json& source);
+    static std::optional<Achivement> Create(const CatalogueEntry& source);
 
     std::string title() const;
 

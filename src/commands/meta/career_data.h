@@ -10,11 +10,12 @@
 
 namespace Tavro {
 
+class CatalogueEntry;
 class MatchData;
 
 /// A stage of the path of champion or of the rating ladder.
 struct TrackStage {
-    void Parse(const Json& source);
+    void Parse(const CatalogueEntry& source);
 
     int Id = 0;
     /// The score or the rating that reaches it.
@@ -26,7 +27,7 @@ using PathOfChampionStage = TrackStage;
 using RatingLadderStage = TrackStage;
 
 struct StageTrack {
-    /// Null if there is none.
+    /// Null if there is none; always for a negative id.
     const TrackStage* GetStage(int id) const;
 
     std::vector<TrackStage> Stages;
@@ -38,7 +39,7 @@ enum class SeriesStageType { SimpleDrag = 1, Handicap, Target, TargetWithHandica
 /// server.
 struct SeriesRaceHandler {
     /// Nothing for an unknown type.
-    static std::optional<SeriesRaceHandler> Create(int seriesID, int stageID, const Json& source);
+    static std::optional<SeriesRaceHandler> Create(int seriesID, int stageID, const CatalogueEntry& source);
 
     /// The goal, in one or two lines.
     std::string WinCondition() const;
@@ -70,14 +71,16 @@ struct SeriesStage {
 /// A chapter of the career.
 struct RaceSeries {
     /// Throws if two stages have one id.
+    void Parse(const CatalogueEntry& source);
     void Parse(const Json& source);
 
+    /// From 0 to 255; -1 when the server sent no such id, and the series cannot be found.
     int Id = 0;
     std::vector<SeriesStage> Stages;
 };
 
 struct SeriesManager {
-    /// Null if there is none.
+    /// Null if there is none; always outside 0 to 255.
     const RaceSeries* Get(int id) const;
 
     std::vector<RaceSeries> Series;

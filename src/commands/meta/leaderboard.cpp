@@ -31,32 +31,32 @@ ClanBoardRecord ClanBoardRecord::Own() {
     return {Player().ClanInfo->current.value(), -1};
 }
 
-void ClanBoardRecord::Parse(const Json& source) {
-    *this = {{source.GetUInt64("ci"), source.GetString("cn")}, source.GetInt("r")};
+void ClanBoardRecord::Parse(const CatalogueEntry& source) {
+    *this = {{source.UInt64("ci"), source.Text("cn")}, source.Int("r")};
 }
 
 RatingBoardRecord RatingBoardRecord::Own() {
     return {OwnDesc(), Player().Common->rating.value()};
 }
 
-void RatingBoardRecord::Parse(const Json& source) {
-    *this = {ShortPlayerDesc::Parse(source), source.GetInt("r")};
+void RatingBoardRecord::Parse(const CatalogueEntry& source) {
+    *this = {ShortPlayerDesc::Parse(source.source()), source.Int("r")};
 }
 
 DonationBoardRecord DonationBoardRecord::Own() {
     return {OwnDesc(), Player().ClanInfo->totalDonation.value()};
 }
 
-void DonationBoardRecord::Parse(const Json& source) {
-    *this = {ShortPlayerDesc::Parse(source), source.GetInt("d")};
+void DonationBoardRecord::Parse(const CatalogueEntry& source) {
+    *this = {ShortPlayerDesc::Parse(source.source()), source.Int("d")};
 }
 
 SpeedRecord SpeedRecord::Own() {
     return {OwnDesc(), Player().Statistic->bestSpeed.value()};
 }
 
-void SpeedRecord::Parse(const Json& source) {
-    *this = {ShortPlayerDesc::Parse(source), FromThousandths(source.GetInt("s"))};
+void SpeedRecord::Parse(const CatalogueEntry& source) {
+    *this = {ShortPlayerDesc::Parse(source.source()), FromThousandths(source.Int("s"))};
 }
 
 int SpeedRecord::GetRequestScore() const {
@@ -67,8 +67,8 @@ TimeRecord TimeRecord::Own() {
     return {OwnDesc(), Player().Statistic->bestTimeQuarter.value()};
 }
 
-void TimeRecord::Parse(const Json& source) {
-    *this = {ShortPlayerDesc::Parse(source), FromThousandths(source.GetInt("t"))};
+void TimeRecord::Parse(const CatalogueEntry& source) {
+    *this = {ShortPlayerDesc::Parse(source.source()), FromThousandths(source.Int("t"))};
 }
 
 int TimeRecord::GetRequestScore() const {

@@ -1,21 +1,23 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "commands/clans/clan_data.h"
 #include "commands/game_command.h"
+#include "commands/meta/catalogue_entry.h"
 #include "rules/meta/progress_ids.h"
 
 namespace Tavro {
 
 // Each kind of record names its board, reads itself, knows the player's own, and gives the score by which the
-// server places that.
+// server places that. A record's missing value reads as 0 without a report.
 
 struct ClanBoardRecord {
     static constexpr LeaderboardID kBoard = LeaderboardID::clan_rating;
 
     static ClanBoardRecord Own();
-    void Parse(const Json& source);
+    void Parse(const CatalogueEntry& source);
     int GetRequestScore() const { return rating; }
 
     ClanTitleInfo desc;
@@ -26,7 +28,7 @@ struct RatingBoardRecord {
     static constexpr LeaderboardID kBoard = LeaderboardID::playersByRating;
 
     static RatingBoardRecord Own();
-    void Parse(const Json& source);
+    void Parse(const CatalogueEntry& source);
     int GetRequestScore() const { return rating; }
 
     ShortPlayerDesc desc;
@@ -37,7 +39,7 @@ struct DonationBoardRecord {
     static constexpr LeaderboardID kBoard = LeaderboardID::playersByDonation;
 
     static DonationBoardRecord Own();
-    void Parse(const Json& source);
+    void Parse(const CatalogueEntry& source);
     int GetRequestScore() const { return donation; }
 
     ShortPlayerDesc desc;
@@ -48,7 +50,7 @@ struct SpeedRecord {
     static constexpr LeaderboardID kBoard = LeaderboardID::playersBySpeed;
 
     static SpeedRecord Own();
-    void Parse(const Json& source);
+    void Parse(const CatalogueEntry& source);
     int GetRequestScore() const;
 
     ShortPlayerDesc desc;
@@ -60,7 +62,7 @@ struct TimeRecord {
     static constexpr LeaderboardID kBoard = LeaderboardID::playersByTime402;
 
     static TimeRecord Own();
-    void Parse(const Json& source);
+    void Parse(const CatalogueEntry& source);
     int GetRequestScore() const;
 
     ShortPlayerDesc desc;
@@ -96,10 +98,16 @@ public:
 
 private:
     void Confirm(const Json& result, CommandManager& /*commander*/) override {
-        const Json& source = result.GetJSON("board");
-        BoardDesc<TRecord> board{source.GetInt("count"), source.GetArray("records").ParseToArray<TRecord>()};
-        if (const Json* current = result.TryGetJSON("current")) {
-            board.currentRecord = {current->GetInt("place"), own_};
+        const CatalogueEntry answer("leaderboard " + std::to_string(static_cast<int>(TRecord::kBoard)),
+                                    result);
+        const CatalogueEntry source(answer.name() + " board", answer.Map("board", Presence::required));
+        BoardDesc<TRecord> board{source.Int("count")};
+        for (const CatalogueEntry& record : source.Items("records", "record")) {
+            board.records.emplace_back().Parse(record);
+        }
+        if (answer.Contains("current")) {
+            const CatalogueEntry current(answer.name() + " current", answer.Map("current"));
+            board.currentRecord = {current.Int("place"), own_};
         }
         onBoardReady(board);
     }

@@ -1,5 +1,6 @@
 #include "commands/meta/shop.h"
 
+#include "commands/meta/catalogue_entry.h"
 #include "commands/store_commands.h"
 #include "core/json.h"
 
@@ -10,12 +11,17 @@ SilverLotsManager silver;
 
 }  // namespace
 
-void SilverLot::Parse(const Json& source) {
-    *this = {source.GetInt("id"), source.GetString("icon"), source.GetInt("count"), source.GetInt("price")};
+void SilverLot::Parse(const CatalogueEntry& source) {
+    *this = {source.Int("id"), source.Text("icon"), source.Int("count"), source.Int("price")};
 }
 
 void Shop::ParseInitData(const Json& source) {
-    silver.basicLots = source.GetJSON("silver").GetArray("basic").ParseToArray<SilverLot>();
+    const CatalogueEntry shop("shop", source);
+    silver.basicLots.clear();
+    const CatalogueEntry section("shop silver", shop.Map("silver", Presence::required));
+    for (const CatalogueEntry& lot : section.Items("basic", "pack", Presence::required)) {
+        silver.basicLots.emplace_back().Parse(lot);
+    }
     if (const Json* store = source.TryGetJSON("store")) {
         StandInStore::ParseInitData(*store);
     }

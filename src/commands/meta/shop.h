@@ -11,9 +11,12 @@ class Json;
 
 namespace Tavro {
 
+class CatalogueEntry;
+
 /// A pack of silver that the shop sells for gold.
 struct SilverLot {
-    void Parse(const Json& source);
+    /// A missing value reads as 0 or no text without a report.
+    void Parse(const CatalogueEntry& source);
 
     int id = 0;
     /// The pack's sprite is "shop.item." and this.

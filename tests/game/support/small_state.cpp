@@ -38,7 +38,7 @@ constexpr std::string_view kCatalogues = R"({
   "series": {"list": [{"info": {"id": 1}, "stages": [
     {"id": 1, "race": {"_t": 1, "_m": 3, "_l": 1, "_hideThm": 1}},
     {"id": 2, "race": {"_t": 4, "_s": 2, "target": {"_id": 53, "ts": 26.8224}, "hcp": {"_id": 81}}},
-    {"id": 3, "race": {"_t": 2, "hcp": {"_id": 50}}}]}]}}
+    {"id": 3, "race": {"_t": 2, "hcp": {"_id": 81}}}]}]}}
 })";
 
 constexpr std::string_view kPlayer = R"({
