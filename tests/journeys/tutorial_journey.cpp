@@ -673,6 +673,21 @@ TEST_F(TutorialJourney, TheAccountOfferWaitsForThePlayerToComeBack) {
     const auto& dialogue = dynamic_cast<const UI::Tutorial::TutorialDialogue&>(*Find("tutorialDialogue"));
     EXPECT_EQ(dialogue.label().text(),
               Localization::GetFormatetString("tutorial.bindAccount.dialog.1", UI::LiteralText(kName)));
+
+    // While it is up, the offer alone takes touches: the hub's buttons beside and above it are dimmed and
+    // dead.
+    Pass(0.5);
+    for (const std::string_view covered : {"pathButton", "PromoButton", "SettingsButton", "buttonEvents"}) {
+        Hands::Tap(*Find(covered));
+        Pass(1);
+        EXPECT_TRUE(UI::ScreenManager::Current<UI::HomeScreen>()) << covered;
+    }
+    Tap("accountButton");
+    WaitUntil([] { return !Find("tutorHighlight") && !Find("tutorialDialogue"); }, "the offer to go");
+    EXPECT_FALSE(UI::Window::windowOpenned);
+    WaitUntil([] { return Player().Social->GameServices->State.value() == SocialNetworkState::Connected; },
+              "the account bound");
+    ExpectReport("gpg binded ");
 }
 
 }  // namespace

@@ -57,15 +57,15 @@ bool Matchmaker::Withdraw(PlayerID player) {
 }
 
 void Matchmaker::Poll() {
-    for (const Pending& pending : TakeDue(matched_)) {
-        Start(pending);
-    }
     PairPlayers();
     for (Pending& pending : TakeDue(unmatched_)) {
         if (pending.isSearching()) {
             pending.match.racers.push_back(DrawRival(world_, pending.match.racers.front()));
         }
         Announce(std::move(pending));
+    }
+    for (const Pending& pending : TakeDue(matched_)) {
+        Start(pending);
     }
 }
 

@@ -6,7 +6,8 @@
 namespace Tavro::Server {
 
 /// Takes players from a claim to a running race. The game needs the claim's answer, then its match, then the
-/// start, so the last two come only from `Poll`.
+/// start, so the last two come only from `Poll`. A poll does all that is due by the clock: a match without a
+/// lobby starts in the poll that announces it.
 class Matchmaker {
 public:
     Matchmaker(World& world, const Clock& clock, RaceServer& races);

@@ -41,11 +41,12 @@ public:
 
     /// A lesson may move it.
     Label& label() const { return *label_; }
+    /// The panel that holds the text and the buttons; a hint may make a hole of it.
+    Panel& window() const { return *window_; }
 
     Signal<DialogueContinue&> onContinue;
 
 protected:
-    Panel& window() const { return *window_; }
     LabelButton* continueButton() const { return continueButton_.get(); }
 
 private:

@@ -182,7 +182,16 @@ bool ElementHighliter::TestPoint(Vector2 point) const {
         return true;
     }
     const Element* target = target_.get();
-    return !target || !target->TestPoint(point);
+    if (!target) {
+        return true;
+    }
+    // A hole around something that the highlighter carries itself leads its touches in, to that thing.
+    for (const Element* above = target->parentNode(); above; above = above->parentNode()) {
+        if (above == this) {
+            return true;
+        }
+    }
+    return !target->TestPoint(point);
 }
 
 }  // namespace Tavro::UI::Tutorial

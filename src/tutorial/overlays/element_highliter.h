@@ -19,7 +19,7 @@ enum class HighlighterOverlay { visible = 0, transparent = 1, onlySelection = 2 
 /// A full-screen dimmer drawn as one mesh with a soft-edged rectangular hole over a target, so that the
 /// target stays visible and takes touches while the rest of the screen is covered. The hole follows the
 /// target as it moves. It lies at z-index 680 on the current GUI's root; what lies above it keeps its
-/// touches.
+/// touches. A target that it carries among its own children takes its touches through it.
 class ElementHighliter : public MeshElement {
 public:
     explicit ElementHighliter(Element& target);

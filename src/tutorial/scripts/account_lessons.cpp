@@ -189,8 +189,7 @@ void BindGoogleAccount::ShowDialogue() {
         return;
     }
     // The player has left the hub meanwhile: the offer waits for the next visit, and holds nothing till then.
-    UI::HomeScreen* home = UI::ScreenManager::Current<UI::HomeScreen>();
-    if (!home) {
+    if (!UI::ScreenManager::Current<UI::HomeScreen>()) {
         UI::Window::windowOpenned = false;
         mainShown_ = false;
         return;
@@ -198,9 +197,12 @@ void BindGoogleAccount::ShowDialogue() {
     needShowDialogue_ = false;
     const std::string text = Localization::GetFormatetString("tutorial.bindAccount.dialog.1",
                                                              UI::LiteralText(Player().Common->name.value()));
+    // The dialogue rides on its hint, above the dimmed layer, and only its window is the hole: the dialogue's
+    // box reaches up past the window for the guide's head, and a hole that size would leave a band of the
+    // hub's upper row undimmed.
     dialogue_ = Make<TutorialCharacterDialogue>(CharacterID::redHairGirl, text, CharacterPosition::right);
-    dialogue_->AppendTo(home->container()).Style(std::string(kDialogueStyle)).SetName("tutorialDialogue");
-    hint = Make<TutorialHint>(*dialogue_, -0.01f, kHintTextWidth);
+    hint = Make<TutorialHint>(dialogue_->window(), -0.01f, kHintTextWidth);
+    hint->Adopt(*dialogue_, {"tutorialDialogue", std::string(kDialogueStyle)});
     hint->SetHintText("", HintPosition::bottom);
     hint->SetOverlayType(HighlighterOverlay::onlySelection);
     dialogue_->Appear();

@@ -1,7 +1,9 @@
 #include "tests/journeys/support/journey.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "app/tavro_app.h"
 #include "engine/input/virtual_input.h"
@@ -106,21 +108,65 @@ void Journey::Crash() {
 }
 
 void Journey::Frame() {
-    server_.Poll();
-    BeforeFrame();
+    Tick(Engine::Runtime::Drawing::skip);
     SettleLink();
-    Step();
+}
+
+void Journey::Tick(Engine::Runtime::Drawing drawing) {
+    // The server catches up with the clock before the game's frame, holding all that the game sent until
+    // then, and the game's frame starts with all that the server sent: so each of the driver's controls
+    // reaches the same step of its race, and each answer the same frame of the game, however the socket
+    // threads ran.
+    clock().Advance(kFrameSeconds);
+    AwaitQuiet();
+    BeforeFrame();
+    runtime().RunFrame(drawing);
 }
 
 void Journey::SettleLink() {
-    // The game's socket has a thread of its own, which the manual clock would outrun on a busy machine. So no
-    // time passes while the loopback carries anything, as if it took none. What the server holds back on
-    // purpose has not left it, and lets time pass.
-    WatchedTest::WaitFor([this] {
+    // The game's sockets have threads of their own, which the manual clock would outrun on a busy machine. So
+    // no time passes while the loopback carries anything, as if it took none. The game waits meanwhile, and
+    // then takes in all that came in one frame of no length; it does so again for as long as such a frame
+    // sends anything, so that what it has seen when the journey looks does not hang on the threads' timing.
+    // What the server holds back on purpose has not left it, and lets time pass.
+    for (;;) {
+        AwaitQuiet();
+        const Outbound before = SentByGame();
+        Step(0);
+        if (SentByGame() == before) {
+            return;
+        }
+    }
+}
+
+void Journey::AwaitQuiet() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
         server_.Poll();
         const Ref<ServerAPI>& link = ServerAPI::instance();
-        return (!link || server_.QuietWith(link->connection())) && RaceLinkQuiet();
-    });
+        if ((!link || server_.QuietWith(link->connection())) && RaceLinkQuiet()) {
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("The loopback never went quiet");
+        }
+        std::this_thread::yield();
+    }
+}
+
+Journey::Outbound Journey::SentByGame() {
+    Outbound sent;
+    if (const Ref<ServerAPI>& link = ServerAPI::instance()) {
+        sent.link = &link->connection();
+        sent.attempt = link->connection().attempt();
+        sent.bytes = link->connection().sentBytes();
+    }
+    if (const auto* race = dynamic_cast<RaceEnv*>(Environment::current()); race && race->raceClient()) {
+        const RaceConnection& connection = race->raceClient()->connection();
+        sent.racePort = connection.localPort();
+        sent.datagrams = connection.sentCount();
+    }
+    return sent;
 }
 
 // Only what passed between the server and this race's own socket counts: the server may still be sending to
@@ -220,8 +266,9 @@ bool Journey::AtHome() {
 }
 
 void Journey::Picture(std::string_view step) {
-    Draw();
+    Tick(Engine::Runtime::Drawing::draw);
     Engine::SavePicture(Engine::Graphics::ReadScreen(), step);
+    SettleLink();
 }
 
 void Journey::TearDown() {

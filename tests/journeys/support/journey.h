@@ -85,16 +85,34 @@ protected:
 
     void TearDown() override;
 
-    /// Before each frame, once the server has been polled.
+    /// Before each frame, a touch's included, once the server has caught up with the clock.
     virtual void BeforeFrame() {}
+    /// A touch's frame is one of the journey's, so that the server keeps pace with it.
+    void StepFrame() override { Frame(); }
 
 private:
-    /// Polls the server, and steps the game without moving the clock, until nothing is on its way between
-    /// them.
+    /// What the game has handed to its sockets so far.
+    struct Outbound {
+        const void* link = nullptr;
+        int attempt = 0;
+        std::uint64_t bytes = 0;
+        std::uint16_t racePort = 0;
+        std::uint64_t datagrams = 0;
+
+        bool operator==(const Outbound&) const = default;
+    };
+
+    /// A tick, and then the link settled.
+    void Frame();
+    /// Moves the clock a frame on, lets the server catch up with it, and runs the game's frame.
+    void Tick(YarroSDK::Engine::Runtime::Drawing drawing);
+    /// Until nothing is on its way between the game and the server, and the game has taken in all that came.
     void SettleLink();
+    /// Polls the server, without stepping the game, until each side has taken in all that the other sent.
+    void AwaitQuiet();
     /// Whether the current race's datagrams have all arrived, both ways, counted at its socket's port.
     bool RaceLinkQuiet();
-    void Frame();
+    static Outbound SentByGame();
 
     Server::TestServer server_{clock()};
     std::unique_ptr<App::TavroApp> game_;

@@ -20,17 +20,17 @@ Vector2 Hands::MiddleOf(const Element& element) {
 
 void Hands::Press(Vector2 point, int finger) {
     Engine::VirtualInput::FingerDown(finger, FromBottom(point));
-    engine_.Step();
+    StepFrame();
 }
 
 void Hands::MoveTo(Vector2 point, int finger) {
     Engine::VirtualInput::FingerMove(finger, FromBottom(point));
-    engine_.Step();
+    StepFrame();
 }
 
 void Hands::Lift(Vector2 point, int finger) {
     Engine::VirtualInput::FingerUp(finger, FromBottom(point));
-    engine_.Step();
+    StepFrame();
 }
 
 void Hands::Tap(Vector2 point) {

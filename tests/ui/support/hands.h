@@ -11,6 +11,7 @@ class Element;
 class Hands {
 public:
     explicit Hands(Engine::HeadlessEngine& engine) : engine_(engine) {}
+    virtual ~Hands() = default;
 
     static Vector2 MiddleOf(const Element& element);
 
@@ -23,6 +24,11 @@ public:
     void Tap(const Element& element) { Tap(MiddleOf(element)); }
     /// In even steps, coming to rest before it lifts.
     void Drag(Vector2 from, Vector2 to, int steps = 10);
+
+protected:
+    /// The frame that follows each movement of a finger: the engine's next one, unless a fixture steps more
+    /// than the engine, such as a server beside it.
+    virtual void StepFrame() { engine_.Step(); }
 
 private:
     Engine::HeadlessEngine& engine_;
