@@ -1,32 +1,18 @@
 #pragma once
 
-#include "core/animation_curve.h"
-#include "ui/sprites/textured_rect.h"
-
-namespace YarroSDK::UI {
-class Label;
-}
+#include "screens/rewards/stages/stage_hint.h"
 
 namespace Tavro::UI::SeasonPass {
 
-/// A bubble that floats up over a season reward card, saying why a tap took nothing, and removes itself after
-/// 1.75 s. Its owner appends it and never touches it again; it is drawn past every clip. It is wider than a
-/// card, so over a card at either end of the track's view it moves sideways until it lies within the view.
-class StageHint final : public TexturedRect {
+/// The reward tiles' bubble over a season reward card, saying why a tap took nothing. Its owner appends it
+/// and never touches it again. It is wider than a card, so over a card at either end of the track's view it
+/// moves sideways until it lies within the view.
+class StageHint final : public UI::StageHint {
 public:
-    static constexpr float kLifeSeconds = 1.75f;
-
-    explicit StageHint(std::string_view text);
-
-    void Update() override;
+    using UI::StageHint::StageHint;
 
 private:
-    void KeepWithinTrack();
-
-    AnimationCurve alphaCurve_;
-    AnimationCurve middleCurve_;
-    Ref<Label> text_;
-    float progress_ = 0;
+    void Place() override;
 };
 
 }  // namespace Tavro::UI::SeasonPass

@@ -37,6 +37,9 @@ StageHint::StageHint(std::string_view text)
 
 void StageHint::Update() {
     TexturedRect::Update();
+    if (removed()) {
+        return;
+    }
     progress_ += Engine::Time::deltaTime();
     const float t = progress_ / kLifeSeconds;
     if (t > 1) {
@@ -47,6 +50,7 @@ void StageHint::Update() {
     SetColor(color);
     text_->SetColor(color);
     Middle(ScreenHeight(middleCurve_.Evaluate(t) * kRise));
+    Place();
 }
 
 }  // namespace Tavro::UI

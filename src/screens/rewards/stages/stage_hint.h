@@ -13,7 +13,7 @@ namespace Tavro::UI {
 
 /// A bubble that floats up over a reward tile for 1.75 s to say why a tap does nothing, then removes itself.
 /// Several may stack. It is never clipped by the tile.
-class StageHint final : public TexturedRect {
+class StageHint : public TexturedRect {
 public:
     static constexpr float kLifeSeconds = 1.75f;
 
@@ -22,6 +22,10 @@ public:
     void Update() override;
 
     Label& text() const { return *text_; }
+
+protected:
+    /// After each frame's rise, for a bubble that must also keep within some view.
+    virtual void Place() {}
 
 private:
     AnimationCurve alphaCurve_;
