@@ -12,6 +12,8 @@ namespace {
 constexpr Rgba kScreenGround{0, 0.1412f, 0.2f, 1};
 /// After every 3D camera.
 constexpr int kDepth = 10;
+/// A smaller change of the screen's size is none, and lays nothing out again.
+constexpr float kLeastSquaredSizeChange = 1e-10f;
 
 struct FlatCamera : Object {
     /// For the shaders that work in clip space.
@@ -53,7 +55,11 @@ void CameraGUI::Reset() {
 }
 
 void CameraGUI::Update(Vector2 screenSize) {
-    if (!current || current->screenSize == screenSize) {
+    if (!current) {
+        return;
+    }
+    const Vector2 change = screenSize - current->screenSize;
+    if (change.x * change.x + change.y * change.y < kLeastSquaredSizeChange) {
         return;
     }
     current->screenSize = screenSize;

@@ -1,5 +1,6 @@
 #include "engine/scene/node.h"
 #include "tests/ui/support/ui_test.h"
+#include "ui/camera_gui.h"
 #include "ui/sprites/textured_rect.h"
 
 namespace YarroSDK::UI {
@@ -37,6 +38,14 @@ TEST_F(Layout, FollowsTheScreenAndKeepsProportionsOnANarrowOne) {
     EXPECT_EQ(GUI::screenWidth(), 1024);
     EXPECT_FLOAT_EQ(GUI::screenHeight(), 576.00024f);
     EXPECT_EQ(square->clientRect(), StyleRect(736, 0, 1024, 288));
+
+    // A size that differs by less than a rounding error is the same screen.
+    CameraGUI::Update({1, 1});
+    const int version = CameraGUI::version();
+    CameraGUI::Update({1.000001f, 1});
+    EXPECT_EQ(CameraGUI::version(), version);
+    CameraGUI::Update({1024, 768});
+    EXPECT_EQ(CameraGUI::version(), version + 1);
 }
 
 TEST_F(Layout, VisitsOnlyWhatChangedAndIsVisible) {

@@ -122,8 +122,10 @@ TEST_F(Sliding, StaysStillWithoutARangeOrATrack) {
     const Ref<ShortSlider> narrow = AddSlider(10, "t:100px;w:20px;");
     Step();
     Tap(*fixed);
-    Tap(*narrow);
-    EXPECT_EQ(heard, "done done ");
+    // Its padding leaves no track, so a touch on either side of the middle is nowhere on it.
+    Tap(narrow->v2Position() + Vector2(5, 1));
+    Tap(narrow->v2Position() + Vector2(15, 1));
+    EXPECT_EQ(heard, "done done done ");
     EXPECT_EQ(fixed->currentOffset(), 0);
 }
 
