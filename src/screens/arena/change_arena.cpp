@@ -37,7 +37,6 @@ ChangeArena::ChangeArena(int newArenaIndex)
     : FadingScreen("ChangeArena"), oldArenaIndex(newArenaIndex - 1), newArenaIndex(newArenaIndex) {
     SetTopBarMode(TopBarMode::hidden);
     transitionTime = kFadeSeconds;
-    container().SetName("ChangeArena");
     CreateBackground();
     CreateArenaBlock();
     rewardsBlock_ = shakableRect_->Add<ArenaCardsBlock>({{}, "top:0.55sh;center:0sh;"}, newArenaIndex);

@@ -45,7 +45,6 @@ void ClanChatCanvas::Desappear() {
 
 ClanScreen::ClanScreen() : CanvasScreen("ClanScreen", {.showBottomGradient = true, .topOffset = true}) {
     current_ = this;
-    container().SetName("ClanScreen");
     clanChatCanvas_ = fades.Add(backCanvas().Add<ClanChatCanvas>(
         {"ClanChatBlock", "center:0sh;top:0.012sh;pixel-correction:0,0,0.075,0#sh;"},
         Localization::GetString("clan.title")));
