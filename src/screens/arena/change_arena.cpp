@@ -121,6 +121,7 @@ void ChangeArena::ShowCards() {
 }
 
 void ChangeArena::Appear() {
+    FadingScreen::Appear();
     FadeToOpaque(*backCanvas_);
     FadeToOpaque(*oldArenaIcon_);
     FadeToOpaque(*labelBack_);
@@ -129,6 +130,7 @@ void ChangeArena::Appear() {
 }
 
 void ChangeArena::Desappear() {
+    FadingScreen::Desappear();
     FadeToClear(*backCanvas_);
     FadeToClear(*oldArenaIcon_);
     FadeToClear(*labelBack_);

@@ -191,6 +191,7 @@ void OpenCarCollection::Close() {
 }
 
 void OpenCarCollection::Appear() {
+    FadingScreen::Appear();
     backGradient_->Appear();
     infoLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Opacity(1));
     infoLabel_->Appear();
@@ -206,6 +207,7 @@ void OpenCarCollection::Appear() {
 }
 
 void OpenCarCollection::Desappear() {
+    FadingScreen::Desappear();
     backGradient_->Desappear();
     infoLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStart, Anim::Opacity(0));
     infoLabel_->Desappear();
