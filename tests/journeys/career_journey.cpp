@@ -292,16 +292,7 @@ TEST_F(ProgressionJourney, TheCareerAndTheRankingsReadInGermanAndRussian) {
     for (const std::string language : {"de", "ru"}) {
         SCOPED_TRACE(language);
         WaitForHome();
-        Tap("SettingsButton");
-        Tap("common.language");
-        Tap("button." + language);
-        WaitUntil([&] { return Localization::prefix() == language; }, "the language");
-        Back();
-        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
-        Pass(0.3);
-        Back();
-        WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
-        Pass(0.5);
+        ChangeLanguage(language);
 
         Tap("buttonEvents");
         WaitUntil(Current<EventsScreen>, "the events");

@@ -251,7 +251,7 @@ TEST_F(ClanChatJourney, DonatingGivesACardForSilverWithinTheLimit) {
 TEST_F(ClanChatJourney, ReadsInGermanAndRussian) {
     StartAs(players::Veteran().InClan(head).With(GiveRoles({viceHead})));
     for (const std::string_view language : {"de", "ru"}) {
-        ChooseLanguage(language);
+        ChangeLanguage(language);
         OpenClan();
         const PlayerID deputy = Holding(viceHead);
         Post({.type = MessageType::particepantChangeRole,

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/enum_names.h"
-#include "framework/localization.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_owned_card.h"
 #include "game/player/player_state.h"
@@ -138,20 +137,6 @@ void ClanChatJourney::CloseWindow(std::string_view button) {
 
 void ClanChatJourney::OpenMenu() {
     Tap("participantSettings");
-    Pass(0.3);
-}
-
-void ClanChatJourney::ChooseLanguage(std::string_view language) {
-    Tap("SettingsButton");
-    Tap("common.language");
-    Tap("button." + std::string(language));
-    WaitUntil([language] { return Localization::prefix() == language; }, "the language");
-    Back();
-    WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
-    Pass(0.3);
-    Back();
-    WaitUntil([] { return UI::ScreenManager::instance().depth() == 0 && UI::ScreenManager::AllowChange(); },
-              "the hub");
     Pass(0.3);
 }
 

@@ -67,8 +67,6 @@ protected:
     /// Opens the officer's menu of the open profile.
     void OpenMenu();
 
-    /// Through the settings, as the player would.
-    void ChooseLanguage(std::string_view language);
     /// A card that the player has spare copies of and may ask for.
     static CardID SpareCommonCard();
 };

@@ -74,6 +74,9 @@ protected:
     /// The back key, and what follows from it within the frame after.
     void Back();
 
+    /// From the hub through its settings, as the player would, and back to the hub.
+    void ChangeLanguage(std::string_view language);
+
     /// The garage with its top bar, after the load screen has gone.
     void WaitForHome();
     static bool AtHome();
