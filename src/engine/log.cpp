@@ -13,7 +13,6 @@ constexpr std::string_view kPrefixes[] = {"", "warning: ", "error: "};
 
 std::mutex mutex;
 LogCapture* capture = nullptr;
-bool printsDebug = false;
 
 }  // namespace
 
@@ -21,14 +20,9 @@ void Log::Write(Level level, std::string_view text) {
     const std::scoped_lock lock(mutex);
     if (capture) {
         capture->lines_.push_back({level, std::string(text)});
-    } else if (printsDebug || level != Level::debug) {
+    } else if (level != Level::debug) {
         std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], text).c_str(), stderr);
     }
-}
-
-void Log::SetVerbose(bool verbose) {
-    const std::scoped_lock lock(mutex);
-    printsDebug = verbose;
 }
 
 LogCapture::LogCapture() {

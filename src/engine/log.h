@@ -6,7 +6,8 @@
 
 namespace YarroSDK::Engine {
 
-/// The engine's log, on the standard error stream. Any thread may write to it.
+/// The engine's log, on the standard error stream, where debug lines are not printed. Any thread may write to
+/// it.
 class Log {
 public:
     enum class Level { debug, warning, error };
@@ -15,9 +16,6 @@ public:
     static void Warning(std::string_view text) { Write(Level::warning, text); }
     static void Error(std::string_view text) { Write(Level::error, text); }
     static void Write(Level level, std::string_view text);
-
-    /// Debug lines are printed only when this is on.
-    static void SetVerbose(bool verbose);
 };
 
 /// While it exists the log's lines come here and are not printed. One at a time.

@@ -1,4 +1,3 @@
-#include "framework/localization.h"
 #include "game/player/career.h"
 #include "game/player/common_data.h"
 #include "game/player/consumables.h"
@@ -365,19 +364,7 @@ TEST_F(ProgressionJourney, TheLadderAndThePathReadInRussianAndGerman) {
         Hands::Tap(element);
         Pass(kTouch);
     };
-    const auto choose = [&](std::string_view language) {
-        Tap("SettingsButton");
-        Tap("common.language");
-        Tap("button." + std::string(language));
-        WaitUntil([language] { return Localization::prefix() == language; }, "the language");
-        Back();
-        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
-        Pass(kSettle);
-        Back();
-        WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
-        Pass(kSettle);
-    };
-    choose("ru");
+    ChangeLanguage("ru");
     Tap("ArenaButton");
     WaitUntil([] { return UI::ScreenManager::Current<ArenaScreen>() != nullptr; }, "the ladder");
     Pass(kSettle);
@@ -399,7 +386,7 @@ TEST_F(ProgressionJourney, TheLadderAndThePathReadInRussianAndGerman) {
     WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
     Pass(kSettle);
 
-    choose("de");
+    ChangeLanguage("de");
     Tap("pathButton");
     WaitUntil([] { return UI::ScreenManager::Current<PathOfChampion>() != nullptr; }, "the path");
     Pass(kSettle);

@@ -19,7 +19,6 @@
 #include "server/world/garage.h"
 #include "server/world/player.h"
 #include "tests/journeys/support/progression_journey.h"
-#include "ui/gui.h"
 #include "ui/text/label.h"
 
 namespace Tavro {
@@ -71,26 +70,6 @@ const State_Ending* Ended() {
     return state && IsEnded(state->id) ? state->As<State_Ending>() : nullptr;
 }
 
-void FindLast(UI::Element& element, std::string_view name, UI::Element*& found) {
-    if (element.removed() || !element.realVisible()) {
-        return;
-    }
-    if (element.name() == name) {
-        found = &element;
-    }
-    for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
-        FindLast(*child, name, found);
-    }
-}
-
-UI::Element* Named(std::string_view name) {
-    UI::Element* found = nullptr;
-    if (UI::GUI* gui = UI::GUI::active()) {
-        FindLast(gui->rootNode(), name, found);
-    }
-    return found;
-}
-
 /// Drives a stage's race from its countdown to its end, as a player would: the throttle held through the
 /// start and, if asked, every shift in the green.
 class StageDriver {
@@ -101,17 +80,19 @@ public:
 
     void Drive(bool shiftInTheGreen) {
         waitUntil_(
-            [] { return Client() && Client()->IsIn(RaceStateID::starting) && Named("StartRaceTimer"); },
+            [] {
+                return Client() && Client()->IsIn(RaceStateID::starting) && Journey::Find("StartRaceTimer");
+            },
             "the countdown");
-        waitUntil_([] { return Named("Throttke") != nullptr; }, "the pedal");
-        const Vector2 pedal = UI::Hands::MiddleOf(*Named("Throttke"));
+        waitUntil_([] { return Journey::Find("Throttke") != nullptr; }, "the pedal");
+        const Vector2 pedal = UI::Hands::MiddleOf(*Journey::Find("Throttke"));
         hands_.Press(pedal, kThrottleFinger);
         const auto drive = [&] {
             if (Ended()) {
                 return true;
             }
             if (shiftInTheGreen && InTheGreen()) {
-                if (UI::Element* shifter = Named("Shifter")) {
+                if (UI::Element* shifter = Journey::Find("Shifter")) {
                     hands_.Tap(*shifter);
                 }
             }
@@ -189,12 +170,12 @@ TEST_F(ProgressionJourney, ACareerStageWonPaysOnceAndOneFailedByItsConditionDoes
     Picture("stage-window");
     Tap("raceButton");
     WaitUntil([] { return Race() != nullptr; }, "the stage's race");
-    EXPECT_FALSE(Named("CareerStageWindow")) << "the window closes with the tap";
+    EXPECT_FALSE(Find("CareerStageWindow")) << "the window closes with the tap";
     Picture("stage-loading");
     driver.Drive(true);
     ASSERT_TRUE(Ended());
     EXPECT_TRUE(Ended()->playerResult().winner);
-    EXPECT_FALSE(Named("LoadingScreen"));
+    EXPECT_FALSE(Find("LoadingScreen"));
     WaitFor("buttonNEXT");
     Pass(0.3);
     Picture("stage-won");
@@ -311,16 +292,7 @@ TEST_F(ProgressionJourney, TheCareerAndTheRankingsReadInGermanAndRussian) {
     for (const std::string language : {"de", "ru"}) {
         SCOPED_TRACE(language);
         WaitForHome();
-        Tap("SettingsButton");
-        Tap("common.language");
-        Tap("button." + language);
-        WaitUntil([&] { return Localization::prefix() == language; }, "the language");
-        Back();
-        WaitUntil([] { return !Named("ChooseLanguageWin"); }, "the language window to close");
-        Pass(0.3);
-        Back();
-        WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
-        Pass(0.5);
+        ChangeLanguage(language);
 
         Tap("buttonEvents");
         WaitUntil(Current<EventsScreen>, "the events");
@@ -340,14 +312,14 @@ TEST_F(ProgressionJourney, TheCareerAndTheRankingsReadInGermanAndRussian) {
         Pass(0.3);
         Picture("stage-window-" + language);
         Back();
-        WaitUntil([] { return !Named("CareerStageWindow"); }, "the window to close");
+        WaitUntil([] { return !Find("CareerStageWindow"); }, "the window to close");
         Pass(0.3);
         UI::ScreenManager::instance().EscapeHomeScreen();
         WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
         Pass(0.5);
 
         Tap("buttonRatings");
-        WaitUntil([] { return Named("FillingTable") != nullptr; }, "the rankings");
+        WaitUntil([] { return Find("FillingTable") != nullptr; }, "the rankings");
         Pass(2);
         Picture("rankings-" + language);
         Back();

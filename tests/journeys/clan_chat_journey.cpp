@@ -1,3 +1,5 @@
+#include "tests/journeys/support/clan_chat_journey.h"
+
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -26,12 +28,9 @@
 #include "screens/clans/clan_screen.h"
 #include "screens/clans/members/clan_member_info.h"
 #include "screens/clans/members/clan_member_list.h"
-#include "screens/clans/profile/participant_settings_menu.h"
 #include "screens/clans/profile/player_info_window.h"
 #include "screens/common/cards/owned_detail_card.h"
 #include "server/world/clans.h"
-#include "tests/journeys/support/clan_journey.h"
-#include "ui/gui.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
 #include "ui/widgets/scrolling_zone.h"
@@ -41,174 +40,16 @@ namespace {
 
 using UI::Clans::CardRequestCloud;
 using UI::Clans::CardRequestScreen;
-using UI::Clans::ChatCloud;
 using UI::Clans::ClanMemberInfo;
 using UI::Clans::ClanMemberList;
 using UI::Clans::MessageCloud;
 using UI::Clans::PlayerInfoWindow;
 using UI::Clans::SystemCloud;
-using ChatView = UI::Clans::ClanChat;
 using enum ClanRole;
 using Server::PlayerID;
 
 constexpr std::string_view kMarkedName = "<* c:f00;>Жора</> <icon>";
 constexpr std::string_view kMarkedText = "<* c:0f0; s:3;>Газу!</> {0} <icon> ёлки";
-
-/// The first members of the computers' clan, past the player, take these roles.
-players::Seed::Change GiveRoles(std::vector<ClanRole> roles) {
-    return [roles](Server::World& world, Server::Player& player) {
-        auto& members = world.EditClan(world.ClanOf(player.id)->id).members;
-        std::size_t next = 0;
-        for (auto& [id, member] : members) {
-            if (id != player.id && next < roles.size()) {
-                member.role = roles[next++];
-            } else if (id != player.id) {
-                member.role = newbie;
-            }
-        }
-    };
-}
-
-class ClanChatJourney : public ClanJourney {
-protected:
-    /// The clan screen while it is on top.
-    static UI::ClanScreen* Host() { return UI::ScreenManager::Current<UI::ClanScreen>(); }
-    static ChatView& Chat() { return Host()->clanChat(); }
-    static ClanMemberList& Members() { return Host()->clanMemberList(); }
-
-    void OpenClan() {
-        WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the hub");
-        OpenClans("ClanScreen");
-        WaitUntil([] { return Members().clanFullData().has_value() && Chat().scrollZoneHeightSh() > 0; },
-                  "the members and the chat");
-        Pass(0.5);
-    }
-
-    const Server::Clan& ServerClan() { return *server().world().ClanOf(server().player().id); }
-
-    /// A member of the player's clan on the server with this role, other than the player.
-    PlayerID Holding(ClanRole role) {
-        for (const auto& [id, member] : ServerClan().members) {
-            if (member.role == role && id != server().player().id) {
-                return id;
-            }
-        }
-        ADD_FAILURE() << "nobody is " << EnumName(role);
-        return 0;
-    }
-
-    std::optional<ClanRole> ListedRole(PlayerID id) {
-        for (const ParticipantDesc& member : Members().participantsList()) {
-            if (member.user.uid == id) {
-                return member.role;
-            }
-        }
-        return std::nullopt;
-    }
-
-    void Post(Server::ChatMessage message) {
-        server().Edit([message](Server::World& world, Server::Player& player) mutable {
-            message.time = world.now();
-            world.EditClan(world.ClanOf(player.id)->id).Post(message);
-        });
-    }
-
-    /// The chat polls every ten seconds while people talk.
-    void WaitForMessage(const std::function<bool(const Message&)>& wanted, std::string_view what) {
-        WaitUntil([&] { return std::ranges::any_of(Chat().messageHistory(), wanted); }, what);
-        Pass(0.5);
-    }
-
-    template <class Cloud>
-    static Cloud* NewestCloud() {
-        Cloud* newest = nullptr;
-        int newestID = 0;
-        for (const auto& [id, cloud] : Chat().cloudByID()) {
-            if (auto* kind = dynamic_cast<Cloud*>(cloud.get()); kind && id > newestID) {
-                newest = kind;
-                newestID = id;
-            }
-        }
-        return newest;
-    }
-
-    ClanMemberInfo& RowOf(PlayerID id) {
-        for (const Ref<ClanMemberInfo>& row : Members().clansMembers()) {
-            if (row->participantDesc().user.uid == id) {
-                return *row;
-            }
-        }
-        throw std::runtime_error("no such row");
-    }
-
-    /// Through the member's row, scrolled into view.
-    void OpenProfileFromList(PlayerID id) {
-        // The clan's computer drivers come and go, and a notice of theirs builds the rows anew under the
-        // finger.
-        for (int attempt = 0; attempt < 3 && !Find("PlayerInfoWindow"); ++attempt) {
-            UI::ScrollingZoneVertical& zone = *Members().scrollingZone();
-            const auto& rows = Members().clansMembers();
-            const auto index =
-                std::ranges::find_if(
-                    rows, [id](const auto& row) { return row->participantDesc().user.uid == id; }) -
-                rows.begin();
-            const float top =
-                ClanMemberList::RowTop(static_cast<std::size_t>(index)) * UI::GUI::screenHeight();
-            const float room = zone.scrollingZoneSize() - zone.v2Size().y;
-            zone.SetScrolling(std::clamp(top - zone.v2Size().y / 3, 0.0f, std::max(room, 0.0f)));
-            Pass(0.3);
-            Tap(RowOf(id));
-            Pass(0.5);
-        }
-        WaitProfile();
-    }
-
-    void WaitProfile() {
-        WaitUntil([] { return Find("PlayerInfoWindow") != nullptr; }, "the profile");
-        WaitUntil([] { return Find("statValue") && Find("statValue")->As<UI::Label>()->text() != "-"; },
-                  "the profile's figures");
-        Pass(0.5);
-    }
-
-    void CloseWindow(std::string_view button) {
-        Tap(button);
-        WaitUntil([] { return !Find("window shader") && !Find("PlayerInfoWindow"); }, "the windows to close");
-        Pass(0.3);
-    }
-
-    /// Opens the officer's menu of the open profile.
-    void OpenMenu() {
-        Tap("participantSettings");
-        Pass(0.3);
-    }
-
-    /// Through the settings, as the player would.
-    void ChooseLanguage(std::string_view language) {
-        Tap("SettingsButton");
-        Tap("common.language");
-        Tap("button." + std::string(language));
-        WaitUntil([language] { return Localization::prefix() == language; }, "the language");
-        Back();
-        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
-        Pass(0.3);
-        Back();
-        WaitUntil(
-            [] { return UI::ScreenManager::instance().depth() == 0 && UI::ScreenManager::AllowChange(); },
-            "the hub");
-        Pass(0.3);
-    }
-
-    /// A card that the player has spare copies of and may ask for.
-    static CardID SpareCommonCard() {
-        for (const Ref<PlayerOwnedCard>& card : Player().Cards->storage.cards()) {
-            if (card->level.value() > 0 && card->cardsCount.value() > 0 && card->prefab &&
-                card->prefab->Tier == CardTier::common) {
-                return card->id;
-            }
-        }
-        throw std::runtime_error("no spare common card");
-    }
-};
 
 TEST_F(ClanChatJourney, ChatShowsEachMessageOnceAndEveryTextAsTyped) {
     StartAs(players::Veteran().InClan().With([](Server::World& world, Server::Player& player) {
@@ -407,132 +248,10 @@ TEST_F(ClanChatJourney, DonatingGivesACardForSilverWithinTheLimit) {
     CloseWindow("okButton");
 }
 
-struct Offer {
-    ClanRole target;
-    std::size_t radios;  ///< 0 for no role list.
-    bool transfer;
-    bool kick;
-};
-
-class MemberMenuJourney : public ClanChatJourney {
-protected:
-    /// Opens the profile of a member of each role, as a leaderboard does, and looks at the menu.
-    void ExpectOffers(const std::vector<Offer>& offers) {
-        OpenClan();
-        for (const Offer& offer : offers) {
-            SCOPED_TRACE(EnumName(offer.target));
-            const PlayerID member = Holding(offer.target);
-            const Ref<PlayerInfoWindow> window = Make<PlayerInfoWindow>(member, std::nullopt);
-            WaitUntil([&] { return window->loaded(); }, "the profile");
-            Pass(0.4);
-            ASSERT_NE(window->participantSettings(), nullptr);
-            const UI::Clans::ParticipantSettingsMenu& menu = *window->participantSettings();
-            EXPECT_EQ(menu.roleList() ? menu.roleList()->subMenuBlock().popUpItems().size() : 0,
-                      offer.radios);
-            EXPECT_EQ(menu.transferButton() != nullptr, offer.transfer);
-            EXPECT_EQ(menu.kickActive(), offer.kick);
-            CloseWindow("buttonClose");
-        }
-    }
-
-    /// Only officers get a menu, and never in their own profile.
-    void ExpectNoMenu(PlayerID member) {
-        const Ref<PlayerInfoWindow> window = Make<PlayerInfoWindow>(member, std::nullopt);
-        WaitUntil([&] { return window->loaded(); }, "the profile");
-        Pass(0.4);
-        EXPECT_EQ(window->participantSettings(), nullptr);
-        CloseWindow("buttonClose");
-    }
-};
-
-TEST_F(MemberMenuJourney, AnOfficerMayOnlyExpel) {
-    StartAs(players::Veteran().InClan(hr).With(GiveRoles({head, viceHead, hr, recruter, veteran})));
-    ExpectOffers({{newbie, 0, false, true},
-                  {veteran, 0, false, true},
-                  {recruter, 0, false, true},
-                  {hr, 0, false, false},
-                  {viceHead, 0, false, false}});
-    ExpectNoMenu(server().player().id);
-}
-
-TEST_F(MemberMenuJourney, ADeputyMayPromoteUpToRecruiter) {
-    StartAs(players::Veteran().InClan(viceHead).With(GiveRoles({head, viceHead, hr, recruter, veteran})));
-    ExpectOffers({{newbie, 3, false, true},
-                  {veteran, 3, false, true},
-                  {recruter, 3, false, true},
-                  {hr, 0, false, true},
-                  {viceHead, 0, false, false},
-                  {head, 0, false, false}});
-}
-
-TEST_F(MemberMenuJourney, TheLeaderMayDoEverything) {
-    StartAs(players::Veteran().InClan(head).With(GiveRoles({viceHead, hr, recruter, veteran})));
-    ExpectOffers({{newbie, 4, false, true},
-                  {recruter, 4, false, true},
-                  {hr, 0, false, true},
-                  {viceHead, 4, true, true}});
-    ExpectNoMenu(server().player().id);
-}
-
-TEST_F(MemberMenuJourney, ARecruiterHasNoMenu) {
-    StartAs(players::Veteran().InClan(recruter));
-    OpenClan();
-    ExpectNoMenu(Holding(newbie));
-}
-
-TEST_F(ClanChatJourney, TheLeaderPromotesExpelsAndHandsOver) {
-    StartAs(players::Veteran().InClan(head).With(GiveRoles({viceHead})));
-    OpenClan();
-    Picture("members");
-    std::vector<PlayerID> newbies;
-    for (const auto& [id, member] : ServerClan().members) {
-        if (member.role == newbie) {
-            newbies.push_back(id);
-        }
-    }
-    ASSERT_GE(newbies.size(), 2U);
-
-    OpenProfileFromList(newbies[0]);
-    Picture("profile");
-    OpenMenu();
-    Tap("roleList");
-    Pass(0.3);
-    Picture("member-menu");
-    Tap("role.veteran");
-    WaitUntil([] { return Find("okButton") != nullptr; }, "the verdict");
-    EXPECT_EQ(ServerClan().members.at(newbies[0]).role, veteran);
-    EXPECT_EQ(ListedRole(newbies[0]), veteran);
-    Picture("role-changed");
-    CloseWindow("okButton");
-
-    OpenProfileFromList(newbies[1]);
-    OpenMenu();
-    Tap("kickButton");
-    WaitUntil([] { return Find("okButton") != nullptr; }, "the verdict");
-    EXPECT_FALSE(ServerClan().members.contains(newbies[1]));
-    EXPECT_FALSE(ListedRole(newbies[1]));
-    Picture("expelled");
-    CloseWindow("okButton");
-
-    const PlayerID deputy = Holding(viceHead);
-    OpenProfileFromList(deputy);
-    OpenMenu();
-    Tap("transferButton");
-    WaitUntil([] { return Find("confirm Button") != nullptr; }, "the question");
-    Picture("hand-over");
-    Tap("confirm Button");
-    WaitUntil([] { return Find("okButton") != nullptr; }, "the verdict");
-    EXPECT_EQ(ServerClan().members.at(deputy).role, ClanRole::head);
-    EXPECT_EQ(Player().ClanInfo->participant.value()->role, viceHead);
-    EXPECT_EQ(ListedRole(deputy), ClanRole::head);
-    EXPECT_EQ(ListedRole(server().player().id), viceHead);
-    CloseWindow("okButton");
-}
-
 TEST_F(ClanChatJourney, ReadsInGermanAndRussian) {
     StartAs(players::Veteran().InClan(head).With(GiveRoles({viceHead})));
     for (const std::string_view language : {"de", "ru"}) {
-        ChooseLanguage(language);
+        ChangeLanguage(language);
         OpenClan();
         const PlayerID deputy = Holding(viceHead);
         Post({.type = MessageType::particepantChangeRole,

@@ -292,15 +292,7 @@ TEST_F(ClanJourney, TheFormsFitInGermanAndRussian) {
     StartAs(players::Veteran().InClan(ClanRole::head, Seed::kClosedClan));
     for (const std::string language : {"de", "ru"}) {
         SCOPED_TRACE(language);
-        Tap("SettingsButton");
-        Tap("common.language");
-        Tap("button." + language);
-        WaitUntil([&] { return Localization::prefix() == language; }, "the language");
-        Back();
-        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
-        Back();
-        WaitUntil([] { return AtHome() && ScreenManager::instance().depth() == 0; }, "the hub");
-        Pass(0.5);
+        ChangeLanguage(language);
 
         OpenClans("ClanScreen");
         Tap("loupeButton");

@@ -333,25 +333,9 @@ int Shown(std::string_view name) {
     return UI::GUI::active() ? CountNamed(UI::GUI::active()->rootNode(), name) : 0;
 }
 
-void FindLast(UI::Element& element, std::string_view name, UI::Element*& found) {
-    if (element.removed() || !element.realVisible()) {
-        return;
-    }
-    if (element.name() == name) {
-        found = &element;
-    }
-    for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
-        FindLast(*child, name, found);
-    }
-}
-
 /// The text of the label of that name that was made last and is on screen.
 std::string TextOf(std::string_view name) {
-    UI::Element* found = nullptr;
-    if (UI::GUI* gui = UI::GUI::active()) {
-        FindLast(gui->rootNode(), name, found);
-    }
-    const auto* label = dynamic_cast<const UI::Label*>(found);
+    const auto* label = dynamic_cast<const UI::Label*>(Journey::Find(name));
     return label ? label->text() : std::string();
 }
 

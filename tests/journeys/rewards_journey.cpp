@@ -4,7 +4,6 @@
 #include "engine/services/local_advertising.h"
 #include "engine/services/local_services.h"
 #include "framework/application.h"
-#include "framework/localization.h"
 #include "framework/timer.h"
 #include "game/game.h"
 #include "game/player/chests.h"
@@ -336,22 +335,7 @@ TEST_F(RewardsJourney, TheChestWindowsAndTheRevealInGermanAndRussian) {
                 .WithChest(ChestType::random_regular, BoxSlotState::ready));
     for (const std::string_view language : {"de", "ru"}) {
         SCOPED_TRACE(language);
-        Tap("SettingsButton");
-        WaitUntil(
-            [] {
-                const UI::Screen& screen = UI::ScreenManager::instance().currentScreen();
-                return screen.name() == "SettingsScreen" && screen.activated();
-            },
-            "the settings");
-        Pass(0.5);
-        Tap("common.language");
-        Tap("button." + std::string(language));
-        WaitUntil([language] { return Localization::prefix() == language; }, "the language");
-        Back();
-        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
-        Pass(0.3);
-        Back();
-        WaitForHub();
+        ChangeLanguage(language);
         Pass(1);
         Picture(fmt::format("hub-{}", language));
         TapSlot(0);

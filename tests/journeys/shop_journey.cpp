@@ -6,7 +6,6 @@
 #include "commands/meta/store.h"
 #include "engine/services/local_advertising.h"
 #include "framework/application.h"
-#include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "game/game.h"
 #include "game/player/consumables.h"
@@ -429,22 +428,7 @@ TEST_F(SpecialOffers, InTheLongestLanguages) {
         Pass(0.5);
     }
     for (const std::string language : {"de", "ru"}) {
-        Tap("SettingsButton");
-        WaitUntil(
-            [] { return UI::ScreenManager::instance().depth() == 1 && UI::ScreenManager::AllowChange(); },
-            "the settings");
-        Pass(0.5);
-        Tap("common.language");
-        Tap("button." + language);
-        WaitUntil([&] { return Localization::prefix() == language; }, "the language");
-        Back();
-        WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
-        Pass(0.3);
-        Back();
-        WaitUntil(
-            [] { return UI::ScreenManager::instance().depth() == 0 && UI::ScreenManager::AllowChange(); },
-            "the hub");
-        Pass(0.5);
+        ChangeLanguage(language);
 
         OpenShop();
         for (std::size_t i = 0; i < SpecialSections(); i += 2) {

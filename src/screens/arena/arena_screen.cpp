@@ -85,7 +85,6 @@ void ArenaScrollingZone::Desappear() {
 
 ArenaScreen::ArenaScreen() : CanvasScreen("ArenaScreen", {.showBottomGradient = true, .topOffset = true}) {
     SetTopBarMode(TopBarMode::arenaMode);
-    container().SetName("ArenaScreen");
     arenaScrollingZone_ = backCanvas().Add<ArenaScrollingZone>({{}, ""});
 }
 

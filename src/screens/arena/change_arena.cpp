@@ -37,7 +37,6 @@ ChangeArena::ChangeArena(int newArenaIndex)
     : FadingScreen("ChangeArena"), oldArenaIndex(newArenaIndex - 1), newArenaIndex(newArenaIndex) {
     SetTopBarMode(TopBarMode::hidden);
     transitionTime = kFadeSeconds;
-    container().SetName("ChangeArena");
     CreateBackground();
     CreateArenaBlock();
     rewardsBlock_ = shakableRect_->Add<ArenaCardsBlock>({{}, "top:0.55sh;center:0sh;"}, newArenaIndex);
@@ -122,6 +121,7 @@ void ChangeArena::ShowCards() {
 }
 
 void ChangeArena::Appear() {
+    FadingScreen::Appear();
     FadeToOpaque(*backCanvas_);
     FadeToOpaque(*oldArenaIcon_);
     FadeToOpaque(*labelBack_);
@@ -130,6 +130,7 @@ void ChangeArena::Appear() {
 }
 
 void ChangeArena::Desappear() {
+    FadingScreen::Desappear();
     FadeToClear(*backCanvas_);
     FadeToClear(*oldArenaIcon_);
     FadeToClear(*labelBack_);

@@ -44,21 +44,12 @@ void ClanChatCanvas::Desappear() {
 }
 
 ClanScreen::ClanScreen() : CanvasScreen("ClanScreen", {.showBottomGradient = true, .topOffset = true}) {
-    current_ = this;
-    container().SetName("ClanScreen");
     clanChatCanvas_ = fades.Add(backCanvas().Add<ClanChatCanvas>(
         {"ClanChatBlock", "center:0sh;top:0.012sh;pixel-correction:0,0,0.075,0#sh;"},
         Localization::GetString("clan.title")));
     // Both place themselves; the list starts loading the clan as it is made.
     clanChat_ = fades.Add(clanChatCanvas_->Add<Clans::ClanChat>({}));
     clanMemberList_ = fades.Add(clanChatCanvas_->Add<Clans::ClanMemberList>({}));
-}
-
-void ClanScreen::Remove() {
-    CanvasScreen::Remove();
-    if (current_.get() == this) {
-        current_ = {};
-    }
 }
 
 }  // namespace Tavro::UI

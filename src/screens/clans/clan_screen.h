@@ -45,18 +45,11 @@ class ClanScreen final : public CanvasScreen {
 public:
     ClanScreen();
 
-    void Remove() override;
-
-    /// The clan screen on the stack, covered or not; null when there is none.
-    static ClanScreen* current() { return current_.get(); }
-
     ClanChatCanvas& clanChatCanvas() const { return *clanChatCanvas_; }
     Clans::ClanChat& clanChat() const { return *clanChat_; }
     Clans::ClanMemberList& clanMemberList() const { return *clanMemberList_; }
 
 private:
-    static inline Weak<ClanScreen> current_;
-
     Ref<ClanChatCanvas> clanChatCanvas_;
     Ref<Clans::ClanChat> clanChat_;
     Ref<Clans::ClanMemberList> clanMemberList_;

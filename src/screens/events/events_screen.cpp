@@ -123,7 +123,6 @@ void EventsMenu::Desappear() {
 }
 
 EventsScreen::EventsScreen() : CanvasScreen("EventsScreen", {.showBottomGradient = true, .topOffset = true}) {
-    container().SetName("EventsScreen");
     eventsMenu_ = backCanvas().Add<EventsMenu>({});
 }
 

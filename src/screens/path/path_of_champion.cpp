@@ -126,7 +126,6 @@ void PathFooter::Desappear() {
 
 PathOfChampion::PathOfChampion()
     : CanvasScreen("PathOfChampion", {.showBottomGradient = true, .topOffset = true}) {
-    container().SetName("PathOfChampion");
     title_ = backCanvas().Add<PathTitle>({{}, ""});
     footer_ = backCanvas().Add<PathFooter>({{}, ""});
     rewardsCanvas_ = backCanvas().Add<TexturedRect>(

@@ -187,7 +187,6 @@ Febrary22Promo::Febrary22Promo()
     if (PlayerCarData* car = Player().Cars->GetCar(CarPrefabID::newPremCar)) {
         PremCarData_ = *car;
     }
-    container().SetName("Feb22Promo");
     TexturedRect& back = backCanvas();
     title_ = back.Add<Label>({"title", "m:-0.435sh;c:0sh;w:100%;color:#C5C5C500;"}, ScreenHeight(0.065f),
                              TextAlign::center);

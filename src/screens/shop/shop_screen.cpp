@@ -35,7 +35,6 @@ void ShopScreen::Open(ShopSectionID targetSection) {
 ShopScreen::ShopScreen(ShopSectionID targetSection)
     : CanvasScreen("ShopScreen", {.showBottomGradient = true, .topOffset = true}),
       targetSection_(targetSection) {
-    container().SetName("ShopScreen");
     scrollingZone_ = backCanvas().Add<ScrollingZoneHorizontal>(
         {"scrollingZone", "bottom:0sh;left:0sh;width:100%;height:100%;z-index:2;"});
 }

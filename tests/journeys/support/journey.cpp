@@ -8,11 +8,13 @@
 #include "app/tavro_app.h"
 #include "engine/input/virtual_input.h"
 #include "engine/render/graphics.h"
+#include "framework/localization.h"
 #include "framework/net/server_api.h"
 #include "game/game.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
 #include "game_ui/buttons/button_controller.h"
+#include "game_ui/stack/screen_manager.h"
 #include "game_ui/windows/window.h"
 #include "race/client/race_client.h"
 #include "race/client/race_connection.h"
@@ -263,6 +265,23 @@ void Journey::DismissTheFirstOffer() {
 bool Journey::AtHome() {
     return Environment::current() == HomeEnvironment::Instance() && HomeEnvironment::Instance() &&
            !Find("LoadingScreen");
+}
+
+void Journey::ChangeLanguage(std::string_view language) {
+    Tap("SettingsButton");
+    Tap("common.language");
+    Tap("button." + std::string(language));
+    WaitUntil([language] { return Localization::prefix() == language; }, "the language");
+    Back();
+    WaitUntil([] { return !Find("ChooseLanguageWin"); }, "the language window to close");
+    Pass(0.3);
+    Back();
+    WaitUntil(
+        [] {
+            return AtHome() && UI::ScreenManager::instance().depth() == 0 && UI::ScreenManager::AllowChange();
+        },
+        "the hub");
+    Pass(0.5);
 }
 
 void Journey::Picture(std::string_view step) {

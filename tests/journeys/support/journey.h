@@ -39,6 +39,8 @@ public:
     static constexpr double kPatience = 30;
 
     Server::TestServer& server() { return server_; }
+    /// The element of that name that was made last and is on screen, or null.
+    static YarroSDK::UI::Element* Find(std::string_view name);
 
 protected:
     Journey();
@@ -66,13 +68,14 @@ protected:
     /// Lets that much of the game's time pass.
     void Pass(double seconds);
 
-    /// The element of that name that was made last and is on screen, or null.
-    static YarroSDK::UI::Element* Find(std::string_view name);
     /// Waits for the element, touches it and lets the button's action run.
     void Tap(std::string_view name);
     using YarroSDK::UI::Hands::Tap;
     /// The back key, and what follows from it within the frame after.
     void Back();
+
+    /// From the hub through its settings, as the player would, and back to the hub.
+    void ChangeLanguage(std::string_view language);
 
     /// The garage with its top bar, after the load screen has gone.
     void WaitForHome();

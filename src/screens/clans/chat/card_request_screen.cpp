@@ -105,7 +105,6 @@ CardRequestScreen::CardRequestScreen()
       chat_(Player().ClanInfo->chat()),
       maxArena_(Player().Common->maxArenaIndex.value()) {
     SetTopBarMode(TopBarMode::hidden);
-    container().SetName("CardRequestScreen");
     CreateHeader();
     CreateScrollingZone();
     fades.Add(backCanvas().Add<CardRequestGradientBack>({}));

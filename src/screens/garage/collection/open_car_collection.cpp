@@ -7,9 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
 #include "framework/ads/ads_provider.h"
-#include "framework/application.h"
 #include "framework/localization.h"
-#include "framework/timer.h"
 #include "game/player/common_data.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
@@ -92,11 +90,10 @@ void Smoke::SetSlowMode() {
 }
 
 OpenCarCollection::OpenCarCollection(GarageCollection& collection)
-    : Screen("OpenCarCollection"),
+    : FadingScreen("OpenCarCollection"),
       garageCollection_(&collection),
       keyPrice_(collection.KeysCount),
       carsList_(collection.GetUntakedCars()) {
-    container().SetName("OpenCarCollection");
     solidBack_ = container().Add<TexturedRect>({"background_solid", "size:100%;c:0sh;m:0sh;color:#002433;"});
     shakableRect_ = container().Add<Rect>({"canvas.shakable", "size:100%;c:0sh;m:0sh;"});
     backGradient_ = shakableRect_->Add<Rewards::GradientBack>({"background_gradient"});
@@ -194,6 +191,7 @@ void OpenCarCollection::Close() {
 }
 
 void OpenCarCollection::Appear() {
+    FadingScreen::Appear();
     backGradient_->Appear();
     infoLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Opacity(1));
     infoLabel_->Appear();
@@ -209,6 +207,7 @@ void OpenCarCollection::Appear() {
 }
 
 void OpenCarCollection::Desappear() {
+    FadingScreen::Desappear();
     backGradient_->Desappear();
     infoLabel_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStart, Anim::Opacity(0));
     infoLabel_->Desappear();
@@ -222,28 +221,6 @@ void OpenCarCollection::Desappear() {
     if (blockedLabel_) {
         blockedLabel_->StopAnimation().Animate(kBlockedFadeTime, Anim::Opacity(0));
     }
-}
-
-void OpenCarCollection::Activation(Action onComplited) {
-    Appear();
-    Timer::Once(0.1515f,
-                {this,
-                 [this, onComplited] {
-                     Screen::Activation({});
-                     Application::ExecuteAfterUpdate(onComplited);
-                 }},
-                "OpenCarCollection.Activation TIMER");
-}
-
-void OpenCarCollection::Deactivation(Action onComplited) {
-    Desappear();
-    Timer::Once(0.1515f,
-                {this,
-                 [this, onComplited] {
-                     Screen::Deactivation({});
-                     Application::ExecuteAfterUpdate(onComplited);
-                 }},
-                "OpenCarCollection.Deactivation TIMER");
 }
 
 }  // namespace Tavro::UI

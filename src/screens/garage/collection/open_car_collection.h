@@ -44,16 +44,13 @@ public:
 /// Where the player opens a collection of cars for keys, or for a video when it costs none, and watches the
 /// cards spin until the won car is left face up. A refused opening leaves the screen without buttons, to be
 /// left with the back button.
-class OpenCarCollection final : public Screen {
+class OpenCarCollection final : public FadingScreen {
 public:
     explicit OpenCarCollection(GarageCollection& collection);
 
     bool StopRendering() const override { return true; }
-    void Activation(Action onComplited) override;
-    void Deactivation(Action onComplited) override;
-
-    void Appear();
-    void Desappear();
+    void Appear() override;
+    void Desappear() override;
 
     CardsBlock& cardsBlock() const { return *cardsBlock_; }
     /// Each null unless the screen has it.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/time.h"
 #include "framework/localization.h"
 #include "framework/timer.h"
 #include "game/game.h"
@@ -13,12 +12,11 @@
 #include "game_ui/icons/car_renderers.h"
 #include "race/cameras/garage_controllers.h"
 #include "race/cars/player_garage.h"
+#include "screens/common/orbit_drag_area.h"
 #include "screens/garage/styling/body_kits_section.h"
 #include "screens/garage/styling/disks_section.h"
 #include "screens/garage/styling/painting_section.h"
 #include "screens/garage/styling/styling_stage.h"
-#include "ui/gui.h"
-#include "ui/input/finger_touch_state.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
@@ -28,12 +26,6 @@ namespace {
 
 using Camera::Garage::CarOrbitCC;
 
-/// The garage's styling spot: the x and z of the car's ground point, its turn in degrees, its length.
-constexpr Vector2 kOrbitAnchor{-9.24f, -3.32f};
-constexpr float kOrbitBaseRotation = -61.92f;
-constexpr float kOrbitCarLength = 1.5f;
-/// A drag across 2.5 screen heights in a second turns the camera once a second.
-constexpr float kDragScale = 2.5f;
 constexpr float kHideMenuDelay = 0.15f;
 constexpr Rgba kPressedTint{0.8f, 0.8f, 0.8f, 1};
 
@@ -177,10 +169,10 @@ void StylingScreen::UpdateDefaultVisual() {
 }
 
 void StylingScreen::InitOrbitCameraView() {
-    orbitController_ = Make<CarOrbitCC>(kOrbitAnchor, kOrbitBaseRotation, kOrbitCarLength);
-    container()
-        .Add<Rect>({"touchArea", "size:100%;color:#fff4;pixel-correction:0.1,0,0,0#sh;z-index:2;"})
-        ->OnFingerDown({this, &StylingScreen::FingerDown});
+    orbitController_ =
+        Make<CarOrbitCC>(OrbitDragArea::kAnchor, OrbitDragArea::kBaseRotation, OrbitDragArea::kCarLength);
+    container().Add<OrbitDragArea>(
+        {"touchArea", "size:100%;color:#fff4;pixel-correction:0.1,0,0,0#sh;z-index:2;"}, *orbitController_);
 }
 
 void StylingScreen::CreateComponents() {
@@ -220,29 +212,6 @@ void StylingScreen::Deactivation(Action onComplited) {
 void StylingScreen::Remove() {
     Screen::Remove();
     currentStylingSection_ = nullptr;
-}
-
-void StylingScreen::FingerDown(Element& /*sender*/, UIEvent& event) {
-    FingerTouchState* finger = event.touchState();
-    if (controllLocked_ || !finger) {
-        return;
-    }
-    controllLocked_ = true;
-    finger->onUpdate.Subscribe(this, &StylingScreen::FollowFinger);
-    finger->onEnded.Subscribe(this, &StylingScreen::FingerEnded);
-}
-
-void StylingScreen::FollowFinger(FingerTouchState& finger) {
-    const float deltaTime = Engine::Time::deltaTime();
-    const float height = GUI::screenHeight();
-    if (deltaTime <= 0 || height <= 0 || removed()) {
-        return;
-    }
-    orbitController_->Accelerate(finger.deltaPosition / (kDragScale * height) / deltaTime);
-}
-
-void StylingScreen::FingerEnded(FingerTouchState& /*finger*/) {
-    controllLocked_ = false;
 }
 
 void StylingScreen::HideMenu() {

@@ -5,7 +5,6 @@
 #include "rules/cars/car_prefab.h"
 
 namespace YarroSDK::UI {
-class FingerTouchState;
 class Label;
 class TexturedRect;
 }  // namespace YarroSDK::UI
@@ -105,9 +104,6 @@ private:
     void CreateComponents();
     void HideMenu();
     void CloseSection();
-    void FingerDown(Element& sender, UIEvent& event);
-    void FollowFinger(FingerTouchState& finger);
-    void FingerEnded(FingerTouchState& finger);
 
     Ref<PlayerCarData> carData_;
     CarVisual currentVisual_;
@@ -117,7 +113,6 @@ private:
     Ref<TexturedRect> bottomBack_;
     Ref<StylingSection> currentStylingSection_;
     Ref<Camera::Garage::CarOrbitCC> orbitController_;
-    bool controllLocked_ = false;
     SectionType currentSectionType_ = SectionType::menu;
 };
 

@@ -118,7 +118,6 @@ void StartTrainingRaceHolder::Remove() {
 }
 
 TuningScreen::TuningScreen() : CanvasScreen("TuningScreen", {.showBottomGradient = true, .topOffset = true}) {
-    container().SetName("TuningScreen");
     SetTopBarMode(TopBarMode::customCenter);
     mainBlock_ =
         backCanvas().Add<Rect>({"mainBlock", "w:1.78sh;h:100%;c:0sh;m:0sh;pixel-correction:0,0,0.044,0#sh;"});

@@ -44,16 +44,6 @@ constexpr int kRowZIndex = 20;
 constexpr float kLineSpan = 0.4f;
 constexpr float kHalfGap = 0.011111111f;
 
-const char* LengthName(RaceLength length) {
-    switch (length) {
-        case RaceLength::quarter: return "quarter";
-        case RaceLength::half: return "half";
-        case RaceLength::mile: return "mile";
-        case RaceLength::eighth: return "eighth";
-    }
-    return "quarter";
-}
-
 }  // namespace
 
 CareerStage::CareerStage(int stageNum, SeriesStageData& stageData)
@@ -95,7 +85,7 @@ CareerStage::CareerStage(int stageNum, SeriesStageData& stageData)
                             ScreenHeight(0.035f), TextAlign::center);
     nameLabel_->SetOuter();
     const RaceLength length = stage.RaceHandler ? stage.RaceHandler->raceInfo.length : RaceLength::quarter;
-    nameLabel_->SetTextByID(fmt::format("track.distance.{}", LengthName(length)));
+    nameLabel_->SetTextByID("track.distance." + EnumName(length));
 }
 
 void CareerStage::Created() {
@@ -213,7 +203,6 @@ CareerChapter::CareerChapter(SeriesProgress& seriesProgress)
     : CanvasScreen("CareerChapter", {.showBottomGradient = true, .topOffset = true}),
       seriesProgress_(seriesProgress),
       stageCount_(static_cast<int>(seriesProgress.Stages().size())) {
-    container().SetName("CareerChapter");
     titleLabel_ = backCanvas().Add<Label>({"titleLabel", "m:-0.42sh;c:0sh;w:100%;color:#fff0;"},
                                           ScreenHeight(0.052f), TextAlign::center);
     titleLabel_->SetTextByID(fmt::format("events.career.chapter{}.title", seriesProgress.SeriesID));

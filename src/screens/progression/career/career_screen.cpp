@@ -213,9 +213,7 @@ void CareerMenu::Remove() {
 }
 
 CareerScreen::CareerScreen()
-    : CanvasScreen("CareerSection", {.showBottomGradient = true, .topOffset = true}) {
-    container().SetName("CareerSection");
-}
+    : CanvasScreen("CareerSection", {.showBottomGradient = true, .topOffset = true}) {}
 
 void CareerScreen::Created() {
     CanvasScreen::Created();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/enum_names.h"
 #include "framework/localization.h"
 #include "game/player/career.h"
 #include "game_ui/buttons/button_styles.h"
@@ -39,16 +40,6 @@ int MapPictureOf(MapID map) {
                                    : static_cast<int>(MapID::portQuarter);
 }
 
-const char* LengthName(RaceLength length) {
-    switch (length) {
-        case RaceLength::quarter: return "quarter";
-        case RaceLength::half: return "half";
-        case RaceLength::mile: return "mile";
-        case RaceLength::eighth: return "eighth";
-    }
-    return "quarter";
-}
-
 }  // namespace
 
 MapImage::MapImage(const SeriesRaceHandler& raceHandler)
@@ -76,8 +67,7 @@ MapImage::MapImage(const SeriesRaceHandler& raceHandler)
     addLabel("distanceLabel", "0.068sh", "0.024sh", "events.career.stage.window.distance", true);
     addLabel("raceTypeLabel", "0.117sh", "0.024sh", "events.career.stage.window.racetype", true);
     addLabel("trackValueLabel", "0.019sh", "0.19sh", fmt::format("track.name.{}", mapID_), false);
-    addLabel("distanceValueLabel", "0.068sh", "0.19sh",
-             fmt::format("track.distance.{}", LengthName(raceLength_)), false);
+    addLabel("distanceValueLabel", "0.068sh", "0.19sh", "track.distance." + EnumName(raceLength_), false);
     addLabel("raceTypeValueLabel", "0.117sh", "0.19sh",
              fmt::format("events.career.type.{}", static_cast<int>(raceType_)), false);
 }

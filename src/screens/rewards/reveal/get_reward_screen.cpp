@@ -63,8 +63,9 @@ constexpr float kTitleCap = 0.06f;
 
 }  // namespace
 
-GetRewardScreen::GetRewardScreen() : Screen("GetRewardScreen") {
+GetRewardScreen::GetRewardScreen() : FadingScreen("GetRewardScreen") {
     SetTopBarMode(TopBarMode::hidden);
+    transitionTime = kFadeSeconds;
     container().SetName("TakeRewardWindow");
     CreateComponents();
     container().OnTap({this, &GetRewardScreen::Tapped});
@@ -346,26 +347,12 @@ void GetRewardScreen::Close() {
     ScreenManager::instance().PopCurrentScreen(this);
 }
 
-void GetRewardScreen::Activation(Action onComplited) {
+void GetRewardScreen::Appear() {
     back_gradient_->Appear();
-    Timer::Once(kFadeSeconds,
-                {this,
-                 [this, onComplited] {
-                     Screen::Activation({});
-                     Application::ExecuteAfterUpdate(onComplited);
-                 }},
-                "Purchases.Activation");
 }
 
-void GetRewardScreen::Deactivation(Action onComplited) {
+void GetRewardScreen::Desappear() {
     container().FadeOutChildrenRecursively(kFadeSeconds);
-    Timer::Once(kFadeSeconds,
-                {this,
-                 [this, onComplited] {
-                     Screen::Deactivation({});
-                     Application::ExecuteAfterUpdate(onComplited);
-                 }},
-                "Purchases.Deactivation");
 }
 
 }  // namespace Tavro::UI::Rewards

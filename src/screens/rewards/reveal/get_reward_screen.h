@@ -55,7 +55,7 @@ Ref<GetRewardScreen> MakeChestReveal(const ChestDescription& chest, const ChestO
 ///
 /// It only shows: the rewards are the player's before they reach it. It is pushed before its content exists,
 /// and leaves by itself if the content never comes (`Cansel`). The back key pops it at any stage.
-class GetRewardScreen : public Screen {
+class GetRewardScreen : public FadingScreen {
 public:
     /// Where the reveal's source flies to, and how far it travels, in screen heights.
     static constexpr float kSourceStart = -1.5f;
@@ -79,8 +79,9 @@ public:
     /// Asked by `Close` when no chest of the content is left to open: true when it has shown another reveal.
     virtual bool PrepireToClose() { return false; }
 
-    void Activation(Action onComplited) override;
-    void Deactivation(Action onComplited) override;
+    /// The gradient fades in; everything fades out.
+    void Appear() override;
+    void Desappear() override;
     bool StopRendering() const override { return true; }
 
     /// For the tests and the tutorial.
