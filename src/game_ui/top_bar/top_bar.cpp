@@ -41,6 +41,7 @@ public:
         Add<Label>({"title", "w:100%;t:0.01sh;"}, ScreenHeight(0.024f), TextAlign::center)
             ->SetTextByID("garage.shuttingDown.timerTitle");
         timerLabel_ = Add<Label>({"timerLabel", "w:100%;t:0.035sh;"}, ScreenHeight(0.05f), TextAlign::center);
+        timerLabel_->SetText("1 : 06");
     }
 
     void Update() override {
@@ -153,8 +154,12 @@ void TopBar::DesableBackButton() {
 }
 
 void TopBar::ShowHomeButton(bool shown) {
+    if (std::exchange(homeButtonEnable_, shown) == shown) {
+        return;
+    }
     // The back button's area gives way to the home button's.
     backButtonAdapter_->Width(ScreenHeight(shown ? 0.17f : 0.225f));
+    homeButton_->SetActive(shown, false);
     homeButton_->SetVisible(shown);
     homeButtonAdapter_->SetVisible(shown);
 }
