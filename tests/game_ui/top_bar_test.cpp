@@ -4,9 +4,11 @@
 
 #include "core/json.h"
 #include "framework/application.h"
+#include "framework/localization.h"
 #include "game/game.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
+#include "tests/engine/support/pictures.h"
 #include "tests/game_ui/support/game_ui_test.h"
 #include "ui/text/label.h"
 
@@ -119,6 +121,21 @@ TEST_F(TopBarTest, AShutdownCountsDownInMinutesAndSeconds) {
         Application::SetServerTime(shutdownTime - left);
         Step();
         EXPECT_EQ(timer.text(), text) << left;
+    }
+
+    // A bar built while the server is going down warns at once; the longest titles stay inside the warning.
+    for (const std::string_view language : {"de", "ru", "en"}) {
+        Localization::ReloadLocalization(std::string(language), fmt::format("local/{}/strings/", language));
+        bar->Remove();
+        bar = Add<Top::TopBar>({"TopBar", ""});
+        TakeReports();
+        RunFor(0.2);
+        const Element* shown = bar->GetChild("ShuttingdownWarning");
+        ASSERT_TRUE(shown) << language;
+        const auto& title = *dynamic_cast<const Label*>(shown->GetChild("title"));
+        EXPECT_LE(title.calculatedSize().x, shown->v2Size().x) << language;
+        EXPECT_LT(title.calculatedSize().y, 0.04f * GUI::screenHeight()) << language << " on one line";
+        Engine::SavePicture(Picture(), fmt::format("shutting-down-{}", language));
     }
 }
 
