@@ -95,6 +95,17 @@ TEST_F(TopBarTest, ExpandedBalancesTakeTheBarAndGiveBackTheModeBefore) {
     RunFor(0.3);
     EXPECT_FALSE(Shown("KeysBlock"));
     EXPECT_FALSE(Shown("TicketsBlock"));
+
+    // A double tap, quicker than the block widens, leaves the bar and the block agreeing.
+    const float collapsed = Find("ConsumablesBlock")->width().value;
+    bar->ExpandConsumables();
+    Step();
+    bar->ExpandConsumables();
+    RunFor(0.3);
+    EXPECT_FALSE(bar->consumablesExpanded());
+    EXPECT_EQ(bar->Mode(), TopBarMode::arenaMode);
+    EXPECT_FLOAT_EQ(Find("ConsumablesBlock")->width().value, collapsed);
+    EXPECT_FALSE(Shown("KeysBlock"));
 }
 
 TEST_F(TopBarTest, TheHomeButtonComesWithItsLookAndGivesWayToTheBackButton) {
