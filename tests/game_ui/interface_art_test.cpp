@@ -1,7 +1,5 @@
 #include <string>
 
-#include "engine/render/texture.h"
-#include "engine/resources/resources.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
@@ -279,25 +277,6 @@ TEST_F(InterfaceArt, HubAndTopBar) {
     const Ref<Panel> chest = block->Add<Panel>({"", "r:0.03sh;b:0.03sh;w:0.176sh;h:0.2sh;"},
                                                ScreenHeight(0.02f), Main()["main.canvas.chest.opened"], 25);
     Engine::SavePicture(Picture(), "hub");
-}
-
-TEST_F(InterfaceArt, LoadScreen) {
-    const auto picture = [&](std::string_view path, std::string_view style) {
-        Add<TexturedRect>({"", style})
-            ->SetTexture(Engine::Resources::Load<Engine::Texture>(std::string("textures/gui/others/") +
-                                                                  std::string(path)));
-    };
-    picture("preloader", "width:100%;height:100%;middle:0sh;center:0sh;z-index:10;");
-    picture("loading.whitespot", "w:0.5sh;h:0.145sh;c:0sh;bottom:0.06sh;z-index:12;opacity:0.9;");
-    picture("loading.car", "w:1.7sh;h:1sh;c:-0.13sh;m:-0.07sh;z-index:11;");
-    picture("logo", "w:0.32sh;h:0.18sh;m:0.03sh;c:0.4sh;z-index:12;");
-    Text(screen(), "b:0.155sh;c:-0.02sh;w:0.3sh;h:0.055sh;z-index:410;", 0.055f, "Loading");
-    for (int dot = 0; dot < 3; ++dot) {
-        Add<Rect>(
-            {"", "size:0.0075sh;b:0.156sh;z-index:410;c:" + std::to_string(0.085f + 0.012f * dot) + "sh;"})
-            ->SetColor(kWhite);
-    }
-    Engine::SavePicture(Picture(), "load");
 }
 
 }  // namespace

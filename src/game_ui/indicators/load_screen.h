@@ -42,11 +42,6 @@ public:
     void Desappear(float minShowTime);
     void Appear();
 
-    bool gameStart() const { return gameStart_; }
-    /// Null until shown.
-    Label* loadingLabel() const { return loadingLabel_.get(); }
-    Label* randomAdvice() const { return randomAdvice_.get(); }
-
 private:
     void Created() override;
     Ref<TexturedRect> AddPicture(Placement placement, std::string_view texture);

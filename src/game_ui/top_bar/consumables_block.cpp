@@ -1,5 +1,6 @@
 #include "game_ui/top_bar/consumables_block.h"
 
+#include "engine/log.h"
 #include "framework/timer.h"
 #include "game/player/consumables.h"
 #include "game_ui/buttons/sprite_button.h"
@@ -61,6 +62,10 @@ void ConsumablesBlock::Expand(bool expand) {
 }
 
 void ConsumablesBlock::Spawn(Currency currency, int count, Vector2 startPosition) {
+    if (static_cast<std::size_t>(currency) >= counters_.size()) {
+        Engine::Log::Error("Unknown consumables type spawn request");
+        return;
+    }
     if (!expanded_ && (currency == Currency::keys || currency == Currency::tickets)) {
         ShowComponent(currency);
     }

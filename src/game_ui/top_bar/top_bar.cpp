@@ -12,6 +12,7 @@
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/top_bar/battle_pass_block.h"
 #include "game_ui/top_bar/consumables_block.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "ui/environment.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -37,10 +38,14 @@ private:
 class ShuttingdownWarning final : public TexturedRect {
 public:
     explicit ShuttingdownWarning(int shutdownTime) : shutdownTime_(shutdownTime) {
-        Style("h:100%;w:0.25sh;color:#9F0404;");
-        Add<Label>({"title", "w:100%;t:0.01sh;"}, ScreenHeight(0.024f), TextAlign::center)
-            ->SetTextByID("garage.shuttingDown.timerTitle");
+        Style("h:100%;color:#9F0404;").Width(ScreenHeight(kWidth));
+        const Ref<Label> title =
+            Add<Label>({"title", "w:100%;t:0.01sh;"}, ScreenHeight(kTitleSize), TextAlign::center);
+        title->SetTextByID("garage.shuttingDown.timerTitle");
+        // A long title is set smaller rather than broken onto the figures.
+        FitOnOneLine(*title, kTitleSize, kWidth - kTitleMargin, true);
         timerLabel_ = Add<Label>({"timerLabel", "w:100%;t:0.035sh;"}, ScreenHeight(0.05f), TextAlign::center);
+        timerLabel_->SetText("1 : 06");
     }
 
     void Update() override {
@@ -52,6 +57,11 @@ public:
     }
 
 private:
+    // In screen heights.
+    static constexpr float kWidth = 0.25f;
+    static constexpr float kTitleSize = 0.024f;
+    static constexpr float kTitleMargin = 0.02f;
+
     Ref<Label> timerLabel_;
     int shutdownTime_;
     int lastDelta_ = -1;
@@ -153,8 +163,12 @@ void TopBar::DesableBackButton() {
 }
 
 void TopBar::ShowHomeButton(bool shown) {
+    if (std::exchange(homeButtonEnable_, shown) == shown) {
+        return;
+    }
     // The back button's area gives way to the home button's.
     backButtonAdapter_->Width(ScreenHeight(shown ? 0.17f : 0.225f));
+    homeButton_->SetActive(shown, false);
     homeButton_->SetVisible(shown);
     homeButtonAdapter_->SetVisible(shown);
 }

@@ -63,6 +63,8 @@ private:
     Ref<Element> customContent_;
     Ref<Element> shuttingdownWarning_;
     TopBarMode mode_ = TopBarMode::defaultMode;
+    /// Cleared while it is built, which hides the button.
+    bool homeButtonEnable_ = true;
     /// The one to return to when the balances collapse.
     TopBarMode prevMode_ = TopBarMode::defaultMode;
 };
