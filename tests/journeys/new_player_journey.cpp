@@ -137,6 +137,12 @@ protected:
                 Press(MiddleOf(*Find("Nitro")), kNitroFinger);
                 nitroDown_ = true;
             }
+            // Once shown twice, the player shifts again when the needle comes up into the green.
+            if (nitroDown_ && !Find("hintText") && Driving() && InTheGreen()) {
+                if (UI::Element* shifter = Find("Shifter")) {
+                    Hands::Tap(*shifter);
+                }
+            }
             return false;
         };
         WaitUntil([&] { return follow() || Driving(); }, "the start of the training race");
@@ -144,6 +150,19 @@ protected:
         LetGo();
         LeaveTheRace("training");
         EXPECT_TRUE(Knows(gameFirstStart));
+    }
+
+    /// Once the needle has come up from below the zone in this gear.
+    bool InTheGreen() {
+        const CarPhysicView& car = *Client()->player().physicView;
+        const int gear = car.gearIndex();
+        if (!car.started() || gear != Client()->playerControll.targetGear()) {
+            return false;
+        }
+        if (car.shiftingPhase() <= ShiftingPhase::early) {
+            risingIn_ = gear;
+        }
+        return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
     }
 
     void SetThrottle(const UI::Element& throttle, bool down) {
@@ -399,16 +418,26 @@ protected:
             if (slot.State.value() == BoxSlotState::opening) {
                 if (gold && Player().Consumables->Gold.value() >= slot.forsedCost()) {
                     TapChest(i);
-                    PictureOnce("chest-window-gold");
-                    Tap("ForcedOpenButton");
-                    ++chestsForGold_;
-                    WaitUntil([&] { return slot.State.value() == BoxSlotState::ready; }, "the chest paid");
-                    Tap("TakeRewardButton");
-                    TakeTheReveal();
-                } else {
-                    clock().Advance(slot.ComplitionTime() - Application::serverTime() + 1);
-                    WaitUntil([&] { return slot.State.value() == BoxSlotState::ready; }, "the chest's timer");
+                    Pass(0.5);
+                    if (Find("ForcedOpenButton")) {
+                        PictureOnce("chest-window-opening-gold");
+                        Tap("ForcedOpenButton");
+                        ++chestsForGold_;
+                        WaitUntil([&] { return slot.State.value() == BoxSlotState::ready; },
+                                  "the chest paid");
+                        Tap("TakeRewardButton");
+                        TakeTheReveal();
+                        continue;
+                    } else {
+                        Back();
+                        WaitForUncovered();
+                    }
                 }
+                if (slot.State.value() == BoxSlotState::opening) {
+                    clock().Advance(slot.ComplitionTime() - Application::serverTime() + 1);
+                }
+                WaitUntil([&] { return slot.State.value() == BoxSlotState::ready; }, "the chest to be ready");
+                WaitForUncovered();
             }
             if (slot.State.value() == BoxSlotState::ready) {
                 TapChest(i);
@@ -418,15 +447,27 @@ protected:
             }
         }
         for (std::size_t i = 0; i < chests.slots.size(); ++i) {
-            if (chests.slots[i]->State.value() == BoxSlotState::idle && !chests.Find(BoxSlotState::opening)) {
-                TapChest(i);
-                PictureOnce("chest-window-idle");
-                Tap("StartOpenButton");
-                WaitUntil([&] { return chests.slots[i]->State.value() == BoxSlotState::opening; },
-                          "the chest to open");
-                Back();
-                WaitForUncovered();
+            ChestSlot& slot = *chests.slots[i];
+            if (slot.State.value() != BoxSlotState::idle || chests.Find(BoxSlotState::opening)) {
+                continue;
             }
+            TapChest(i);
+            WaitFor("StartOpenButton");
+            // A short chest only waits; a longer one can be opened for gold at once.
+            if (gold && Find("ForcedOpenButton") && Player().Consumables->Gold.value() >= slot.forsedCost()) {
+                PictureOnce("chest-window-gold");
+                Tap("ForcedOpenButton");
+                ++chestsForGold_;
+                WaitUntil([&] { return slot.State.value() == BoxSlotState::ready; }, "the chest paid");
+                Tap("TakeRewardButton");
+                TakeTheReveal();
+                continue;
+            }
+            PictureOnce("chest-window-idle");
+            Tap("StartOpenButton");
+            WaitUntil([&] { return slot.State.value() == BoxSlotState::opening; }, "the chest to open");
+            Back();
+            WaitForUncovered();
         }
         WaitForTheHub();
     }
@@ -545,6 +586,7 @@ protected:
     std::set<std::string> pictured_;
     bool throttleDown_ = false;
     bool nitroDown_ = false;
+    int risingIn_ = 0;
     std::vector<int> won_;
     std::vector<int> lost_;
     int chestsTaken_ = 0;
