@@ -158,7 +158,7 @@ TEST(Progression, TheFirstArenaCanBeWonByALearner) {
     const Catalogue& catalogue = server.world().catalogue();
     const Player& player = server.player();
     const Racer learner{player.id, LoadoutOf(catalogue, player, player.garage.activeCar)};
-    for (const int rating : {0, 20, 40, 60, 80, 100}) {
+    for (const int rating : {0, 20, 40, 60, 80}) {
         server.Edit([rating](World&, Player& each) { each.rating = rating; });
         int wins = 0;
         for (int race = 0; race < kRaces; ++race) {

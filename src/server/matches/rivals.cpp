@@ -16,10 +16,11 @@ constexpr float kPullOfTheArena = 0.25f;
 // As shares of the player's time.
 constexpr float kMaxRivalAdvantage = 0.006f;
 constexpr float kMaxPlayerAdvantage = 0.01f;
-/// In the first arena the rival's car is slower by up to this share of the player's time: all of it at the
-/// first race and none at the arena's end, so that a beginner who still shifts late and forgets the nitro
-/// wins now and then.
+/// Over a beginner's first points of rating the rival's car is slower by up to this share of the player's
+/// time: all of it at the first race and none once the rating has come to `kBeginnersUntil`, so that a
+/// newcomer who still shifts late and forgets the nitro wins now and then.
 constexpr float kBeginnersGift = 0.05f;
+constexpr int kBeginnersUntil = 100;
 
 constexpr int kCandidateCount = 16;
 
@@ -60,13 +61,10 @@ Racer DrawRival(World& world, const Racer& player) {
     const float usual = ReferenceTime(catalogue, DrawLoadout(catalogue, random, strength * kParStrength));
     const float pull =
         std::clamp((usual - own) * kPullOfTheArena, -own * kMaxRivalAdvantage, own * kMaxPlayerAdvantage);
-    const ArenaInfo& arena = catalogue.arenas.GetLobyByRating(rating);
     const float gift =
-        arena.index > 1
-            ? 0
-            : own * kBeginnersGift *
-                  (1 - InverseLerp(static_cast<float>(arena.minRating), static_cast<float>(arena.maxRating),
-                                   static_cast<float>(rating)));
+        rating < kBeginnersUntil
+            ? own * kBeginnersGift * (1 - static_cast<float>(rating) / static_cast<float>(kBeginnersUntil))
+            : 0;
     const float skill = Lerp(0.3f, 0.45f, strength) + random.Range(-0.2f, 0.2f);
     return {DrawDriver(world, rating), FindLoadout(catalogue, random, own + pull + gift, strength), skill};
 }
