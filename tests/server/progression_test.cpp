@@ -147,5 +147,30 @@ TEST(Progression, EveryCareerStageCanBeWonSoonAfterItIsReached) {
     }
 }
 
+// A learner: every launch and shift wide of its zone, and the nitro never used. The first arena's rivals
+// are beaten now and then all the same.
+TEST(Progression, TheFirstArenaCanBeWonByALearner) {
+    constexpr int kRaces = 100;
+    ManualClock clock;
+    TestServer server(clock);
+    server.SeedNextPlayer(players::Newcomer().Driving(CarPrefabID::VwGolfGT6));
+    WireClient(server).SignUp();
+    const Catalogue& catalogue = server.world().catalogue();
+    const Player& player = server.player();
+    const Racer learner{player.id, LoadoutOf(catalogue, player, player.garage.activeCar)};
+    for (const int rating : {0, 20, 40, 60, 80}) {
+        server.Edit([rating](World&, Player& each) { each.rating = rating; });
+        int wins = 0;
+        for (int race = 0; race < kRaces; ++race) {
+            const Match match{.racers = {learner, DrawRival(server.world(), learner)},
+                              .rules = {MatchRule{MatchComponentId::Handicap_NoNitro}}};
+            RaceSetup setup = SetupOf(match, server.world().random().Next());
+            setup.entrants.front().skill = 0;
+            wins += SimulateRace(catalogue.cards, catalogue.cars, setup).racers[0].result.winner;
+        }
+        EXPECT_GE(wins, kRaces / 8) << "at a rating of " << rating;
+    }
+}
+
 }  // namespace
 }  // namespace Tavro::Server

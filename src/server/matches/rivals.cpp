@@ -16,6 +16,11 @@ constexpr float kPullOfTheArena = 0.25f;
 // As shares of the player's time.
 constexpr float kMaxRivalAdvantage = 0.006f;
 constexpr float kMaxPlayerAdvantage = 0.01f;
+/// Over a beginner's first points of rating the rival's car is slower by up to this share of the player's
+/// time: all of it at the first race and none once the rating has come to `kBeginnersUntil`, so that a
+/// newcomer who still shifts late and forgets the nitro wins now and then.
+constexpr float kBeginnersGift = 0.05f;
+constexpr int kBeginnersUntil = 100;
 
 constexpr int kCandidateCount = 16;
 
@@ -56,8 +61,12 @@ Racer DrawRival(World& world, const Racer& player) {
     const float usual = ReferenceTime(catalogue, DrawLoadout(catalogue, random, strength * kParStrength));
     const float pull =
         std::clamp((usual - own) * kPullOfTheArena, -own * kMaxRivalAdvantage, own * kMaxPlayerAdvantage);
+    const float gift =
+        rating < kBeginnersUntil
+            ? own * kBeginnersGift * (1 - static_cast<float>(rating) / static_cast<float>(kBeginnersUntil))
+            : 0;
     const float skill = Lerp(0.3f, 0.45f, strength) + random.Range(-0.2f, 0.2f);
-    return {DrawDriver(world, rating), FindLoadout(catalogue, random, own + pull, strength), skill};
+    return {DrawDriver(world, rating), FindLoadout(catalogue, random, own + pull + gift, strength), skill};
 }
 
 Racer DrawNovice(World& world) {
