@@ -1,4 +1,3 @@
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -310,8 +309,6 @@ protected:
         WaitUntil([] { return AtHome() && UI::ScreenManager::AllowChange(); }, "the way home");
         const bool won = Player().Statistic->winsCount.value() != wins;
         (won ? won_ : lost_).push_back(race);
-        std::cout << "race " << race << (well ? " driven well, " : " driven late, ") << (won ? "won" : "lost")
-                  << "; rating " << Player().Common->rating.value() << "\n";
     }
 
     void DriveLate() {
@@ -624,10 +621,11 @@ TEST_F(NewPlayerJourney, LearnsTheGameAndRacesTenTimesSpendingWhatTheyWin) {
     }
     ExpectTheServersFigures();
     Picture("hub-end");
-    std::cout << "won " << won_.size() << ", lost " << lost_.size() << "; chests " << chestsTaken_ << " ("
-              << chestsForGold_ << " for gold), quests " << questsClaimed_ << ", cards fitted "
-              << cardsFitted_ << ", upgrades " << upgrades_ << ", rating " << Player().Common->rating.value()
-              << "\n";
+    RecordProperty("outcome",
+                   fmt::format("won {}, lost {}; chests {} ({} for gold), quests {}, cards fitted {}, "
+                               "upgrades {}, rating {}",
+                               won_.size(), lost_.size(), chestsTaken_, chestsForGold_, questsClaimed_,
+                               cardsFitted_, upgrades_, Player().Common->rating.value()));
 }
 
 }  // namespace
