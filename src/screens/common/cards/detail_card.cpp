@@ -23,9 +23,10 @@ namespace {
 constexpr float kStripOpacity = 0.4f;
 /// The small card's picture, against the sprite's size.
 constexpr float kImageScale = 0.58f;
-/// A card's name, and the width that it may take of the card's strip, on a full card and on a small one.
+/// A card's name, and the width that it may take of the card's strip before the strip's fade, on a full card
+/// and on a small one.
 constexpr float kNameSize = 0.03f;
-constexpr float kNameRoom = 0.2f;
+constexpr float kNameRoom = 0.165f;
 constexpr float kSmallNameSize = 0.023f;
 constexpr float kSmallNameRoom = 0.165f;
 

@@ -35,7 +35,7 @@ constexpr float kInfoWidth = 0.525f;
 constexpr float kNameToRating = 0.045f;
 /// The winner's title, and its room between the plate's edges, clear of the opponent's info button.
 constexpr float kWinnerSize = 0.075f;
-constexpr float kWinnerRoom = 0.4f;
+constexpr float kWinnerRoom = 0.36f;
 constexpr float kFadeInSeconds = 0.25f;
 constexpr float kFadeOutSeconds = 0.15f;
 
