@@ -12,6 +12,7 @@
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/top_bar/battle_pass_block.h"
 #include "game_ui/top_bar/consumables_block.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "ui/environment.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -35,11 +36,18 @@ private:
 
 /// Counts down to the moment at which the server stops.
 class ShuttingdownWarning final : public TexturedRect {
+    /// Its title, on one line within the block's 0.25 screen heights.
+    static constexpr float kTitleSize = 0.024f;
+    static constexpr float kTitleRoom = 0.23f;
+
 public:
     explicit ShuttingdownWarning(int shutdownTime) : shutdownTime_(shutdownTime) {
         Style("h:100%;w:0.25sh;color:#9F0404;");
-        Add<Label>({"title", "w:100%;t:0.01sh;"}, ScreenHeight(0.024f), TextAlign::center)
-            ->SetTextByID("garage.shuttingDown.timerTitle");
+        const Ref<Label> title =
+            Add<Label>({"title", "w:100%;t:0.01sh;"}, ScreenHeight(kTitleSize), TextAlign::center);
+        title->SetTextByID("garage.shuttingDown.timerTitle");
+        // "Перезапуск сервера через" would wrap onto the countdown.
+        FitOnOneLine(*title, kTitleSize, kTitleRoom, true);
         timerLabel_ = Add<Label>({"timerLabel", "w:100%;t:0.035sh;"}, ScreenHeight(0.05f), TextAlign::center);
     }
 

@@ -4,6 +4,7 @@
 
 #include "framework/application.h"
 #include "framework/timer.h"
+#include "game/game.h"
 #include "game/player/consumables.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
@@ -91,6 +92,10 @@ StartTrainingRaceHolder::StartTrainingRaceHolder() {
 void StartTrainingRaceHolder::Created() {
     Rect::Created();
     Player().Consumables->Silver.BindObserver(this, &StartTrainingRaceHolder::SilverChanged);
+    // The top bar's countdown to a shutdown takes the title's place.
+    Game::state().serverState()->state.BindObserver(this, [this](ServerState::State state) {
+        title_->SetVisible(state != ServerState::State::shuttingDown);
+    });
 }
 
 void StartTrainingRaceHolder::SilverChanged(const int& silver) {
