@@ -110,7 +110,7 @@ void CarSelectGUI::ShowFirstDialogue() {
 void CarSelectGUI::ShowChoice() {
     swipeHolder_ = rootNode().Add<Rect>({"swipeHolder", "width:100%;height:100%;z-index:10;"});
     swipeHolder_->OnFingerDrag({this, &CarSelectGUI::DragStarted});
-    swipeHint_ = rootNode().Add<Label>({"swipeHint", "width:100%;height:0.06sh;bottom:0.19sh;z-index:11;"},
+    swipeHint_ = rootNode().Add<Label>({"swipeHint", "width:100%;height:0.06sh;bottom:0.2sh;z-index:11;"},
                                        ScreenHeight(0.05f), TextAlign::center, TextVAlign::top);
     swipeHint_->SDF_SetThreshold(0.1f, 0.58f);
     swipeHint_->SetTextByID("tutorial.carSelect.hint");

@@ -21,6 +21,7 @@
 #include "screens/rewards/reveal/get_reward_screen.h"
 #include "screens/rewards/stages/stage_hint.h"
 #include "tests/journeys/support/progression_journey.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 
 namespace Tavro {
@@ -333,10 +334,11 @@ TEST_F(ProgressionJourney, ThePathPaysItsStagesAndOpensItsChest) {
     WaitUntil([] { return UI::ScreenManager::Current<PathOfChampion>() != nullptr; }, "the path again");
     Pass(kSettle);
 
-    // Blocks are made as the track brings their stages near, and dropped as they leave.
+    // Blocks are made as the track brings their stages near, and dropped as they leave. A drag is as long
+    // in any window, counted in a 720-pixel one.
     const auto drag = [&](float by) {
         const Vector2 from = MiddleOf(Path().rewardsContainer());
-        Drag(from, from + Vector2(by, 0));
+        Drag(from, from + Vector2(by * UI::GUI::screenHeight() / 720, 0));
         Pass(3);
     };
     for (int i = 0; i < 5; ++i) {

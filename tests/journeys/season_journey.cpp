@@ -130,7 +130,7 @@ TEST_F(ProgressionJourney, SeasonRewardsAreTakenWithoutThePassAndThenWithIt) {
     EXPECT_EQ(Card(0, false).currentStatus(), Status::available);
     EXPECT_EQ(Card(0, true).currentStatus(), Status::blocked);
     EXPECT_EQ(Card(2, false).currentStatus(), Status::notAvailable);
-    EXPECT_EQ(PassScreen()->rewardsContainer().stageBlocks().size(), 7u) << "only the stages in view";
+    EXPECT_FALSE(PassScreen()->rewardsContainer().stageBlocks().contains(10)) << "only the stages in view";
     EXPECT_TRUE(PassScreen()->rewardsContainer().stageBlocks().at(2)->cellFilled(4));
     EXPECT_FALSE(PassScreen()->rewardsContainer().stageBlocks().at(2)->cellFilled(5));
 

@@ -7,6 +7,7 @@
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game_ui/navigator.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
@@ -15,6 +16,9 @@ namespace Tavro::UI::Top {
 namespace {
 
 constexpr int kFinalStage = SeasonProgress::MAX_PROGRESS / SeasonProgress::kPointsPerStage;
+/// The stage's label, and its room: the block clips it a little before its right edge.
+constexpr float kStageSize = 0.045f;
+constexpr float kStageRoom = 0.21f;
 
 }  // namespace
 
@@ -49,7 +53,9 @@ void BattlePassBlock::CreateComponents() {
     battlePassPremiumIcon_ =
         Add<TexturedRect>({"premiumIcon", "m:0sh;l:0sh;"}, main["topbar.battlepass.icon.premium"]);
     stageLabel_ = Add<Label>({"levelLabel", "t:0.007sh;r:-0.045sh;w:100%;color:#c5c5c5;"},
-                             ScreenHeight(0.045f), TextAlign::center);
+                             ScreenHeight(kStageSize), TextAlign::center);
+    // "SAISON VORBEI" and "ФИНАЛЬНЫЙ ЭТАП" are set smaller rather than cut.
+    FitOnOneLine(*stageLabel_, kStageSize, kStageRoom, true);
     progressBar_ = Add<ExpirienceProgressBar>({"", "t:0.053sh;r:-0.01sh;"});
     progressBar_->Appear();
 
@@ -96,7 +102,6 @@ void BattlePassBlock::ShowProgress() {
     const int points = Player().Season->progress;
     const int stage = points / SeasonProgress::kPointsPerStage + 1;
     const bool running = !bindedSeason_->complited && stage <= kFinalStage;
-    stageLabel_->SetFontSize(ScreenHeight(running ? 0.045f : 0.038f));
     if (!running) {
         stageLabel_->SetText(
             Localization::GetString(bindedSeason_->complited ? "battlepass.ended" : "battlepass.complited"));

@@ -13,6 +13,7 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/curve_prefab.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/championships/car_selection.h"
 #include "ui/sprites/atlas.h"
@@ -27,6 +28,10 @@ constexpr Rgba kMapBorder{0.5608f, 0.7647f, 1, 1};
 constexpr float kMainWidth = 1.45f;
 /// A prize label's own half width, taken off so that its middle lies on the spread point.
 constexpr float kPrizeHalfWidth = 0.075f;
+/// The line that names the player's place: its size, and its room beside the map or across the plate.
+constexpr float kPlaceSize = 0.035f;
+constexpr float kPlaceRoomBesideMap = 0.88f;
+constexpr float kPlaceRoomAcross = 1.3f;
 
 int MapNumber(const Championship& championship) {
     return static_cast<int>(championship.raceInfo.map);
@@ -208,14 +213,15 @@ void BlockedReglamentCanvas::Desappear() {
 
 void EndedReglamentCanvas::CreateComponents() {
     ReglamentCanvas::CreateComponents();
-    placeLabel_ =
-        mainCanvas().Add<Label>({"placeLabel", "w:100%;color:#CBF193;l:0.2sh;b:0.225sh;z-index:3;opacity:0;"},
-                                Font::Get("Roboto"), ScreenHeight(0.035f), TextAlign::center);
+    placeLabel_ = mainCanvas().Add<Label>(
+        {"placeLabel", "w:0.9sh;color:#CBF193;l:0.5sh;b:0.225sh;z-index:3;opacity:0;"}, Font::Get("Roboto"),
+        ScreenHeight(kPlaceSize), TextAlign::center);
     const int place = championship().playerParticipant() ? championship().playerParticipant()->place : 0;
     const std::vector<std::vector<Reward>>& rewards = championship().rewardsList;
     const std::string ended = Localization::GetString("events.champs.ended");
     if (place != 0 && place <= static_cast<int>(rewards.size())) {
         placeLabel_->SetText(ended + Localization::GetFormatetString("events.champs.yourPlaceReward", place));
+        FitOnOneLine(*placeLabel_, kPlaceSize, kPlaceRoomBesideMap);
         rewardsContainer_ = mainCanvas().Add<TexturedRect>(
             {"rewardsContainer", "w:97%;h:0.1sh;b:0.03sh;c:0sh;color:#013645;z-index:4;opacity:0;"});
         const Atlas& main = Atlas::Get("main");
@@ -232,7 +238,8 @@ void EndedReglamentCanvas::CreateComponents() {
     placeLabel_->SetText(place != 0
                              ? ended + Localization::GetFormatetString("events.champs.yourPlace", place)
                              : ended + Localization::GetString("events.champs.notActive"));
-    placeLabel_->Style("l:0sh;b:0.125sh;color:#E2907A;opacity:0;");
+    placeLabel_->Style("w:100%;l:0sh;b:0.125sh;color:#E2907A;opacity:0;");
+    FitOnOneLine(*placeLabel_, kPlaceSize, kPlaceRoomAcross);
 }
 
 void EndedReglamentCanvas::AddPrize(const AtlasSprite& sprite, const ColorFillingStyle& fill, int count) {

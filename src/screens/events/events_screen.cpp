@@ -4,6 +4,7 @@
 #include "game_ui/indicators/waiting_icon.h"
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/widgets/backgrounds.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/scroll_bars.h"
 #include "screens/championships/championships_screen.h"
 #include "screens/progression/career/career_screen.h"
@@ -21,6 +22,9 @@ constexpr float kTileStep = 0.385f;
 constexpr float kRowMargins = 0.04f - 0.029f;
 /// From this many tiles on, the row has a scroll bar.
 constexpr std::size_t kTilesForScrollBar = 5;
+/// A tile's title, and the width that it may take of the tile's name strip.
+constexpr float kTitleSize = 0.045f;
+constexpr float kTitleRoom = 0.32f;
 
 }  // namespace
 
@@ -58,6 +62,8 @@ GoldEventReward::GoldEventReward()
 EventButton::EventButton(std::string_view backSprite, std::string_view nameKey) : EventTile("priceLabel") {
     SetBackgroundImage(Atlas::Get("events")[backSprite]);
     nameLabel().SetTextByID(nameKey);
+    // "Championships" is a long word in German.
+    FitOnOneLine(nameLabel(), kTitleSize, kTitleRoom, true);
 }
 
 void EventButton::Appear() {

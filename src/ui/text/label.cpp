@@ -10,6 +10,7 @@
 #include "framework/dev_tools.h"
 #include "framework/localization.h"
 #include "framework/services/metrics_controller.h"
+#include "ui/gui.h"
 #include "ui/text/glyph_packer.h"
 
 namespace YarroSDK::UI {
@@ -243,7 +244,10 @@ void Label::RouteEvent(Event& event) {
 }
 
 void Label::Update() {
-    if (needRebuild_ || currentFontTextureVersion_ != GlyphPacker::packerTextureVersion()) {
+    // A size in screen heights or widths means other pixels in a window of another size, and a label that
+    // takes its size from its text keeps that size through the layout, so nothing else would set it again.
+    const bool screenChanged = builtForScreen_ != Vector2(GUI::screenWidth(), GUI::screenHeight());
+    if (needRebuild_ || screenChanged || currentFontTextureVersion_ != GlyphPacker::packerTextureVersion()) {
         RebuildTextMesh();
         needRebuild_ = false;
     }
@@ -258,6 +262,7 @@ void Label::RebuildTextMesh() {
         return;
     }
     currentFontTextureVersion_ = GlyphPacker::packerTextureVersion();
+    builtForScreen_ = Vector2(GUI::screenWidth(), GUI::screenHeight());
     if (text_.empty()) {
         mesh().Clear();
         return;

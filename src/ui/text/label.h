@@ -119,6 +119,8 @@ private:
     LabelEffect activeEffect_ = LabelEffect::none;
     FontRenderMode fontRenderMode_ = FontRenderMode::destantionField;
     int currentFontTextureVersion_ = 0;
+    /// The GUI's screen, in pixels, when the text was last laid out.
+    Vector2 builtForScreen_;
     float sdfSmooth_ = 0.1f;
     float sdfThreshold_ = 0.5f;
     /// In the font's pixels.

@@ -1,9 +1,12 @@
 #include "tests/journeys/support/journey.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <thread>
+
+#include <fmt/core.h>
 
 #include "app/tavro_app.h"
 #include "engine/input/virtual_input.h"
@@ -45,12 +48,47 @@ void FindLast(UI::Element& element, std::string_view name, UI::Element*& found) 
     }
 }
 
+JourneyLook ReadLook() {
+    JourneyLook look;
+    if (const char* screen = std::getenv("TAVRO_JOURNEY_SCREEN"); screen && *screen) {
+        int width = 0;
+        int height = 0;
+        char separator = 0;
+        if (std::sscanf(screen, "%d%c%d", &width, &separator, &height) != 3 || separator != 'x' ||
+            width <= 0 || height <= 0) {
+            throw std::runtime_error(fmt::format("TAVRO_JOURNEY_SCREEN is {}, not as 1280x720", screen));
+        }
+        look.width = width;
+        look.height = height;
+    }
+    if (const char* language = std::getenv("TAVRO_JOURNEY_LANGUAGE"); language && *language) {
+        look.language = language;
+    }
+    if (look.width != 1280 || look.height != 720 || look.language != "en") {
+        look.folder = fmt::format("{}x{}-{}", look.width, look.height, look.language);
+    }
+    return look;
+}
+
 }  // namespace
 
-Journey::Journey() : Hands(static_cast<Engine::HeadlessEngine&>(*this)) {}
+const JourneyLook& JourneyLook::Current() {
+    static const JourneyLook look = ReadLook();
+    return look;
+}
 
-Journey::Journey(Server::ServerOptions options)
-    : Hands(static_cast<Engine::HeadlessEngine&>(*this)), server_(clock(), std::move(options)) {}
+Journey::Journey() : Journey(Server::ServerOptions{}) {}
+
+Journey::Journey(Server::ServerOptions serverOptions)
+    : WatchedTest(JourneyLook::Current().width, JourneyLook::Current().height),
+      Hands(static_cast<Engine::HeadlessEngine&>(*this)),
+      server_(clock(), std::move(serverOptions)) {
+    // The engine started in English; a new player's game speaks the system's language.
+    if (JourneyLook::Current().language != options().language) {
+        options().language = JourneyLook::Current().language;
+        RestartEngine();
+    }
+}
 
 Journey::~Journey() {
     game_.reset();
@@ -286,7 +324,10 @@ void Journey::ChangeLanguage(std::string_view language) {
 
 void Journey::Picture(std::string_view step) {
     Tick(Engine::Runtime::Drawing::draw);
-    Engine::SavePicture(Engine::Graphics::ReadScreen(), step);
+    const JourneyLook& look = JourneyLook::Current();
+    const std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    Engine::SavePicture(Engine::Graphics::ReadScreen(), step,
+                        look.folder.empty() ? suite : look.folder + "/" + suite);
     SettleLink();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "tests/framework/support/framework_test.h"
@@ -22,6 +23,19 @@ class TavroApp;
 }
 
 namespace Tavro {
+
+/// The window and the language that the journeys run in. 1280x720 in English unless the environment says
+/// otherwise: TAVRO_JOURNEY_SCREEN=2400x1080, TAVRO_JOURNEY_LANGUAGE=de. The pictures of any other look go to
+/// build/screens/<width>x<height>-<language>/<Suite>/, so that each look keeps its own.
+struct JourneyLook {
+    int width = 1280;
+    int height = 720;
+    std::string language = "en";
+    /// Empty for the usual look, whose pictures go straight to build/screens/<Suite>/.
+    std::string folder;
+
+    static const JourneyLook& Current();
+};
 
 /// The whole game against the real server, over loopback sockets, both stepped by the engine's manual clock.
 /// A journey drives it with real touches on elements found by name, waits for what it expects and never

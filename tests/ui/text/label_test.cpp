@@ -65,6 +65,18 @@ TEST_F(LabelTest, CanTakeTheSizeOfItsText) {
     EXPECT_FLOAT_EQ(label->height().value, label->calculatedSize().y + 40 + 6);
 }
 
+TEST_F(LabelTest, SizedInScreenHeightsItFollowsTheWindow) {
+    const auto label = Add<Label>({"label", "l:100px;t:100px;"}, ScreenHeight(0.05f));
+    label->SetText("Tavro");
+    Step();
+    const float narrow = label->calculatedSize().x;
+    ASSERT_GT(narrow, 0);
+
+    runtime().ResizeWindow(2400, 1080);
+    StepFrames(2);
+    EXPECT_NEAR(label->calculatedSize().x, narrow * 1.5f, narrow * 0.05f);
+}
+
 TEST_F(LabelTest, FollowsTheLanguageUntilItIsRemoved) {
     AddAsset("local/de/strings/test.json", R"({"first": "Los", "second": "Halt"})");
     Localization::ParceText(R"({"first": "Go", "second": "Stop"})");

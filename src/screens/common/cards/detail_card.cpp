@@ -8,6 +8,7 @@
 #include "framework/localization.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/item_canvas.h"
 #include "race/cards/cards.h"
 #include "ui/sprites/atlas.h"
@@ -22,6 +23,12 @@ namespace {
 constexpr float kStripOpacity = 0.4f;
 /// The small card's picture, against the sprite's size.
 constexpr float kImageScale = 0.58f;
+/// A card's name, and the width that it may take of the card's strip before the strip's fade, on a full card
+/// and on a small one.
+constexpr float kNameSize = 0.03f;
+constexpr float kNameRoom = 0.165f;
+constexpr float kSmallNameSize = 0.023f;
+constexpr float kSmallNameRoom = 0.165f;
 
 const CardPrefab& PrefabOf(CardID card) {
     if (const CardPrefab* prefab = Cards::GetPrefab(card)) {
@@ -91,8 +98,10 @@ void BasicDetailCard::CreateName() {
     cardNameGradient_ = holder.Add<TexturedRect>({"cardNameGradient", "t:0sh;r:0sh;opacity:0;z-index:2;"},
                                                  Atlas::Get("cards")["card.name.gradient"]);
     detailName_ = holder.Add<Label>({"detailName", "top:0sh;left:0sh;width:100%;height:0.035sh;"},
-                                    ScreenHeight(0.03f), TextAlign::left, TextVAlign::top);
-    detailName_->SetMultyline(false).SetTextByID(fmt::format("card.title.{}", static_cast<int>(cardID)));
+                                    ScreenHeight(kNameSize), TextAlign::left, TextVAlign::top);
+    detailName_->SetTextByID(fmt::format("card.title.{}", static_cast<int>(cardID)));
+    // "Дифференциал" and "Leichtes Schwungrad" are set smaller rather than cut at the card's edge.
+    FitOnOneLine(*detailName_, kNameSize, kNameRoom, true);
     detailName_->SetColor(WithAlpha(gradeColor, 0));
 }
 
@@ -207,8 +216,9 @@ SmallDetailCard::SmallDetailCard(CardID card_id, int cardLevel)
         {"nameLabelBack", "pc:0.002,0.003#sh;w:100%;h:0.033sh;t:0sh;c:0sh;z-index:5;color:#0000;"},
         ScreenHeight(0.0096f), cards["card.detail.nameback"], 10);
     detailName_ = canvas.Add<Label>({"detailName", "t:0.004sh;c:0sh;w:100%;h:0.035sh;z-index:6;"},
-                                    ScreenHeight(0.023f), TextAlign::center, TextVAlign::top);
-    detailName_->SetMultyline(false).SetTextByID(fmt::format("card.title.{}", static_cast<int>(card_id)));
+                                    ScreenHeight(kSmallNameSize), TextAlign::center, TextVAlign::top);
+    detailName_->SetTextByID(fmt::format("card.title.{}", static_cast<int>(card_id)));
+    FitOnOneLine(*detailName_, kSmallNameSize, kSmallNameRoom, true);
     detailName_->SetColor(WithAlpha(gradeColor, 0));
     bottomLabelBack_ = canvas.Add<Panel>(
         {"bottomLabelBack", "pc:0.002,0.003#sh;w:100%;h:0.033sh;b:0sh;c:0sh;z-index:5;color:#0000;"},

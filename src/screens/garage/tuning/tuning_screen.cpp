@@ -4,6 +4,7 @@
 
 #include "framework/application.h"
 #include "framework/timer.h"
+#include "game/game.h"
 #include "game/player/consumables.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
@@ -11,6 +12,7 @@
 #include "game_ui/indicators/load_screen.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "race/client/race_client.h"
 #include "race/client/race_state.h"
@@ -26,6 +28,9 @@ namespace {
 
 constexpr float kFadeTime = 0.15f;
 constexpr Rgba kClearWhite{1, 1, 1, 0};
+/// A test run button's name, and the width that it may take before the price's coin.
+constexpr float kRaceNameSize = 0.035f;
+constexpr float kRaceNameRoom = 0.12f;
 
 const RaceInfo kQuarterRace{RaceType::drag, RaceLength::quarter, MapID::portQuarter};
 const RaceInfo kMileRace{RaceType::drag, RaceLength::mile, MapID::portMile};
@@ -34,8 +39,11 @@ const RaceInfo kMileRace{RaceType::drag, RaceLength::mile, MapID::portMile};
 
 TrainingRaceButton::TrainingRaceButton(std::string_view text, int cost)
     : RectedButton(ButtonStyles::BlueButton(), HoveringType::sizeAndColor) {
-    mainLabel_ = Add<Label>({"mainLabel", "t:0.025sh;l:0.05sh;z-index:3;color:#fff0;"}, ScreenHeight(0.035f));
-    mainLabel_->SetMultyline(false).SetTextByID(text);
+    mainLabel_ =
+        Add<Label>({"mainLabel", "t:0.025sh;l:0.05sh;z-index:3;color:#fff0;"}, ScreenHeight(kRaceNameSize));
+    mainLabel_->SetTextByID(text);
+    // "1/4 Meile" would run into the coin.
+    FitOnOneLine(*mainLabel_, kRaceNameSize, kRaceNameRoom, true);
     const Atlas& main = Atlas::Get("main");
     priceLabel_ =
         Add<ExtendedIconedLabel>({"priceLabel", "t:0.016sh;r:0.044sh;z-index:3;color:#fff0;"},
@@ -67,7 +75,8 @@ void TrainingRaceButton::Desappear() {
 }
 
 StartTrainingRaceHolder::StartTrainingRaceHolder() {
-    Style("center:-0.15sh;width:1.0sh;height:100%;color:#fff5;z-index:10;")
+    // Clear of the balances' expand button on the right.
+    Style("center:-0.17sh;width:1.0sh;height:100%;color:#fff5;z-index:10;")
         .SetName("StartTrainingRaceHolder");
     title_ = Add<Label>({"mainLabel", "t:0.023sh;l:0.02sh;z-index:3;color:#fff0;height:100%;width:0.45sh;"},
                         ScreenHeight(0.04f));
@@ -83,6 +92,10 @@ StartTrainingRaceHolder::StartTrainingRaceHolder() {
 void StartTrainingRaceHolder::Created() {
     Rect::Created();
     Player().Consumables->Silver.BindObserver(this, &StartTrainingRaceHolder::SilverChanged);
+    // The top bar's countdown to a shutdown takes the title's place.
+    Game::state().serverState()->state.BindObserver(this, [this](ServerState::State state) {
+        title_->SetVisible(state != ServerState::State::shuttingDown);
+    });
 }
 
 void StartTrainingRaceHolder::SilverChanged(const int& silver) {

@@ -10,6 +10,7 @@
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/curve_prefab.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "game_ui/widgets/racer_name.h"
 #include "race/cards/cards.h"
@@ -32,6 +33,9 @@ constexpr float kRatingRight = 0.017f;
 constexpr float kInfoWidth = 0.525f;
 /// A glyph may start just before the limit: about one glyph and a gap.
 constexpr float kNameToRating = 0.045f;
+/// The winner's title, and its room between the plate's edges, clear of the opponent's info button.
+constexpr float kWinnerSize = 0.075f;
+constexpr float kWinnerRoom = 0.36f;
 constexpr float kFadeInSeconds = 0.25f;
 constexpr float kFadeOutSeconds = 0.15f;
 
@@ -128,9 +132,11 @@ void PlayerInfoBlock_base::SetRaceData(const RaceResult& result) {
     winnerLabel_holder_ =
         Add<Rect>({"winnerLabel_holder", "width:1px;height:1px;top:0.046sh;center:0sh;z-index:5;"});
     winnerLabel_ = winnerLabel_holder_->Add<Label>(
-        {"winnerLabel", "middle:0sh;center:0sh;width:0.4sh;height:0.09sh;color:#fff0;"}, ScreenHeight(0.075f),
-        TextAlign::center, TextVAlign::top);
+        {"winnerLabel", "middle:0sh;center:0sh;width:0.4sh;height:0.09sh;color:#fff0;"},
+        ScreenHeight(kWinnerSize), TextAlign::center, TextVAlign::top);
     winnerLabel_->SetTextByID("race.ending.winner");
+    // "ПОБЕДИТЕЛЬ" is set smaller rather than run off the plate.
+    FitOnOneLine(*winnerLabel_, kWinnerSize, kWinnerRoom);
     winnerLabel_->SetColorFilling(FillOf(FigureState::win));
     winnerLabel_->SetOuter();
     winnerGlow_holder_ =

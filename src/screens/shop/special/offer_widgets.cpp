@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/legacy/button_controller_leg.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "race/cards/cards.h"
 #include "screens/shop/currency_cards.h"
@@ -22,6 +23,9 @@ constexpr Rgba kTimeLeftBack{0, 0, 0, 0.6f};
 /// Of the crossed-out price's font: how many of its characters make a screen height.
 constexpr float kCharactersPerScreenHeight = 54;
 constexpr float kStripOpacity = 0.4f;
+/// A card's name, and the width that it may take of the card's strip.
+constexpr float kCardNameSize = 0.025f;
+constexpr float kCardNameRoom = 0.18f;
 
 const CardPrefab& PrefabOf(CardID card) {
     if (const CardPrefab* prefab = Cards::GetPrefab(card)) {
@@ -68,8 +72,9 @@ DetailCard::DetailCard(CardID cardID, int count)
                                            ScreenHeight(0.0096f), cards["card.detail.nameback"], 10);
     fades_.AddOpacity(*nameBack, kStripOpacity);
     detailName_ = nameBack->Add<Label>({"detailName", "top:0sh;left:0.006sh;width:100%;height:0.029sh;"},
-                                       ScreenHeight(0.025f), TextAlign::left, TextVAlign::top);
-    detailName_->SetMultyline(false).SetTextByID(fmt::format("card.title.{}", static_cast<int>(cardID)));
+                                       ScreenHeight(kCardNameSize), TextAlign::left, TextVAlign::top);
+    detailName_->SetTextByID(fmt::format("card.title.{}", static_cast<int>(cardID)));
+    FitOnOneLine(*detailName_, kCardNameSize, kCardNameRoom, true);
     detailName_->SetColor(WithAlpha(gradeColor, 0));
     const Ref<Panel> countBack = Add<Panel>({"bottomLabelBack",
                                              "pixel-correction:0.002,0.003#sh;width:100%;height:0.039sh;"

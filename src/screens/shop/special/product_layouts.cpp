@@ -346,6 +346,8 @@ SpecialChestOffer::SpecialChestOffer(SpecialOffer& offer, std::size_t binding)
         AddLabel(*this, "chestName", "w:100%;m:0.075sh;c:0sh;color:#fff0;z-index:31;", 0.03f, true);
     name->SDF_SetThreshold(0.25f, 0.5f).SDF_Effect_Stroke({0, 0, 0, 1}, 0.4f, 0.7f);
     name->SetText(goods.chest.prefab->name());
+    // "Огромный сундук" is wider than the tile.
+    FitOnOneLine(*name, 0.03f, kTilePriceRoom);
     fades_.Add(name);
     buttonController_ = Make<ButtonController_leg>(*this, false);
     buttonController_->OnAnimationUpdate.Subscribe(this, &SpecialChestOffer::SetAnimation);
