@@ -205,32 +205,33 @@ TEST_F(FullState, EachFaultIsReported) {
         {{"achiv", "list", 0}, R"({"id": 12, "stg": [{"_t": 1}]})", nullptr, true},
         {{"achiv", "list", 0, "stg"}, R"([{"_t": 3}, {}, {"_t": 1}])", nullptr, true},
         {{"shop", "silver", "basic", 0}, "{}", nullptr, true},
-};
-const Json sound = state;
-for (const Fault& fault : faults) {
-    SCOPED_TRACE(fault.report ? fault.report : fault.value);
-    Json* value = &(state = sound);
-    for (const Step& step : fault.path) {
-        if (const auto* key = std::get_if<const char*>(&step)) {
-            value = &(*value)[*key];
+    };
+    const Json sound = state;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.report ? fault.report : fault.value);
+        Json* value = &(state = sound);
+        for (const Step& step : fault.path) {
+            if (const auto* key = std::get_if<const char*>(&step)) {
+                value = &(*value)[*key];
+            } else {
+                value = &value->EditItems().at(static_cast<std::size_t>(std::get<int>(step)));
+            }
+        }
+        *value = J(fault.value);
+        Game::Shutdown();
+        Game::Init();
+        Load();
+        if (fault.report) {
+            EXPECT_THAT(TakeReports(), testing::Contains(testing::HasSubstr(fault.report)));
         } else {
-            value = &value->EditItems().at(static_cast<std::size_t>(std::get<int>(step)));
+            EXPECT_THAT(TakeReports(),
+                        testing::Not(testing::Contains(testing::HasSubstr("Bad server data"))));
+        }
+        EXPECT_EQ(Game::hasPlayer(), fault.playable);
+        if (Game::hasPlayer()) {
+            EXPECT_NO_THROW(DescribePlayer());
         }
     }
-    *value = J(fault.value);
-    Game::Shutdown();
-    Game::Init();
-    Load();
-    if (fault.report) {
-        EXPECT_THAT(TakeReports(), testing::Contains(testing::HasSubstr(fault.report)));
-    } else {
-        EXPECT_THAT(TakeReports(), testing::Not(testing::Contains(testing::HasSubstr("Bad server data"))));
-    }
-    EXPECT_EQ(Game::hasPlayer(), fault.playable);
-    if (Game::hasPlayer()) {
-        EXPECT_NO_THROW(DescribePlayer());
-    }
-}
 }
 
 // Worth most under the sanitizers.
