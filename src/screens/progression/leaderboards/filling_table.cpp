@@ -153,10 +153,11 @@ void Entry::Hover() {
     hightlghter_->Animate(kHighlightSeconds, Anim::Opacity(kHighlightOpacity));
 }
 
+// Even a short tap flashes: the highlight reaches its full strength before it goes.
 void Entry::Out() {
     if (Ref<TexturedRect> highlight = std::exchange(hightlghter_, {})) {
         highlight->StopAnimation().Animate(kHighlightSeconds, {highlight, &Element::Remove},
-                                           Anim::Opacity(0));
+                                           Anim::Opacity(kHighlightOpacity));
     }
 }
 
@@ -276,7 +277,7 @@ void FillingTable::SetControlOuterEntry(Entry* entry) {
 }
 
 FillingTable& FillingTable::OnFillied(Action action) {
-    onFillied_ = std::move(action);
+    onFillied_.push_back(std::move(action));
     return *this;
 }
 
@@ -290,8 +291,10 @@ void FillingTable::Update() {
     ScrollingZoneVertical::Update();
     if (filling_ && fillied_) {
         filling_ = false;
-        if (Action filled = std::exchange(onFillied_, {})) {
-            filled();
+        for (Action& filled : std::exchange(onFillied_, {})) {
+            if (filled) {
+                filled();
+            }
         }
     }
 }

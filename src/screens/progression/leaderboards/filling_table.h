@@ -133,7 +133,7 @@ public:
     void AddEntry(Entry& entry);
     /// A null row leaves the table without one.
     void SetControlOuterEntry(Entry* entry);
-    /// Raised once, on the frame after the last row.
+    /// Raised once, on the frame after the last row, with every action added.
     FillingTable& OnFillied(Action action);
     /// Shows every row.
     void Loaded();
@@ -154,7 +154,7 @@ private:
     Ref<Entry> outerEntry_;
     Ref<Entry> playerEntryInList_;
     bool filling_ = false;
-    Action onFillied_;
+    std::vector<Action> onFillied_;
     bool fillied_ = false;
 };
 
