@@ -106,11 +106,15 @@ TEST_F(DownloadTest, ThrowingSubscribersStopNoOtherRequest) {
         Asset::Get("a", {owner, [&](const Ref<BundleFile>& file) { watchedGot.push_back(file); }},
                    {.onStatusChange = {owner, boom}});
     const Ref<Asset> handled = Asset::Get("b", {owner, boom});
+    std::vector<Ref<BundleFile>> secondGot;
+    Asset::Get("b", {owner, [&](const Ref<BundleFile>& file) { secondGot.push_back(file); }});
     EXPECT_TRUE(Fetch("c"));
     WaitFor([&] { return watched->closed() && handled->closed(); });
     ExpectReport("Request update exceptionboom");
     ExpectReport("/v/b' processing exception");
     EXPECT_THAT(watchedGot, ElementsAre(nullptr));
+    ASSERT_EQ(secondGot.size(), 1U);
+    EXPECT_TRUE(secondGot[0]);
 }
 
 TEST_F(DownloadTest, SlowPassGoesOnWhereItStopped) {

@@ -7,7 +7,9 @@
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game_ui/buttons/label_button.h"
+#include "game_ui/indicators/waiting_icon.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/widgets/scroll_bars.h"
 #include "race/client/race_client.h"
 #include "race/client/race_state.h"
 #include "race/race_env.h"
@@ -20,6 +22,7 @@
 #include "server/world/player.h"
 #include "tests/journeys/support/progression_journey.h"
 #include "ui/text/label.h"
+#include "ui/widgets/scrolling_zone.h"
 
 namespace Tavro {
 namespace {
@@ -342,6 +345,42 @@ TEST_F(ProgressionJourney, TheChampionshipsTileOpensTheirScreen) {
     Picture("events-championships");
     Back();
     WaitUntil(Current<EventsScreen>, "the events again");
+}
+
+/// Whether one of the element's own children is of that kind.
+template <class Kind>
+bool HasChildOf(const UI::Element& parent) {
+    for (const UI::Element* child = parent.firstChild(); child; child = child->nextElement()) {
+        if (dynamic_cast<const Kind*>(child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ProgressionJourney, TheEventsRowHoldsTwoTilesThatADragDoesNotOpen) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    Tap("buttonEvents");
+    WaitUntil(Current<EventsScreen>, "the events");
+    const Vector2 from = UI::Hands::MiddleOf(WaitFor("CareerButton"));
+    const UI::Events::EventsMenu& menu = UI::ScreenManager::Current<EventsScreen>()->eventsMenu();
+    EXPECT_EQ(menu.eventButtons().size(), 2U);
+    EXPECT_NEAR(menu.scrollingZone().scrollingZoneSize() / UI::GUI::screenHeight(), 0.781, 1e-4);
+    EXPECT_FALSE(HasChildOf<UI::ScrollBarHorizontal>(menu));
+
+    Drag(from, from - Vector2(0.1f * UI::GUI::screenHeight(), 0));
+    Pass(0.5);
+    EXPECT_TRUE(Current<EventsScreen>()) << "a drag across a tile opens nothing";
+
+    Back();
+    WaitUntil([] { return UI::ScreenManager::instance().depth() == 0; }, "the hub");
+    DismissTheFirstOffer();
+    Tap("buttonEvents");
+    WaitUntil(Current<EventsScreen>, "the events again");
+    const UI::Events::EventsMenu& again = UI::ScreenManager::Current<EventsScreen>()->eventsMenu();
+    EXPECT_EQ(again.eventButtons().size(), 2U) << "the pictures are in, so the tiles come with the screen";
+    EXPECT_FALSE(HasChildOf<UI::Helpers::WaitingIcon>(again));
 }
 
 }  // namespace Tavro

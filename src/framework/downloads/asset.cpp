@@ -177,13 +177,11 @@ void Asset::Deliver(const Ref<BundleFile>& file) {
     }
     // A subscriber who asks for the URL again must not join a request that is over.
     LeaveTable();
-    const auto fault = Protect([&] {
-        for (const Completion& subscriber : std::exchange(assetLoaded_, {})) {
-            subscriber(file);
+    // Each caller gets its answer, even after another one's handler threw.
+    for (const Completion& subscriber : std::exchange(assetLoaded_, {})) {
+        if (const auto fault = Protect([&] { subscriber(file); })) {
+            Report("processing exception", Describe(*fault), ReportLevel::error);
         }
-    });
-    if (fault) {
-        Report("processing exception", Describe(*fault), ReportLevel::error);
     }
 }
 

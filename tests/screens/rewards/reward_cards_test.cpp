@@ -14,6 +14,7 @@
 #include "screens/rewards/disc_rewards.h"
 #include "screens/rewards/full_cards.h"
 #include "screens/rewards/reward_blocks.h"
+#include "screens/rewards/reward_counter.h"
 #include "screens/rewards/reward_views.h"
 #include "tests/game/support/game_test.h"
 #include "tests/rules/support/catalogues.h"
@@ -130,6 +131,34 @@ TEST_F(RewardCards, BlocksPlayTheirStepsAndCountUp) {
         RunFor(0.5);
         EXPECT_TRUE(block->removed());
     }
+}
+
+TEST_F(RewardCards, CounterPopsUpCountsDownAndFadesAtNought) {
+    const Ref<RewardCounter> counter =
+        screen().Add<RewardCounter>({"rewardCounter", ""}, GetRewardType::openChest);
+    auto& number = dynamic_cast<Label&>(*counter->GetChild("labelHolder/countLabel"));
+    Element& back = *counter->GetChild("rewardCountBack");
+    EXPECT_FALSE(number.bVisible() || back.bVisible());
+
+    counter->Appear(3);
+    RunFor(0.6);
+    EXPECT_EQ(number.text(), "3");
+    EXPECT_TRUE(number.bVisible() && back.bVisible());
+    EXPECT_FLOAT_EQ(number.color().a, 1);
+    EXPECT_NEAR(counter->scale().x, 1, 0.01);
+
+    for (const int left : {2, 1}) {
+        counter->ChangeCount(left);
+        RunFor(0.7);
+        EXPECT_EQ(number.text(), std::to_string(left));
+        EXPECT_TRUE(number.bVisible());
+        EXPECT_NEAR(counter->scale().x, 1, 0.01);
+    }
+    counter->ChangeCount(0);
+    RunFor(0.4);
+    EXPECT_EQ(number.text(), "1");
+    EXPECT_FALSE(number.bVisible() || back.bVisible());
+    EXPECT_FALSE(counter->removed());
 }
 
 /// The first card of the tier in the catalogue.
