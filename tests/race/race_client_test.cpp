@@ -441,6 +441,38 @@ TEST_F(RaceModel, RulesShowTheirTitlesAndTintOrHideTheDisplayOnce) {
     client->Remove();
 }
 
+TEST_F(RaceModel, AKeyFrameOlderThanTheBufferIsDroppedUnreadAndOneWithoutPhysicsIsLogged) {
+    StartAs(players::Veteran());
+    const Ref<MMR_Match> match = MatchedWith(server, 1, {}, [&](auto done) { Serve(done); });
+    const Ref<RaceClient> client = RaceOf(*match);
+
+    // Its state is not one of this race's, which would be a fault had it been read.
+    const ChankOnTheWire late(ChankType::raceState, [](BufferWriter& writer) {
+        writer.WriteShort(50);
+        writer.WriteByte(77);
+        writer.WriteShort(0);
+    });
+    for (int step = 100; step < 100 + static_cast<int>(Timeline::BUFFER_LENGTH); ++step) {
+        Feed(*client, step, 1, 10);
+    }
+    Chank reader = late.Read();
+    EXPECT_NO_THROW(client->AddKeyframe(reader));
+
+    // Played back without the physics of its key frame, the cars stay where they were.
+    const Ref<RaceClient> bare = RaceOf(*match);
+    const StateFrame frame{.step = 10, .stateID = RaceStateID::dragProcess};
+    const ChankOnTheWire key(ChankType::raceState, [&](BufferWriter& writer) { frame.Write(writer, false); });
+    Chank keyReader = key.Read();
+    bare->AddKeyframe(keyReader);
+    bare->Update(0);
+    bare->Update(0.15f);
+    EXPECT_TRUE(bare->IsIn(RaceStateID::dragProcess));
+    EXPECT_EQ(bare->player().physicView->position(), 0);
+    ExpectReport("Race: InterpolatePhysics # 1");
+    client->Remove();
+    bare->Remove();
+}
+
 TEST_F(RaceModel, TheClaimWaitsForTheArenaAndTheBackKeyCancelsOnlyWhileARivalIsSought) {
     StartAs(players::Veteran());
     // With someone else about, the server looks for a human rival for longer.
