@@ -18,6 +18,7 @@
 #include "race/cars/car.h"
 #include "race/client/race_connection.h"
 #include "race/client/race_display.h"
+#include "race/client/race_script.h"
 #include "race/match/match_kinds.h"
 #include "race/match/solo_player_reward.h"
 #include "race/race_env.h"
@@ -471,6 +472,53 @@ TEST_F(RaceModel, AKeyFrameOlderThanTheBufferIsDroppedUnreadAndOneWithoutPhysics
     ExpectReport("Race: InterpolatePhysics # 1");
     client->Remove();
     bare->Remove();
+}
+
+TEST_F(RaceModel, TheProTrainingRaceAsksForTheThrottleFirstAndNamesItsOwnShift) {
+    StartAs(players::Veteran());
+    const Ref<ScriptedMatch> match = Make<ScriptedMatch>(ScriptedRaceID::firstTrainingRace,
+                                                         RaceInfo{RaceType::dragPro, RaceLength::quarter});
+    match->PlayerClaim.ParseData(
+        Json::Map{{"id", 0},
+                  {"player", Json::Map{{"n", "Pupil"}, {"r", 0}}},
+                  {"deck", DeckSnapshot{}.ToJSON()},
+                  {"car", Json::Map{{"id", CarPrefabID::NissanGTR}, {"vis", Json::Map{}}}}});
+    const Ref<RaceClient> client = RaceOf(*match);
+    ASSERT_TRUE(client->script());
+    std::vector<std::string> shown;
+    client->script()->onLessonChanged.Subscribe(
+        owner, [&](QuestState lesson) { shown.emplace_back(client->script()->LessonText(lesson)); });
+
+    const auto play = [&](int step, RaceStateID state) {
+        const StateFrame frame{.step = step, .stateID = state};
+        const ChankOnTheWire key(ChankType::raceState,
+                                 [&](BufferWriter& writer) { frame.Write(writer, false); });
+        const ChankOnTheWire physics(ChankType::physicFrame,
+                                     [](BufferWriter& writer) { PhysicsSnapshot{}.Write(writer); });
+        Chank keyReader = key.Read();
+        client->AddKeyframe(keyReader);
+        Chank physicsReader = physics.Read();
+        client->AddPhysicSnapshot(physicsReader);
+        client->Update(0.2f);
+    };
+    const auto lesson = [&](QuestState state) {
+        client->connection().onCustomChank.Raise(
+            ChankOnTheWire(ChankType::scrptState, [=](BufferWriter& writer) {
+                writer.WriteByte(static_cast<int>(state));
+            }).Read());
+        client->Update(0);
+    };
+    play(10, RaceStateID::starting);
+    play(30, RaceStateID::starting);
+    lesson(QuestState::starting_wait_throttle_on);
+    play(50, RaceStateID::dragProProcess);
+    play(70, RaceStateID::dragProProcess);
+    lesson(QuestState::process_wait_shift_first);
+    // The start's lesson, still the server's latest, takes the throttle's away a frame later.
+    EXPECT_THAT(shown, ElementsAre("tutorial.race.1st.start.throtle.tap",
+                                   "tutorial.race.1st.pro.process.throttle.tap", "",
+                                   "tutorial.race.1st.pro.process.shift_1.tap"));
+    client->Remove();
 }
 
 TEST_F(RaceModel, TheClaimWaitsForTheArenaAndTheBackKeyCancelsOnlyWhileARivalIsSought) {
