@@ -24,9 +24,12 @@
 #include "race/race_env.h"
 #include "rules/race/buffer_writer.h"
 #include "rules/race/chank.h"
+#include "rules/race/race_request.h"
 #include "rules/race/reward_stream.h"
+#include "rules/race/server_socket_address.h"
 #include "server/race/race_server.h"
 #include "tests/framework/support/framework_test.h"
+#include "tests/framework/support/loopback_socket.h"
 #include "tests/server/support/test_server.h"
 #include "ui/audio/music_manager.h"
 #include "ui/gui.h"
@@ -518,6 +521,71 @@ TEST_F(RaceModel, TheProTrainingRaceAsksForTheThrottleFirstAndNamesItsOwnShift) 
     EXPECT_THAT(shown, ElementsAre("tutorial.race.1st.start.throtle.tap",
                                    "tutorial.race.1st.pro.process.throttle.tap", "",
                                    "tutorial.race.1st.pro.process.shift_1.tap"));
+    client->Remove();
+}
+
+TEST_F(RaceModel, TheLinkAsksEveryQuarterSecondGivesUpAfterTwoAndBreaksAfterThreeSilent) {
+    StartAs(players::Veteran());
+    const Ref<MMR_Match> match = MatchedWith(server, 1, {}, [&](auto done) { Serve(done); });
+    LoopbackSocket peer = LoopbackSocket::Udp();
+    const ServerSocketAddress address{LoopbackSocket::kAddress, "::1",
+                                      static_cast<std::uint16_t>(peer.port())};
+
+    // Nobody answers: a request at the first update and every fifteenth after, and failed at the 121st.
+    const Ref<RaceClient> silent = Make<RaceClient>(*match);
+    const Ref<RaceConnection> unanswered = Make<RaceConnection>(*silent, 7);
+    std::vector<ConnectionState> states;
+    unanswered->onStateChanged.Subscribe(owner, [&](ConnectionState state) { states.push_back(state); });
+    unanswered->ConnectToServer(address);
+    int failedAt = 0;
+    std::vector<std::uint64_t> sentAt;
+    for (int update = 1; update <= 130 && failedAt == 0; ++update) {
+        Step();
+        sentAt.push_back(unanswered->sentCount());
+        failedAt = unanswered->currentState() == ConnectionState::failed ? update : 0;
+    }
+    EXPECT_EQ(failedAt, 121);
+    EXPECT_EQ(sentAt.front(), 1);
+    EXPECT_EQ(sentAt[15], 2);
+    EXPECT_EQ(sentAt.back(), 9);
+    EXPECT_THAT(states, ElementsAre(ConnectionState::connecting, ConnectionState::failed));
+    std::string request;
+    WaitFor([&] { return !(request = peer.Receive()).empty(); });
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(request.data());
+    const std::optional<RaceRequest> connect = RaceRequest::Read(Bytes(bytes, request.size()));
+    ASSERT_TRUE(connect);
+    EXPECT_EQ(connect->code, RequestCode::connecting);
+    EXPECT_EQ(connect->sessionID, 7);
+    EXPECT_EQ(connect->payload.size(), kConnectPayload.size());
+    unanswered->Remove();
+    silent->Remove();
+
+    // Answered, the link is made once; then only its own session's datagrams, even empty ones, keep it.
+    const Ref<RaceClient> client = Make<RaceClient>(*match);
+    const Ref<RaceConnection> connection = Make<RaceConnection>(*client, 7);
+    connection->ConnectToServer(address);
+    Step();
+    peer.SetPeerPort(connection->localPort());
+    const auto deliver = [&](std::string_view datagram) {
+        const std::uint64_t before = connection->receivedCount();
+        peer.Send(datagram);
+        WaitFor([&] { return connection->receivedCount() > before; });
+    };
+    const std::string connected("\x07\x00\x01\x05\x00\x00\x00", 7);
+    deliver(connected);
+    Step();
+    EXPECT_EQ(connection->currentState(), ConnectionState::connected);
+    deliver(connected);
+    Step();
+    EXPECT_EQ(connection->currentState(), ConnectionState::connected);
+    RunFor(2.5);
+    deliver(std::string("\x07\x00", 2));
+    RunFor(2.5);
+    EXPECT_EQ(connection->currentState(), ConnectionState::connected);
+    deliver(std::string("\x08\x00", 2));
+    RunFor(1);
+    EXPECT_EQ(connection->currentState(), ConnectionState::broken);
+    connection->Remove();
     client->Remove();
 }
 
