@@ -477,7 +477,7 @@ TEST_F(RaceModel, AKeyFrameOlderThanTheBufferIsDroppedUnreadAndOneWithoutPhysics
     bare->Remove();
 }
 
-TEST_F(RaceModel, TheProTrainingRaceAsksForTheThrottleFirstAndNamesItsOwnShift) {
+TEST_F(RaceModel, TheProTrainingRaceAsksForTheThrottleFirstAndNamesItsOwnShiftAndAnUnknownScriptHasNoRace) {
     StartAs(players::Veteran());
     const Ref<ScriptedMatch> match = Make<ScriptedMatch>(ScriptedRaceID::firstTrainingRace,
                                                          RaceInfo{RaceType::dragPro, RaceLength::quarter});
@@ -488,6 +488,16 @@ TEST_F(RaceModel, TheProTrainingRaceAsksForTheThrottleFirstAndNamesItsOwnShift) 
                   {"car", Json::Map{{"id", CarPrefabID::NissanGTR}, {"vis", Json::Map{}}}}});
     const Ref<RaceClient> client = RaceOf(*match);
     ASSERT_TRUE(client->script());
+    for (const RaceType type : {RaceType::drag, RaceType::dragPro}) {
+        const Ref<ScriptedMatch> unknown = Make<ScriptedMatch>(ScriptedRaceID{12}, RaceInfo{type});
+        try {
+            Make<RaceClient>(*unknown);
+            ADD_FAILURE() << "a race for a script that does not exist";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(),
+                         type == RaceType::drag ? "Unknon drag scriot type 12" : "Unknon drag pro script 12");
+        }
+    }
     std::vector<std::string> shown;
     client->script()->onLessonChanged.Subscribe(
         owner, [&](QuestState lesson) { shown.emplace_back(client->script()->LessonText(lesson)); });

@@ -41,8 +41,13 @@ RaceStateID EndedStateOf(const MatchData& match) {
         return RaceStateID::ended_custom;
     }
     if (const auto* scripted = dynamic_cast<const ScriptedMatch*>(&match)) {
-        return scripted->scriptID == ScriptedRaceID::firstMmrRace ? RaceStateID::ended_mmr
-                                                                  : RaceStateID::ended_simple;
+        switch (scripted->scriptID) {
+            case ScriptedRaceID::firstTrainingRace: return RaceStateID::ended_simple;
+            case ScriptedRaceID::firstMmrRace: return RaceStateID::ended_mmr;
+        }
+        const bool isPro = match.RaceInfo.raceType == RaceType::dragPro;
+        throw std::invalid_argument((isPro ? "Unknon drag pro script " : "Unknon drag scriot type ") +
+                                    EnumName(scripted->scriptID));
     }
     throw std::invalid_argument(std::string("There is no race for the match ") + typeid(match).name());
 }
