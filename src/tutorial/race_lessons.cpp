@@ -68,13 +68,14 @@ void RaceLessons::Clear() {
 void RaceLessons::LessonChanged(QuestState lesson) {
     Clear();
     UI::Race::Hud::RaceHUD* hud = Hud();
-    if (!hud) {
+    const RaceScript* script = race_ && race_->raceClient() ? race_->raceClient()->script() : nullptr;
+    if (!hud || !script) {
         return;
     }
-    const auto show = [&](Element& target, float width, std::string_view key) {
+    const auto show = [&](Element& target, float width) {
         hint_ = Make<TutorialHint>(target, 0.0f, width);
         hint_->SetZIndex(kHintZ);
-        hint_->SetHintText(Localization::GetString(key), HintPosition::top);
+        hint_->SetHintText(Localization::GetString(script->LessonText(lesson)), HintPosition::top);
     };
     const auto finger = [&](Element& target) {
         actionIcon_ = target.Add<Action_Tap>({"actionTap", "center:0px;top:0.12sh;"});
@@ -82,7 +83,7 @@ void RaceLessons::LessonChanged(QuestState lesson) {
     switch (lesson) {
         case QuestState::starting_wait_throttle_on: {
             Element& throttle = hud->throttle();
-            show(throttle, kWideText, "tutorial.race.1st.start.throtle.tap");
+            show(throttle, kWideText);
             actionIcon_ = throttle.Add<Action_Tap>({"actionTap", "center:0px;top:0.16sh;"});
             if (!std::exchange(firstShowTrottle_, true)) {
                 hud->dashBoard().SetZIndex(kDashboardZ);
@@ -92,11 +93,9 @@ void RaceLessons::LessonChanged(QuestState lesson) {
             }
             break;
         }
-        case QuestState::starting_wait_throttle_off:
-            show(hud->throttle(), kWideText, "tutorial.race.1st.start.throtle.rel");
-            break;
+        case QuestState::starting_wait_throttle_off: show(hud->throttle(), kWideText); break;
         case QuestState::process_wait_shift_first:
-            show(hud->shifter(), kNarrowText, "tutorial.race.1st.process.shift_1.tap");
+            show(hud->shifter(), kNarrowText);
             hud->dashBoard().SetZIndex(kDashboardZ);
             finger(hud->shifter());
             AddExplanation(*hint_, "tutorial.race.1st.process.shift_1.hint",
@@ -104,16 +103,14 @@ void RaceLessons::LessonChanged(QuestState lesson) {
                            "width:0px;height:0px;center:0.08sh;bottom:0.38sh;");
             break;
         case QuestState::process_wait_shift_second:
-            show(hud->shifter(), kWideText, "tutorial.race.1st.process.shift_2.tap");
+            show(hud->shifter(), kWideText);
             finger(hud->shifter());
             break;
         case QuestState::process_wait_nitro:
-            show(hud->nitro(), kWideText, "tutorial.race.1st.process.nitro.hold");
+            show(hud->nitro(), kWideText);
             finger(hud->nitro());
             break;
-        case QuestState::process_wait_throttle:
-            show(hud->throttle(), kNarrowText, "tutorial.race.1st.pro.process.throttle.tap");
-            break;
+        case QuestState::process_wait_throttle: show(hud->throttle(), kNarrowText); break;
         default: break;
     }
 }

@@ -18,14 +18,18 @@
 #include "race/cars/car.h"
 #include "race/client/race_connection.h"
 #include "race/client/race_display.h"
+#include "race/client/race_script.h"
 #include "race/match/match_kinds.h"
 #include "race/match/solo_player_reward.h"
 #include "race/race_env.h"
 #include "rules/race/buffer_writer.h"
 #include "rules/race/chank.h"
+#include "rules/race/race_request.h"
 #include "rules/race/reward_stream.h"
+#include "rules/race/server_socket_address.h"
 #include "server/race/race_server.h"
 #include "tests/framework/support/framework_test.h"
+#include "tests/framework/support/loopback_socket.h"
 #include "tests/server/support/test_server.h"
 #include "ui/audio/music_manager.h"
 #include "ui/gui.h"
@@ -438,6 +442,160 @@ TEST_F(RaceModel, RulesShowTheirTitlesAndTintOrHideTheDisplayOnce) {
     client->Update(0);
     client->Update(0);
     EXPECT_THAT(display->calls, ElementsAre("no shifter"));
+    client->Remove();
+}
+
+TEST_F(RaceModel, AKeyFrameOlderThanTheBufferIsDroppedUnreadAndOneWithoutPhysicsIsLogged) {
+    StartAs(players::Veteran());
+    const Ref<MMR_Match> match = MatchedWith(server, 1, {}, [&](auto done) { Serve(done); });
+    const Ref<RaceClient> client = RaceOf(*match);
+
+    // Its state is not one of this race's, which would be a fault had it been read.
+    const ChankOnTheWire late(ChankType::raceState, [](BufferWriter& writer) {
+        writer.WriteShort(50);
+        writer.WriteByte(77);
+        writer.WriteShort(0);
+    });
+    for (int step = 100; step < 100 + static_cast<int>(Timeline::BUFFER_LENGTH); ++step) {
+        Feed(*client, step, 1, 10);
+    }
+    Chank reader = late.Read();
+    EXPECT_NO_THROW(client->AddKeyframe(reader));
+
+    // Played back without the physics of its key frame, the cars stay where they were.
+    const Ref<RaceClient> bare = RaceOf(*match);
+    const StateFrame frame{.step = 10, .stateID = RaceStateID::dragProcess};
+    const ChankOnTheWire key(ChankType::raceState, [&](BufferWriter& writer) { frame.Write(writer, false); });
+    Chank keyReader = key.Read();
+    bare->AddKeyframe(keyReader);
+    bare->Update(0);
+    bare->Update(0.15f);
+    EXPECT_TRUE(bare->IsIn(RaceStateID::dragProcess));
+    EXPECT_EQ(bare->player().physicView->position(), 0);
+    ExpectReport("Race: InterpolatePhysics # 1");
+    client->Remove();
+    bare->Remove();
+}
+
+TEST_F(RaceModel, TheProTrainingRaceAsksForTheThrottleFirstAndNamesItsOwnShiftAndAnUnknownScriptHasNoRace) {
+    StartAs(players::Veteran());
+    const Ref<ScriptedMatch> match = Make<ScriptedMatch>(ScriptedRaceID::firstTrainingRace,
+                                                         RaceInfo{RaceType::dragPro, RaceLength::quarter});
+    match->PlayerClaim.ParseData(
+        Json::Map{{"id", 0},
+                  {"player", Json::Map{{"n", "Pupil"}, {"r", 0}}},
+                  {"deck", DeckSnapshot{}.ToJSON()},
+                  {"car", Json::Map{{"id", CarPrefabID::NissanGTR}, {"vis", Json::Map{}}}}});
+    const Ref<RaceClient> client = RaceOf(*match);
+    ASSERT_TRUE(client->script());
+    for (const RaceType type : {RaceType::drag, RaceType::dragPro}) {
+        const Ref<ScriptedMatch> unknown = Make<ScriptedMatch>(ScriptedRaceID{12}, RaceInfo{type});
+        try {
+            Make<RaceClient>(*unknown);
+            ADD_FAILURE() << "a race for a script that does not exist";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(),
+                         type == RaceType::drag ? "Unknon drag scriot type 12" : "Unknon drag pro script 12");
+        }
+    }
+    std::vector<std::string> shown;
+    client->script()->onLessonChanged.Subscribe(
+        owner, [&](QuestState lesson) { shown.emplace_back(client->script()->LessonText(lesson)); });
+
+    const auto play = [&](int step, RaceStateID state) {
+        const StateFrame frame{.step = step, .stateID = state};
+        const ChankOnTheWire key(ChankType::raceState,
+                                 [&](BufferWriter& writer) { frame.Write(writer, false); });
+        const ChankOnTheWire physics(ChankType::physicFrame,
+                                     [](BufferWriter& writer) { PhysicsSnapshot{}.Write(writer); });
+        Chank keyReader = key.Read();
+        client->AddKeyframe(keyReader);
+        Chank physicsReader = physics.Read();
+        client->AddPhysicSnapshot(physicsReader);
+        client->Update(0.2f);
+    };
+    const auto lesson = [&](QuestState state) {
+        client->connection().onCustomChank.Raise(
+            ChankOnTheWire(ChankType::scrptState, [=](BufferWriter& writer) {
+                writer.WriteByte(static_cast<int>(state));
+            }).Read());
+        client->Update(0);
+    };
+    play(10, RaceStateID::starting);
+    play(30, RaceStateID::starting);
+    lesson(QuestState::starting_wait_throttle_on);
+    play(50, RaceStateID::dragProProcess);
+    play(70, RaceStateID::dragProProcess);
+    lesson(QuestState::process_wait_shift_first);
+    // The start's lesson, still the server's latest, takes the throttle's away a frame later.
+    EXPECT_THAT(shown, ElementsAre("tutorial.race.1st.start.throtle.tap",
+                                   "tutorial.race.1st.pro.process.throttle.tap", "",
+                                   "tutorial.race.1st.pro.process.shift_1.tap"));
+    client->Remove();
+}
+
+TEST_F(RaceModel, TheLinkAsksEveryQuarterSecondGivesUpAfterTwoAndBreaksAfterThreeSilent) {
+    StartAs(players::Veteran());
+    const Ref<MMR_Match> match = MatchedWith(server, 1, {}, [&](auto done) { Serve(done); });
+    LoopbackSocket peer = LoopbackSocket::Udp();
+    const ServerSocketAddress address{LoopbackSocket::kAddress, "::1",
+                                      static_cast<std::uint16_t>(peer.port())};
+
+    // Nobody answers: a request at the first update and every fifteenth after, and failed at the 121st.
+    const Ref<RaceClient> silent = Make<RaceClient>(*match);
+    const Ref<RaceConnection> unanswered = Make<RaceConnection>(*silent, 7);
+    std::vector<ConnectionState> states;
+    unanswered->onStateChanged.Subscribe(owner, [&](ConnectionState state) { states.push_back(state); });
+    unanswered->ConnectToServer(address);
+    int failedAt = 0;
+    std::vector<std::uint64_t> sentAt;
+    for (int update = 1; update <= 130 && failedAt == 0; ++update) {
+        Step();
+        sentAt.push_back(unanswered->sentCount());
+        failedAt = unanswered->currentState() == ConnectionState::failed ? update : 0;
+    }
+    EXPECT_EQ(failedAt, 121);
+    EXPECT_EQ(sentAt.front(), 1);
+    EXPECT_EQ(sentAt[15], 2);
+    EXPECT_EQ(sentAt.back(), 9);
+    EXPECT_THAT(states, ElementsAre(ConnectionState::connecting, ConnectionState::failed));
+    std::string request;
+    WaitFor([&] { return !(request = peer.Receive()).empty(); });
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(request.data());
+    const std::optional<RaceRequest> connect = RaceRequest::Read(Bytes(bytes, request.size()));
+    ASSERT_TRUE(connect);
+    EXPECT_EQ(connect->code, RequestCode::connecting);
+    EXPECT_EQ(connect->sessionID, 7);
+    EXPECT_EQ(connect->payload.size(), kConnectPayload.size());
+    unanswered->Remove();
+    silent->Remove();
+
+    // Answered, the link is made once; then only its own session's datagrams, even empty ones, keep it.
+    const Ref<RaceClient> client = Make<RaceClient>(*match);
+    const Ref<RaceConnection> connection = Make<RaceConnection>(*client, 7);
+    connection->ConnectToServer(address);
+    Step();
+    peer.SetPeerPort(connection->localPort());
+    const auto deliver = [&](std::string_view datagram) {
+        const std::uint64_t before = connection->receivedCount();
+        peer.Send(datagram);
+        WaitFor([&] { return connection->receivedCount() > before; });
+    };
+    const std::string connected("\x07\x00\x01\x05\x00\x00\x00", 7);
+    deliver(connected);
+    Step();
+    EXPECT_EQ(connection->currentState(), ConnectionState::connected);
+    deliver(connected);
+    Step();
+    EXPECT_EQ(connection->currentState(), ConnectionState::connected);
+    RunFor(2.5);
+    deliver(std::string("\x07\x00", 2));
+    RunFor(2.5);
+    EXPECT_EQ(connection->currentState(), ConnectionState::connected);
+    deliver(std::string("\x08\x00", 2));
+    RunFor(1);
+    EXPECT_EQ(connection->currentState(), ConnectionState::broken);
+    connection->Remove();
     client->Remove();
 }
 

@@ -41,8 +41,13 @@ RaceStateID EndedStateOf(const MatchData& match) {
         return RaceStateID::ended_custom;
     }
     if (const auto* scripted = dynamic_cast<const ScriptedMatch*>(&match)) {
-        return scripted->scriptID == ScriptedRaceID::firstMmrRace ? RaceStateID::ended_mmr
-                                                                  : RaceStateID::ended_simple;
+        switch (scripted->scriptID) {
+            case ScriptedRaceID::firstTrainingRace: return RaceStateID::ended_simple;
+            case ScriptedRaceID::firstMmrRace: return RaceStateID::ended_mmr;
+        }
+        const bool isPro = match.RaceInfo.raceType == RaceType::dragPro;
+        throw std::invalid_argument((isPro ? "Unknon drag pro script " : "Unknon drag scriot type ") +
+                                    EnumName(scripted->scriptID));
     }
     throw std::invalid_argument(std::string("There is no race for the match ") + typeid(match).name());
 }
@@ -164,11 +169,16 @@ void RaceClient::Update(float dT) {
         return;
     }
     if (const std::optional<Playback> playback = timeline_.Update(dT)) {
-        if (playback->physics) {
-            if (const std::optional<Fault> fault =
-                    Protect([&] { ApplyPhysicsSnapshot(*playback->physics); })) {
-                LogPlaybackFault("InterpolatePhysics # 3", *fault);
-            }
+        // Where it failed: 1 reading the key frames' physics, 3 applying it.
+        int stage = 1;
+        if (const std::optional<Fault> fault = Protect([&] {
+                if (!playback->physics) {
+                    throw std::logic_error("The key frame's physics never came");
+                }
+                stage = 3;
+                ApplyPhysicsSnapshot(*playback->physics);
+            })) {
+            LogPlaybackFault(fmt::format("InterpolatePhysics # {}", stage), *fault);
         }
         if (const std::optional<Fault> fault = Protect([&] { ApplyStateSnapshot(playback->state); })) {
             LogPlaybackFault(fmt::format("InterpolateState # {} \n3", fault->message), *fault);
@@ -201,6 +211,11 @@ void RaceClient::ParseInitChank(Chank& chank) {
 void RaceClient::AddKeyframe(Chank& chank) {
     // Should this one be dropped or fail, the physics that follows it must not go to the one before.
     timeline_.SkipKeyframe();
+    // One older than all that are kept is dropped before its state is read, whatever that state is.
+    if (chank.ReadShort() < timeline_.minIndex()) {
+        return;
+    }
+    chank.ResetReader();
     StateFrame frame = StateFrame::Read(chank, match_->SoloRace);
     if (!GetState(frame.stateID)) {
         throw std::invalid_argument("unknown state! " + EnumName(frame.stateID));

@@ -2,6 +2,7 @@
 
 #include "race/client/race_client.h"
 #include "race/client/race_display.h"
+#include "race/match/match_data.h"
 
 namespace Tavro {
 
@@ -56,6 +57,21 @@ void RaceScript::ShowLesson(QuestState lesson) {
         display_->SetNitroVisible(true);
     }
     EvensManager::Execute(onLessonChanged, lesson, "Race.LessonChanged");
+}
+
+std::string_view RaceScript::LessonText(QuestState lesson) const {
+    const bool isPro = race_.inPlay() && race_->matchData().RaceInfo.raceType == RaceType::dragPro;
+    switch (lesson) {
+        case QuestState::starting_wait_throttle_on: return "tutorial.race.1st.start.throtle.tap";
+        case QuestState::starting_wait_throttle_off: return "tutorial.race.1st.start.throtle.rel";
+        case QuestState::process_wait_shift_first:
+            return isPro ? "tutorial.race.1st.pro.process.shift_1.tap"
+                         : "tutorial.race.1st.process.shift_1.tap";
+        case QuestState::process_wait_shift_second: return "tutorial.race.1st.process.shift_2.tap";
+        case QuestState::process_wait_nitro: return "tutorial.race.1st.process.nitro.hold";
+        case QuestState::process_wait_throttle: return "tutorial.race.1st.pro.process.throttle.tap";
+        default: return {};
+    }
 }
 
 }  // namespace Tavro

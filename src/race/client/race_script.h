@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/signal.h"
 #include "rules/race/chank.h"
 #include "rules/race/state_frame.h"
@@ -20,6 +22,9 @@ public:
     void CustomChankProcess(Chank chank);
     /// After the race's own update.
     void Update();
+
+    /// The key of the text above the control that a lesson points at; empty for a lesson without one.
+    std::string_view LessonText(QuestState lesson) const;
 
     /// The last hint is over, and this lesson's begins. Only the `..._wait_...` lessons that ask for a
     /// control have one. `none` when the race has ended.

@@ -41,6 +41,10 @@ public:
     /// Moves the clock on. Nothing until it reaches the first key frame; beyond the last it extrapolates.
     std::optional<Playback> Update(float dT);
 
+    /// The step of the oldest key frame kept, or 0 while the buffer is not yet full. An older one is not
+    /// kept.
+    int minIndex() const { return keys_.size() < BUFFER_LENGTH ? 0 : keys_.front().stateStapshot.step; }
+
     /// Seconds since the race server's first step; below 0 while the first key frame is not yet due.
     float playbackTime() const { return playbackTime_; }
 
