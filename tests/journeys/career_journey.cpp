@@ -21,6 +21,7 @@
 #include "server/world/garage.h"
 #include "server/world/player.h"
 #include "tests/journeys/support/progression_journey.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 #include "ui/widgets/scrolling_zone.h"
 
