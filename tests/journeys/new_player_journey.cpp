@@ -58,11 +58,6 @@ constexpr int kRaces = 10;
 /// race after race, with what was won spent between them as a player spends it.
 class NewPlayerJourney : public ProgressionJourney {
 protected:
-    static RaceEnv* Race() { return dynamic_cast<RaceEnv*>(Environment::current()); }
-    static RaceClient* Client() { return Race() ? Race()->raceClient() : nullptr; }
-    static bool Driving() {
-        return Client() && Client()->currentState() && Client()->currentState()->isDriving();
-    }
     static bool Ended() {
         const RaceState* state = Client() ? Client()->currentState() : nullptr;
         return state && IsEnded(state->id);

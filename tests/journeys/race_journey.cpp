@@ -34,12 +34,7 @@ constexpr Server::PlayerID kSomeoneElse = 1;
 
 class RaceJourney : public Journey {
 protected:
-    static RaceEnv* Race() { return dynamic_cast<RaceEnv*>(Environment::current()); }
-    static RaceClient* Client() { return Race() ? Race()->raceClient() : nullptr; }
     static bool In(RaceStateID id) { return Client() && Client()->IsIn(id); }
-    static bool Driving() {
-        return Client() && Client()->currentState() && Client()->currentState()->isDriving();
-    }
     static const State_Ending* Ended() {
         RaceState* state = Client() ? Client()->currentState() : nullptr;
         return state && IsEnded(state->id) ? state->As<State_Ending>() : nullptr;

@@ -138,11 +138,6 @@ protected:
         }
     }
 
-    static RaceClient* Client() {
-        auto* race = dynamic_cast<RaceEnv*>(Environment::current());
-        return race ? race->raceClient() : nullptr;
-    }
-
     /// With the throttle held from the countdown to the end, and never a shift.
     void Race() {
         Tap("RaceButton");

@@ -53,11 +53,6 @@ constexpr int kNitroFinger = 2;
 
 class TutorialJourney : public Journey {
 protected:
-    static RaceEnv* Race() { return dynamic_cast<RaceEnv*>(Environment::current()); }
-    static RaceClient* Client() { return Race() ? Race()->raceClient() : nullptr; }
-    static bool Driving() {
-        return Client() && Client()->currentState() && Client()->currentState()->isDriving();
-    }
     static bool Ended() {
         const RaceState* state = Client() ? Client()->currentState() : nullptr;
         return state && IsEnded(state->id);

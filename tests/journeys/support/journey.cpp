@@ -21,6 +21,7 @@
 #include "game_ui/windows/window.h"
 #include "race/client/race_client.h"
 #include "race/client/race_connection.h"
+#include "race/client/race_state.h"
 #include "race/race_env.h"
 #include "screens/home/home_environment.h"
 #include "server/race/race_server.h"
@@ -303,6 +304,18 @@ void Journey::DismissTheFirstOffer() {
 bool Journey::AtHome() {
     return Environment::current() == HomeEnvironment::Instance() && HomeEnvironment::Instance() &&
            !Find("LoadingScreen");
+}
+
+RaceEnv* Journey::Race() {
+    return dynamic_cast<RaceEnv*>(Environment::current());
+}
+
+RaceClient* Journey::Client() {
+    return Race() ? Race()->raceClient() : nullptr;
+}
+
+bool Journey::Driving() {
+    return Client() && Client()->currentState() && Client()->currentState()->isDriving();
 }
 
 void Journey::ChangeLanguage(std::string_view language) {

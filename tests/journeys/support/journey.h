@@ -21,6 +21,10 @@ class Element;
 namespace Tavro::App {
 class TavroApp;
 }
+namespace Tavro {
+class RaceClient;
+class RaceEnv;
+}  // namespace Tavro
 
 namespace Tavro {
 
@@ -57,6 +61,11 @@ public:
     static YarroSDK::UI::Element* Find(std::string_view name);
 
 protected:
+    /// The race being shown, if any, its client, and whether the cars are running.
+    static RaceEnv* Race();
+    static RaceClient* Client();
+    static bool Driving();
+
     Journey();
     /// Against a server of its own making: another catalogue, say.
     explicit Journey(Server::ServerOptions options);

@@ -16,11 +16,6 @@ constexpr int kThrottleFinger = 1;
 /// Metres a second after which the bottle is opened.
 constexpr float kNitroSpeed = 30;
 
-RaceClient* Client() {
-    auto* race = dynamic_cast<RaceEnv*>(Environment::current());
-    return race ? race->raceClient() : nullptr;
-}
-
 }  // namespace
 
 void ProgressionJourney::DriveInTheGreen(bool nitro) {
