@@ -1,8 +1,6 @@
-#include "framework/ads/ads_provider.h"
-#include "framework/ads/interstatial_video_provider.h"
-#include "framework/ads/rewarded_video_provider.h"
 #include "game_ui/buttons/commertial_video_button.h"
 #include "game_ui/indicators/waiting_icon.h"
+#include "tests/game_ui/support/cued_ads.h"
 #include "tests/game_ui/support/game_ui_test.h"
 #include "ui/text/label.h"
 
@@ -10,35 +8,6 @@ namespace Tavro::UI {
 namespace {
 
 using namespace Advertisement;
-
-/// A video that is ready when the test says so.
-class ReadyOnCue final : public RewardedVideoProvider {
-public:
-    void Become(bool ready) { SetReady(ready); }
-
-private:
-    bool IsPlatformReady() const override { return IsReady; }
-    bool StartAction(const std::string& /*placement*/) override { return true; }
-};
-
-class NoInterstitial final : public InterstatialVideoProvider {
-public:
-    explicit NoInterstitial(RewardedVideoProvider& rewarded) : InterstatialVideoProvider(rewarded) {}
-    void Prepare() override {}
-
-private:
-    bool IsPlatformReady() const override { return false; }
-    bool StartAction(const std::string& /*placement*/) override { return false; }
-};
-
-class CuedAds final : public AdsProvider {
-public:
-    RewardedVideoProvider& Rewarded() override { return *rewarded; }
-    InterstatialVideoProvider& Interstatial() override { return *interstatial; }
-
-    const Ref<ReadyOnCue> rewarded = Make<ReadyOnCue>();
-    const Ref<NoInterstitial> interstatial = Make<NoInterstitial>(*rewarded);
-};
 
 class VideoButton : public GameUiTest {
 protected:

@@ -2,58 +2,19 @@
 
 #include <fmt/core.h>
 
-#include "framework/ads/ads_provider.h"
-#include "framework/ads/interstatial_video_provider.h"
-#include "framework/ads/rewarded_video_provider.h"
 #include "game/player/daily_offers.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
 #include "game_ui/buttons/commertial_video_button.h"
 #include "game_ui/buttons/label_button.h"
+#include "tests/game_ui/support/cued_ads.h"
 #include "tests/game_ui/support/game_ui_test.h"
 
 namespace Tavro::UI::Shop::DayOffer {
 namespace {
 
 using namespace Advertisement;
-
-/// A video that is ready, or fails, when the test says so.
-class CuedVideo final : public RewardedVideoProvider {
-public:
-    void Become(bool ready) { SetReady(ready); }
-    void Fail() { ViewFailed("no fill"); }
-    void Prepare() override { ++prepared; }
-
-    int started = 0;
-    int prepared = 0;
-
-private:
-    bool IsPlatformReady() const override { return IsReady; }
-    bool StartAction(const std::string& /*placement*/) override {
-        ++started;
-        return true;
-    }
-};
-
-class NoInterstitial final : public InterstatialVideoProvider {
-public:
-    explicit NoInterstitial(RewardedVideoProvider& rewarded) : InterstatialVideoProvider(rewarded) {}
-    void Prepare() override {}
-
-private:
-    bool IsPlatformReady() const override { return false; }
-    bool StartAction(const std::string& /*placement*/) override { return false; }
-};
-
-class CuedAds final : public AdsProvider {
-public:
-    RewardedVideoProvider& Rewarded() override { return *rewarded; }
-    InterstatialVideoProvider& Interstatial() override { return *interstatial; }
-
-    const Ref<CuedVideo> rewarded = Make<CuedVideo>();
-    const Ref<NoInterstitial> interstatial = Make<NoInterstitial>(*rewarded);
-};
 
 /// A day whose first offer is three free copies of a card the player owns.
 class DayOfferWindows : public GameUiTest {
