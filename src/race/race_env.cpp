@@ -71,11 +71,7 @@ void RaceEnv::Created() {
 
 void RaceEnv::TryCanselClaim() {
     const Ref<CancelClaim> cancel = Send<CancelClaim>();
-    cancel->onSuccess = {this, [this] {
-                             if (!removed()) {
-                                 Environment::PopEnvironment();
-                             }
-                         }};
+    cancel->onSuccess = {this, [this] { Environment::PopCurrentEnvironment(this); }};
     // The server matches a claim and tells of it before it answers a later cancel. A claim that it matched
     // without the game hearing of it was told on a link that has dropped since, and nothing more will come
     // for it, so the lobby is left rather than waited in for ever.

@@ -78,7 +78,7 @@ public:
     /// Pushes and pops are carried out in the order of their calls, after the current environment's update.
     static void PushEnvironment(Ref<Environment> env);
     static void PopEnvironment();
-    /// Pops only if `env` is current at the time of the call.
+    /// Pops only if `env` is current at the time of the call, and still is when the pop comes.
     static void PopCurrentEnvironment(const Environment* env);
     /// Carried out before the next update of an environment. The stack stays as it is.
     static void ReplaceEnvironment(Ref<Environment> env);

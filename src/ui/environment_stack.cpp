@@ -170,9 +170,19 @@ void Environment::PopEnvironment() {
     ExecuteAfterUpdate({EnvironmentStack::Get(), &EnvironmentStack::Pop}, "popEnv");
 }
 
+// Looked at again when the pop comes: a tap and the back key that both leave an environment in one frame
+// would otherwise pop the one beneath it too. Nothing is freed before then, so the address still names it.
 void Environment::PopCurrentEnvironment(const Environment* env) {
     if (env == current()) {
-        PopEnvironment();
+        Engine::Log::Warning("PopEnv");
+        EnvironmentStack* const stack = EnvironmentStack::Get();
+        ExecuteAfterUpdate({stack,
+                            [stack, env] {
+                                if (env == current()) {
+                                    stack->Pop();
+                                }
+                            }},
+                           "popEnv");
     }
 }
 

@@ -254,6 +254,29 @@ TEST_F(Session, AStoredOneIsContinuedBySigningTheCheckCode) {
     EXPECT_EQ(NextCredentials().Encode(), R"({"rid":200,"sig":0,"userId":11})");
 }
 
+// The server begins each session's request ids afresh, below those of the session before. A request signed
+// for the old session that went out behind the continuation would pass on the new link and use up the ids
+// that the new session is given.
+TEST_F(Session, NothingSignedForTheOldOneGoesWhileTheNextIsOpened) {
+    const auto continueOnce = [&](std::uint64_t firstID, std::string_view meanwhile) {
+        session.ContinueSession(stored);
+        server.Answer(server.NextRequest(), Json::Map{{"requestTime", 5}, {"requestCode", 1}});
+        const Json continuation = server.NextRequest();
+        journal->Note(link.Execute(std::string(meanwhile)) ? "sent" : "held");
+        server.Answer(continuation,
+                      Json::Map{{"serverTime", 1000}, {"requestID", firstID}, {"commandID", 2}});
+    };
+    // Without a session before it, nothing is signed, and the server takes no id of it.
+    continueOnce(800, "unsigned");
+    EXPECT_EQ(server.NextRequest().GetString("method"), "unsigned");
+    server.Drop();
+    server.Connect();
+    continueOnce(80, "stray");
+
+    EXPECT_EQ(journal->Take(), "sent updated held updated");
+    EXPECT_EQ(NextCredentials().GetUInt64("rid"), 80u);
+}
+
 TEST_F(Session, RefusalsBecomeStates) {
     const std::pair<Code, const char*> cases[]{
         {Code::error_serverPrepairing, "serverStarting serverStarting serverStarting"},

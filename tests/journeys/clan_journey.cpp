@@ -268,6 +268,24 @@ TEST_F(ClanJourney, AWindowClosedBeforeItsAnswerDoesNoHarm) {
     EXPECT_FALSE(Find("errorLabel"));
 }
 
+// The answer to a founding comes after the player has left the form: a refusal, and then a success.
+TEST_F(ClanJourney, AFoundingLeftBeforeItsAnswerDoesNoHarm) {
+    StartAs(players::Veteran().WithSilver(5000));
+    for (const char* name : {"Green Light", "Night Shift"}) {
+        OpenClans("NoClanScreen");
+        TypeInto("ClanName_Input", name);
+        server().DelayNext("clans.admin.createNew", 2);
+        Tap("button.CreateClan");
+        Back();
+        WaitUntil([] { return ScreenManager::AllowChange() && !ScreenManager::Current<UI::NoClanScreen>(); },
+                  "the form to close");
+        Pass(3);
+        EXPECT_FALSE(Find("errorLabel"));
+    }
+    EXPECT_EQ(Player().ClanInfo->current.value().name, "Night Shift");
+    EXPECT_EQ(Player().Consumables->Silver.value(), 4000) << "the refusal gave the silver back";
+}
+
 TEST_F(ClanJourney, ClansThatComeAfterTheScreenHasAppearedAreSeen) {
     StartAs(players::Veteran());
     server().DelayNext("clans.search", 2);

@@ -291,6 +291,34 @@ TEST_F(ProgressionJourney, SeasonThatEndsIsFinishedOnceItsRewardsAreTaken) {
     Picture("season-next");
 }
 
+// The finish closes the pass, unless another screen is on its way over it: then the pass is still there when
+// the player comes back, on a season that they have left. Its button must not send the finish again, which
+// the server would refuse.
+TEST_F(ProgressionJourney, ASeasonIsFinishedOnceFromAPassLeftOpen) {
+    StartAs(players::Rookie());
+    const int ended = Player().Season->seasonID;
+    clock().Advance(Season::current().expireTime - Application::serverTime() + 2);
+    WaitUntil([] { return Season::current().complited.value(); }, "the season's end");
+
+    OPEN_SEASON_PASS();
+    const Vector2 finish = Hands::MiddleOf(WaitFor("finishButton"));
+    const Vector2 shop = Hands::MiddleOf(WaitFor("button.addcoins"));
+    // The shop's button is let go first, so that the shop is on its way when the finish comes.
+    Hands::Press(finish, 0);
+    Hands::Press(shop, 1);
+    Hands::Lift(shop, 1);
+    Hands::Lift(finish, 0);
+    WaitUntil([ended] { return Player().Season->seasonID != ended; }, "the next season");
+    WaitUntil([] { return UI::ScreenManager::Current<UI::ShopScreen>() && UI::ScreenManager::AllowChange(); },
+              "the shop");
+
+    Back();
+    WaitUntil([] { return PassScreen() && UI::ScreenManager::AllowChange(); }, "the pass, left open");
+    Tap("finishButton");
+    WaitUntil([] { return UI::ScreenManager::AllowChange() && !PassScreen(); }, "the hub");
+    EXPECT_EQ(server().TimesAnswered("season.finish"), 1);
+}
+
 TEST_F(ProgressionJourney, AchievementRewardIsTakenOnceReady) {
     StartAs(players::Rookie().WithStatistic(StatisticMetric::winsCount, 3));
     Pass(1);

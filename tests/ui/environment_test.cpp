@@ -83,6 +83,16 @@ TEST_F(Environments, PushesAndPopsTakeEffectAfterTheUpdateInOrder) {
     EXPECT_EQ(Environment::current(), nullptr);
 }
 
+// A tap and the back key that leave the same environment in one frame leave only it.
+TEST_F(Environments, LeavingOneTwiceInAFramePopsItOnce) {
+    const Ref<Mode> a = Enter("A");
+    const Ref<Mode> b = Enter("B");
+    Environment::PopCurrentEnvironment(b.get());
+    Environment::PopCurrentEnvironment(b.get());
+    EXPECT_EQ(NextFrame(), "B B- B~ A+ A");
+    EXPECT_EQ(Environment::current(), a.get());
+}
+
 TEST_F(Environments, TheFirstHandlerMayRedirectAPop) {
     Enter("A");
     Enter("B");

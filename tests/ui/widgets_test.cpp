@@ -117,6 +117,20 @@ TEST_F(Sliding, FollowsTheFirstFingerOnly) {
     EXPECT_EQ(heard, "10 0 ");
 }
 
+// A screen that closes under a finger on its slider: the slider lets go of the value, and still hears the
+// lift, so that it is not held by that finger for good.
+TEST_F(Sliding, StaysStillOnceRemovedUnderTheFinger) {
+    const Ref<ShortSlider> slider = AddSlider(10, "w:520px;");
+    Press({134, 20});
+    Step();
+    MoveTo({300, 20});
+    slider->Remove();
+    MoveTo({500, 20});
+    Lift({500, 20});
+    EXPECT_EQ(heard, "2 6 done ");
+    EXPECT_EQ(slider->value(), 6);
+}
+
 TEST_F(Sliding, StaysStillWithoutARangeOrATrack) {
     const Ref<ShortSlider> fixed = AddSlider(0, "w:520px;");
     const Ref<ShortSlider> narrow = AddSlider(10, "t:100px;w:20px;");

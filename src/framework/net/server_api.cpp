@@ -50,6 +50,12 @@ bool ServerAPI::Execute(std::string method, std::vector<RequestParams> requestPa
         return false;
     }
     const SessionData& session = sessionManager_->currentSessionData();
+    // The server starts each session's request ids afresh, at random. A request signed for the session
+    // before, sent behind the start or continuation of the next, would pass there if its id lay higher, and
+    // use up the ids that the new session is given: the server would refuse the new session's own requests.
+    if (!session.secretKeyData.empty() && sessionManager_->opening(connection_->attempt())) {
+        return false;
+    }
     const std::uint64_t sign = session.GetSign();
     const int requestId = static_cast<int>(sessionManager_->TakeRequestID());
 

@@ -35,7 +35,8 @@ public:
     void Connect();
 
     /// Sends the request at the end of the frame. The callback gets the answer whatever its status code. It
-    /// is dropped uncalled if the link dies first or, when the result is false, was not there to begin with.
+    /// is dropped uncalled if the link dies first or, when the result is false, was not there to begin with
+    /// or is being given a new session, while the request would be signed for the old one.
     bool Execute(std::string method, std::vector<RequestParams> requestParams = {},
                  ResponceCallback callback = {});
 

@@ -61,8 +61,7 @@ void SessionManager::ChangeSessionData(std::uint64_t userID, std::string secretK
 void SessionManager::StartNewSession(BeginSessionMethod method, std::vector<RequestParams> params) {
     params.emplace_back("method", method);
     AppendClientInfo(params);
-    serverAPI_->Execute("system.StartNewSession", std::move(params),
-                        {this, &SessionManager::OnSessionStarted});
+    AskToOpen("system.StartNewSession", std::move(params), &SessionManager::OnSessionStarted);
 }
 
 void SessionManager::AppendClientInfo(std::vector<RequestParams>& params) const {
@@ -72,6 +71,7 @@ void SessionManager::AppendClientInfo(std::vector<RequestParams>& params) const 
 }
 
 void SessionManager::OnSessionStarted(const ApiResponce& answer) {
+    openingOn_ = 0;
     Engine::Log::Debug("Get Session callback! " + EnumName(answer.stateCode));
     if (!answer.succeeded()) {
         return ProcessCommonErrors(answer.stateCode, SessionState::startFailed);
@@ -92,11 +92,18 @@ void SessionManager::OnCheckCode(const ApiResponce& answer) {
                                       {"authCode", sessionToContinue_.GetSign()},
                                       {"requestTime", answer.data.GetUInt64("requestTime")}};
     AppendClientInfo(params);
-    serverAPI_->Execute("system.ContinueSession", std::move(params),
-                        {this, &SessionManager::OnSessionContinued});
+    AskToOpen("system.ContinueSession", std::move(params), &SessionManager::OnSessionContinued);
+}
+
+void SessionManager::AskToOpen(std::string method, std::vector<RequestParams> params,
+                               void (SessionManager::*onAnswer)(const ApiResponce&)) {
+    if (serverAPI_->Execute(std::move(method), std::move(params), {this, onAnswer})) {
+        openingOn_ = serverAPI_->connection().attempt();
+    }
 }
 
 void SessionManager::OnSessionContinued(const ApiResponce& answer) {
+    openingOn_ = 0;
     if (answer.succeeded()) {
         Open(SessionState::updated, std::exchange(sessionToContinue_, {}), answer.data);
     } else if (answer.stateCode == Code::session_validationFailed ||

@@ -55,6 +55,9 @@ public:
     const SessionData& currentSessionData() const { return currentSessionData_; }
     /// Uses up the id that the current signature covers.
     std::uint64_t TakeRequestID() { return currentSessionData_.GetRequestID(); }
+    /// A session is being started or continued over that link (a Connection::attempt), and the server has
+    /// not answered yet.
+    bool opening(int link) const { return openingOn_ != 0 && openingOn_ == link; }
 
     Signal<SessionState, const SessionData&> stateChanged;
 
@@ -64,6 +67,9 @@ private:
     void OnSessionStarted(const ApiResponce& answer);
     void OnCheckCode(const ApiResponce& answer);
     void OnSessionContinued(const ApiResponce& answer);
+    /// Sends a request that starts or continues a session.
+    void AskToOpen(std::string method, std::vector<RequestParams> params,
+                   void (SessionManager::*onAnswer)(const ApiResponce&));
     void Open(SessionState state, SessionData session, const Json& answer);
     void ProcessCommonErrors(ApiSystemResponceCode code, SessionState failedCode);
     /// No user and no secret, with the request ids running on.
@@ -75,6 +81,8 @@ private:
     bool sessionDataReady_ = false;
     SessionData currentSessionData_;
     SessionData sessionToContinue_;
+    /// The link over which a start or continuation waits for its answer, or 0.
+    int openingOn_ = 0;
 };
 
 }  // namespace YarroSDK

@@ -113,9 +113,10 @@ void NoClanScreen::CreateClanAction() {
     create->onUndo.Subscribe(this, [this] { EditSaveFailed(ClanSaveError::unknown); });
 }
 
+// The answer, and a tap that was on its way, may come after the screen has gone with its button.
 void NoClanScreen::EditSaveSuccess() {
     creating_ = false;
-    if (createClanButton_) {
+    if (createClanButton_ && !removed()) {
         createClanButton_->Remove();
         createClanButton_ = {};
     }
@@ -127,7 +128,7 @@ void NoClanScreen::EditSaveFailed(ClanSaveError error) {
 }
 
 void NoClanScreen::ShowInputError(ClanSaveError error) {
-    if (errorLabel_ || !createClanButton_) {
+    if (removed() || errorLabel_ || !createClanButton_) {
         return;
     }
     createClanButton_->SetActive(false, true);

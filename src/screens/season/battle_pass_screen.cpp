@@ -6,6 +6,7 @@
 #include "commands/season_commands.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "framework/net/command_manager.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game_ui/fades.h"
@@ -345,9 +346,17 @@ void Footer::ButtonAction() {
                            Action{this, &Footer::FinishSeason});
 }
 
-// The answer brings the next season; until then nothing changes, and the screen has already gone.
+// The answer brings the next season; until then nothing changes, and the screen has already gone. A screen
+// that was on its way when the finish came stays, on the season that the player has left or is leaving; the
+// server would refuse a second finish, and every command behind it would be undone.
 void Footer::FinishSeason() {
-    Send<Tavro::FinishSeason>(season_->id);
+    const std::span<const Ref<Command>> queued = CommandManager::instance()->commands();
+    const bool leaving = std::ranges::any_of(queued, [](const Ref<Command>& command) {
+        return dynamic_cast<Tavro::FinishSeason*>(command.get());
+    });
+    if (season_->id == seasonProgress_->seasonID && !leaving) {
+        Send<Tavro::FinishSeason>(season_->id);
+    }
     if (BattlePassScreen* screen = screenOwner_.get()) {
         screen->Close();
     }

@@ -121,6 +121,10 @@ void SimpleSlider<T>::FingerDown(Element&, Event& event) {
 
 template <class T>
 void SimpleSlider<T>::FollowFinger(FingerTouchState& finger) {
+    // The finger is followed until it lifts, but a removed slider has given up its mesh and its labels.
+    if (removed()) {
+        return;
+    }
     const float travel = v2Size().x - 2 * padding();
     if (travel <= 0) {
         return;
