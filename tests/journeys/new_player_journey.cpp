@@ -34,7 +34,7 @@
 #include "screens/rewards/quests/quest_panel.h"
 #include "screens/rewards/quests/quest_slot_cards.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
-#include "tests/journeys/support/progression_journey.h"
+#include "tests/journeys/support/lesson_journey.h"
 #include "tutorial/car_select.h"
 #include "tutorial/scripts/account_lessons.h"
 #include "tutorial/scripts/card_lessons.h"
@@ -49,31 +49,13 @@ namespace {
 
 using enum PlayerFlagFeature;
 
-constexpr int kThrottleFinger = 1;
-constexpr int kNitroFinger = 2;
 /// Rated races after the lessons.
 constexpr int kRaces = 10;
 
 /// A player who has just installed the game: the privacy window, the lessons as their hints lead, and then
 /// race after race, with what was won spent between them as a player spends it.
-class NewPlayerJourney : public ProgressionJourney {
+class NewPlayerJourney : public LessonJourney {
 protected:
-    static bool Ended() {
-        const RaceState* state = Client() ? Client()->currentState() : nullptr;
-        return state && IsEnded(state->id);
-    }
-    static bool Knows(PlayerFlagFeature flag) { return Game::hasPlayer() && Player().Flags->GetFlag(flag); }
-    static bool Uncovered() { return !Find("LoadingScreen"); }
-    static bool Shows(std::string_view key) {
-        const auto* text = dynamic_cast<const UI::Label*>(Find("hintText"));
-        return text && text->text() == Localization::GetString(key);
-    }
-    static bool AtTheHub() {
-        return AtHome() && UI::ScreenManager::AllowChange() && UI::ScreenManager::Current<UI::HomeScreen>() &&
-               UI::ScreenManager::instance().currentScreen().activated();
-    }
-    void WaitForTheHub() { WaitUntil(AtTheHub, "the hub"); }
-
     /// The hub, clear of the special offer that it opens by itself after a few visits, which the player
     /// looks at and closes.
     void BackAtTheHub() {
@@ -95,83 +77,14 @@ protected:
         return commands && commands->commands().empty();
     }
 
-    /// Each new screen once.
-    void PictureOnce(std::string_view step) {
-        if (pictured_.insert(std::string(step)).second) {
-            Picture(step);
-        }
-    }
-
     // The lessons.
 
     void PlayTheTrainingRace() {
         WaitUntil([] { return Race() && Client() && Uncovered(); }, "the training race");
         PictureOnce("training-race");
-        const auto follow = [&] {
-            if (Ended()) {
-                return true;
-            }
-            UI::Element* throttle = Find("Throttke");
-            if (Shows("tutorial.race.1st.start.throtle.tap") && throttle) {
-                PictureOnce("lesson-throttle");
-                SetThrottle(*throttle, true);
-            } else if (Shows("tutorial.race.1st.start.throtle.rel") && throttle) {
-                PictureOnce("lesson-let-go");
-                SetThrottle(*throttle, false);
-            } else if (Driving() && throttle && !throttleDown_) {
-                SetThrottle(*throttle, true);
-            }
-            if (Shows("tutorial.race.1st.process.shift_1.tap") ||
-                Shows("tutorial.race.1st.process.shift_2.tap")) {
-                PictureOnce("lesson-shift");
-                Hands::Tap(*Find("Shifter"));
-            }
-            if (Shows("tutorial.race.1st.process.nitro.hold") && !nitroDown_) {
-                PictureOnce("lesson-nitro");
-                Press(MiddleOf(*Find("Nitro")), kNitroFinger);
-                nitroDown_ = true;
-            }
-            // Once shown twice, the player shifts again when the needle comes up into the green.
-            if (nitroDown_ && !Find("hintText") && Driving() && InTheGreen()) {
-                if (UI::Element* shifter = Find("Shifter")) {
-                    Hands::Tap(*shifter);
-                }
-            }
-            return false;
-        };
-        WaitUntil([&] { return follow() || Driving(); }, "the start of the training race");
-        WaitUntil(follow, "the end of the training race");
-        LetGo();
+        FollowTheLessons(true);
         LeaveTheRace("training");
         EXPECT_TRUE(Knows(gameFirstStart));
-    }
-
-    /// Once the needle has come up from below the zone in this gear.
-    bool InTheGreen() {
-        const CarPhysicView& car = *Client()->player().physicView;
-        const int gear = car.gearIndex();
-        if (!car.started() || gear != Client()->playerControll.targetGear()) {
-            return false;
-        }
-        if (car.shiftingPhase() <= ShiftingPhase::early) {
-            risingIn_ = gear;
-        }
-        return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
-    }
-
-    void SetThrottle(const UI::Element& throttle, bool down) {
-        if (std::exchange(throttleDown_, down) != down) {
-            down ? Press(MiddleOf(throttle), kThrottleFinger) : Lift(MiddleOf(throttle), kThrottleFinger);
-        }
-    }
-
-    void LetGo() {
-        if (std::exchange(throttleDown_, false)) {
-            Lift({0, 0}, kThrottleFinger);
-        }
-        if (std::exchange(nitroDown_, false)) {
-            Lift({0, 0}, kNitroFinger);
-        }
     }
 
     /// The result's next buttons, each screen pictured the first time, until the race has gone.
@@ -208,15 +121,6 @@ protected:
         PictureOnce("showroom-farewell");
         Tap("dialogueNext");
         WaitUntil([] { return Knows(gameSelectCar); }, "the first car");
-    }
-
-    /// A hint of the hub once its guide has had the time to speak.
-    void WaitForTheGuide(std::string_view hintKey, float delay = Tutorial::HubLesson::kFirstShowDelay) {
-        WaitFor("tutorHighlight");
-        Pass(delay + 0.5);
-        if (!hintKey.empty()) {
-            EXPECT_TRUE(Shows(hintKey)) << hintKey;
-        }
     }
 
     void TheFirstRatedRace() {
@@ -270,21 +174,6 @@ protected:
         WaitForTheHub();
     }
 
-    void TheQuests() {
-        WaitForTheHub();
-        WaitForTheGuide("tutorial.quests.hint.1");
-        PictureOnce("hub-quests-hint");
-        const Vector2 panel = MiddleOf(UI::HomeScreen::current().questPanel());
-        Drag(panel, {panel.x, panel.y + UI::GUI::screenHeight() * 0.3f});
-        WaitFor("dialogueNext");
-        Pass(0.5);
-        PictureOnce("quests-explained");
-        Tap("dialogueNext");
-        WaitUntil([] { return Knows(gamePersonalQuests) && !Find("tutorHighlight"); },
-                  "the quests lesson to end");
-        WaitUntil([] { return !UI::HomeScreen::current().questPanel().opened(); }, "the panel to close");
-    }
-
     // The races.
 
     /// From the race button's tap to the hub. `well` drives in the green with nitro; otherwise as a learner
@@ -334,10 +223,6 @@ protected:
     // Between races.
 
     static UI::TuningScreen* Tuning() { return UI::ScreenManager::Current<UI::TuningScreen>(); }
-    static UI::Rewards::GetRewardScreen* Reveal() {
-        return UI::ScreenManager::Current<UI::Rewards::GetRewardScreen>();
-    }
-
     /// Whatever comes up on the way back to the hub: a new arena is looked at and closed with its cross, a
     /// lesson is followed, an offer is closed.
     void SeeWhatTheHubShows(int race) {
@@ -575,10 +460,6 @@ protected:
         }
     }
 
-    std::set<std::string> pictured_;
-    bool throttleDown_ = false;
-    bool nitroDown_ = false;
-    int risingIn_ = 0;
     std::vector<int> won_;
     std::vector<int> lost_;
     int chestsTaken_ = 0;
@@ -598,7 +479,7 @@ TEST_F(NewPlayerJourney, LearnsTheGameAndRacesTenTimesSpendingWhatTheyWin) {
     TheFirstRatedRace();
     TheFirstChest();
     TheFirstCard();
-    TheQuests();
+    OpenTheQuests();
     Picture("hub-lessons-done");
 
     for (int race = 1; race <= kRaces; ++race) {

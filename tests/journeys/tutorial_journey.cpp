@@ -31,7 +31,7 @@
 #include "screens/rewards/reveal/chest_reward_screens.h"
 #include "server/catalogue/catalogue.h"
 #include "server/race/race_server.h"
-#include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/lesson_journey.h"
 #include "tutorial/car_select.h"
 #include "tutorial/overlays/dialogues.h"
 #include "tutorial/overlays/tutorial_hint.h"
@@ -48,87 +48,13 @@ namespace {
 
 using enum PlayerFlagFeature;
 
-constexpr int kThrottleFinger = 1;
-constexpr int kNitroFinger = 2;
-
-class TutorialJourney : public Journey {
+class TutorialJourney : public LessonJourney {
 protected:
-    static bool Ended() {
-        const RaceState* state = Client() ? Client()->currentState() : nullptr;
-        return state && IsEnded(state->id);
-    }
-    static bool Knows(PlayerFlagFeature flag) { return Game::hasPlayer() && Player().Flags->GetFlag(flag); }
     static Tutorial::CarSelect* Showroom() {
         return dynamic_cast<Tutorial::CarSelect*>(Environment::current());
     }
-    static bool Uncovered() { return !Find("LoadingScreen"); }
-
-    /// The lesson whose bubble is up, as its key.
-    static bool Shows(std::string_view key) {
-        const auto* text = dynamic_cast<const UI::Label*>(Find("hintText"));
-        return text && text->text() == Localization::GetString(key);
-    }
-
-    /// Once each lesson.
-    void PictureOnce(std::string_view step) {
-        if (pictured_.insert(std::string(step)).second) {
-            Picture(step);
-        }
-    }
-
     void WaitForTrainingRace() {
         WaitUntil([] { return Race() && Client() && Uncovered(); }, "the training race");
-    }
-
-    /// Does what each lesson asks, and only that, to the end of the race.
-    void FollowTheLessons() {
-        throttleDown_ = false;
-        const auto follow = [&] {
-            if (Ended()) {
-                return true;
-            }
-            UI::Element* throttle = Find("Throttke");
-            if (Shows("tutorial.race.1st.start.throtle.tap") && throttle) {
-                PictureOnce("lesson-throttle");
-                SetThrottle(*throttle, true);
-            } else if (Shows("tutorial.race.1st.start.throtle.rel") && throttle) {
-                PictureOnce("lesson-let-go");
-                SetThrottle(*throttle, false);
-            } else if (Driving() && throttle && !throttleDown_) {
-                SetThrottle(*throttle, true);
-            }
-            if (Shows("tutorial.race.1st.process.shift_1.tap") ||
-                Shows("tutorial.race.1st.process.shift_2.tap")) {
-                PictureOnce(Shows("tutorial.race.1st.process.shift_1.tap") ? "lesson-shift"
-                                                                           : "lesson-shift-again");
-                Hands::Tap(*Find("Shifter"));
-            }
-            if (Shows("tutorial.race.1st.process.nitro.hold") && !nitroDown_) {
-                PictureOnce("lesson-nitro");
-                Press(MiddleOf(*Find("Nitro")), kNitroFinger);
-                nitroDown_ = true;
-            }
-            return false;
-        };
-        // The start waits for the lessons, so the start and the run are waited for apart.
-        WaitUntil([&] { return follow() || Driving(); }, "the start of the training race");
-        WaitUntil(follow, "the end of the training race");
-        LetGo();
-    }
-
-    void SetThrottle(const UI::Element& throttle, bool down) {
-        if (std::exchange(throttleDown_, down) != down) {
-            down ? Press(MiddleOf(throttle), kThrottleFinger) : Lift(MiddleOf(throttle), kThrottleFinger);
-        }
-    }
-
-    void LetGo() {
-        if (std::exchange(throttleDown_, false)) {
-            Lift({0, 0}, kThrottleFinger);
-        }
-        if (std::exchange(nitroDown_, false)) {
-            Lift({0, 0}, kNitroFinger);
-        }
     }
 
     /// The result's next buttons, until the race has gone.
@@ -200,35 +126,6 @@ protected:
         LetGo();
     }
 
-    /// Once the needle has come up from below the zone in this gear.
-    bool InTheGreen() {
-        const CarPhysicView& car = *Client()->player().physicView;
-        const int gear = car.gearIndex();
-        if (!car.started() || gear != Client()->playerControll.targetGear()) {
-            return false;
-        }
-        if (car.shiftingPhase() <= ShiftingPhase::early) {
-            risingIn_ = gear;
-        }
-        return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
-    }
-
-    static bool AtTheHub() {
-        return AtHome() && UI::ScreenManager::AllowChange() && UI::ScreenManager::Current<UI::HomeScreen>() &&
-               UI::ScreenManager::instance().currentScreen().activated();
-    }
-
-    void WaitForTheHub() { WaitUntil(AtTheHub, "the hub"); }
-
-    /// A lesson's hint, once its guide has had the time to speak.
-    void WaitForTheGuide(std::string_view hintKey, float delay = Tutorial::HubLesson::kFirstShowDelay) {
-        WaitFor("tutorHighlight");
-        Pass(delay + 0.5);
-        if (!hintKey.empty()) {
-            EXPECT_TRUE(Shows(hintKey)) << hintKey;
-        }
-    }
-
     /// The hub's settings and back, which every lesson of the hub counts as a visit.
     void VisitTheSettings() {
         Tap("SettingsButton");
@@ -237,10 +134,6 @@ protected:
             "the settings");
         Back();
         WaitForTheHub();
-    }
-
-    static UI::Rewards::GetRewardScreen* Reveal() {
-        return UI::ScreenManager::Current<UI::Rewards::GetRewardScreen>();
     }
 
     /// From the first chest slot of the hub to the chest's contents, and back to the hub.
@@ -298,22 +191,6 @@ protected:
         PictureOnce("card-fitted");
         Back();
         WaitForTheHub();
-    }
-
-    /// Pulls the hub's quest panel open and hears the guide out.
-    void OpenTheQuests() {
-        WaitForTheHub();
-        WaitForTheGuide("tutorial.quests.hint.1");
-        PictureOnce("hub-quests-hint");
-        const Vector2 panel = MiddleOf(UI::HomeScreen::current().questPanel());
-        Drag(panel, {panel.x, panel.y + UI::GUI::screenHeight() * 0.3f});
-        WaitFor("dialogueNext");
-        Pass(0.5);
-        PictureOnce("quests-explained");
-        Tap("dialogueNext");
-        WaitUntil([] { return Knows(gamePersonalQuests) && !Find("tutorHighlight"); },
-                  "the quests lesson to end");
-        WaitUntil([] { return !UI::HomeScreen::current().questPanel().opened(); }, "the panel to close");
     }
 
     /// A rated race played for the player on the server, as by a faultless driver; again until it is won.
@@ -393,11 +270,6 @@ protected:
         Pass(Tutorial::HubLesson::kFirstShowDelay + 0.5);
         EXPECT_FALSE(Find("tutorHighlight"));
     }
-
-    std::set<std::string> pictured_;
-    bool throttleDown_ = false;
-    bool nitroDown_ = false;
-    int risingIn_ = 0;
 };
 
 TEST_F(TutorialJourney, ANewPlayerGoesFromTheFirstLaunchToTheLastLesson) {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "game/player/flags.h"
+#include "tests/journeys/support/progression_journey.h"
+#include "tutorial/scripts/hub_lesson.h"
+
+namespace YarroSDK::UI {
+class Element;
+}
+namespace Tavro::UI::Rewards {
+class GetRewardScreen;
+}
+
+namespace Tavro {
+
+/// A new player's way through the lessons, as the hints lead: what the tutorial's journeys and a new player's
+/// share.
+class LessonJourney : public ProgressionJourney {
+protected:
+    static constexpr int kThrottleFinger = 1;
+    static constexpr int kNitroFinger = 2;
+
+    static bool Ended();
+    static bool Knows(PlayerFlagFeature flag);
+    static bool Uncovered();
+    /// The lesson whose bubble is up, as its key.
+    static bool Shows(std::string_view key);
+    static bool AtTheHub();
+    static UI::Rewards::GetRewardScreen* Reveal();
+
+    void WaitForTheHub();
+    /// Each lesson or new screen once.
+    void PictureOnce(std::string_view step);
+    /// Once the needle has come up from below the zone in this gear.
+    bool InTheGreen();
+    void SetThrottle(const UI::Element& throttle, bool down);
+    void LetGo();
+    /// A lesson's hint, once its guide has had the time to speak.
+    void WaitForTheGuide(std::string_view hintKey, float delay = Tutorial::HubLesson::kFirstShowDelay);
+    /// Does what each lesson of the training race asks, to the end of the race. With `keepShifting`, once the
+    /// lessons are over the player goes on shifting when the needle comes up into the green.
+    void FollowTheLessons(bool keepShifting = false);
+    /// Pulls the hub's quest panel open and hears the guide out.
+    void OpenTheQuests();
+
+    bool throttleDown_ = false;
+    bool nitroDown_ = false;
+
+private:
+    std::set<std::string> pictured_;
+    int risingIn_ = 0;
+};
+
+}  // namespace Tavro
