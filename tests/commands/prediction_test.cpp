@@ -417,6 +417,18 @@ TEST_F(Prediction, AnUndoTakesBackOnlyWhatTheCapsLetIn) {
     EXPECT_EQ(ValueOf(seasonProgress), 155);
 }
 
+TEST_F(Prediction, AnUndoAtTheCapsTakesNothingBack) {
+    playerJson()["quests"]["questBox"]["progress"] = 30;
+    playerJson()["season"]["progress"] = 160;
+    Load();
+    Player().QuestManager->GetSlot(1)->TryComplite();
+    EXPECT_EQ(ValueOf(questBox), 30);
+    EXPECT_EQ(ValueOf(seasonProgress), 160);
+    Refuse();
+    EXPECT_EQ(ValueOf(questBox), 30);
+    EXPECT_EQ(ValueOf(seasonProgress), 160);
+}
+
 TEST_F(Prediction, AnEndedSeasonEarnsNoPoints) {
     playerJson()["season"]["seasonID"] = 3;
     Load();

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/audio/mixer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
@@ -107,6 +110,28 @@ TEST_F(AudioTest, LeastImportantLoopWaitsForAVoice) {
     EXPECT_TRUE(Listen().silent());
     crowd.front()->Stop();
     EXPECT_NEAR(Listen().Level(500), 1, 0.03);
+}
+
+// OpenAL chooses its drivers once for the whole process, so the mixer starts in a process of its own, where
+// it finds none that can play.
+TEST(SoundCard, WhenNoneAnswersTheGameMixesInSilenceAndSaysSoOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "none", 1);
+            std::size_t mixed = 0;
+            {
+                Mixer mixer(false);
+                for (int frame = 0; frame < 3; ++frame) {
+                    mixer.Update(0.1f);
+                }
+                mixed = mixer.output().size();
+            }
+            std::fprintf(stderr, "mixed %zu\n", mixed);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "^[^\n]*No sound device answers, so the game runs silent[^\n]*\nmixed 8820\n$");
 }
 
 }  // namespace

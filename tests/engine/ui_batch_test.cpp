@@ -68,6 +68,14 @@ TEST_F(UiBatchTest, ElementsThatDoNotOverlapGatherByTexture) {
     EXPECT_EQ(DrawCallsOfAFrame(), 0u);
 }
 
+TEST_F(UiBatchTest, TwoThousandQuadsOfOneTextureTakeAtMostFourDraws) {
+    // The benchmark's view, whatever the size of the test's screen.
+    constexpr PixelView kView{{0, 0}, {1280, 720}};
+    camera_->pixelView = kView;
+    AddQuadField(kView);
+    EXPECT_LE(DrawCallsOfAFrame(), 4u);
+}
+
 TEST_F(UiBatchTest, GatheringNeverChangesThePicture) {
     const Rgba colors[] = {kRed, kGreen, kBlue};
     std::vector<Ref<Texture>> textures;

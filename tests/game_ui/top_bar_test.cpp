@@ -128,7 +128,8 @@ TEST_F(TopBarTest, AShutdownCountsDownInMinutesAndSeconds) {
     ASSERT_TRUE(warning);
     const auto& timer = *dynamic_cast<const Label*>(warning->GetChild("timerLabel"));
     EXPECT_EQ(timer.text(), "1 : 06") << "before its first frame";
-    for (const auto& [left, text] : {std::pair{600, "10 : 00"}, {66, "1 : 06"}, {5, "0 : 05"}}) {
+    for (const auto& [left, text] :
+         {std::pair{600, "10 : 00"}, {66, "1 : 06"}, {5, "0 : 05"}, {0, "0 : 00"}, {-75, "0 : 00"}}) {
         Application::SetServerTime(shutdownTime - left);
         Step();
         EXPECT_EQ(timer.text(), text) << left;

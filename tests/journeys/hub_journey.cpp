@@ -1,13 +1,16 @@
 #include <filesystem>
 #include <string>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "core/json.h"
 #include "engine/input/virtual_input.h"
 #include "engine/platform/platform.h"
 #include "framework/localization.h"
 #include "game/game.h"
 #include "game/player/common_data.h"
+#include "game/player/daily_offers.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
 #include "game/player/social_data.h"
@@ -22,6 +25,7 @@
 #include "screens/garage/tuning/tuning_screen.h"
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
+#include "screens/home/menu/menu_buttons.h"
 #include "screens/home/settings/common_screen_rect.h"
 #include "screens/home/settings/settings_screen.h"
 #include "screens/home/settings/volume_config_slider.h"
@@ -31,6 +35,7 @@
 #include "ui/camera/camera3d.h"
 #include "ui/element.h"
 #include "ui/gui.h"
+#include "ui/sprites/sliced_images.h"
 #include "ui/text/label.h"
 
 namespace Tavro {
@@ -121,6 +126,17 @@ TEST_F(HubJourney, EveryHubButtonLeadsToItsScreenAndBack) {
         WaitForScreen(screen);
         BackHome();
     }
+}
+
+TEST_F(HubJourney, ADayWithoutOffersTakesTheShopButtonsFreeTipAway) {
+    StartAs(players::Veteran());
+    DismissTheFirstOffer();
+    const auto& shop = dynamic_cast<UI::Home::MenuShop&>(WaitFor("buttonShop"));
+    DailyOffers& days = Player().Shop->dailyOffers;
+    days.Parse(Json::Parse(fmt::format(R"({{"cycle": {}, "offers": []}})", days.cycle.value()->index + 1)));
+    Pass(0.5);
+    EXPECT_FALSE(shop.freeTip().bVisible());
+    EXPECT_TRUE(AtHome());
 }
 
 TEST_F(HubJourney, ClansWaitForTheThirdArena) {

@@ -47,6 +47,15 @@ TEST_F(Animating, LetsOnlyLengthsOvershoot) {
     EXPECT_EQ(rect->scrollX(), 10);
 }
 
+TEST_F(Animating, EndsAtOnceWithoutTimeEvenInAFrameOfNone) {
+    rect->Animate(0, Note('a'), Anim::Opacity(0.5f), Anim::Width(0.4f));
+    Step(0);
+    EXPECT_EQ(finished, "a");
+    EXPECT_EQ(rect->color().a, 0.5f);
+    EXPECT_EQ(rect->width(), ScreenHeight(0.4f));
+    EXPECT_FALSE(rect->animating());
+}
+
 TEST_F(Animating, KeepsTheMiddleInPlaceWhenScalingInSync) {
     rect->Style("l:100px;t:100px;size:40px,20px;").Animate(0, Anim::Scale({2, 3}, true));
     Step();

@@ -1,5 +1,7 @@
 #include "tests/engine/support/drawing_test.h"
 
+#include "core/random.h"
+
 namespace YarroSDK::Engine {
 namespace {
 
@@ -18,6 +20,27 @@ Ref<Node> AddQuad(Vector3 position, Vector2 topLeft, Vector2 bottomRight, std::s
 }
 
 }  // namespace
+
+void AddQuadField(const PixelView& view) {
+    constexpr int kColumns = 50;
+    constexpr int kRows = 40;
+    const Vector2 cell = view.size / Vector2(kColumns, kRows);
+    const Ref<Texture> texture = Make<Texture>(Image(64, 64, kWhite));
+    Random random(1);
+    for (int index = 0; index < kColumns * kRows; ++index) {
+        const Vector2 corner = view.topLeft + cell * Vector2(index % kColumns, index / kColumns);
+        const Ref<Mesh> mesh = Make<Mesh>();
+        mesh->Edit().AddQuad({}, cell);
+        const Ref<Material> material = Make<Material>("YarroSDK/GUI/SharedNormal");
+        material->SetMainTexture(texture);
+        material->SetColor({random.Value(), random.Value(), random.Value(), 1});
+        material->SetVector(Property::kCrop, {-corner, corner + cell * random.Range(0.5f, 1.0f)});
+
+        const Ref<Node> node = Make<Node>("quad");
+        node->SetLocalPosition({corner, static_cast<float>(random.Range(0, 30)) * 0.1f});
+        node->AddComponent<MeshRenderer>(mesh, material);
+    }
+}
 
 Ref<Camera> DrawingTest::AddWorldCamera() {
     Ref<Camera> camera = Make<Node>("camera")->AddComponent<Camera>();

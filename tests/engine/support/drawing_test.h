@@ -13,6 +13,9 @@ constexpr Rgba kRed{1, 0, 0, 1};
 constexpr Rgba kGreen{0, 1, 0, 1};
 constexpr Rgba kBlue{0, 0, 1, 1};
 
+/// 2,000 quads of one texture over the view, each with its own node, mesh, material, colour, clip and depth.
+void AddQuadField(const PixelView& view);
+
 /// An engine with a small square screen, and the few shapes that pixel tests are made of.
 class DrawingTest : public EngineTest {
 protected:

@@ -13,6 +13,7 @@ class CuedVideo final : public Advertisement::RewardedVideoProvider {
 public:
     void Become(bool ready) { SetReady(ready); }
     void Fail() { ViewFailed("no fill"); }
+    void Finish() { Complited("watched"); }
     void Prepare() override { ++prepared; }
 
     int started = 0;

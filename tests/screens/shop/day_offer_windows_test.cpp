@@ -69,6 +69,24 @@ TEST_F(DayOfferWindows, AFailedVideoSpendsItsButtonAndTheFreeButtonStillTakesThe
     EXPECT_TRUE(window->closed());
 }
 
+TEST_F(DayOfferWindows, AVideoThatEndsAfterTheOfferWasTakenGivesNothingMore) {
+    ads->rewarded->Become(true);
+    const int before = Copies();
+    const Ref<DayOfferFreeWindow> window = Make<DayOfferFreeWindow>(Offer());
+    RunFor(0.5);
+    Tap(window->buttonAdsX2());
+    RunFor(0.3);
+    ASSERT_EQ(ads->rewarded->started, 1);
+
+    Offer().TryTake(false);
+    RunFor(0.3);
+    ads->rewarded->Finish();
+    RunFor(1);
+    EXPECT_EQ(Copies(), before + 3);
+    window->Close();
+    RunFor(0.5);
+}
+
 TEST_F(DayOfferWindows, WithoutAVideoTheButtonWaitsAndATapOnATakenOfferDoesNothing) {
     const Ref<DayOfferFreeWindow> window = Make<DayOfferFreeWindow>(Offer());
     RunFor(0.5);
