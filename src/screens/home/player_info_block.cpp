@@ -50,20 +50,12 @@ void PlayerInfoBlock::ClanChanged(const ClanTitleInfo& clan) {
 
 void PlayerInfoBlock::Appear() {
     MainMenuCanvas::Appear();
-    for (Element* part : {static_cast<Element*>(platerName_.get()), static_cast<Element*>(clanName_.get()),
-                          static_cast<Element*>(helmet_.get())}) {
-        part->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(1));
-    }
-    levelCircleProgressBar_->Appear();
+    AppearAll(platerName_, clanName_, helmet_, levelCircleProgressBar_);
 }
 
 void PlayerInfoBlock::Desappear() {
     MainMenuCanvas::Desappear();
-    for (Element* part : {static_cast<Element*>(platerName_.get()), static_cast<Element*>(clanName_.get()),
-                          static_cast<Element*>(helmet_.get())}) {
-        part->Animate(kFadeSeconds, CurvePrefab::smoothStart, Anim::Opacity(0));
-    }
-    levelCircleProgressBar_->Desappear();
+    DesappearAll(platerName_, clanName_, helmet_, levelCircleProgressBar_);
 }
 
 void PlayerInfoBlock::Remove() {

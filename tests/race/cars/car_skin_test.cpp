@@ -1,10 +1,18 @@
 #include "race/cars/car_skin.h"
 
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
 #include "core/json.h"
 #include "core/object.h"
+#include "engine/scene/node.h"
 #include "race/cars/car.h"
 #include "race/cars/cars.h"
+#include "race/client/car_physic_view.h"
+#include "rules/figures/specifications.h"
 #include "tests/game/support/game_test.h"
+#include "tests/rules/support/catalogues.h"
 #include "ui/scene/scene_components.h"
 
 namespace Tavro {
@@ -94,6 +102,71 @@ TEST_F(CarSkinTest, AHundredCarsBuiltAndRemovedLeaveNoNodeMaterialOrTexture) {
     }
     StepFrames(3);
     EXPECT_EQ(Object::liveCount(), objects);
+}
+
+TEST_F(CarSkinTest, RimsBlurAsTheySpinFasterAndLeftWheelsAreMirrored) {
+    using Engine::Node;
+    const Ref<Car> car = Build(CarPrefabID::newPremCar);
+    CarSkin& skin = car->GetSkin();
+    struct Mounted {
+        Node* holder;
+        Node* rim = nullptr;
+        Node* brake = nullptr;
+    };
+    // The rims may arrive in a later frame than the body.
+    const auto mounted = [&] {
+        std::vector<Mounted> wheels;
+        for (Node* child = skin.partsTransform().firstChild(); child; child = child->nextSibling()) {
+            if (child->name() == "wheel") {
+                Mounted& wheel = wheels.emplace_back(Mounted{child});
+                for (Node* part = child->firstChild(); part; part = part->nextSibling()) {
+                    if (part->Find("blur")) {
+                        wheel.rim = part;
+                    } else if (part->localScale().y == 1.2f) {
+                        wheel.brake = part;
+                    }
+                }
+            }
+        }
+        return wheels;
+    };
+    std::vector<Mounted> wheels = mounted();
+    for (int frame = 0; frame < 30 && std::ranges::any_of(wheels, [](const Mounted& w) { return !w.rim; });
+         ++frame) {
+        StepFrames(1);
+        wheels = mounted();
+    }
+    ASSERT_EQ(wheels.size(), 4u);
+    for (const Mounted& wheel : wheels) {
+        ASSERT_TRUE(wheel.rim && wheel.brake);
+        const float side = wheel.holder->localPosition().x < 0 ? -1.0f : 1.0f;
+        EXPECT_EQ(wheel.rim->localScale().x, side);
+        EXPECT_EQ(wheel.brake->localScale().x, side);
+        EXPECT_FLOAT_EQ(wheel.brake->localPosition().x, 0.03f * side);
+    }
+
+    // Speeds at which every wheel, front or rear, spins just short of or just past each limit.
+    const CarPrefab& prefab = skin.prefab();
+    const PhysicData physic = prefab.GetPhysicData(skin.visualData().variant);
+    const auto [smallest, largest] = std::minmax(physic.wheels[0].radius, physic.wheels[1].radius);
+    const Ref<CarPhysicView> view =
+        Make<CarPhysicView>(0, Specifications(Testing::GameCards(), prefab, Testing::DeckOf({}, 1)));
+    const auto spinAt = [&](float velocity) {
+        view->Update({.velocity = velocity});
+        skin.Update(view.get(), 1.0f / 60);
+        std::vector<std::pair<bool, bool>> shown;
+        for (const Mounted& wheel : wheels) {
+            shown.emplace_back(wheel.rim->Find("hide")->activeSelf(), wheel.rim->Find("blur")->activeSelf());
+        }
+        return shown;
+    };
+    using testing::Each;
+    using testing::Pair;
+    EXPECT_THAT(spinAt(11.9f * smallest), Each(Pair(true, false))) << "at up to 12 radians a second";
+    EXPECT_THAT(spinAt(12.1f * largest), Each(Pair(true, true)));
+    EXPECT_THAT(spinAt(24.1f * largest), Each(Pair(false, true))) << "above 24";
+    EXPECT_THAT(spinAt(11.9f * smallest), Each(Pair(true, false)));
+    car->Remove();
 }
 
 }  // namespace

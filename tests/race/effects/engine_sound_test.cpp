@@ -7,8 +7,11 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include "engine/audio/mixer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/node.h"
 #include "game/game.h"
 #include "game/prefs/game_prefs.h"
 #include "race/cars/car.h"
@@ -17,6 +20,8 @@
 #include "race/client/car_physic_view.h"
 #include "race/effects/effect.h"
 #include "race/effects/effects_system.h"
+#include "race/effects/engine_nitro.h"
+#include "race/effects/skid.h"
 #include "rules/figures/specifications.h"
 #include "tests/game/support/game_test.h"
 #include "tests/rules/support/catalogues.h"
@@ -100,14 +105,25 @@ protected:
         return car;
     }
 
-    /// Runs a frame at that engine speed, and gives what the mixer made of it, left and right mixed.
-    std::vector<float> Frame(Car& car, float rpm, bool throttle = true) {
-        views_.back()->Update({.rpm = static_cast<std::int16_t>(std::lround(rpm)),
-                               .activeGear = 3,
-                               .throttleEnabled = throttle,
-                               .started = true});
+    /// Runs a frame in which the race server reports the car so.
+    void Drive(Car& car, const CarSnapshot& snapshot) {
+        views_.back()->Update(snapshot);
         car.Update(kFrame);
         Step(kFrame);
+    }
+
+    void DriveFor(Car& car, const CarSnapshot& snapshot, float seconds) {
+        for (float driven = 0; driven < seconds; driven += kFrame) {
+            Drive(car, snapshot);
+        }
+    }
+
+    /// Runs a frame at that engine speed, and gives what the mixer made of it, left and right mixed.
+    std::vector<float> Frame(Car& car, float rpm, bool throttle = true) {
+        Drive(car, {.rpm = static_cast<std::int16_t>(std::lround(rpm)),
+                    .activeGear = 3,
+                    .throttleEnabled = throttle,
+                    .started = true});
         const std::span<const float> output = Mixer::instance().output();
         std::vector<float> mono(output.size() / 2);
         for (std::size_t i = 0; i < mono.size(); ++i) {
@@ -125,14 +141,17 @@ protected:
         return sound;
     }
 
-    static const EngineSound& EngineOf(Car& car) {
+    template <class T>
+    static const T& EffectOf(Car& car) {
         for (const Ref<Effect>& effect : car.GetSkin().effects().effects()) {
-            if (const auto* engine = dynamic_cast<const EngineSound*>(effect.get())) {
-                return *engine;
+            if (const auto* found = dynamic_cast<const T*>(effect.get())) {
+                return *found;
             }
         }
-        throw std::logic_error("no engine sound");
+        throw std::logic_error("no such effect");
     }
+
+    static const EngineSound& EngineOf(Car& car) { return EffectOf<EngineSound>(car); }
 
 private:
     const Ref<MainGameCamera> ear_ = Make<MainGameCamera>();
@@ -211,6 +230,87 @@ TEST_F(EngineSoundTest, ACarWithoutACompressorHasFiveEffectsAndSoundsAtTheSetVol
     EXPECT_TRUE(engine.lowSource().isPlaying());
     EXPECT_GT(engine.lowSource().volume, 0);
     EXPECT_LE(engine.lowSource().volume, 0.5f * 1.2f);
+}
+
+TEST_F(EngineSoundTest, NitroHissesOnThenLoopsUntilItIsOffAndItsFlamesHaveFaded) {
+    Car& car = Build();
+    car.GetSkin().InitModel(false);
+    for (int frame = 0; frame < 10 && !car.GetSkin().modelReady(); ++frame) {
+        StepFrames(1);
+    }
+    const Engine::AudioSource& hiss = EffectOf<Engine_Nitro>(car).source();
+    std::vector<Engine::Node*> flames;
+    car.GetSkin().holderTransform().ForEach([&](Engine::Node& node) {
+        if (node.name() == "nitro") {
+            flames.push_back(&node);
+        }
+    });
+    ASSERT_FALSE(flames.empty()) << "the model has exhaust pipes";
+    const auto burning = [&] {
+        return std::ranges::all_of(flames, [](const Engine::Node* flame) { return flame->activeSelf(); });
+    };
+    const auto clip = [](std::string_view path) { return Engine::Resources::Load<Engine::AudioClip>(path); };
+    const CarSnapshot cruising{.rpm = 4000, .activeGear = 3, .throttleEnabled = true, .started = true};
+    CarSnapshot boosted = cruising;
+    boosted.nitroEnabled = true;
+
+    Drive(car, boosted);
+    EXPECT_EQ(hiss.clip(), clip("sound/race/nos_on"));
+    EXPECT_TRUE(hiss.isPlaying() && !hiss.loop && burning());
+    DriveFor(car, boosted, 0.15f);
+    EXPECT_EQ(hiss.clip(), clip("sound/race/nos_on")) << "the loop waits for the flames to have grown";
+    DriveFor(car, boosted, 0.1f);
+    EXPECT_EQ(hiss.clip(), clip("sound/race/nos_loop"));
+    EXPECT_TRUE(hiss.isPlaying() && hiss.loop);
+
+    Drive(car, cruising);
+    EXPECT_EQ(hiss.clip(), clip("sound/race/nos_off"));
+    EXPECT_TRUE(hiss.isPlaying() && burning());
+    DriveFor(car, cruising, 0.25f);
+    EXPECT_FALSE(hiss.isPlaying());
+    EXPECT_TRUE(std::ranges::none_of(flames, [](const Engine::Node* flame) { return flame->activeSelf(); }));
+}
+
+TEST_F(EngineSoundTest, SpinningTyresSquealAndSmokeUntilAQuarterSecondAfterTheyGrip) {
+    Game::prefs().config.ChangeAudio(50);
+    Car& car = Build();
+    const Engine::AudioSource& squeal = EffectOf<Skid>(car).source();
+    const Engine::ParticleSystem* smoke = nullptr;
+    car.GetSkin().holderTransform().ForEach([&](Engine::Node& node) {
+        if (node.name() == "skid") {
+            smoke = node.GetComponent<Engine::ParticleSystem>();
+        }
+    });
+    ASSERT_TRUE(smoke);
+    const CarSnapshot gripping{.rpm = 4000, .activeGear = 1, .throttleEnabled = true, .started = true};
+    CarSnapshot spinning = gripping;
+    spinning.slip = 1.5f;
+
+    // A second of wheelspin: the squeal fades in over a quarter of a second, wobbles in level and pitch,
+    // and each rear tyre puffs about thirty times.
+    float loudest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Drive(car, spinning);
+        ASSERT_TRUE(squeal.isPlaying()) << frame;
+        EXPECT_LE(squeal.volume, 0.5f * Skid::skidValume * 1.15f + 1e-6f) << frame;
+        EXPECT_THAT(squeal.pitch, testing::AllOf(testing::Ge(0.95f), testing::Le(1.05f))) << frame;
+        if (frame == 4) {
+            EXPECT_LT(squeal.volume, 0.5f * Skid::skidValume * 0.5f) << "still fading in";
+        }
+        loudest = std::max(loudest, squeal.volume);
+    }
+    EXPECT_GT(loudest, 0.5f * Skid::skidValume);
+    EXPECT_THAT(smoke->particles().size(), testing::AllOf(testing::Ge(50u), testing::Le(64u)));
+
+    // Once the tyres grip, the squeal is gone in a sixth of a second; the smoke thins out over a quarter.
+    const std::size_t puffs = smoke->particles().size();
+    DriveFor(car, gripping, 0.18f);
+    EXPECT_FALSE(squeal.isPlaying());
+    EXPECT_GT(smoke->particles().size(), puffs);
+    DriveFor(car, gripping, 0.1f);
+    const std::size_t thinned = smoke->particles().size();
+    DriveFor(car, gripping, 0.2f);
+    EXPECT_EQ(smoke->particles().size(), thinned);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "rules/cards/card_ids.h"
 #include "screens/rewards/car_cards.h"
 #include "screens/rewards/card_rewards.h"
+#include "screens/rewards/chest_windows/reward_item_block.h"
 #include "screens/rewards/compact_cards.h"
 #include "screens/rewards/disc_rewards.h"
 #include "screens/rewards/full_cards.h"
@@ -19,6 +20,7 @@
 #include "tests/game/support/game_test.h"
 #include "tests/rules/support/catalogues.h"
 #include "tests/ui/support/ui_test.h"
+#include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI::Rewards {
@@ -85,6 +87,61 @@ TEST_F(RewardCards, EveryKindBuildsItsCompactCardAndItsBlock) {
         block->Remove();
     }
     Sheet(compact, 6, 0.28f, "compact-cards");
+}
+
+TEST_F(RewardCards, AChestsContentRowTellsItsAmountAndColoursOnlyGoldAndKnownCardTiers) {
+    using Home::RewardItemBlock;
+    const auto rule = [](std::string_view text) { return ChestContentAmount::Parse(Json::Parse(text)); };
+    std::vector<Ref<RewardItemBlock>> rows;
+    const auto row = [&](RewardType type, CardTier tier = CardTier::none,
+                         CardCategory filter = CardCategory::undef,
+                         std::string_view amount = R"({"_i": 3, "cnt": 3})") -> RewardItemBlock& {
+        return *rows.emplace_back(Make<RewardItemBlock>(type, rule(amount), 1, tier, filter));
+    };
+    const auto amountColour = [](const RewardItemBlock& block) {
+        return block.rewardCountLabel().fontParams().textColor;
+    };
+    constexpr Rgba kBlueTop{0.8275f, 0.902f, 0.9255f, 1};
+    constexpr auto none = CardTier::none;
+    constexpr auto undef = CardCategory::undef;
+
+    EXPECT_EQ(row(RewardType::Silver).rewardCountLabel().text(), "3");
+    EXPECT_EQ(
+        row(RewardType::Silver, none, undef, R"({"_i": 4, "min": 5, "max": 9})").rewardCountLabel().text(),
+        "5 - 9");
+    EXPECT_EQ(row(RewardType::Car, none, undef, R"({"_i": 2, "sp": 0.05, "mp": 0.05, "ma": 1})")
+                  .rewardCountLabel()
+                  .text(),
+              Localization::GetString("chest.reward.prop.veryRare"));
+
+    EXPECT_EQ(amountColour(row(RewardType::Silver)), kBlueTop);
+    EXPECT_EQ(amountColour(row(RewardType::Disc)), kBlueTop);
+    EXPECT_EQ(amountColour(row(RewardType::Gold)), Rgba(1, 0.9765f, 0.7137f, 1));
+    EXPECT_EQ(amountColour(row(RewardType::Card, CardTier::epic)), Rgba(0.95f, 0.5f, 0.9f, 1));
+    const RewardItemBlock& untiered = row(RewardType::Card);
+    EXPECT_EQ(amountColour(untiered), kBlueTop);
+    EXPECT_EQ(untiered.rewardLabel().text(), Localization::GetString("chest.window.contains"));
+
+    // Only a chest of grip cards alone marks its card rows with the hook.
+    EXPECT_TRUE(row(RewardType::Card, CardTier::rare, CardCategory::grip).addIcon());
+    EXPECT_FALSE(row(RewardType::Card, CardTier::rare,
+                     static_cast<CardCategory>(static_cast<int>(CardCategory::grip) |
+                                               static_cast<int>(CardCategory::nitro)))
+                     .addIcon());
+
+    RewardItemBlock& hooked = row(RewardType::Card, CardTier::common, CardCategory::grip);
+    for (const Element* part : {static_cast<const Element*>(&hooked.rewardLabel()),
+                                static_cast<const Element*>(&hooked.rewardCountLabel()),
+                                static_cast<const Element*>(hooked.addIcon())}) {
+        EXPECT_EQ(part->color().a, 0) << part->name();
+    }
+    screen().Append(hooked);
+    hooked.Appear();
+    RunFor(0.2);
+    EXPECT_EQ(hooked.addIcon()->color().a, 1);
+    for (const Ref<RewardItemBlock>& block : rows) {
+        block->Remove();
+    }
 }
 
 TEST_F(RewardCards, EveryCarsNameEndsBeforeItsClassBadge) {
