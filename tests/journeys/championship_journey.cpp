@@ -27,6 +27,7 @@
 #include "screens/championships/rewards_canvas.h"
 #include "screens/clans/profile/player_info_window.h"
 #include "screens/garage/cars/car_skin_item.h"
+#include "screens/shop/shop_screen.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/championships.h"
 #include "server/world/world.h"
@@ -398,6 +399,49 @@ TEST_F(ProgressionJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyG
     EXPECT_EQ(Tickets(), ticketsBefore - championship->ticketsCost + 1);
     EXPECT_EQ(Tickets(), server().player().tickets);
     Picture("championship-forced-end");
+}
+
+// The shop, opened over an entered championship from the top bar, is no part of it: an early end leaves it
+// where it is, and the championship's screen waits beneath it with the championship ended.
+TEST_F(ProgressionJourney, AnEarlyEndLeavesAScreenOpenedOverTheChampionship) {
+    StartAs(players::Veteran());
+    ScreenManager::TryPush<ChampionshipsScreen>();
+    WaitUntil([] { return Settled(ListScreen()); }, "the championships");
+    ListScreen()->RequestChampoinships(0);
+    WaitUntil([] { return ListScreen()->poolSection(0) && ListScreen()->poolSection(0)->realVisible(); },
+              "the list of the first pool");
+    Pass(0.5);
+    ChampItemButton& next = NextDragOfClassA(*ListScreen()->poolSection(0));
+    const Ref<Championship> championship(next.championship());
+    Hands::Tap(next);
+    WaitUntil([] { return Settled(OneChampionship()); }, "the championship");
+    Tap("requestBtn");
+    Tap("ChampCarSlot");
+    Tap("appendButton");
+    Tap("readyButton");
+    WaitUntil([&] { return championship->playerParticipant().has_value(); }, "the entry");
+    WaitFor("CardsFiltredWindow");
+    Pass(0.5);
+    Back();
+    Pass(0.5);
+    clock().Advance(championship->startTime - Application::serverTime() + 1);
+    WaitUntil([&] { return dynamic_cast<ActiveCanvas*>(OneChampionship()->currentTabCanvas()); },
+              "the start");
+    Pass(1);
+
+    Tap("button.addcoins");
+    WaitUntil([] { return Settled(ScreenManager::Current<UI::ShopScreen>()); }, "the shop");
+    server().world().Transaction([&] { Server::StopChampionship(server().world(), championship->id); });
+    WaitFor("forcedEndedChampionshipWindow");
+    Pass(0.5);
+    EXPECT_TRUE(Settled(ScreenManager::Current<UI::ShopScreen>())) << "the shop has stayed";
+
+    Back();
+    WaitUntil([] { return !Find("forcedEndedChampionshipWindow"); }, "the window to close");
+    Back();
+    WaitUntil([] { return Settled(OneChampionship()); }, "the championship beneath the shop");
+    WaitUntil([] { return dynamic_cast<EndedReglamentCanvas*>(OneChampionship()->currentTabCanvas()); },
+              "the ended championship");
 }
 
 TEST_F(ProgressionJourney, TheChampionshipsReadInGermanAndRussian) {
