@@ -27,6 +27,7 @@
 #include "screens/championships/rewards_canvas.h"
 #include "screens/clans/profile/player_info_window.h"
 #include "screens/garage/cars/car_skin_item.h"
+#include "screens/shop/shop_screen.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/championships.h"
 #include "server/world/world.h"
@@ -110,6 +111,44 @@ players::Seed WithCommonDeck(players::Seed seed) {
 int Tickets() {
     return Player().Consumables->Tickets.value();
 }
+
+class ChampionshipJourney : public ProgressionJourney {
+protected:
+    /// From wherever the player is, the championships, with the list of the first pool shown.
+    void OpenFirstPool() {
+        ScreenManager::TryPush<ChampionshipsScreen>();
+        WaitUntil([] { return Settled(ListScreen()); }, "the championships");
+        ListScreen()->RequestChampoinships(0);
+        WaitUntil([] { return ListScreen()->poolSection(0) && ListScreen()->poolSection(0)->realVisible(); },
+                  "the list of the first pool");
+        Pass(0.5);
+    }
+
+    /// Enters the next drag of class A in the shown pool with the first car, up to the window that names the
+    /// cards which its limits leave out: the deck's rare cards are more than it allows.
+    Ref<Championship> EnterNextDrag() {
+        ChampItemButton& next = NextDragOfClassA(*ListScreen()->poolSection(0));
+        const Ref<Championship> championship(next.championship());
+        Hands::Tap(next);
+        WaitUntil([] { return Settled(OneChampionship()); }, "the next championship");
+        Tap("requestBtn");
+        Tap("ChampCarSlot");
+        Tap("appendButton");
+        Tap("readyButton");
+        WaitUntil([&] { return championship->playerParticipant().has_value(); }, "the entry");
+        WaitFor("CardsFiltredWindow");
+        Pass(0.5);
+        return championship;
+    }
+
+    /// Moves the clock to the championship's start, and waits for its screen to offer the race.
+    void LetStart(const Championship& championship) {
+        clock().Advance(championship.startTime - Application::serverTime() + 1);
+        WaitUntil([] { return dynamic_cast<ActiveCanvas*>(OneChampionship()->currentTabCanvas()); },
+                  "the start");
+        Pass(1);
+    }
+};
 
 }  // namespace
 
@@ -349,14 +388,9 @@ TEST_F(ProgressionJourney, AListThatComesWhileTheScreenIsCoveredCanBeAskedForAga
     WaitUntil([&] { return list->poolSection(0) && list->poolSection(0)->realVisible(); }, "the first pool");
 }
 
-TEST_F(ProgressionJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyGivesTheTicketBack) {
+TEST_F(ChampionshipJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyGivesTheTicketBack) {
     StartAs(players::Veteran());
-    ScreenManager::TryPush<ChampionshipsScreen>();
-    WaitUntil([] { return Settled(ListScreen()); }, "the championships");
-    ListScreen()->RequestChampoinships(0);
-    WaitUntil([] { return ListScreen()->poolSection(0) && ListScreen()->poolSection(0)->realVisible(); },
-              "the list of the first pool");
-    Pass(0.5);
+    OpenFirstPool();
 
     Hands::Tap(FirstIn(*ListScreen()->poolSection(0), ChampinshipState::active));
     WaitUntil([] { return Settled(OneChampionship()); }, "a running championship");
@@ -370,26 +404,12 @@ TEST_F(ProgressionJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyG
     WaitUntil([] { return Settled(ListScreen()); }, "the list again");
     Pass(0.5);
 
-    ChampItemButton& next = NextDragOfClassA(*ListScreen()->poolSection(0));
-    const Ref<Championship> championship(next.championship());
-    Hands::Tap(next);
-    WaitUntil([] { return Settled(OneChampionship()); }, "the next championship");
-    Tap("requestBtn");
-    Tap("ChampCarSlot");
-    Tap("appendButton");
     const int ticketsBefore = Tickets();
-    Tap("readyButton");
-    WaitUntil([&] { return championship->playerParticipant().has_value(); }, "the entry");
-    // The deck's rare cards are more than this championship allows.
-    WaitFor("CardsFiltredWindow");
-    Pass(0.5);
+    const Ref<Championship> championship = EnterNextDrag();
     Picture("championship-cards-filtered");
     Back();
     Pass(0.5);
-    clock().Advance(championship->startTime - Application::serverTime() + 1);
-    WaitUntil([&] { return dynamic_cast<ActiveCanvas*>(OneChampionship()->currentTabCanvas()); },
-              "the start");
-    Pass(1);
+    LetStart(*championship);
 
     server().world().Transaction([&] { Server::StopChampionship(server().world(), championship->id); });
     WaitFor("forcedEndedChampionshipWindow");
@@ -398,6 +418,31 @@ TEST_F(ProgressionJourney, ARunningChampionshipIsClosedToOthersAndOneEndedEarlyG
     EXPECT_EQ(Tickets(), ticketsBefore - championship->ticketsCost + 1);
     EXPECT_EQ(Tickets(), server().player().tickets);
     Picture("championship-forced-end");
+}
+
+// The shop, opened over an entered championship from the top bar, is no part of it: an early end leaves it
+// where it is, and the championship's screen waits beneath it with the championship ended.
+TEST_F(ChampionshipJourney, AnEarlyEndLeavesAScreenOpenedOverTheChampionship) {
+    StartAs(players::Veteran());
+    OpenFirstPool();
+    const Ref<Championship> championship = EnterNextDrag();
+    Back();
+    Pass(0.5);
+    LetStart(*championship);
+
+    Tap("button.addcoins");
+    WaitUntil([] { return Settled(ScreenManager::Current<UI::ShopScreen>()); }, "the shop");
+    server().world().Transaction([&] { Server::StopChampionship(server().world(), championship->id); });
+    WaitFor("forcedEndedChampionshipWindow");
+    Pass(0.5);
+    EXPECT_TRUE(Settled(ScreenManager::Current<UI::ShopScreen>())) << "the shop has stayed";
+
+    Back();
+    WaitUntil([] { return !Find("forcedEndedChampionshipWindow"); }, "the window to close");
+    Back();
+    WaitUntil([] { return Settled(OneChampionship()); }, "the championship beneath the shop");
+    WaitUntil([] { return dynamic_cast<EndedReglamentCanvas*>(OneChampionship()->currentTabCanvas()); },
+              "the ended championship");
 }
 
 TEST_F(ProgressionJourney, TheChampionshipsReadInGermanAndRussian) {

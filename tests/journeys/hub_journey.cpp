@@ -51,21 +51,6 @@ class HubJourney : public Journey {
 protected:
     static UI::ScreenManager& Screens() { return UI::ScreenManager::instance(); }
 
-    void WaitForScreen(std::string_view name) {
-        WaitUntil(
-            [name] {
-                return Screens().currentScreen().name() == name && Screens().currentScreen().activated();
-            },
-            name);
-        Pass(0.5);
-    }
-
-    void BackHome() {
-        Back();
-        WaitUntil([] { return Screens().depth() == 0 && Screens().currentScreen().activated(); }, "the hub");
-        Pass(0.5);
-    }
-
     void OpenSettings() {
         Tap("SettingsButton");
         WaitForScreen("SettingsScreen");

@@ -27,21 +27,6 @@ protected:
         Pass(0.5);
     }
 
-    void WaitForScreen(std::string_view name) {
-        WaitUntil(
-            [name] {
-                return Screens().currentScreen().name() == name && Screens().currentScreen().activated();
-            },
-            name);
-        Pass(0.5);
-    }
-
-    void BackHome() {
-        Back();
-        WaitUntil([] { return Screens().depth() == 0 && Screens().currentScreen().activated(); }, "the hub");
-        Pass(0.5);
-    }
-
     /// The current screen fills the window, and the top bar's button for coins keeps to its right edge.
     static void ExpectLaidOutFor(int width, std::string_view what) {
         SCOPED_TRACE(what);

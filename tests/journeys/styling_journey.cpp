@@ -69,12 +69,6 @@ protected:
         Pass(0.5);
     }
 
-    void BackHome() {
-        Back();
-        WaitUntil([] { return ScreenManager().depth() == 0 && ScreenManager().currentScreen().activated(); },
-                  "the hub");
-    }
-
     static UI::ScreenManager& ScreenManager() { return UI::ScreenManager::instance(); }
 
     UI::CarSkinItem& TileOf(CarPrefabID car) {

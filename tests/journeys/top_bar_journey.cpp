@@ -13,16 +13,6 @@ namespace {
 class TopBarJourney : public Journey {
 protected:
     static UI::Top::TopBar& Bar() { return UI::HomeGUI::current().topBar(); }
-
-    void WaitForScreen(std::string_view name) {
-        WaitUntil(
-            [name] {
-                const UI::Screen& screen = UI::ScreenManager::instance().currentScreen();
-                return screen.name() == name && screen.activated();
-            },
-            name);
-        Pass(0.5);
-    }
 };
 
 TEST_F(TopBarJourney, EachScreenGetsItsLayout) {

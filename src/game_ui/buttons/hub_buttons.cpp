@@ -15,6 +15,7 @@
 #include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "rules/race/arenas.h"
+#include "ui/color_filling_style.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -22,8 +23,6 @@
 namespace Tavro::UI {
 namespace {
 
-constexpr Rgba kSilverTop{0.8275f, 0.902f, 0.9255f, 1};
-constexpr Rgba kSilverBottom{0.2534f, 0.6703f, 0.8019f, 1};
 constexpr float kArenaIconScale = 0.38f;
 /// 9 of 1080 pixels.
 constexpr float kMiniBarCap = 0.008333334f;
@@ -126,13 +125,13 @@ ArenaButton::ArenaButton() {
     arenaIcon_ = Add<TexturedRect>({"arenaIcon", "c:-0.068sh;m:0.002sh;opacity:0;"});
     arenaName_ = Add<Label>({"locationName", "t:0.016sh;c:0.068sh;w:100%;opacity:0;"}, ScreenHeight(0.039f),
                             TextAlign::center, TextVAlign::top);
-    arenaName_->SetColorFilling(kSilverTop, kSilverBottom);
+    arenaName_->SetColorFilling(ColorFillingStyles::LightSilver);
     // Centred right of the icon, a long name would run past the button's edge.
     FitOnOneLine(*arenaName_, 0.039f, kArenaNameRoom);
     ratingLabel_ =
         Add<IconedLabel>({"ratingLabel", "t:0.065sh;c:0.063sh;w:100%;opacity:0;"}, main["rating.icon.large"],
                          -0.002f, -0.003f, ScreenHeight(0.047f), TextAlign::center, TextVAlign::top);
-    ratingLabel_->SetColorFilling(kSilverTop, kSilverBottom);
+    ratingLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
     ratingLabel_->SDF_SetThreshold(0.1f, 0.52f);
     ratingLabel_->SetIconedText("<icon>-");
 

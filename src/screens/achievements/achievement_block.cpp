@@ -14,6 +14,7 @@
 #include "game_ui/indicators/progress_bar.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "ui/color_filling_style.h"
 #include "ui/environment.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
@@ -28,10 +29,8 @@ constexpr Rgba kBackTop{0, 0.0235f, 0.0627f, 1};
 constexpr Rgba kBackBottom{0.0745f, 0.2196f, 0.2863f, 1};
 constexpr Rgba kTopBar{0.1098f, 0.2235f, 0.3882f, 1};
 constexpr Rgba kBottomBar{0, 0.2431f, 0.3255f, 1};
-constexpr Rgba kSilverTop{0.8275f, 0.902f, 0.9255f, 1};
-constexpr Rgba kSilverBottom{0.2534f, 0.6703f, 0.8019f, 1};
-constexpr Rgba kGoldTop{1, 0.9765f, 0.7137f, 1};
-constexpr Rgba kGoldBottom{0.8392f, 0.7804f, 0, 1};
+constexpr ColorFillingStyle kGold{
+    {1, 0.9765f, 0.7137f, 1}, {0.8392f, 0.7804f, 0, 1}, FontColorFilling::verticalGradient};
 /// From a stage's becoming ready to its overlay, and from the overlay's going to its button's.
 constexpr float kOverlayDelay = 0.215f;
 constexpr float kStarRowHalf = 0.0325f;
@@ -58,7 +57,7 @@ Ref<IconedLabel> AddCoins(Element& parent, std::string_view name, std::string_vi
                           std::string_view icon, float iconScale, float size, TextAlign align, bool gold) {
     const auto label = parent.Add<IconedLabel>({name, style}, Atlas::Get("main")[icon] * iconScale,
                                                ScreenHeight(size), align);
-    label->SetColorFilling(gold ? kGoldTop : kSilverTop, gold ? kGoldBottom : kSilverBottom);
+    label->SetColorFilling(gold ? kGold : ColorFillingStyles::LightSilver);
     return label;
 }
 

@@ -15,6 +15,7 @@
 #include "game_ui/fades.h"
 #include "screens/arena/arena_cards_block.h"
 #include "screens/rewards/chest_windows/chest_info_window.h"
+#include "ui/color_filling_style.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -27,8 +28,6 @@ constexpr Rgba kSilhouette{0.24f, 0.6f, 0.75f, 0.85f};
 constexpr float kShadowOpacity = 0.4f;
 /// The silhouette's upper bound sweeps from hidden to shown within about a fade.
 constexpr float kSilhouetteSpeed = 10 / 0.15f;
-constexpr Rgba kNameTop{0.8275f, 0.902f, 0.9255f, 1};
-constexpr Rgba kNameBottom{0.2534f, 0.6703f, 0.8019f, 1};
 constexpr float kNameSize = 0.04f;
 /// The width that a name has between the plate's cap and the rating icon, in screen heights.
 constexpr float kNameRoom = 0.19f;
@@ -63,7 +62,7 @@ ArenaTitleBlock::ArenaTitleBlock(const ArenaInfo& arenaInfo)
                                     Atlas::Get("main")["rating.icon.large"]);
     arenaName_ = Add<Label>({"arenaName", "top:0.07sh;center:-0.08sh;width:100%;z-index:10;color:#fff0;"},
                             ScreenHeight(kNameSize), TextAlign::center);
-    arenaName_->SetColorFilling(kNameTop, kNameBottom);
+    arenaName_->SetColorFilling(ColorFillingStyles::LightSilver);
     arenaName_->OnTextRebuild({this, &ArenaTitleBlock::FitName});
     arenaName_->SetTextByID(fmt::format("arena.name.{}", arenaInfo.index));
     arenaRating_ = Add<Label>({"arenaRating", "top:0.07sh;center:0.11sh;width:100%;z-index:10;color:#fff0;"},

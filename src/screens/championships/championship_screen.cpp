@@ -173,7 +173,7 @@ void ChampionshipScreen::CreateTableButton() {
 }
 
 void ChampionshipScreen::OpenRating() {
-    ScreenManager::TryPush<ChampionshipRatingScreen>(*championship_);
+    rating_ = ScreenManager::TryPush<ChampionshipRatingScreen>(*championship_);
 }
 
 void ChampionshipScreen::ShowRewardsTab() {
@@ -253,8 +253,13 @@ void ChampionshipScreen::RenameMainButton() {
 }
 
 void ChampionshipScreen::ChampionatForcedEnded() {
+    // This screen leaves, or its own table above it; a screen that the player opened over them, such as the
+    // shop, stays, and this one shows the ended championship once the player comes back to it.
     ScreenManager& manager = ScreenManager::instance();
-    manager.PopCurrentScreen(&manager.currentScreen());
+    const Screen* current = &manager.currentScreen();
+    if (current == this || current == rating_.get()) {
+        manager.PopScreen();
+    }
     OpenWindow<ChampionshipForcedEndedWindow>();
 }
 

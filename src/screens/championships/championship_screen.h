@@ -22,6 +22,7 @@ class WaitingIcon;
 
 namespace Tavro::UI::Events {
 
+class ChampionshipRatingScreen;
 class ChampionshipTabCanvas;
 class ChampionshipTimerTile;
 class LobbyReglamentCanvas;
@@ -89,6 +90,7 @@ private:
     Ref<RequestCanvas> requestCanvas_;
     Ref<ChampionshipTabCanvas> madeCanvas_;
     Ref<RewardsCanvas> rewardsCanvas_;
+    Weak<ChampionshipRatingScreen> rating_;
     bool rewardsShown_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/championships/car_selection.h"
+#include "screens/championships/prize_row.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/font.h"
 #include "ui/text/label.h"
@@ -26,8 +27,13 @@ namespace {
 constexpr Rgba kMainBorder{0.302f, 0.4706f, 0.6196f, 1};
 constexpr Rgba kMapBorder{0.5608f, 0.7647f, 1, 1};
 constexpr float kMainWidth = 1.45f;
-/// A prize label's own half width, taken off so that its middle lies on the spread point.
-constexpr float kPrizeHalfWidth = 0.075f;
+constexpr PrizeLook kPrize{.goldIcon = "icon.coin.gold.large",
+                           .silverIcon = "icon.coin.silver.large",
+                           .iconScale = 0.65f,
+                           .style = "m:-0.005sh;w:0.1sh;z-index:3;opacity:0;",
+                           .textSize = 0.06f,
+                           .align = TextAlign::center,
+                           .valign = TextVAlign::middle};
 /// The line that names the player's place: its size, and its room beside the map or across the plate.
 constexpr float kPlaceSize = 0.035f;
 constexpr float kPlaceRoomBesideMap = 0.88f;
@@ -38,10 +44,6 @@ int MapNumber(const Championship& championship) {
 }
 
 }  // namespace
-
-float PrizeLeft(int k, int n, float width) {
-    return static_cast<float>(k) * width / static_cast<float>(n + 1) - kPrizeHalfWidth;
-}
 
 ReglamentCanvas::ReglamentCanvas(Championship& championship) : ChampionshipTabCanvas(championship) {
     SetName("ChampionshipReglamentCanvas");
@@ -224,14 +226,8 @@ void EndedReglamentCanvas::CreateComponents() {
         FitOnOneLine(*placeLabel_, kPlaceSize, kPlaceRoomBesideMap);
         rewardsContainer_ = mainCanvas().Add<TexturedRect>(
             {"rewardsContainer", "w:97%;h:0.1sh;b:0.03sh;c:0sh;color:#013645;z-index:4;opacity:0;"});
-        const Atlas& main = Atlas::Get("main");
         for (const Reward& reward : rewards[static_cast<std::size_t>(place - 1)]) {
-            if (const auto* gold = std::get_if<RewardGold>(&reward.kind)) {
-                AddPrize(main["icon.coin.gold.large"] * 0.65f, ColorFillingStyles::LightGold, gold->count);
-            } else if (const auto* silver = std::get_if<RewardSilver>(&reward.kind)) {
-                AddPrize(main["icon.coin.silver.large"] * 0.65f, ColorFillingStyles::LightSilver,
-                         silver->count);
-            }
+            AddCoinPrize(*rewardsContainer_, iconLabels_, reward, kPrize, kMainWidth);
         }
         return;
     }
@@ -240,20 +236,6 @@ void EndedReglamentCanvas::CreateComponents() {
                              : ended + Localization::GetString("events.champs.notActive"));
     placeLabel_->Style("w:100%;l:0sh;b:0.125sh;color:#E2907A;opacity:0;");
     FitOnOneLine(*placeLabel_, kPlaceSize, kPlaceRoomAcross);
-}
-
-void EndedReglamentCanvas::AddPrize(const AtlasSprite& sprite, const ColorFillingStyle& fill, int count) {
-    const Ref<IconedLabel> label =
-        rewardsContainer_->Add<IconedLabel>({"prizeLabel", "m:-0.005sh;w:0.1sh;z-index:3;opacity:0;"}, sprite,
-                                            ScreenHeight(0.06f), TextAlign::center, TextVAlign::middle);
-    label->SetColorFilling(fill);
-    label->SetIconedText(fmt::format("<icon> {}", count));
-    label->Icon->SetOuter(*rewardsContainer_);
-    iconLabels_.push_back(label);
-    const int n = static_cast<int>(iconLabels_.size());
-    for (int k = 1; k <= n; ++k) {
-        iconLabels_[static_cast<std::size_t>(k - 1)]->Left(ScreenHeight(PrizeLeft(k, n, kMainWidth)));
-    }
 }
 
 void EndedReglamentCanvas::Appear() {

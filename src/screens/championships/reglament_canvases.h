@@ -112,14 +112,10 @@ public:
 
 private:
     void CreateComponents() override;
-    void AddPrize(const AtlasSprite& sprite, const ColorFillingStyle& fill, int count);
 
     Ref<Label> placeLabel_;
     Ref<TexturedRect> rewardsContainer_;
     std::vector<Ref<IconedLabel>> iconLabels_;
 };
-
-/// Spreads n prize labels evenly over a width, in screen heights: the left offset of label k, from 1.
-float PrizeLeft(int k, int n, float width);
 
 }  // namespace Tavro::UI::Events

@@ -9,7 +9,7 @@
 #include "game_ui/curve_prefab.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
-#include "screens/championships/reglament_canvases.h"
+#include "screens/championships/prize_row.h"
 #include "ui/anim/key_frames.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
@@ -23,6 +23,11 @@ constexpr float kRowWidth = 1.37f;
 /// The list's margin below its last row, in screen heights.
 constexpr float kEndMargin = 0.13f;
 constexpr int kMedalPlaces = 3;
+constexpr PrizeLook kPrize{.goldIcon = "icon.coin.gold",
+                           .silverIcon = "icon.coin.silver",
+                           .iconScale = 0.95f,
+                           .style = "m:0sh;size:100%;z-index:3;opacity:0;",
+                           .textSize = 0.05f};
 
 std::optional<int> CoinCount(const Reward& reward) {
     if (const auto* keys = std::get_if<RewardKeys>(&reward.kind)) {
@@ -59,31 +64,7 @@ ChampionshipRewardItem::ChampionshipRewardItem(int place, float width, float hei
 }
 
 void ChampionshipRewardItem::AddReward(const Reward& reward) {
-    const Atlas& main = Atlas::Get("main");
-    AtlasSprite sprite;
-    ColorFillingStyle fill;
-    int count = 0;
-    if (const auto* gold = std::get_if<RewardGold>(&reward.kind)) {
-        sprite = main["icon.coin.gold"] * 0.95f;
-        fill = ColorFillingStyles::LightGold;
-        count = gold->count;
-    } else if (const auto* silver = std::get_if<RewardSilver>(&reward.kind)) {
-        sprite = main["icon.coin.silver"] * 0.95f;
-        fill = ColorFillingStyles::LightSilver;
-        count = silver->count;
-    } else {
-        return;
-    }
-    const Ref<IconedLabel> label = rewardsContainer_->Add<IconedLabel>(
-        {"prizeLabel", "m:0sh;size:100%;z-index:3;opacity:0;"}, sprite, ScreenHeight(0.05f));
-    label->SetColorFilling(fill);
-    label->SetIconedText(fmt::format("<icon> {}", count));
-    label->Icon->SetOuter(*rewardsContainer_);
-    iconLabels_.push_back(label);
-    const int n = static_cast<int>(iconLabels_.size());
-    for (int k = 1; k <= n; ++k) {
-        iconLabels_[static_cast<std::size_t>(k - 1)]->Left(ScreenHeight(PrizeLeft(k, n, width_)));
-    }
+    AddCoinPrize(*rewardsContainer_, iconLabels_, reward, kPrize, width_);
 }
 
 void ChampionshipRewardItem::AddPlace(int last) {

@@ -6,6 +6,7 @@
 #include "game_ui/widgets/backgrounds.h"
 #include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
@@ -15,8 +16,6 @@ namespace Tavro::UI {
 namespace {
 
 constexpr Rgba kBackColor{0.0314f, 0.2235f, 0.2863f, 1};
-constexpr Rgba kRatingTop{0.8275f, 0.902f, 0.9255f, 1};
-constexpr Rgba kRatingBottom{0.2534f, 0.6703f, 0.8019f, 1};
 constexpr float kRatingSize = 0.036f;
 constexpr float kRatingPlateWidth = 0.125f;
 /// The rating keeps a margin to each side of its plate. What is drawn, icon included, is wider than the
@@ -53,7 +52,7 @@ ClanInfoBlock::ClanInfoBlock(std::uint64_t /*id*/, std::string_view name, int ra
     ratingLabel_ = ratingBack_->Add<IconedLabel>(
         {"ratingLabel", "top:0.01sh;center:0sh;width:0.5sh;color:#fff0;"}, main["rating.icon"],
         ScreenHeight(kRatingSize), TextAlign::center, TextVAlign::top);
-    ratingLabel_->SetColorFilling(kRatingTop, kRatingBottom, FontColorFilling::verticalGradient);
+    ratingLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
     ratingLabel_->SDF_SetThreshold(0.1f, 0.52f);
     ratingLabel_->SetIconedText("<icon> " + std::to_string(rating));
     FitOnOneLine(*ratingLabel_, kRatingSize, kRatingRoom, true);

@@ -15,6 +15,7 @@
 #include "game_ui/widgets/text_inputs.h"
 #include "screens/clans/clan_settings_window.h"
 #include "screens/clans/members/clan_member_info.h"
+#include "ui/color_filling_style.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
@@ -34,8 +35,6 @@ constexpr Rgba kEvenRowColor{0.0392f, 0.1922f, 0.251f, 1};
 constexpr Rgba kOddRowColor{0.0588f, 0.2471f, 0.3176f, 1};
 constexpr Rgba kDividerColor{0.115f, 0.2812f, 0.5188f, 1};
 constexpr Rgba kCountColor{0, 1, 0, 1};
-constexpr Rgba kRatingTop{0.8275f, 0.902f, 0.9255f, 1};
-constexpr Rgba kRatingBottom{0.2534f, 0.6703f, 0.8019f, 1};
 /// A name is cut where it would reach this far into its plate, in screen heights.
 constexpr float kNameRoom = 0.37f;
 /// Where the name starts and the rating ends on their plate, and the least gap between them, in screen
@@ -130,7 +129,7 @@ void ClanInfoWindow::CreateHeader() {
     clanRatingLabel_ =
         clanNameBack_->Add<Label>({"clanRating", "top:0.024sh;right:0.03sh;width:0.5sh;color:#fff0;"},
                                   ScreenHeight(0.048f), TextAlign::right, TextVAlign::top);
-    clanRatingLabel_->SetColorFilling(kRatingTop, kRatingBottom, FontColorFilling::verticalGradient);
+    clanRatingLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
     clanRatingLabel_->SDF_SetThreshold(0.1f, 0.52f);
     clanRatingLabel_->SetText("-");
     emblemBack_ = canvas.Add<Panel>(

@@ -9,6 +9,7 @@
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/rewards/car_cards.h"
 #include "screens/rewards/chest_icon.h"
+#include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -18,21 +19,16 @@ namespace {
 constexpr Rgba kCountBackShown{0, 0, 0, 0.2f};
 constexpr Rgba kChestNameColor{0.4784f, 0.749f, 0.9294f, 1};
 
-struct Gradient {
-    Rgba top;
-    Rgba bottom;
-};
-
-constexpr Gradient kGold{{1, 0.9765f, 0.7137f, 1}, {0.8392f, 0.7804f, 0, 1}};
-constexpr Gradient kSilver{{0.8275f, 0.902f, 0.9255f, 1}, {0.2534f, 0.6703f, 0.8019f, 1}};
+constexpr ColorFillingStyle kGold{
+    {1, 0.9765f, 0.7137f, 1}, {0.8392f, 0.7804f, 0, 1}, FontColorFilling::verticalGradient};
 
 /// The text of the bottom strip: drawn unclipped, so that its glyphs may stand out of the strip.
 template <class T, class... Args>
-Ref<T> AddStripLabel(Panel& strip, std::string_view name, const Gradient& gradient, Args&&... args) {
+Ref<T> AddStripLabel(Panel& strip, std::string_view name, const ColorFillingStyle& gradient, Args&&... args) {
     Ref<T> label =
         strip.Add<T>({name, "top:-0.005sh;center:0sh;width:100%;color:#fff0;"}, std::forward<Args>(args)...);
     label->SetOuter();
-    label->SetColorFilling(gradient.top, gradient.bottom);
+    label->SetColorFilling(gradient);
     return label;
 }
 
@@ -57,8 +53,8 @@ ChestCard::ChestCard(ChestType chestType, int count)
     }
     if (count >= 2) {
         countBack_ = CreateCountBack(*this);
-        chestCount_ =
-            AddStripLabel<Label>(*countBack_, "chestCount", kSilver, ScreenHeight(0.037f), TextAlign::center);
+        chestCount_ = AddStripLabel<Label>(*countBack_, "chestCount", ColorFillingStyles::LightSilver,
+                                           ScreenHeight(0.037f), TextAlign::center);
         chestCount_->SetText(fmt::format("x{}", count));
     }
 }
@@ -100,7 +96,7 @@ struct AmountCard::Look {
     std::string_view picture;
     std::string_view pictureStyle;
     std::string_view icon;
-    Gradient gradient;
+    ColorFillingStyle gradient;
 };
 
 AmountCard::AmountCard(const Look& look, std::int64_t coinsCount)
@@ -146,7 +142,7 @@ KeysCard::KeysCard(std::int64_t coinsCount)
 
 SilverCard::SilverCard(std::int64_t coinsCount)
     : AmountCard({"shop", "shop.item.silver.s", "center:0sh;middle:0sh;color:#fff0;z-index:3;",
-                  "icon.coin.silver", kSilver},
+                  "icon.coin.silver", ColorFillingStyles::LightSilver},
                  coinsCount) {}
 
 TicketCard::TicketCard(std::int64_t coinsCount)

@@ -66,11 +66,10 @@ void BattlePassCrateWindow::SetButton() {
 // The reveal is pushed first and waits for the chests. Should the server refuse them, the undo sends it away
 // again, rather than leave it spinning for good.
 void BattlePassCrateWindow::registerOpenChestCommand() {
-    if (!ScreenManager::AllowChange()) {
+    const auto screen = ScreenManager::TryPush<Rewards::CommonChestsRewardScreen>(chestDescription(), true);
+    if (!screen) {
         return;
     }
-    const auto screen = Make<Rewards::CommonChestsRewardScreen>(chestDescription(), true);
-    ScreenManager::instance().PushScreen(screen);
     const auto command = Make<TakeChestsReward>(reward_);
     command->onContentReady = {screen, [screen = screen.get()](const std::vector<ChestOpenResult>& content) {
                                    screen->SetChestOpenResult(content);

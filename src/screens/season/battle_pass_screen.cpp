@@ -15,6 +15,7 @@
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/season/last_chanse.h"
 #include "screens/season/rewards_container.h"
+#include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -27,8 +28,6 @@ constexpr Rgba kTooltipBack{0, 0, 0, 0.8f};
 constexpr Rgba kTooltipButtonText{1, 0.9882f, 0.7843f, 1};
 constexpr Rgba kColumnBorder{0.4549f, 0.5529f, 0.6549f, 1};
 constexpr Rgba kColumnBack{0, 0.251f, 0.4353f, 1};
-constexpr Rgba kSilverTop{0.8275f, 0.902f, 0.9255f, 1};
-constexpr Rgba kSilverBottom{0.2534f, 0.6703f, 0.8019f, 1};
 constexpr Rgba kGoldTop{1, 0.9765f, 0.7137f, 1};
 constexpr Rgba kGoldBottom{0.8392f, 0.7804f, 0, 1};
 constexpr Rgba kLabelBack = WithAlpha(kWhite, 0.2f);
@@ -206,7 +205,7 @@ LeftBlock::LeftBlock(SeasonProgress& seasonProgress)
     freeLabel_ =
         freeLabelBack_->Add<Label>({"freeLabel", "center:0.014sh;top:0.002sh;width:100%;color:#fff0;"},
                                    ScreenHeight(0.034f), TextAlign::center);
-    freeLabel_->SetColorFilling(kSilverTop, kSilverBottom);
+    freeLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
     freeLabel_->SetTextByID("battlepass.type.free");
     premiumGlow_ = Add<TexturedRect>(
         {"premiumGlow10",

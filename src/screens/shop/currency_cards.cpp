@@ -1,6 +1,7 @@
 #include "screens/shop/currency_cards.h"
 
 #include "game_ui/widgets/iconed_label.h"
+#include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"
 
 namespace Tavro::UI::Shop {
@@ -16,7 +17,7 @@ Ref<IconedLabel> AddCoinsLabel(Element& parent, bool gold, int amount, float siz
         {"coinsCountLabel", style},
         Atlas::Get("main")[gold ? "icon.coin.gold" : "icon.coin.silver"] * kCoinIconScale, -0.0025f, -0.003f,
         ScreenHeight(size), TextAlign::center, TextVAlign::top);
-    label->SetColorFilling(gold ? kGoldTop : kSilverTop, gold ? kGoldBottom : kSilverBottom);
+    label->SetColorFilling(gold ? kGoldFilling : ColorFillingStyles::LightSilver);
     label->SetIconedText("<icon>" + std::to_string(amount));
     return label;
 }

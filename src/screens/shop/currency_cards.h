@@ -2,6 +2,7 @@
 
 #include "game_ui/fade_group.h"
 #include "game_ui/widgets/item_canvas.h"
+#include "ui/color_filling_style.h"
 
 namespace Tavro::UI {
 class IconedLabel;
@@ -9,11 +10,10 @@ class IconedLabel;
 
 namespace Tavro::UI::Shop {
 
-/// Top to bottom, of the labels of gold and silver amounts.
+/// Top to bottom, of the labels of gold amounts; silver ones are `ColorFillingStyles::LightSilver`.
 inline constexpr Rgba kGoldTop{1, 0.9765f, 0.7137f, 1};
 inline constexpr Rgba kGoldBottom{0.8392f, 0.7804f, 0, 1};
-inline constexpr Rgba kSilverTop{0.8275f, 0.902f, 0.9255f, 1};
-inline constexpr Rgba kSilverBottom{0.2534f, 0.6703f, 0.8019f, 1};
+inline constexpr ColorFillingStyle kGoldFilling{kGoldTop, kGoldBottom, FontColorFilling::verticalGradient};
 /// The frame of the shop's tiles.
 inline constexpr Rgba kTileBorder{0.1765f, 0.3608f, 0.5412f, 1};
 

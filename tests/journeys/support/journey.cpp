@@ -318,6 +318,27 @@ bool Journey::Driving() {
     return Client() && Client()->currentState() && Client()->currentState()->isDriving();
 }
 
+void Journey::WaitForScreen(std::string_view name) {
+    WaitUntil(
+        [name] {
+            const UI::Screen& screen = UI::ScreenManager::instance().currentScreen();
+            return screen.name() == name && screen.activated();
+        },
+        name);
+    Pass(0.5);
+}
+
+void Journey::BackHome() {
+    Back();
+    WaitUntil(
+        [] {
+            const UI::ScreenManager& screens = UI::ScreenManager::instance();
+            return screens.depth() == 0 && screens.currentScreen().activated();
+        },
+        "the hub");
+    Pass(0.5);
+}
+
 void Journey::ChangeLanguage(std::string_view language) {
     Tap("SettingsButton");
     Tap("common.language");

@@ -97,6 +97,11 @@ protected:
     /// The back key, and what follows from it within the frame after.
     void Back();
 
+    /// Until the current screen is the one of that name and has settled, and half a second more.
+    void WaitForScreen(std::string_view name);
+    /// The back key, until the hub is current and has settled, and half a second more.
+    void BackHome();
+
     /// From the hub through its settings, as the player would, and back to the hub.
     void ChangeLanguage(std::string_view language);
 

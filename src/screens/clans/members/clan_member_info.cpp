@@ -9,6 +9,7 @@
 #include "game_ui/widgets/backgrounds.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/clans/profile/player_info_window.h"
+#include "ui/color_filling_style.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -21,8 +22,6 @@ constexpr float kMarkGap = 0.008f;
 constexpr Rgba kFigureBack{0.0314f, 0.2235f, 0.2863f, 1};
 constexpr Rgba kShading{0, 0.0941f, 0.1216f, 1};
 /// The rating's silver, from top to bottom.
-constexpr Rgba kRatingTop{0.8275f, 0.902f, 0.9255f, 1};
-constexpr Rgba kRatingBottom{0.2534f, 0.6703f, 0.8019f, 1};
 
 }  // namespace
 
@@ -74,7 +73,7 @@ void ClanMemberInfo::CreateComponents() {
     ratingLabel_ =
         ratingBack_->Add<IconedLabel>({"ratingLabel", "t:0.008sh;c:0sh;w:0.5sh;color:#fff0;"},
                                       main["rating.icon"], ScreenHeight(0.036f), TextAlign::center);
-    ratingLabel_->SetColorFilling(kRatingTop, kRatingBottom);
+    ratingLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
     ratingLabel_->SDF_SetThreshold(0.1f, 0.52f);
     ratingLabel_->SetIconedText("<icon> " + std::to_string(participantDesc_.user.rating));
 }

@@ -7,6 +7,7 @@
 #include "game/player/player_state.h"
 #include "game_ui/fades.h"
 #include "screens/clans/members/clan_member_info.h"
+#include "ui/color_filling_style.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
@@ -22,8 +23,6 @@ constexpr float kRowPitch = 0.088f;
 constexpr float kFirstRowTop = 0.087f;
 constexpr float kContentMargin = 0.092f;
 constexpr Rgba kGround{0, 0.1412f, 0.2f, 1};
-constexpr Rgba kRatingTop{0.8275f, 0.902f, 0.9255f, 1};
-constexpr Rgba kRatingBottom{0.2534f, 0.6703f, 0.8019f, 1};
 
 int SortKey(const ParticipantDesc& member, ClanMemberListSortType type) {
     switch (type) {
@@ -64,7 +63,7 @@ void ClanMemberList::CreateComponents() {
                                             Font::Get("Roboto"), ScreenHeight(0.024f), TextAlign::left);
     clanRating_ = ClanNameBack_->Add<Label>({"clanRating", "t:0.022sh;r:0.03sh;w:0.5sh;color:#fff0;"},
                                             ScreenHeight(0.05f), TextAlign::right);
-    clanRating_->SetColorFilling(kRatingTop, kRatingBottom);
+    clanRating_->SetColorFilling(ColorFillingStyles::LightSilver);
     clanRating_->SDF_SetThreshold(0.1f, 0.52f);
     clanRating_->SetText("-");
     emblemBack_ =

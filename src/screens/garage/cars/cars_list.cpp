@@ -16,6 +16,7 @@
 #include "game_ui/windows/window.h"
 #include "screens/garage/cars/car_skin_item.h"
 #include "screens/garage/collection/open_car_collection.h"
+#include "ui/color_filling_style.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -25,8 +26,6 @@ namespace Tavro::UI {
 namespace {
 
 constexpr Rgba kBannerBorder{0.4863f, 0.6667f, 0.8824f, 1};
-constexpr Rgba kSilverTop{0.8275f, 0.902f, 0.9255f, 1};
-constexpr Rgba kSilverBottom{0.2534f, 0.6703f, 0.8019f, 1};
 /// The screen's ground, and that ground lit by the bottom glow.
 constexpr Rgba kDark{0, 0.1412f, 0.2f, 1};
 constexpr Rgba kLit{0.098f, 0.2235f, 0.2745f, 1};
@@ -57,7 +56,7 @@ GarageCollectionBanner::GarageCollectionBanner(GarageCollection& garageCollectio
 
     titleLabel_ = Add<Label>({"titleLabel", "c:0sh;t:0.055sh;w:100%;color:#fff0;z-index:5;"},
                              ScreenHeight(0.048f), TextAlign::center, TextVAlign::top);
-    titleLabel_->SetColorFilling(kSilverTop, kSilverBottom).SetTextByID("garage.banner.title");
+    titleLabel_->SetColorFilling(ColorFillingStyles::LightSilver).SetTextByID("garage.banner.title");
     if (Player().Common->maxArenaIndex.value() < garageCollection.MinArena) {
         arenaLabel_ =
             Add<Label>({"arenaLabel", "c:0sh;t:0.02sh;w:100%;color:#c440;z-index:5;"}, Font::Get("Roboto"),
@@ -70,11 +69,11 @@ GarageCollectionBanner::GarageCollectionBanner(GarageCollection& garageCollectio
     classLabel_ = Add<IconedLabel>({"classLabel", "c:0sh;t:0.11sh;w:100%;color:#fff0;z-index:5;"},
                                    Atlas::Get("main")[fmt::format("car.class.{}", carClass)], -0.002f,
                                    ScreenHeight(0.037f), TextAlign::center, TextVAlign::top);
-    classLabel_->SetColorFilling(kSilverTop, kSilverBottom);
+    classLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
     classLabel_->SetIconedText(Localization::GetString("garage.banner.class") + " <icon>");
     descLabel_ = Add<Label>({"descLabel", "c:0sh;t:0.44sh;w:90%;color:#fff0;z-index:5;"},
                             ScreenHeight(0.035f), TextAlign::center, TextVAlign::top);
-    descLabel_->SetLineHeight(1.3f).SetColorFilling(kSilverTop, kSilverBottom);
+    descLabel_->SetLineHeight(1.3f).SetColorFilling(ColorFillingStyles::LightSilver);
     chestImage_ = Add<TexturedRect>({"chestImage", "c:0sh;m:0sh;z-index:5;color:#fff0;"},
                                     Atlas::Get("chests")["chest.icon.small_18"] * 1.5f);
     CreatePriceLabel();
@@ -86,7 +85,7 @@ void GarageCollectionBanner::CreatePriceLabel() {
     priceLabel_ = Add<IconedLabel>({"priceLabel", "c:0sh;b:0.07sh;w:100%;color:#fff0;z-index:5;"},
                                    main[forKeys ? "icon.keys.small" : "icon.ads.unlock"], 0.0f,
                                    ScreenHeight(0.037f), TextAlign::center, TextVAlign::top);
-    priceLabel_->SetColorFilling(kSilverTop, kSilverBottom);
+    priceLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
     priceLabel_->SetIconedText(
         forKeys ? Localization::GetFormatetString("garage.banner.keyprice", keysCount_) + " <icon>"
                 : "<icon> " + Localization::GetString("garage.banner.adv"));

@@ -8,6 +8,7 @@
 #include "game_ui/widgets/iconed_label.h"
 #include "game_ui/widgets/racer_name.h"
 #include "race/match/match_data.h"
+#include "ui/color_filling_style.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -46,7 +47,7 @@ void PlayerInfoCard::CreateComponents() {
     playerRating_ = Add<IconedLabel>(
         {"playerRating", "top:0.025sh;right:0.017sh;width:100%;z-index:3;color:#fff0;"},
         main["rating.icon.large"], -0.002f, ScreenHeight(0.05f), TextAlign::right, TextVAlign::top);
-    playerRating_->SetColorFilling({0.8275f, 0.902f, 0.9255f, 1}, {0.2534f, 0.6703f, 0.8019f, 1});
+    playerRating_->SetColorFilling(ColorFillingStyles::LightSilver);
     playerRating_->SDF_SetThreshold(0.1f, 0.52f);
 }
 

@@ -19,6 +19,7 @@
 #include "screens/race/result/car_image.h"
 #include "screens/race/result/opponent_info_window.h"
 #include "screens/race/result/result_figures.h"
+#include "ui/color_filling_style.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 
@@ -94,7 +95,7 @@ void PlayerInfoBlock_base::CreateBaseComponents(bool onTheRight) {
     playerRating_ = plInfoHolder_->Add<IconedLabel>(
         {"playerRating", "top:0.019sh;right:0.017sh;width:100%;color:#fff0;z-index:3;"},
         main["rating.icon.large"], -0.002f, ScreenHeight(0.05f), TextAlign::right, TextVAlign::top);
-    playerRating_->SetColorFilling({0.8275f, 0.902f, 0.9255f, 1}, {0.2534f, 0.6703f, 0.8019f, 1});
+    playerRating_->SetColorFilling(ColorFillingStyles::LightSilver);
     playerRating_->SDF_SetThreshold(0.1f, 0.52f);
     playerRating_->SetIconedText("<icon>0");
 

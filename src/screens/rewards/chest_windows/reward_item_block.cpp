@@ -5,6 +5,7 @@
 #include "commands/meta/chest_prefab.h"
 #include "framework/localization.h"
 #include "game_ui/fades.h"
+#include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
@@ -13,16 +14,15 @@
 namespace Tavro::UI::Home {
 namespace {
 
-struct Gradient {
-    Rgba top;
-    Rgba bottom;
-};
-
-constexpr Gradient kBlue{{0.8275f, 0.902f, 0.9255f, 1}, {0.2534f, 0.6703f, 0.8019f, 1}};
-constexpr Gradient kGold{{1, 0.9765f, 0.7137f, 1}, {0.8392f, 0.7804f, 0, 1}};
-constexpr Gradient kEpic{{0.95f, 0.5f, 0.9f, 1}, {0.7255f, 0.3765f, 0.851f, 1}};
-constexpr Gradient kRare{{1, 1, 0.7f, 1}, {0.9529f, 0.8863f, 0, 1}};
-constexpr Gradient kCommon{{0.9098f, 0.9098f, 0.9098f, 1}, {0.6353f, 0.6353f, 0.6353f, 1}};
+constexpr const ColorFillingStyle& kSilver = ColorFillingStyles::LightSilver;
+constexpr ColorFillingStyle kGold{
+    {1, 0.9765f, 0.7137f, 1}, {0.8392f, 0.7804f, 0, 1}, FontColorFilling::verticalGradient};
+constexpr ColorFillingStyle kEpic{
+    {0.95f, 0.5f, 0.9f, 1}, {0.7255f, 0.3765f, 0.851f, 1}, FontColorFilling::verticalGradient};
+constexpr ColorFillingStyle kRare{
+    {1, 1, 0.7f, 1}, {0.9529f, 0.8863f, 0, 1}, FontColorFilling::verticalGradient};
+constexpr ColorFillingStyle kCommon{
+    {0.9098f, 0.9098f, 0.9098f, 1}, {0.6353f, 0.6353f, 0.6353f, 1}, FontColorFilling::verticalGradient};
 
 struct Kind {
     RewardType type;
@@ -30,22 +30,22 @@ struct Kind {
     std::string_view icon;
     float scale;
     std::string_view nameKey;
-    Gradient name;
-    Gradient amount;
+    ColorFillingStyle name;
+    ColorFillingStyle amount;
 };
 
 constexpr Kind kKinds[] = {
-    {RewardType::Key, CardTier::none, "icon.keys.large", 0.85f, "chest.reward.keys", kBlue, kBlue},
+    {RewardType::Key, CardTier::none, "icon.keys.large", 0.85f, "chest.reward.keys", kSilver, kSilver},
     {RewardType::Gold, CardTier::none, "icon.coin.gold.large", 0.85f, "chest.reward.gold", kGold, kGold},
-    {RewardType::Silver, CardTier::none, "icon.coin.silver.large", 0.85f, "chest.reward.silver", kBlue,
-     kBlue},
+    {RewardType::Silver, CardTier::none, "icon.coin.silver.large", 0.85f, "chest.reward.silver", kSilver,
+     kSilver},
     {RewardType::Card, CardTier::epic, "icon.cards.legendary", 1, "chest.reward.unique", kEpic, kEpic},
     {RewardType::Card, CardTier::rare, "icon.cards.rare", 1, "chest.reward.rare", kRare, kRare},
     {RewardType::Card, CardTier::common, "icon.cards.common", 1, "chest.reward.normal", kCommon, kCommon},
-    {RewardType::Car, CardTier::none, "icon.car.large", 0.85f, "chest.reward.car", kBlue, kBlue},
-    {RewardType::CarSkin, CardTier::none, "icon.style.large", 0.85f, "chest.reward.style", kBlue, kBlue},
-    {RewardType::Paint, CardTier::none, "icon.paint.large", 0.85f, "chest.reward.paint", kBlue, kBlue},
-    {RewardType::Disc, CardTier::none, "icon.disc.large", 0.9f, "chest.reward.disc", kBlue, kBlue},
+    {RewardType::Car, CardTier::none, "icon.car.large", 0.85f, "chest.reward.car", kSilver, kSilver},
+    {RewardType::CarSkin, CardTier::none, "icon.style.large", 0.85f, "chest.reward.style", kSilver, kSilver},
+    {RewardType::Paint, CardTier::none, "icon.paint.large", 0.85f, "chest.reward.paint", kSilver, kSilver},
+    {RewardType::Disc, CardTier::none, "icon.disc.large", 0.9f, "chest.reward.disc", kSilver, kSilver},
 };
 
 const Kind* FindKind(RewardType type, CardTier tier) {
@@ -74,7 +74,7 @@ RewardItemBlock::RewardItemBlock(RewardType rewardType, const ChestContentAmount
     rewardCountLabel_->SetText(ToText(value_, arenaIndex)).SetCropMode(CropMode::onlyVisual);
     rewardIcon_ = Add<TexturedRect>({"rewardIcon", "c:-0.185sh;m:0sh;z-index:2;color:#fff0;"},
                                     main["icon.cards.common"]);
-    rewardCountLabel_->SetColorFilling(kBlue.top, kBlue.bottom);
+    rewardCountLabel_->SetColorFilling(kSilver);
     Look();
 }
 
@@ -83,8 +83,8 @@ void RewardItemBlock::Look() {
     if (const Kind* kind = FindKind(rewardType, cardTier)) {
         rewardIcon_->SetSprite(main[kind->icon] * kind->scale);
         rewardLabel_->SetTextByID(kind->nameKey);
-        rewardLabel_->SetColorFilling(kind->name.top, kind->name.bottom);
-        rewardCountLabel_->SetColorFilling(kind->amount.top, kind->amount.bottom);
+        rewardLabel_->SetColorFilling(kind->name);
+        rewardCountLabel_->SetColorFilling(kind->amount);
     }
     if (rewardType == RewardType::Card && filter == CardCategory::grip) {
         addIcon_ = rewardIcon_->Add<TexturedRect>(

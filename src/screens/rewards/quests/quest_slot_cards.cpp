@@ -11,6 +11,7 @@
 #include "game_ui/indicators/waiting_icon.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr float kCardWidth = 0.725f;
 constexpr float kCardHeight = 0.18f;
-constexpr Rgba kBlueTop(0.8275f, 0.902f, 0.9255f, 1);
-constexpr Rgba kBlueBottom(0.2534f, 0.6703f, 0.8019f, 1);
 constexpr Rgba kShade(0.1f, 0.1f, 0.1f, 0);
 constexpr float kShadeOpacity = 0.5f;
 /// A refill that the server answers sooner shows no shade at all.
@@ -49,11 +48,11 @@ ActiveTask::ActiveTask(QuestTask& task, Action replaceQuestAction, Action trySlo
 
     expLabel_ = Add<IconedLabel>({"expLabel", "top:0.06sh;left:0.62sh;width:100%;color:#fff0;"},
                                  main["icon.star"], -0.001f, ScreenHeight(0.032f));
-    expLabel_->SetColorFilling(kBlueTop, kBlueBottom);
+    expLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
     expLabel_->SetIconedText("<icon>" + std::to_string(task.rewardExpa));
     silverLabel_ = Add<IconedLabel>({"silverLabel", "top:0.097sh;left:0.62sh;width:100%;color:#fff0;"},
                                     main["icon.coin.silver"] * 0.7f, ScreenHeight(0.032f));
-    silverLabel_->SetColorFilling(kBlueTop, kBlueBottom);
+    silverLabel_->SetColorFilling(ColorFillingStyles::LightSilver);
     silverLabel_->SetIconedText("<icon>" + std::to_string(task.rewardSilver));
 
     eventAdapter_replaceQuest_ = titleBack_->Add<Rect>(

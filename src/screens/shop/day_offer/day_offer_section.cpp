@@ -9,6 +9,7 @@
 #include "screens/common/cards/owned_detail_card.h"
 #include "screens/shop/currency_cards.h"
 #include "screens/shop/day_offer/day_offer_windows.h"
+#include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"
 
 namespace Tavro::UI::Shop::DayOffer {
@@ -42,14 +43,14 @@ DailyOfferUI::DailyOfferUI(DailyOffer& offer) : ShopCanvas(0.232f, 0.336f, kDayT
         priceLabel_ =
             Add<Label>({"priceLabel", kPriceStyle}, ScreenHeight(0.04f), TextAlign::center, TextVAlign::top);
         priceLabel_->SetOuter();
-        priceLabel_->SetColorFilling(kSilverTop, kSilverBottom).SetTextByID("shop.free");
+        priceLabel_->SetColorFilling(ColorFillingStyles::LightSilver).SetTextByID("shop.free");
     } else {
         const bool gold = IsGold(offer.cost.currencty);
         const Ref<IconedLabel> price =
             Add<IconedLabel>({"priceLabel", kPriceStyle},
                              Atlas::Get("main")[gold ? "icon.coin.gold" : "icon.coin.silver"] * 0.8f, -0.002f,
                              ScreenHeight(0.042f), TextAlign::center, TextVAlign::top);
-        price->SetColorFilling(gold ? kGoldTop : kSilverTop, gold ? kGoldBottom : kSilverBottom);
+        price->SetColorFilling(gold ? kGoldFilling : ColorFillingStyles::LightSilver);
         price->SetIconedText("<icon>" + std::to_string(offer.cost.amount));
         priceLabel_ = price;
         content.Add(price);

@@ -9,6 +9,7 @@
 #include "game_ui/widgets/iconed_label.h"
 #include "race/cards/cards.h"
 #include "screens/shop/currency_cards.h"
+#include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"
 
 namespace Tavro::UI::Shop::Special {
@@ -113,7 +114,7 @@ CoinsCard::CoinsCard(bool gold, int amount) : DefaultItemCanvas(0.196f, 0.228f, 
         Add<IconedLabel>({"coinsCountLabel", "top:0.006sh;center:0sh;width:100%;z-index:4;color:#fff0;"},
                          Atlas::Get("main")[gold ? "icon.coin.gold" : "icon.coin.silver"], -0.0025f, -0.003f,
                          ScreenHeight(0.048f), TextAlign::center, TextVAlign::top);
-    label->SetColorFilling(gold ? kGoldTop : kSilverTop, gold ? kGoldBottom : kSilverBottom);
+    label->SetColorFilling(gold ? kGoldFilling : ColorFillingStyles::LightSilver);
     label->SetIconedText("<icon>" + std::to_string(amount));
     fades_.Add(label);
     itemIcon_ = backPanel().Add<TexturedRect>(
