@@ -20,6 +20,7 @@
 #include "server/world/progress.h"
 #include "server/world/quests.h"
 #include "tests/journeys/support/journey.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
 
@@ -234,6 +235,44 @@ TEST_F(QuestJourney, ClosingAClosedPanelKeepsItsArrowAndABoxOfNoStagesStaysEmpty
     EXPECT_EQ(Panel().progressBar().progressRect().width(), UI::Percent(50));
     Panel().progressBar().SetValue(150);
     EXPECT_EQ(Panel().progressBar().progressRect().width(), UI::Percent(100));
+}
+
+// A finger that strays sideways first spends its touch; one that opens the panel holds off any other gesture
+// until it lifts, however long that takes.
+TEST_F(QuestJourney, ASwipeTogglesThePanelOncePerTouch) {
+    StartAs(players::Rookie().WithTask(1, Win(3)));
+    Pass(1.5);
+    const Vector2 at = MiddleOf(Panel());
+    const float step = UI::GUI::screenHeight() * 0.05f;
+
+    Press(at);
+    MoveTo({at.x + step, at.y});
+    MoveTo({at.x + step, at.y + 3 * step});
+    Pass(0.5);
+    EXPECT_FALSE(Panel().opened()) << "a sideways stroke is no swipe";
+    Lift({at.x + step, at.y + 3 * step});
+    EXPECT_FALSE(Panel().inProcess());
+
+    Press(at);
+    MoveTo({at.x, at.y + step});
+    MoveTo({at.x, at.y + 2 * step});
+    EXPECT_TRUE(Panel().opened());
+    Pass(0.5);
+    EXPECT_TRUE(Panel().inProcess()) << "until the finger lifts";
+    MoveTo({at.x, at.y - 2 * step});
+    EXPECT_TRUE(Panel().opened());
+    Lift({at.x, at.y - 2 * step});
+    EXPECT_FALSE(Panel().inProcess());
+    EXPECT_FALSE(Panel().fingerBuisy());
+
+    // Opened again within the second that the slots stay, they stay for good.
+    Tap("OpenQuestPanelButton");
+    WaitUntil([] { return !Panel().opened() && !Panel().inProcess(); }, "the panel to close");
+    Tap("OpenQuestPanelButton");
+    Pass(1.5);
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        EXPECT_TRUE(SlotBlock(slot).realVisible()) << slot;
+    }
 }
 
 TEST_F(QuestJourney, ThePlayersNameIsShownAsWrittenAndCutToFit) {

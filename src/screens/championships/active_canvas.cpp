@@ -128,7 +128,6 @@ void ActiveCanvas::StartRace() {
 }
 
 void ActiveCanvas::Appear() {
-    appeared_ = true;
     carSettingCanvas_->Appear();
     AppearAll(raceButton_);
     for (Label* label :
@@ -140,7 +139,6 @@ void ActiveCanvas::Appear() {
 }
 
 void ActiveCanvas::Desappear() {
-    appeared_ = false;
     carSettingCanvas_->Desappear();
     DesappearAll(raceButton_);
     for (Label* label :

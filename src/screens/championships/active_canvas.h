@@ -50,7 +50,6 @@ private:
     Ref<Label> explanationLabel_;
     Ref<RaceButton> raceButton_;
     Ref<Timer> blockTimer_;
-    bool appeared_ = false;
 };
 
 }  // namespace Tavro::UI::Events

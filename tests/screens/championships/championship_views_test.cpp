@@ -315,5 +315,43 @@ TEST_F(ChampionshipViews, RacingClosesAtOnceInTheLastMinute) {
     EXPECT_FALSE(canvas->attemptsCountLabel().bVisible());
 }
 
+TEST_F(ChampionshipViews, RacesUsedUpLeaveOneRedNoticeAndNoButton) {
+    Json source = Listed(-60);
+    source["_prt"] =
+        Json::Map{{"playerId", 1},       {"playerName", "me"}, {"playerClanName", ""}, {"car", 1},
+                  {"deck", Json::Map{}}, {"place", 3},         {"bestTime", 12.5},     {"cnt", 3}};
+    Championship& championship = *Champ(source);
+    const Ref<ActiveCanvas> canvas = Add<ActiveCanvas>({"", "size:100%;"}, championship);
+    EXPECT_EQ(canvas->raceButton(), nullptr);
+    ASSERT_NE(canvas->explanationLabel(), nullptr);
+    EXPECT_EQ(canvas->explanationLabel()->text(), Localization::GetString("events.champs.races.limited"));
+    EXPECT_EQ(canvas->attemptsCountLabel().fontParams().textColor2, (Rgba{1, 0, 0, 1}));
+
+    DragParticipant later = *championship.playerParticipant();
+    later.place = 2;
+    championship.dataUpdated.Raise(later);
+    EXPECT_EQ(canvas->rankingLabel().text(),
+              Localization::GetFormatetString("events.champs.ready.ranking", 2));
+    int notices = 0;
+    canvas->EachChildren([&](Element& child) { notices += child.name() == "explanationLabel"; }, false);
+    EXPECT_EQ(notices, 1);
+    TakeReports();  // the car's picture needs the garage's renderer, which this stage has not
+}
+
+TEST_F(ChampionshipViews, TheRulesForOutsidersSayWhetherTheChampionshipRunsOrHasEnded) {
+    const std::pair<int, const char*> cases[] = {
+        {-60, "events.champs.active.notparticipant"},
+        {-1900, "events.champs.ended.notparticipant"},
+    };
+    for (const auto& [startedAgo, key] : cases) {
+        const Ref<BlockedReglamentCanvas> blocked =
+            Add<BlockedReglamentCanvas>({"", "size:100%;"}, *Champ(Listed(startedAgo)));
+        EXPECT_EQ(blocked->blockLabel().text(), Localization::GetString(key)) << key;
+    }
+    const Ref<BlockedReglamentCanvas> levelled =
+        Add<BlockedReglamentCanvas>({"", "size:100%;"}, *Champ(Listed(-60, {{100}}, 0, 5)));
+    EXPECT_EQ(levelled->restrictionValue().center(), ScreenHeight(0.775f));
+}
+
 }  // namespace
 }  // namespace Tavro::UI::Events
