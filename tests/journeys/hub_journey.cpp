@@ -37,6 +37,7 @@
 #include "ui/gui.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/text/label.h"
+#include "ui/widgets/scrolling_zone.h"
 
 namespace Tavro {
 namespace {
@@ -211,6 +212,55 @@ TEST_F(HubJourney, SettingsChangeAtOnceAndSurviveARestart) {
     OpenSettings();
     EXPECT_EQ(CommonTab().musicSlider().value(), musicVolume);
     EXPECT_TRUE(CommonTab().audioCrossline().bVisible());
+}
+
+TEST_F(HubJourney, SettingsTabsAndSwitches) {
+    StartAs(players::Veteran());
+    DismissTheFirstOffer();
+    OpenSettings();
+
+    // The shown tab's button does nothing; the other slides the strip by a screen.
+    auto& settings = *UI::ScreenManager::Current<SettingsScreen>();
+    Tap("header.button.common");
+    EXPECT_EQ(settings.wrapper().scrollX(), 0);
+    Tap("header.button.info");
+    Pass(0.2);
+    EXPECT_EQ(settings.category(), UI::Settings::SettingsCategory::Info);
+    EXPECT_FLOAT_EQ(settings.wrapper().scrollX(), UI::GUI::screenWidth());
+    Tap("header.button.common");
+    Pass(0.2);
+    EXPECT_EQ(settings.wrapper().scrollX(), 0);
+
+    // Music switched off comes back at its volume from the icon, and at the new one from the slider.
+    Config& config = Game::prefs().config;
+    const int volume = config.musicValume();
+    Tap("music.icon");
+    EXPECT_TRUE(config.musicOff());
+    EXPECT_TRUE(CommonTab().musicCrossline().bVisible());
+    Tap("music.icon");
+    EXPECT_FALSE(config.musicOff());
+    EXPECT_FALSE(CommonTab().musicCrossline().bVisible());
+    EXPECT_EQ(config.musicValume(), volume);
+    Tap("music.icon");
+    auto& music = CommonTab().musicSlider();
+    const Vector2 middle = MiddleOf(music);
+    Drag(middle, {middle.x - music.v2Size().x * 0.2f, middle.y});
+    Pass(0.1);
+    EXPECT_FALSE(config.musicOff());
+    EXPECT_FALSE(CommonTab().musicCrossline().bVisible());
+    EXPECT_LT(config.musicValume(), volume);
+    EXPECT_EQ(CommonTab().musicSlider().value(), config.musicValume());
+
+    const bool vibration = config.vibration();
+    Tap("common.vibration");
+    EXPECT_NE(config.vibration(), vibration);
+
+    // Leaving by the back key writes them down, as the cross does.
+    BackHome();
+    const Ref<GamePrefs> stored = GamePrefs::TryLoadOrCreate();
+    EXPECT_EQ(stored->config.vibration(), !vibration);
+    EXPECT_EQ(stored->config.musicValume(), config.musicValume());
+    EXPECT_FALSE(stored->config.musicOff());
 }
 
 TEST_F(HubJourney, PicturesInEveryLanguage) {

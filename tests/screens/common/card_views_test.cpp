@@ -180,6 +180,26 @@ TEST_F(CardViews, StatsStripCountsAndDropsAChangeBackWhileTheCardWindowIsOpen) {
     Save("stats-strip");
 }
 
+TEST_F(CardViews, StatsStripEndsASmallGainEarlyAndCountsALossInFull) {
+    const Ref<CarStateBlock> strip = Add<CarStateBlock>({});
+    strip->SetStates({.twr = 400, .grip = 300, .gearbox = 250});
+    strip->Appear();
+    Settle();
+
+    // A gain stops once the number below the target is shown; a loss comes down from above, all the way.
+    strip->ChangeStates({.twr = 405, .grip = 250, .gearbox = 250});
+    StepFrames(24);
+    EXPECT_FALSE(strip->labelTwr().counting());
+    EXPECT_EQ(strip->labelTwr().text(), "405");
+    ASSERT_TRUE(strip->labelGrip().counting());
+    EXPECT_EQ(strip->labelGrip().deltaLabel().text(), "-50");
+    EXPECT_GT(strip->labelGrip().deltaLabel().color().r, 0.9f);
+    EXPECT_GE(std::stoi(strip->labelGrip().text()), 250);
+    StepFrames(14);
+    EXPECT_FALSE(strip->labelGrip().counting());
+    EXPECT_EQ(strip->labelGrip().text(), "250");
+}
+
 TEST_F(CardViews, DeckSelectorFollowsTheActiveDeckAfterAnUndo) {
     Element& holder = *Add({"holder", "size:100%;"});
     const Ref<PlayerTuningSections> sections = Make<PlayerTuningSections>(holder, Action(), Action());
