@@ -4,7 +4,12 @@
 #include <stdexcept>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRO_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TAVRO_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define TAVRO_POISON(slot) ASAN_POISON_MEMORY_REGION(slot, sizeof *(slot))
 #define TAVRO_UNPOISON(slot) ASAN_UNPOISON_MEMORY_REGION(slot, sizeof *(slot))
