@@ -1,12 +1,75 @@
 #include "core/object.h"
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRO_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TAVRO_ADDRESS_SANITIZER)
+#include <sanitizer/asan_interface.h>
+#define TAVRO_POISON(slot) ASAN_POISON_MEMORY_REGION(slot, sizeof *(slot))
+#define TAVRO_UNPOISON(slot) ASAN_UNPOISON_MEMORY_REGION(slot, sizeof *(slot))
+#else
+#define TAVRO_POISON(slot) static_cast<void>(slot)
+#define TAVRO_UNPOISON(slot) static_cast<void>(slot)
+#endif
 
 namespace YarroSDK {
 namespace {
 
+/// Every use of an object reads its counts, so those of objects made together lie together, and a screen that
+/// is built and dropped again and again reuses them without the allocator.
+class LifetimeStore {
+public:
+    Detail::Lifetime* New(Object* object) {
+        if (!free_) {
+            Grow();
+        }
+        Slot* slot = free_;
+        TAVRO_UNPOISON(slot);
+        free_ = slot->next;
+        return new (&slot->lifetime) Detail::Lifetime{.object = object, .refs = 1};
+    }
+
+    void Delete(Detail::Lifetime* lifetime) {
+        Slot* slot = reinterpret_cast<Slot*>(lifetime);
+        slot->next = free_;
+        free_ = slot;
+        // Counts that are read after they were let go are then caught as they would be without the store.
+        TAVRO_POISON(slot);
+    }
+
+private:
+    static constexpr std::size_t kSlotsInBlock = 1024;
+
+    union Slot {
+        Slot() : next(nullptr) {}
+
+        Detail::Lifetime lifetime;
+        Slot* next;
+    };
+
+    void Grow() {
+        blocks_.push_back(std::make_unique<Slot[]>(kSlotsInBlock));
+        Slot* block = blocks_.back().get();
+        // In address order, so that objects made one after another get neighbouring counts.
+        for (std::size_t index = kSlotsInBlock; index-- > 0;) {
+            block[index].next = free_;
+            free_ = &block[index];
+            TAVRO_POISON(free_);
+        }
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    Slot* free_ = nullptr;
+};
+
 struct Registry {
+    LifetimeStore lifetimes;
     std::vector<Detail::Lifetime*> unreferenced;
     std::vector<Ref<Object>> retiring;
     std::size_t liveCount = 0;
@@ -21,7 +84,7 @@ Registry& registry() {
 
 void FreeIfForgotten(Detail::Lifetime* lifetime) {
     if (!lifetime->object && lifetime->refs == 0 && lifetime->weaks == 0) {
-        delete lifetime;
+        registry().lifetimes.Delete(lifetime);
     }
 }
 
@@ -59,7 +122,7 @@ Object::Object() {
         throw std::logic_error("An Object must be created by Make");
     }
     --registry().allowedToConstruct;
-    lifetime_ = new Detail::Lifetime{.object = this, .refs = 1};
+    lifetime_ = registry().lifetimes.New(this);
     ++registry().liveCount;
 }
 

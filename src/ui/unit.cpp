@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "framework/dev_tools.h"
 #include "ui/gui.h"
+#include "ui/unit_reading.h"
 
 namespace YarroSDK::UI {
 namespace {
@@ -29,6 +30,11 @@ void WarnOfNumber(std::string_view text, std::string_view number, SUnit type) {
 }  // namespace
 
 Unit Unit::Parse(std::string_view text) {
+    bool clean = true;
+    return ReadUnit(text, clean);
+}
+
+Unit ReadUnit(std::string_view text, bool& clean) {
     if (text == "auto") {
         return {0, SUnit::auto_};
     }
@@ -43,6 +49,7 @@ Unit Unit::Parse(std::string_view text) {
             return {*parsed, suffix.type};
         }
         WarnOfNumber(text, number, suffix.type);
+        clean = false;
     }
     return {0, SUnit::invalid};
 }

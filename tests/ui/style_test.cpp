@@ -90,5 +90,29 @@ TEST_F(Style, StopsAtTheFirstPieceThatItCannotRead) {
     }
 }
 
+TEST_F(Style, SetsTheSameOnEveryUseAndReportsEachTime) {
+    for (int use = 1; use <= 2; ++use) {
+        const Ref<Rect> rect = Add({"", "l:3px;size:10%,0.2sh;color:#f00;pc:1,2#sh;z-index:3;"});
+        EXPECT_EQ(rect->left(), Unit(3)) << use;
+        EXPECT_EQ(rect->width(), Percent(10)) << use;
+        EXPECT_EQ(rect->height(), ScreenHeight(0.2f)) << use;
+        EXPECT_EQ(rect->color(), Rgba(1, 0, 0, 1)) << use;
+        EXPECT_EQ(rect->pixelSizeCorrect(), StyleRect(2, 1, 2, 1, SUnit::screenHeight)) << use;
+        EXPECT_EQ(rect->zIndex(), 3) << use;
+
+        // A warning and a fault, then a piece that is never reached.
+        const Ref<Rect> odd = Add({"", "w:abpx;h:4px;cursor:x;t:1px"});
+        EXPECT_EQ(odd->width().type, SUnit::invalid) << use;
+        EXPECT_EQ(odd->height(), Unit(4)) << use;
+        EXPECT_EQ(odd->cursor, CursorType::arrow) << use;
+        EXPECT_EQ(odd->top(), Unit::zero) << use;
+        const std::vector<std::string> reports = TakeReports();
+        ASSERT_EQ(reports.size(), 2u) << use;
+        EXPECT_NE(reports[0].find("abpx->not a number"), std::string::npos) << reports[0];
+        EXPECT_NE(reports[1].find("Style parsing error invalid cursor:x. w:abpx"), std::string::npos)
+            << reports[1];
+    }
+}
+
 }  // namespace
 }  // namespace YarroSDK::UI

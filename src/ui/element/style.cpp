@@ -2,6 +2,9 @@
 #include <array>
 #include <charconv>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -9,6 +12,7 @@
 #include "core/text.h"
 #include "framework/dev_tools.h"
 #include "ui/element.h"
+#include "ui/unit_reading.h"
 
 namespace YarroSDK::UI {
 namespace {
@@ -92,117 +96,203 @@ std::optional<Rgba> ReadListedColor(Text value) {
     return color;
 }
 
-void ApplyColor(Element& element, Text value) {
+/// What one piece of a style sets, read once so that a style that is used again need not be read again.
+struct Setting {
+    void (*apply)(Element& element, const Setting& setting) = nullptr;
+    Unit first;
+    Unit second;
+    Vector4 numbers;
+    SUnit unit = SUnit::pixel;
+    int integer = 0;
+    /// False if reading it gave a warning, which a style that is kept would not give again.
+    bool clean = true;
+};
+
+/// A piece that is still applied before it is reported.
+class StyleErrorAfter : public StyleError {
+public:
+    StyleErrorAfter(const Setting& setting, Text message, Text value)
+        : StyleError(message, value), setting(setting) {}
+
+    Setting setting;
+};
+
+Setting ReadColor(Text value) {
+    Setting setting{.apply = [](Element& element, const Setting& color) { element.SetColor(color.numbers); }};
     if (value.starts_with('#')) {
-        element.SetColor(ReadHexColor(value));
+        setting.numbers = ReadHexColor(value);
     } else if (!value.starts_with('b') && !value.starts_with('f')) {
         throw StyleError("invalid color", value);
     } else if (const std::optional<Rgba> color = ReadListedColor(value)) {
-        element.SetColor(*color);
+        setting.numbers = *color;
+    } else {
+        setting.apply = nullptr;
     }
+    return setting;
 }
 
-void ApplySize(Element& element, Text value) {
+Setting ReadSize(Text value) {
     const List lengths(value);
     if (lengths.count > 2) {
         throw StyleError("invalid rect params");
     }
-    const Unit width = Unit::Parse(lengths.items[0]);
-    element.Width(width).Height(lengths.count == 2 ? Unit::Parse(lengths.items[1]) : width);
+    Setting setting{.apply = [](Element& element, const Setting& size) {
+        element.Width(size.first).Height(size.second);
+    }};
+    setting.first = ReadUnit(lengths.items[0], setting.clean);
+    setting.second = lengths.count == 2 ? ReadUnit(lengths.items[1], setting.clean) : setting.first;
+    return setting;
 }
 
-void ApplyScale(Element& element, Text value) {
-    if (const List factors(value); factors.count <= 2) {
-        element.SetScale({Read(factors.items[0]), Read(factors.items[factors.count - 1])});
+Setting ReadScale(Text value) {
+    const List factors(value);
+    if (factors.count > 2) {
+        return {};
     }
+    Setting setting{.apply = [](Element& element, const Setting& scale) {
+        element.SetScale({scale.numbers.x, scale.numbers.y});
+    }};
+    setting.numbers.x = Read(factors.items[0]);
+    setting.numbers.y = Read(factors.items[factors.count - 1]);
+    return setting;
 }
 
 /// One, two or four margins in the order top, right, bottom, left.
-void ApplyPixelCorrection(Element& element, Text value) {
+Setting ReadPixelCorrection(Text value) {
     constexpr Text kMessage = "invalid count params for pixel-correction:";
-    SUnit unit = SUnit::screenHeight;
+    Setting setting{.apply = [](Element& element, const Setting& margins) {
+        const Vector4& sides = margins.numbers;
+        element.SetPixelSizeCorrect({sides.w, sides.x, sides.y, sides.z, margins.unit});
+    }};
+    setting.unit = SUnit::screenHeight;
     std::size_t marker = value.find("#sh");
     if (marker == value.npos) {
         marker = value.find("#sw");
-        unit = marker == value.npos ? SUnit::pixel : SUnit::screenWidth;
+        setting.unit = marker == value.npos ? SUnit::pixel : SUnit::screenWidth;
     }
     const List margins(value.substr(0, marker));
     if (margins.count == 3 || margins.count > 4) {
         throw StyleError(kMessage, value);
     }
-    const auto side = [&](std::size_t index) {
-        return Read<float>(margins.items[index % margins.count], kMessage, value);
-    };
-    element.SetPixelSizeCorrect({side(3), side(0), side(1), side(2), unit});
-}
-
-void ApplyTint(Element& element, Text value) {
-    if (value != "overlay" && value != "multiplay") {
-        throw StyleError("invalid tint type: ", value);
+    for (int side = 0; side < 4; ++side) {
+        setting.numbers[side] = Read<float>(margins.items[side % margins.count], kMessage, value);
     }
-    element.Render_Tint(value == "overlay" ? RMode_TintColor::overlay : RMode_TintColor::multiplay);
+    return setting;
 }
 
-void ApplyBlend(Element& element, Text value) {
-    if (value != "additive" && value != "normal") {
-        throw StyleError("invalid blending type: ", value);
+Setting ReadTint(Text value) {
+    if (value == "overlay") {
+        return {
+            .apply = [](Element& element, const Setting&) { element.Render_Tint(RMode_TintColor::overlay); }};
     }
-    element.Render_Blending(value == "additive" ? RMode_Blending::additive : RMode_Blending::normal);
+    if (value == "multiplay") {
+        return {.apply = [](Element& element, const Setting&) {
+            element.Render_Tint(RMode_TintColor::multiplay);
+        }};
+    }
+    throw StyleError("invalid tint type: ", value);
 }
 
-void ApplyPosition(Element& element, Text value) {
+Setting ReadBlend(Text value) {
+    if (value == "additive") {
+        return {.apply = [](Element& element, const Setting&) {
+            element.Render_Blending(RMode_Blending::additive);
+        }};
+    }
+    if (value == "normal") {
+        return {.apply = [](Element& element, const Setting&) {
+            element.Render_Blending(RMode_Blending::normal);
+        }};
+    }
+    throw StyleError("invalid blending type: ", value);
+}
+
+Setting ReadPosition(Text value) {
+    Setting setting{.apply = [](Element& element, const Setting& position) {
+        element.SetPositionMode(static_cast<EPosition>(position.integer));
+    }};
     if (value == "absolute") {
-        element.SetPositionMode(EPosition::absolute);
+        setting.integer = static_cast<int>(EPosition::absolute);
     } else if (value == "left" || value == "top") {
-        element.SetPositionMode(value == "left" ? EPosition::calculatedLeft : EPosition::calculatedTop);
+        setting.integer =
+            static_cast<int>(value == "left" ? EPosition::calculatedLeft : EPosition::calculatedTop);
     } else {
         throw StyleError("invalid position literal/ Espected 'absolute', 'left' or 'top'");
     }
+    return setting;
 }
 
-void ApplyCursor(Element& element, Text value) {
+/// An unknown cursor still sets the arrow.
+Setting ReadCursor(Text value) {
     const std::optional<CursorType> cursor = EnumFromName<CursorType>(value);
-    element.cursor = cursor.value_or(CursorType::arrow);
+    Setting setting{.apply = [](Element& element, const Setting& chosen) {
+        element.cursor = static_cast<CursorType>(chosen.integer);
+    }};
+    setting.integer = static_cast<int>(cursor.value_or(CursorType::arrow));
     if (!cursor) {
-        throw StyleError("invalid cursor:", value);
+        throw StyleErrorAfter(setting, "invalid cursor:", value);
     }
+    return setting;
 }
 
 template <Element& (Element::*Set)(Unit)>
-void ApplyLength(Element& element, Text value) {
-    (element.*Set)(Unit::Parse(value));
+Setting ReadLength(Text value) {
+    Setting setting{.apply = [](Element& element, const Setting& length) { (element.*Set)(length.first); }};
+    setting.first = ReadUnit(value, setting.clean);
+    return setting;
+}
+
+Setting ReadZIndex(Text value) {
+    Setting setting{.apply = [](Element& element, const Setting& z) { element.SetZIndex(z.integer); }};
+    setting.integer = Read<int>(value);
+    return setting;
+}
+
+Setting ReadOpacity(Text value) {
+    Setting setting{
+        .apply = [](Element& element, const Setting& alpha) { element.SetOpacity(alpha.numbers.x); }};
+    setting.numbers.x = Read(value);
+    return setting;
+}
+
+Setting ReadSaturation(Text value) {
+    Setting setting{.apply = [](Element& element, const Setting& saturation) {
+        element.SetSaturation(saturation.numbers.x);
+    }};
+    setting.numbers.x = Read(value);
+    return setting;
 }
 
 struct Property {
     Text key;
     Text shortKey;
-    void (*apply)(Element& element, Text value);
+    Setting (*read)(Text value);
 };
 
 constexpr Property kProperties[] = {
-    {"left", "l", ApplyLength<&Element::Left>},
-    {"center", "c", ApplyLength<&Element::Center>},
-    {"right", "r", ApplyLength<&Element::Right>},
-    {"top", "t", ApplyLength<&Element::Top>},
-    {"middle", "m", ApplyLength<&Element::Middle>},
-    {"bottom", "b", ApplyLength<&Element::Bottom>},
-    {"width", "w", ApplyLength<&Element::Width>},
-    {"height", "h", ApplyLength<&Element::Height>},
-    {"size", "", ApplySize},
-    {"color", "", ApplyColor},
-    {"z-index", "", [](Element& element, Text value) { element.SetZIndex(Read<int>(value)); }},
-    {"opacity", "", [](Element& element, Text value) { element.SetOpacity(Read(value)); }},
-    {"pixel-correction", "pc", ApplyPixelCorrection},
-    {"scale", "", ApplyScale},
-    {"saturation", "", [](Element& element, Text value) { element.SetSaturation(Read(value)); }},
-    {"tint", "", ApplyTint},
-    {"blend", "", ApplyBlend},
-    {"position", "", ApplyPosition},
-    {"cursor", "", ApplyCursor},
+    {"left", "l", ReadLength<&Element::Left>},
+    {"center", "c", ReadLength<&Element::Center>},
+    {"right", "r", ReadLength<&Element::Right>},
+    {"top", "t", ReadLength<&Element::Top>},
+    {"middle", "m", ReadLength<&Element::Middle>},
+    {"bottom", "b", ReadLength<&Element::Bottom>},
+    {"width", "w", ReadLength<&Element::Width>},
+    {"height", "h", ReadLength<&Element::Height>},
+    {"size", "", ReadSize},
+    {"color", "", ReadColor},
+    {"z-index", "", ReadZIndex},
+    {"opacity", "", ReadOpacity},
+    {"pixel-correction", "pc", ReadPixelCorrection},
+    {"scale", "", ReadScale},
+    {"saturation", "", ReadSaturation},
+    {"tint", "", ReadTint},
+    {"blend", "", ReadBlend},
+    {"position", "", ReadPosition},
+    {"cursor", "", ReadCursor},
 };
 
-/// An unknown key is ignored.
-void ApplyPiece(Element& element, Text piece) {
+/// An unknown key sets nothing.
+Setting ReadPiece(Text piece) {
     const std::size_t colon = piece.find(':');
     if (colon == piece.npos) {
         throw StyleError("invalie property ", piece);
@@ -210,24 +300,90 @@ void ApplyPiece(Element& element, Text piece) {
     const Text key = Trim(piece.substr(0, colon));
     for (const Property& property : kProperties) {
         if (key.starts_with(property.key.front()) && (key == property.shortKey || key == property.key)) {
-            return property.apply(element, Trim(piece.substr(colon + 1)));
+            return property.read(Trim(piece.substr(colon + 1)));
         }
     }
+    return {};
 }
 
-}  // namespace
+/// A style string, read: what its pieces set, up to the first that cannot be read.
+struct ReadStyle {
+    std::vector<Setting> settings;
+    /// Why the rest was left unread, if it was.
+    std::string error;
 
-Element& Element::Style(std::string_view style) {
+    /// Whether applying it again does all that reading it again would.
+    bool reusable() const { return error.empty() && std::ranges::all_of(settings, &Setting::clean); }
+};
+
+ReadStyle ReadWhole(Text style) {
+    ReadStyle read;
     try {
         for (Text rest = style; !rest.empty();) {
             const Text piece = rest.substr(0, rest.find(';'));
             rest.remove_prefix(std::min(piece.size() + 1, rest.size()));
-            if (!piece.empty()) {
-                ApplyPiece(*this, piece);
+            if (piece.empty()) {
+                continue;
+            }
+            if (Setting setting = ReadPiece(piece); setting.apply) {
+                read.settings.push_back(setting);
             }
         }
+    } catch (const StyleErrorAfter& error) {
+        read.settings.push_back(error.setting);
+        read.error = error.what();
     } catch (const StyleError& error) {
-        DevTools::Report(fmt::format("Style parsing error {}. {}", error.what(), style), "",
+        read.error = error.what();
+    }
+    return read;
+}
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(Text text) const { return std::hash<Text>()(text); }
+};
+
+/// Screens use the same few hundred styles again and again, so each is read once. A style that gave a warning
+/// is read each time, so that it gives it each time.
+class StyleCache {
+public:
+    static constexpr std::size_t kMostStyles = 4096;
+
+    /// Null for a style that is not kept: `read` then holds it.
+    const ReadStyle* Find(Text style, ReadStyle& read) {
+        if (const auto found = styles_.find(style); found != styles_.end()) {
+            return &found->second;
+        }
+        read = ReadWhole(style);
+        if (!read.reusable()) {
+            return nullptr;
+        }
+        // Styles built from numbers that change would otherwise pile up.
+        if (styles_.size() >= kMostStyles) {
+            styles_.clear();
+        }
+        return &styles_.emplace(std::string(style), std::move(read)).first->second;
+    }
+
+private:
+    std::unordered_map<std::string, ReadStyle, TextHash, std::equal_to<>> styles_;
+};
+
+}  // namespace
+
+Element& Element::Style(std::string_view style) {
+    static StyleCache cache;
+    if (style.empty()) {
+        return *this;
+    }
+    ReadStyle once;
+    const ReadStyle* found = cache.Find(style, once);
+    const ReadStyle& read = found ? *found : once;
+    for (const Setting& setting : read.settings) {
+        setting.apply(*this, setting);
+    }
+    if (!read.error.empty()) {
+        DevTools::Report(fmt::format("Style parsing error {}. {}", read.error, style), "",
                          ReportLevel::warning);
     }
     return *this;
