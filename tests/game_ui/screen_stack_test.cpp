@@ -150,6 +150,26 @@ TEST_F(ScreenStack, TheHomeButtonClearsTheStackOnceEvenOverScreensWithCameras) {
     EXPECT_FALSE(HomeButtonShown(*topBar));
 }
 
+// A race takes up its own GUI when it is made, and becomes current only after the frame's update. A tap in
+// between would build a screen on the race's GUI, give it the race's camera, and leave it to find that GUI
+// gone when the player comes back and leaves the screen.
+TEST_F(ScreenStack, NoScreenComesWhileAnotherEnvironmentIsOnItsWay) {
+    Environment::PushEnvironment(Make<StageEnvironment>());
+    EXPECT_FALSE(ScreenManager::AllowChange());
+    EXPECT_FALSE(Push("CarView", true));
+    EXPECT_EQ(Settle(), "");
+    ASSERT_NE(Environment::current(), &environment());
+
+    Environment::PopCurrentEnvironment(Environment::current());
+    Settle();
+    ASSERT_EQ(Environment::current(), &environment());
+    EXPECT_TRUE(ScreenManager::AllowChange());
+    EXPECT_NO_THROW(manager->TryPop());
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(manager->depth(), 0U);
+    EXPECT_FALSE(environment().cameraController());
+}
+
 TEST_F(ScreenStack, AReplacedScreenGoesAsItsSuccessorComesAndTheStackStays) {
     Push("A");
     Settle();

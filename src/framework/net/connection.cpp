@@ -34,22 +34,27 @@ public:
     ConnectionState current() const { return current_; }
 
     void ChangeConnectionState(ConnectionState newState) {
-        // Under the lock, notices are queued in the order of their changes.
+        // Under the lock, notices are queued in the order of their changes. A change is queued before it can
+        // be read, so that whoever sees the new state, on any thread, finds its notice in the next frame; a
+        // socket thread that stalled in between would otherwise hold the event back for as long.
         const std::lock_guard lock(mutex_);
-        const ConnectionState oldState = current_.exchange(newState);
+        const ConnectionState oldState = current_;
         Engine::Log::Debug(
             fmt::format("ChangeConnectionState {}  {}", EnumName(newState), EnumName(oldState)));
         if (newState != oldState) {
             Application::PostToMainThread(
                 [self = shared_from_this(), newState] { self->Announce(newState); });
         }
+        current_ = newState;
     }
 
     /// For the main thread alone. Null once the connection has gone.
     Connection* owner;
 
 private:
-    void Announce(ConnectionState newState) const {
+    void Announce(ConnectionState newState) {
+        // The change is complete once its lock is free, so the handlers never read a state older than theirs.
+        { const std::lock_guard lock(mutex_); }
         if (owner) {
             EvensManager::Execute(owner->onConenctionStateChanged, {newState}, "ApiConnectionStateChanged");
         }

@@ -7,6 +7,7 @@
 #include "game_ui/navigator.h"
 #include "game_ui/top_bar/top_bar.h"
 #include "ui/environment.h"
+#include "ui/gui.h"
 
 namespace Tavro::UI {
 namespace {
@@ -35,8 +36,11 @@ ScreenManager& ScreenManager::instance() {
     return *lastMade;
 }
 
+// A screen is built on the active GUI. An environment that is made takes that up at once, a frame before it
+// is pushed, and the home environment's GUI has it again only when the home environment is current again.
 bool ScreenManager::AllowChange() {
-    return lastMade.inPlay() && !lastMade->locked_ && lastMade->environment_->activated();
+    return lastMade.inPlay() && !lastMade->locked_ && lastMade->environment_->activated() &&
+           GUI::active() == lastMade->environment_->gui();
 }
 
 ScreenManager::ScreenManager(Environment& environment) : environment_(environment) {

@@ -38,7 +38,7 @@ public:
     /// The one made last. Throws if there is none.
     static ScreenManager& instance();
 
-    /// A home environment is current, and no transition runs.
+    /// A home environment is current, no transition runs, and no other environment is on its way in.
     static bool AllowChange();
 
     /// Makes a `T` and pushes it, or gives nothing if the stack may not change now.
