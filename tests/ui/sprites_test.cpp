@@ -104,6 +104,22 @@ TEST_F(Drawing, KeepsASlicedSpritesEdgesAtTheirSize) {
     EXPECT_TRUE(Shows(picture, 5, 44, kBlue));
 }
 
+TEST_F(Drawing, ANineSliceGridDrawsItsCentreLast) {
+    // Narrower than its two borders, the middle column runs backwards and the centre overlaps both sides.
+    const Ref<Panel> panel = Add<Panel>({"", "size:30px,90px;"}, 20, quarters, 16);
+    Step();
+    const Engine::MeshData& grid = panel->mesh().data();
+    ASSERT_EQ(grid.positions.size(), 16u);
+    EXPECT_EQ(grid.positions[1].x, 20);
+    EXPECT_EQ(grid.positions[2].x, 10);
+    EXPECT_EQ(grid.positions[5].y, 20);
+    EXPECT_EQ(grid.positions[9].y, 70);
+    EXPECT_EQ(grid.indices, (std::vector<std::uint32_t>{4,  0,  1,  4,  1,  5,  5, 1,  2,  5, 2,  6,  6,  2,
+                                                        3,  6,  3,  7,  8,  4,  5, 8,  5,  9, 10, 6,  7,  10,
+                                                        7,  11, 12, 8,  9,  12, 9, 13, 13, 9, 10, 13, 10, 14,
+                                                        14, 10, 11, 14, 11, 15, 9, 5,  6,  9, 6,  10}));
+}
+
 TEST_F(Drawing, OrdersByDepthAndThenByTheTree) {
     const Ref<TexturedRect> red = AddSquare("color:#f00;");
     const Ref<TexturedRect> green = AddSquare("color:#0f0;");

@@ -53,7 +53,11 @@ public:
             background->Animate(kStagger).Animate(kPlateTime, Anim::Opacity(0));
         }
         Animate(kStagger).Animate(kPlateTime, Anim::Height(0.03f));
-        Animate(kDesappearTime - kStagger - kPlateTime, {this, &Element::Remove});
+        Animate(kDesappearTime - kStagger - kPlateTime, {this, [this] {
+                                                             if (!removed()) {
+                                                                 Remove();
+                                                             }
+                                                         }});
     }
 
 private:
@@ -108,9 +112,11 @@ void RaceNotificationsManager::SendNotification(std::string_view text) {
 }
 
 void RaceNotificationsManager::HideNotification() {
+    // A fading toast is no longer current, so the next one appears beside it instead of cutting it off.
     if (currentNotifiacation_.inPlay()) {
         currentNotifiacation_->Desappear();
     }
+    currentNotifiacation_ = nullptr;
 }
 
 }  // namespace Tavro

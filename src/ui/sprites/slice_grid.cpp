@@ -23,15 +23,27 @@ GridLines SliceRows(const Engine::Texture* texture, const StyleRect& uv, Unit sl
 }
 
 void AddGridPositions(Engine::MeshData& mesh, const GridLines& columns, const GridLines& rows) {
+    // A nine-slice grid draws its centre last, so that where a panel narrower than its two borders makes the
+    // parts overlap, the centre lies on top.
+    const bool nineSlices = columns.count == 4 && rows.count == 4;
+    std::array<std::uint32_t, 6> centre{};
     for (int row = 0; row < rows.count; ++row) {
         for (int column = 0; column < columns.count; ++column) {
             const auto here = static_cast<std::uint32_t>(mesh.positions.size());
             mesh.positions.emplace_back(columns.at[column], rows.at[row], 0);
             if (row > 0 && column > 0) {
                 const std::uint32_t above = here - columns.count;
-                mesh.indices.insert(mesh.indices.end(), {here - 1, above - 1, above, here - 1, above, here});
+                const std::array<std::uint32_t, 6> cell{here - 1, above - 1, above, here - 1, above, here};
+                if (nineSlices && row == 2 && column == 2) {
+                    centre = cell;
+                } else {
+                    mesh.indices.insert(mesh.indices.end(), cell.begin(), cell.end());
+                }
             }
         }
+    }
+    if (nineSlices) {
+        mesh.indices.insert(mesh.indices.end(), centre.begin(), centre.end());
     }
 }
 
