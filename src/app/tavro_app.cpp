@@ -12,12 +12,16 @@
 #include "game_ui/windows/window.h"
 #include "race/race_env.h"
 #include "screens/arena/arena_reward_tiles.h"
+#include "screens/championships/rating_screen.h"
+#include "screens/common/deck/tuning_card_slot.h"
 #include "screens/common/dialogs.h"
 #include "screens/garage/styling/styling_stage.h"
 #include "screens/garage/tuning/config/config_screens.h"
+#include "screens/garage/tuning/owned_details_list.h"
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "screens/path/path_reward_tiles.h"
+#include "screens/progression/leaderboards/filling_table.h"
 #include "screens/race/race_gui.h"
 #include "screens/season/battle_pass_screen.h"
 #include "screens/season/reward_cards.h"
@@ -65,6 +69,11 @@ TavroApp::~TavroApp() {
     UI::PathOfChampion::PathReward_Chest::windowOpenned = false;
     UI::Arena::ArenaReward_Card::windowOpenned = false;
     UI::Shop::ShopCanvas::windowOpenned = false;
+    UI::TuningCardSlot::windowOpenned = false;
+    UI::OwnedDetailsList::windowOpenned = false;
+    UI::Events::ChampionshipEntry::windowOpenned = false;
+    UI::Leaderboard::PlayerEntry::windowOpenned = false;
+    UI::Leaderboard::ClanEntry::windowOpenned = false;
 }
 
 TavroApp::GameRoot::~GameRoot() {

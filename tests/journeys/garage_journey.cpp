@@ -325,6 +325,17 @@ TEST_F(GarageJourney, UpgradeChangesTheStats) {
     Picture("upgraded-stats");
 }
 
+TEST_F(GarageJourney, ACardWindowOpenWhenTheGameEndsOpensAgainAfterARestart) {
+    StartAs(Tuner());
+    OpenTuning();
+    Tap(Slot(DeckSlot::engine));
+    WaitFor("UpgradeButton");
+    Restart();
+    OpenTuning();
+    Tap(Slot(DeckSlot::engine));
+    WaitFor("UpgradeButton");
+}
+
 TEST_F(GarageJourney, GearboxNitroTyreAndSuspensionSettingsReachTheServer) {
     StartAs(Tuner().WithInstalled(DeckSlot::equipment_2, CardID::ecu_standart));
     OpenTuning();
