@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/files.h"
 #include "engine/audio/mixer.h"
@@ -28,6 +31,18 @@ namespace {
 
 // Enough to keep the link to the server alive.
 constexpr int kPausedFrameRate = 10;
+
+/// Blocks of this size or more (pictures, render targets, meshes) get mappings of their own, which go back to
+/// the system when freed. Left to itself, glibc raises that bound to the size of the first such block freed;
+/// the software rasteriser's render targets then come and go inside the heap, whose holes keep it growing by
+/// some megabytes every few races while no more is in use.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 Random* givenRandom = nullptr;
 
@@ -95,6 +110,7 @@ struct Runtime::Systems {
 };
 
 Runtime::Runtime(const RuntimeOptions& options, const Clock& clock, Random& random) {
+    KeepLargeBlocksApart();
     Platform::Start(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder, options.headless,
                     options.language);
     CredentialStore::Start(!options.headless);

@@ -5,8 +5,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "game_ui/icons/car_renderers.h"
 #include "game_ui/stack/screen.h"
 #include "game_ui/stack/screen_manager.h"
+#include "screens/common/cards/car_skin_card.h"
+#include "screens/garage/cars/car_selector.h"
+#include "screens/garage/cars/car_skin_item.h"
+#include "screens/garage/cars/cars_list.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/element.h"
 #include "ui/gui.h"
@@ -97,6 +102,20 @@ TEST_F(ResizeJourney, ScreensFollowTheWindowBetweenThemAndWhileOpen) {
     WaitForScreen("CarSelector");
     ExpectLaidOutFor(JourneyLook::Current().width, "the garage in the journey's own window");
     Picture("garage-own-size");
+
+    // The cars' pictures are rendered for this window, neither larger than their tiles show them nor taken
+    // from the sizes that the window had before.
+    int photographed = 0;
+    for (const Ref<UI::CarSkinItem>& tile :
+         UI::ScreenManager::Current<UI::CarSelector>()->carsList().carList()) {
+        const UI::CarSkinCard& card = tile->carBlock();
+        if (const PlayerCashedRenderer* renderer = card.iconRenderer()) {
+            const float shown = card.carIcon().clientRect().bottom - card.carIcon().clientRect().top;
+            EXPECT_NEAR(static_cast<float>(renderer->iconParams.height), shown, shown * 0.06f);
+            ++photographed;
+        }
+    }
+    EXPECT_GT(photographed, 0);
 }
 
 }  // namespace

@@ -37,6 +37,17 @@ TEST_F(Camera3DTest, CapturesNestAndAnUnpairedContinueDoesNoHarm) {
     EXPECT_TRUE(DrawsToScreen());
 }
 
+TEST_F(Camera3DTest, AFreezeStopsAsACaptureDoesWithoutAPicture) {
+    camera_->FreezeRendering();
+    EXPECT_FALSE(DrawsToScreen());
+    EXPECT_FALSE(camera_->CaptureScreenAndStopRendering(0).get());
+
+    camera_->ContinueRendering();
+    EXPECT_TRUE(camera_->renderingFrized());
+    camera_->ContinueRendering();
+    EXPECT_TRUE(DrawsToScreen());
+}
+
 TEST_F(Camera3DTest, AHookTakesEveryFrameUntilReleased) {
     const Ref<Engine::RenderTexture> hook = camera_->HookRendering(3);
     EXPECT_EQ(camera_->HookRendering(1).get(), hook.get());

@@ -1,10 +1,14 @@
 #include "game_ui/icons/icon_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/graphics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/renderer.h"
+#include "ui/gui.h"
 
 namespace Tavro {
 
@@ -13,6 +17,8 @@ using Engine::PropertyBlock;
 using Engine::RenderTexture;
 
 namespace {
+
+constexpr float kCanvasHeight = 1080;
 
 constexpr Vector3 kStudioPosition{0, 100, 0};
 /// Walls this far away reflect the same in every point of the object.
@@ -29,6 +35,17 @@ void Light(Node& object, const Ref<PropertyBlock>& lighting) {
 }
 
 }  // namespace
+
+IconRenderParams OnScreen(const IconRenderParams& canvasSized) {
+    if (UI::GUI::screenHeight() <= 0) {
+        return canvasSized;
+    }
+    const float scale = UI::GUI::screenHeight() / kCanvasHeight;
+    const auto pixels = [&](int length) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(length) * scale)));
+    };
+    return {pixels(canvasSized.width), pixels(canvasSized.height), canvasSized.backgroundColor};
+}
 
 IconRenderer::IconRenderer(const IconRenderParams& params, const Studio& studio)
     : iconParams(params), studio_(studio) {}

@@ -20,6 +20,10 @@ struct IconRenderParams {
     Rgba backgroundColor = RgbaFromBytes(2, 39, 53, 0);
 };
 
+/// The same picture in the present screen's pixels, for sizes given on the canvas, 1080 pixels high. A
+/// picture drawn at the size it is shown is neither rendered larger than needed nor scaled down on screen.
+IconRenderParams OnScreen(const IconRenderParams& canvasSized);
+
 /// Both points are measured from the object's origin.
 struct IconRenderCameraData {
     Vector3 offset;

@@ -81,7 +81,8 @@ void HomeGUI::SpawnCoins(Currency currency, int count, Vector2 spawnPosition) {
 
 void HomeGUI::StopRendering() {
     if (!std::exchange(renderingStopped_, true) && camera3d()) {
-        camera3d()->CaptureScreenAndStopRendering(0);
+        // The screen covers the garage whole, so a last picture of it would never be seen.
+        camera3d()->FreezeRendering();
     }
 }
 

@@ -15,6 +15,11 @@ Ref<Engine::RenderTexture> GarageCamera::CaptureScreenAndStopRendering(int downS
     return picture;
 }
 
+void GarageCamera::FreezeRendering() {
+    EffectCamera::FreezeRendering();
+    YarroSDK::UI::CameraGUI::Camers3DDesabled();
+}
+
 void GarageCamera::ContinueRendering() {
     EffectCamera::ContinueRendering();
     YarroSDK::UI::CameraGUI::Camers3DEnabled();

@@ -21,6 +21,7 @@ class RaceCamera final : public EffectCamera {};
 class GarageCamera final : public EffectCamera {
 public:
     Ref<Engine::RenderTexture> CaptureScreenAndStopRendering(int downScale) override;
+    void FreezeRendering() override;
     void ContinueRendering() override;
 };
 

@@ -96,7 +96,7 @@ CarIcon::CarIcon(CarPrefabID carModel, int variantID, float scaleFactor, int pic
         .Height(ScreenHeight(scaleFactor * 0.2314f * 0.5f))
         .SetZIndex(pictureZIndex);
     if (prefab && variant) {
-        iconRenderer_ = Make<AsyncronedCarRenderer>(*prefab, variant->defaultVisual, kCarPicture);
+        iconRenderer_ = Make<AsyncronedCarRenderer>(*prefab, variant->defaultVisual, OnScreen(kCarPicture));
         iconRenderer_->BeginRender();
         iconRenderer_->icon.BindObserver(this, &CarIcon::ShowPicture);
     }

@@ -72,6 +72,13 @@ Ref<RenderTexture> Camera3D::CaptureScreenAndStopRendering(int downScale) {
     return screenTexture_;
 }
 
+void Camera3D::FreezeRendering() {
+    if (captureScreenDeep_++ == 0) {
+        ReleaseScreenTexture();
+        engineCamera_->enabled = false;
+    }
+}
+
 void Camera3D::ContinueRendering() {
     if (captureScreenDeep_ > 0 && --captureScreenDeep_ == 0) {
         ReleaseScreenTexture();

@@ -31,6 +31,9 @@ public:
     /// Draws one last picture into such a texture, and stops. Captures nest: only the outermost draws, and
     /// only its `ContinueRendering` resumes.
     virtual Ref<Engine::RenderTexture> CaptureScreenAndStopRendering(int downScale);
+    /// Stops as a capture does, and nests with captures, but draws no picture: for a view that hides the
+    /// scene whole. A capture inside it returns none.
+    virtual void FreezeRendering();
     virtual void ContinueRendering();
     bool renderingFrized() const { return captureScreenDeep_ > 0; }
 

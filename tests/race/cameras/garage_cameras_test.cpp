@@ -64,6 +64,11 @@ TEST_F(GarageCameras, AFrozenGarageLeavesTheScreenToTheInterface) {
     EXPECT_TRUE(camera->renderingFrized());
     camera->ContinueRendering();
     EXPECT_FALSE(camera->renderingFrized());
+
+    camera->FreezeRendering();
+    EXPECT_FALSE(YarroSDK::UI::CameraGUI::CameraComp().overlay);
+    camera->ContinueRendering();
+    EXPECT_TRUE(YarroSDK::UI::CameraGUI::CameraComp().overlay);
 }
 
 TEST_F(GarageCameras, TheOrbitRisesAndBacksAwayAsItZooms) {

@@ -155,7 +155,7 @@ void CarSkinCard::CheckIcon() {
     if (std::exchange(iconChecked_, true)) {
         return;
     }
-    iconRenderer_ = Make<PlayerCashedRenderer>(carPrefab, variantIndex, kPicture);
+    iconRenderer_ = Make<PlayerCashedRenderer>(carPrefab, variantIndex, OnScreen(kPicture));
     iconRenderer_->icon.BindObserver(this, &CarSkinCard::ShowPicture);
     iconRenderer_->LoadOrBeginRender();
 }

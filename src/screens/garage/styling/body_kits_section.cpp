@@ -51,7 +51,7 @@ void BodyKitItem::CheckIcon() {
         return;
     }
     const CarPrefab& prefab = Player().Cars->activeCar.value()->carPrefab;
-    iconRenderer_ = Make<PlayerCashedRenderer>(prefab, skinVariant_->variantIndex, kThumbnail);
+    iconRenderer_ = Make<PlayerCashedRenderer>(prefab, skinVariant_->variantIndex, OnScreen(kThumbnail));
     iconRenderer_->icon.BindObserver(this, [this](const Ref<Engine::Texture>& texture) {
         if (texture) {
             variantIcon_->SetTexture(texture).Show();

@@ -50,7 +50,7 @@ constexpr std::array<RowLook, 3> kRows{{
 Ref<Engine::Texture> RenderCarIcon(Car& car) {
     CarSkin& skin = car.GetSkin();
     skin.Configure({.loadPilot = false, .steerEnabled = true}).ResetEffects();
-    const Ref<InstantCarRenderer> renderer = Make<InstantCarRenderer>(skin, kCarIconParams);
+    const Ref<InstantCarRenderer> renderer = Make<InstantCarRenderer>(skin, OnScreen(kCarIconParams));
     renderer->TakeTextureControll();
     Ref<Engine::Texture> icon = renderer->icon.value();
     renderer->Remove();
