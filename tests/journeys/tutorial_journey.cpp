@@ -268,6 +268,19 @@ protected:
         ExpectReport("gpg binded ");
     }
 
+    /// The back key on the hub during that lesson: the exit window, with the hint put aside until it closes.
+    void ExpectTheExitWindowToPutAside(std::string_view hintKey) {
+        WaitForTheGuide(hintKey);
+        Back();
+        WaitFor("exitButton");
+        Pass(0.5);
+        Picture("exit-window-in-a-lesson");
+        EXPECT_FALSE(Find("tutorHighlight"));
+        Back();
+        WaitUntil([] { return !Find("exitButton") && Find("tutorHighlight"); }, "the hint back");
+        EXPECT_TRUE(Shows(hintKey));
+    }
+
     /// Every lesson's bit, and no hint left on the hub.
     void ExpectTheTutorialDone() {
         for (const PlayerFlagFeature flag :
@@ -522,6 +535,19 @@ TEST_F(TutorialJourney, TheQuestLessonWaitsOnTheHubAfterAnotherScreen) {
     Tap("dialogueNext");
     WaitUntil([] { return Knows(gamePersonalQuests) && !Find("tutorHighlight"); },
               "the quests lesson to end");
+}
+
+TEST_F(TutorialJourney, TheBackKeyDuringTheRaceLessonOpensTheExitWindowWithoutTheGuide) {
+    StartAs(players::Newcomer().Driving(CarPrefabID::VwGolfGT6).Knowing({gameFirstStart, gameSelectCar}));
+    ExpectTheExitWindowToPutAside("tutorial.race.1stmmr.button.hint");
+}
+
+TEST_F(TutorialJourney, TheBackKeyDuringTheQuestLessonOpensTheExitWindowWithoutTheGuide) {
+    StartAs(
+        players::Newcomer()
+            .Driving(CarPrefabID::VwGolfGT6)
+            .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest, cardsInstall}));
+    ExpectTheExitWindowToPutAside("tutorial.quests.hint.1");
 }
 
 TEST_F(TutorialJourney, TheBackKeyDuringTheNameLessonOpensTheExitWindowWithoutTheGuide) {
