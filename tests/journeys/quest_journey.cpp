@@ -279,8 +279,13 @@ TEST_F(QuestJourney, ThePlayersNameIsShownAsWrittenAndCutToFit) {
     const std::string name = "<* c:f00;>Wolfgang-Maximilian von Drag";
     StartAs(players::Rookie().Named(name));
     Pass(1);
-    const std::string shown = UI::HomeScreen::current().playerInfo().playerName().text();
+    const UI::Label& label = UI::HomeScreen::current().playerInfo().playerName();
+    const std::string shown = label.text();
     ASSERT_THAT(shown, testing::EndsWith(".."));
+    // The cut mark shows in full, short of the level circle.
+    const UI::Element* circle = Find("levelCircleProgressBar");
+    ASSERT_TRUE(circle);
+    EXPECT_LT(label.v2Position().x + label.calculatedSize().x, circle->v2Position().x);
     const std::string kept = shown.substr(0, shown.size() - 2);
     EXPECT_THAT(UI::LiteralText(name), testing::StartsWith(kept)) << "no markup read";
     EXPECT_GT(kept.size(), 8u);

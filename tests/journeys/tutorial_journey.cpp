@@ -208,8 +208,8 @@ protected:
         player.arena = player.maxArena = world.catalogue().arenas.GetLobyByRating(rating).index;
     }
 
-    /// Into the second arena, then at the player block, and a name typed in.
-    void ChooseAName(std::string_view name) {
+    /// Into the second arena, until the guide points at the player block.
+    void WaitForTheNameHint() {
         server().Edit([](Server::World& world, Server::Player& player) { SetRating(world, player, 130); });
         // The hint comes at the second win in that arena, on the next visit of the hub.
         for (int race = 0; race < 4 && !Find("tutorHighlight"); ++race) {
@@ -218,7 +218,16 @@ protected:
         }
         ASSERT_TRUE(Find("tutorHighlight"));
         Pass(Tutorial::NamePlayer::kDialogueDelay + 0.5);
+    }
+
+    /// The name lesson from its hint on: the player block, and a name typed in.
+    void ChooseAName(std::string_view name) {
+        WaitForTheNameHint();
         PictureOnce("hub-name-hint");
+        TypeAName(name);
+    }
+
+    void TypeAName(std::string_view name) {
         Tap("PlayerInfoBlock");
         WaitFor("changeButton");
         // Nothing but a new name closes it.
@@ -257,6 +266,19 @@ protected:
             [] { return Player().Social->GameServices->State.value() == SocialNetworkState::Connected; },
             "the account bound");
         ExpectReport("gpg binded ");
+    }
+
+    /// The back key on the hub during that lesson: the exit window, with the hint put aside until it closes.
+    void ExpectTheExitWindowToPutAside(std::string_view hintKey) {
+        WaitForTheGuide(hintKey);
+        Back();
+        WaitFor("exitButton");
+        Pass(0.5);
+        Picture("exit-window-in-a-lesson");
+        EXPECT_FALSE(Find("tutorHighlight"));
+        Back();
+        WaitUntil([] { return !Find("exitButton") && Find("tutorHighlight"); }, "the hint back");
+        EXPECT_TRUE(Shows(hintKey));
     }
 
     /// Every lesson's bit, and no hint left on the hub.
@@ -513,6 +535,43 @@ TEST_F(TutorialJourney, TheQuestLessonWaitsOnTheHubAfterAnotherScreen) {
     Tap("dialogueNext");
     WaitUntil([] { return Knows(gamePersonalQuests) && !Find("tutorHighlight"); },
               "the quests lesson to end");
+}
+
+TEST_F(TutorialJourney, TheBackKeyDuringTheRaceLessonOpensTheExitWindowWithoutTheGuide) {
+    StartAs(players::Newcomer().Driving(CarPrefabID::VwGolfGT6).Knowing({gameFirstStart, gameSelectCar}));
+    ExpectTheExitWindowToPutAside("tutorial.race.1stmmr.button.hint");
+}
+
+TEST_F(TutorialJourney, TheBackKeyDuringTheQuestLessonOpensTheExitWindowWithoutTheGuide) {
+    StartAs(
+        players::Newcomer()
+            .Driving(CarPrefabID::VwGolfGT6)
+            .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest, cardsInstall}));
+    ExpectTheExitWindowToPutAside("tutorial.quests.hint.1");
+}
+
+TEST_F(TutorialJourney, TheBackKeyDuringTheNameLessonOpensTheExitWindowWithoutTheGuide) {
+    StartAs(players::Newcomer()
+                .Driving(CarPrefabID::VwGolfGT6)
+                .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest, cardsInstall,
+                          gamePersonalQuests}));
+    WaitForTheNameHint();
+    ASSERT_TRUE(Find("tutorialDialogue"));
+    Back();
+    WaitFor("exitButton");
+    Pass(0.5);
+    Picture("name-hint-exit-window");
+    EXPECT_FALSE(Find("tutorHighlight"));
+    EXPECT_FALSE(Find("tutorialDialogue"));
+
+    // The window closed, the guide points at the player block again, and the hub is held for the lesson.
+    Back();
+    WaitUntil([] { return !Find("exitButton") && Find("tutorHighlight"); }, "the hint back");
+    EXPECT_TRUE(Find("tutorialDialogue"));
+    EXPECT_TRUE(UI::Window::windowOpenned);
+    Pass(0.5);
+    Picture("name-hint-after-exit-window");
+    TypeAName("Stayer");
 }
 
 TEST_F(TutorialJourney, TheAccountOfferWaitsForThePlayerToComeBack) {

@@ -4,6 +4,12 @@
 #include "ui/sprites/atlas.h"
 
 namespace Tavro::UI {
+namespace {
+
+constexpr Rgba kTooltipBorder{0.2235f, 0.4314f, 0.6235f, 1};
+constexpr Rgba kTooltipBack{0, 0, 0, 0.8f};
+
+}  // namespace
 
 ItemCanvas::ItemCanvas(float width, float height, Rgba borderColor) {
     const Atlas& cards = Atlas::Get("cards");
@@ -97,6 +103,19 @@ void SimpleItemCanvas::Desappear() {
 void SimpleItemCanvas::Show(float time) {
     ItemCanvas::Show(time);
     backPanel_->Animate(time, Anim::Color(backColor_));
+}
+
+TooltipPlate::TooltipPlate(float width, float height)
+    : SimpleItemCanvas(width, height, kTooltipBorder, kTooltipBack) {
+    backPanel().Style("pc:0.003#sh;");
+}
+
+void TooltipPlate::Fade(float share) {
+    canvasBorder().SetColor(WithAlpha(kTooltipBorder, kTooltipBorder.a * share));
+    backPanel().SetColor(WithAlpha(kTooltipBack, kTooltipBack.a * share));
+    if (showShadow()) {
+        canvasShadow().SetColor(WithAlpha(kWhite, share));
+    }
 }
 
 }  // namespace Tavro::UI

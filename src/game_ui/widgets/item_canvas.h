@@ -89,4 +89,14 @@ private:
     Rgba backColor_;
 };
 
+/// The dark, blue-framed plate under a tooltip's text, the same for every tooltip.
+class TooltipPlate : public SimpleItemCanvas {
+public:
+    TooltipPlate(float width, float height);
+
+    /// Shows the plate at that share, from 0 to 1, of its full colours: for a fade that follows a curve in
+    /// place of `Appear` and `Desappear`.
+    void Fade(float share);
+};
+
 }  // namespace Tavro::UI

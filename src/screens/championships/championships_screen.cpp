@@ -153,8 +153,9 @@ void ChampionshipsScreen::CreateChampsList(int poolID) {
     Element::Release(slot);
     const std::optional<ChampionshipsPool>& pool =
         champManager_->championshipsPools().at(static_cast<std::size_t>(poolID));
+    // Under the tabs, where a 16:9 screen has it; a taller one leaves its room below.
     slot = backCanvas().Add<ChampionshipPoolSection>(
-        {"ChampionshipPoolSection", "c:0sh;b:0sh;"},
+        {"ChampionshipPoolSection", "c:0sh;t:0.109sh;"},
         pool ? pool->championships : std::vector<Ref<Championship>>{});
     slot->Hide();
 }

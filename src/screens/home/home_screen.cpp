@@ -60,9 +60,12 @@ HomeScreen::HomeScreen() : FadingScreen("HomeScreen") {
     // The first-chest lesson brings the menu in, with the slots.
     mainMenu_ = fades.Add(container().Add<Home::MainMenu>({{}, ""}));
     mainMenu_->SetVisible(Player().Flags->GetFlag(PlayerFlagFeature::gameFirstPersChest));
-    centralRect_ = container().Add<Rect>({"centralRect", "w:100%;h:1sh;c:0sh;m:0sh;"});
-    // The car stands on the right: a touch there turns the camera round it.
-    centralRect_->Add<Rect>({"carViewArea", "width:50%;height:0.42sh;right:0px;middle:-0.03sh;"})
+    // The widgets hang from the top bar, as the settings beside them do: on a screen taller than 16:9 the
+    // room left over goes to the car, between them and the menu.
+    centralRect_ = container().Add<Rect>({"centralRect", "w:100%;h:1sh;c:0sh;t:0sh;"});
+    // The car stands on the right, in the middle of the screen: a touch there turns the camera round it.
+    container()
+        .Add<Rect>({"carViewArea", "width:50%;height:0.42sh;right:0px;middle:-0.03sh;"})
         ->OnTap({this, &HomeScreen::OpenCarView});
     raceButton_ = fades.Add(container().Add<RaceButton>({"RaceButton", "r:0.005sh;b:0.167sh;"}));
     raceButton_->SetAction({this, &HomeScreen::StartMmrRaceAction});

@@ -25,8 +25,9 @@ class PlayerInfoBlock final : public MainMenuCanvas, public IInteractable {
 public:
     /// The characters that the older cut kept, the dots included.
     static constexpr std::size_t kNamePrunLength = 15;
-    /// The name ends before this, in screen heights from the label's left.
-    static constexpr float kNameRoom = 0.39f;
+    /// The name ends before this, in screen heights from the label's left: short of the level circle, with
+    /// room for the cut mark, in the narrower block that leaves room for the achievements.
+    static constexpr float kNameRoom = 0.34f;
 
     PlayerInfoBlock();
 

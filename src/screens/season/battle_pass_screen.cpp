@@ -23,8 +23,6 @@ namespace Tavro::UI::SeasonPass {
 namespace {
 
 constexpr int kLastNumberedStage = 16;
-constexpr Rgba kTooltipBorder{0.2235f, 0.4314f, 0.6235f, 1};
-constexpr Rgba kTooltipBack{0, 0, 0, 0.8f};
 constexpr Rgba kTooltipButtonText{1, 0.9882f, 0.7843f, 1};
 constexpr Rgba kColumnBorder{0.4549f, 0.5529f, 0.6549f, 1};
 constexpr Rgba kColumnBack{0, 0.251f, 0.4353f, 1};
@@ -50,9 +48,7 @@ Ref<TexturedRect> MakeBand(Element& parent, std::string_view name, std::string_v
 
 }  // namespace
 
-InfoTooltip::InfoTooltip(float width, float height, std::string_view text)
-    : SimpleItemCanvas(width, height, kTooltipBorder, kTooltipBack) {
-    backPanel().Style("pc:0.003#sh;");
+InfoTooltip::InfoTooltip(float width, float height, std::string_view text) : TooltipPlate(width, height) {
     tooltipLabel_ = Add<Label>({"tooltip label", "c:0sh;t:0.013sh;w:80%;h:75%;z-index:5;color:#fff0;"},
                                ScreenHeight(0.032f), TextAlign::center, TextVAlign::middle);
     tooltipLabel_->SetText(text);
@@ -61,13 +57,13 @@ InfoTooltip::InfoTooltip(float width, float height, std::string_view text)
 }
 
 void InfoTooltip::Appear() {
-    SimpleItemCanvas::Appear();
+    TooltipPlate::Appear();
     TintIn(*tooltipLabel_);
     TintIn(*cornerIcon_);
 }
 
 void InfoTooltip::Desappear() {
-    SimpleItemCanvas::Desappear();
+    TooltipPlate::Desappear();
     TintOut(*tooltipLabel_);
     TintOut(*cornerIcon_);
 }

@@ -18,8 +18,8 @@ namespace Tavro::UI::SeasonPass {
 class BattlePassScreen;
 class RewardsContainer;
 
-/// A dark tile with a line of text, which its button shows and hides.
-class InfoTooltip final : public SimpleItemCanvas {
+/// A tooltip's plate with a line of text, which its button shows and hides.
+class InfoTooltip final : public TooltipPlate {
 public:
     InfoTooltip(float width, float height, std::string_view text);
 

@@ -94,7 +94,7 @@ void NamePlayer::ShowHint() {
 }
 
 void NamePlayer::ShowDialogue() {
-    if (removed() || !hint.inPlay()) {
+    if (removed() || !hint.inPlay() || dialogue_.inPlay()) {
         return;
     }
     dialogue_ = Make<TutorialCharacterDialogue>(CharacterID::redHairGirl,
@@ -106,14 +106,28 @@ void NamePlayer::ShowDialogue() {
     dialogue_->RemoveNextButton();
 }
 
+// Only the name window leads on. Another one, such as the exit window that the back key opens on the hub,
+// puts the guide aside until it closes, as in the hub's other lessons: a window never lies beneath the hint.
 void NamePlayer::WindowOpened(UI::Window& window) {
+    ClearHint();
     auto* nameWindow = dynamic_cast<UI::Home::ChangeNameWindow*>(&window);
     if (!nameWindow) {
+        window.onClosed.Subscribe(this, &NamePlayer::OtherWindowClosed);
         return;
     }
-    ClearHint();
     nameWindow->RemoveCloseButton();
     nameWindow->onClosed.Subscribe(this, &NamePlayer::NameWindowClosed);
+}
+
+// That window gave the hub back as it closed; the lesson holds it again, and the guide, whose words are the
+// only ones of this hint, speaks again at once.
+void NamePlayer::OtherWindowClosed(const UI::WindowClosed&) {
+    if (removed() || !UI::ScreenManager::Current<UI::HomeScreen>()) {
+        return;
+    }
+    UI::Window::windowOpenned = true;
+    ShowHint();
+    ShowDialogue();
 }
 
 void NamePlayer::NameWindowClosed(const UI::WindowClosed&) {

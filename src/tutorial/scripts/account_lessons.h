@@ -33,6 +33,7 @@ private:
     void ShowDialogue();
     void WindowOpened(UI::Window& window);
     void NameWindowClosed(const UI::WindowClosed& closed);
+    void OtherWindowClosed(const UI::WindowClosed& closed);
     void Finish();
 
     int prevArena_ = 0;

@@ -8,6 +8,7 @@
 #include "game_ui/indicators/load_screen.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
 #include "race/match/match_data.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
@@ -130,6 +131,30 @@ const HubLesson::Look kFirstMmrRaceLook{
 
 FirstMmrRace::FirstMmrRace() : HubLesson(PlayerFlagFeature::gameFirstMmrRace, kFirstMmrRaceLook) {
     Engine::Log::Debug(" First mmr race ");
+}
+
+void FirstMmrRace::BindEvents(GameState& gameState) {
+    HubLesson::BindEvents(gameState);
+    UI::Window::onAnyWindowOpened.Subscribe(this, &FirstMmrRace::WindowOpened);
+}
+
+void FirstMmrRace::UnbindEvents() {
+    HubLesson::UnbindEvents();
+    UI::Window::onAnyWindowOpened.Unsubscribe(this, &FirstMmrRace::WindowOpened);
+}
+
+// A window over the hub, such as the exit window that the back key opens there, puts the hint aside until it
+// closes, as in the chest's lesson: no window lies beneath the guide.
+void FirstMmrRace::WindowOpened(UI::Window& window) {
+    ClearHint();
+    window.onClosed.Subscribe(this, &FirstMmrRace::WindowClosed);
+}
+
+void FirstMmrRace::WindowClosed(const UI::WindowClosed&) {
+    UI::HomeScreen* home = homeScreen();
+    if (!removed() && home && UI::ScreenManager::Current<UI::HomeScreen>() == home) {
+        ShowOnHome(*home);
+    }
 }
 
 UI::Element* FirstMmrRace::PrepareHome(UI::HomeScreen& home) {

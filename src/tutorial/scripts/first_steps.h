@@ -7,6 +7,8 @@ class Environment_Transition;
 }
 namespace Tavro::UI {
 class RaceButton;
+class Window;
+struct WindowClosed;
 }  // namespace Tavro::UI
 
 namespace Tavro::Tutorial {
@@ -50,7 +52,12 @@ class FirstMmrRace final : public HubLesson {
 public:
     FirstMmrRace();
 
+    void BindEvents(GameState& gameState) override;
+    void UnbindEvents() override;
+
 private:
+    void WindowOpened(UI::Window& window);
+    void WindowClosed(const UI::WindowClosed& closed);
     UI::Element* PrepareHome(UI::HomeScreen& home) override;
     void RestoreHome() override;
     void StartScriptRace();

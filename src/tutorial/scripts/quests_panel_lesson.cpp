@@ -5,6 +5,7 @@
 #include "framework/timer.h"
 #include "game/player/flags.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "screens/rewards/quests/quest_panel.h"
@@ -27,11 +28,13 @@ QuestsPanel::QuestsPanel() : FeatureScript(PlayerFlagFeature::gamePersonalQuests
 void QuestsPanel::BindEvents(GameState& gameState) {
     FeatureScript::BindEvents(gameState);
     UI::ScreenManager::onScreenChanged.Subscribe(this, &QuestsPanel::ScreenChanged);
+    UI::Window::onAnyWindowOpened.Subscribe(this, &QuestsPanel::WindowOpened);
 }
 
 void QuestsPanel::UnbindEvents() {
     FeatureScript::UnbindEvents();
     UI::ScreenManager::onScreenChanged.Unsubscribe(this, &QuestsPanel::ScreenChanged);
+    UI::Window::onAnyWindowOpened.Unsubscribe(this, &QuestsPanel::WindowOpened);
     if (questPanel_) {
         questPanel_->onToggle.Unsubscribe(this, &QuestsPanel::PanelToggled);
     }
@@ -43,6 +46,20 @@ void QuestsPanel::ScreenChanged(const UI::ActiveScreenChanged& change) {
         return;
     }
     ClearHint();
+}
+
+// A window over the hub, such as the exit window that the back key opens there, puts the lesson aside until
+// it closes: no window lies beneath the guide.
+void QuestsPanel::WindowOpened(UI::Window& window) {
+    ClearHint();
+    window.onClosed.Subscribe(this, &QuestsPanel::WindowClosed);
+}
+
+void QuestsPanel::WindowClosed(const UI::WindowClosed&) {
+    UI::HomeScreen* home = homeScreen_.get();
+    if (!removed() && home && UI::ScreenManager::Current<UI::HomeScreen>() == home) {
+        ShowOnHome(*home);
+    }
 }
 
 void QuestsPanel::ShowOnHome(UI::HomeScreen& home) {

@@ -6,6 +6,8 @@ namespace Tavro::UI {
 struct ActiveScreenChanged;
 class HomeScreen;
 class QuestPanel;
+class Window;
+struct WindowClosed;
 }  // namespace Tavro::UI
 namespace Tavro::UI::Tutorial {
 class DialogueContinue;
@@ -28,6 +30,8 @@ public:
 
 private:
     void ScreenChanged(const UI::ActiveScreenChanged& change);
+    void WindowOpened(UI::Window& window);
+    void WindowClosed(const UI::WindowClosed& closed);
     void ShowOnHome(UI::HomeScreen& home);
     void ShowDialogue();
     void PanelToggled(bool opened);

@@ -61,7 +61,7 @@ void TuningSlotsBlock::Desappear() {
 PlayerTuningSections::PlayerTuningSections(Element& holder, Action changeSectionAction,
                                            Action changeSlotAction)
     : TuningSections(holder), changeSectionAction_(std::move(changeSectionAction)) {
-    tuningBlock_ = holder.Add<Block>({"Block", "left:0.012sh;middle:-0.01sh;z-index:2;"},
+    tuningBlock_ = holder.Add<Block>({"Block", "left:0.012sh;top:0.0042sh;z-index:2;"},
                                      Localization::GetString("tuning.title"), 1.045f, 0.834f);
     tuningSubBlock_ = tuningBlock_->Add<TuningSlotsBlock>({}, 0, std::move(changeSlotAction));
     tuningSubBlock_->Style("r:0.008sh;b:0.007sh;color:#fff0;");

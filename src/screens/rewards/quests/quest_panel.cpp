@@ -8,9 +8,12 @@
 #include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/fades.h"
 #include "game_ui/indicators/expire_timer.h"
+#include "game_ui/widgets/item_canvas.h"
+#include "game_ui/windows/canvas.h"
 #include "screens/rewards/chest_windows/quest_crate_window.h"
 #include "screens/rewards/quests/quest_box_progress.h"
 #include "screens/rewards/quests/quest_slot_cards.h"
+#include "ui/anim/tween.h"
 #include "ui/gui.h"
 #include "ui/input/finger_touch_state.h"
 #include "ui/sprites/atlas.h"
@@ -26,6 +29,10 @@ constexpr float kSwipeShare = 0.025f;
 constexpr Rgba kSlotsGround(0.004f, 0.12f, 0.16f, 0.92f);
 constexpr float kArrowOpenedMiddle = -0.008f;
 constexpr float kArrowClosedMiddle = -0.005f;
+// The tooltip's plate, in screen heights; it widens for a text that runs longer, keeping the margins.
+constexpr float kTooltipWidth = 0.42f;
+constexpr float kTooltipHeight = 0.07f;
+constexpr float kTooltipMargins = 0.06f;
 constexpr std::string_view kSlotStyles[] = {"top:0.21sh;center:0sh;", "top:0.42sh;center:0sh;",
                                             "top:0.63sh;center:0sh;"};
 
@@ -234,20 +241,29 @@ void QuestPanel::showCooldownTooltip() {
     if (std::exchange(cooldownTooltipIsShown_, true)) {
         return;
     }
-    cooldownTooltipLabel_ =
-        Add<Label>({"cooldownTooltipLabel", "bottom:0.1sh;center:0sh;width:0.4sh;z-index:60;color:#aaa0;"},
-                   ScreenHeight(0.04f), TextAlign::center);
-    // It floats over the slots' texts.
-    cooldownTooltipLabel_->SetColorFilling(kWhite).SDF_Effect_Stroke(Rgba(0, 0, 0, 1), 0.35f, 0.6f);
+    // It floats over the slots' texts, on the plate of every tooltip, which fades with it.
+    cooldownTooltip_ = Add<TooltipPlate>({"cooldownTooltip", "bottom:0.1sh;center:0sh;z-index:60;"},
+                                         kTooltipWidth, kTooltipHeight);
+    cooldownTooltip_->Fade(0);
+    cooldownTooltipLabel_ = cooldownTooltip_->Add<Label>(
+        {"cooldownTooltipLabel", "c:0sh;m:0sh;w:100%;h:100%;z-index:5;color:#fff0;"}, ScreenHeight(0.036f),
+        TextAlign::center, TextVAlign::middle);
+    KeepPlateUnder(*cooldownTooltipLabel_, *cooldownTooltip_, kTooltipMargins);
     cooldownTooltipLabel_->SetText(Localization::GetFormatetString(
         "main.questpanel.cooldowntooltip", ExpireTimer::GetTimerString(questManager_->nextSkipTime)));
-    cooldownTooltipLabel_->Animate(kTooltipSeconds,
-                                   {this,
-                                    [this] {
-                                        Element::Release(cooldownTooltipLabel_);
-                                        cooldownTooltipIsShown_ = false;
-                                    }},
-                                   Anim::Bottom(0.2f), Anim::Opacity(opacityCurve_));
+    const auto fade = [this](Element&, float progress) {
+        const float share = opacityCurve_.Evaluate(progress);
+        cooldownTooltip_->Fade(share);
+        cooldownTooltipLabel_->SetOpacity(share);
+    };
+    cooldownTooltip_->Animate(kTooltipSeconds,
+                              {this,
+                               [this] {
+                                   cooldownTooltipLabel_ = nullptr;
+                                   Element::Release(cooldownTooltip_);
+                                   cooldownTooltipIsShown_ = false;
+                               }},
+                              Anim::Bottom(0.2f), Tween(fade));
 }
 
 void QuestPanel::Appear() {

@@ -19,6 +19,7 @@ class ExpireTimer;
 class LargeCrateIcon;
 class OpenQuestPanelButton;
 class QuestSlotBlock;
+class TooltipPlate;
 
 /// The hub's block of personal quests. Closed, it shows the time left in the cycle, the quest box's bar with
 /// its stages and the box's last chest; opened (by its arrow, or by a swipe down) it grows downwards over the
@@ -94,6 +95,7 @@ private:
     Ref<OpenQuestPanelButton> openPanelButton_;
     Ref<TexturedRect> slotsGround_;
     std::array<Ref<QuestSlotBlock>, 3> questSlots_;
+    Ref<TooltipPlate> cooldownTooltip_;
     Ref<Label> cooldownTooltipLabel_;
     int maxCount_ = 0;
     bool opened_ = false;
