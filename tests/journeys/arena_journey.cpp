@@ -211,6 +211,29 @@ TEST_F(ProgressionJourney, TheLadderPaysEachReachedRewardOnceAsTheServerCounts) 
     EXPECT_EQ(Player().Consumables->Keys.value(), onServer.keys);
 }
 
+// An answer with a list of no chests leaves the reveal by itself, back to the ladder: the stage is taken all
+// the same.
+TEST_F(ProgressionJourney, ARewardChestAnsweredWithNoChestsLeavesItsReveal) {
+    StartAs(players::Rookie().WithRating(340));
+    server().AlterNext("career.rladder.take", [](Json& answer) {
+        answer.Erase("chest");
+        answer["chests"] = Json::List{};
+    });
+    Tap("ArenaButton");
+    WaitUntil([] { return UI::ScreenManager::Current<ArenaScreen>() != nullptr; }, "the ladder");
+    Pass(kSettle);
+    Hands::Tap(LadderTile(1, 2));
+    Pass(kTouch);
+    Tap("button");
+    WaitUntil([] { return UI::ScreenManager::Current<UI::Rewards::GetRewardScreen>() != nullptr; },
+              "the reveal");
+    WaitUntil([] { return UI::ScreenManager::Current<ArenaScreen>() != nullptr; }, "the ladder again");
+    EXPECT_EQ(server().TimesAnswered("career.rladder.take"), 1);
+    EXPECT_EQ(LadderState(6), RewardStageState::Taked);
+    Pass(kSettle);
+    Picture("ladder-after-an-empty-chest-list");
+}
+
 TEST_F(ProgressionJourney, LockedLadderStagesSayWhatReachesThem) {
     StartAs(players::Rookie().WithRating(200));
     const auto touch = [&](const UI::Element& element) {

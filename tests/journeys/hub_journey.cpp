@@ -180,6 +180,73 @@ TEST_F(HubJourney, AServerRefusalWithoutAReasonIsNoSuccess) {
     ExpectResult(ChangeNameResult::unknown);
 }
 
+// A rename lost as a whole says so, and the button comes back once the result has faded.
+TEST_F(HubJourney, AFailedRenameSaysUnknownAndLetsThePlayerTryAgain) {
+    StartAs(players::Veteran());
+    DismissTheFirstOffer();
+    server().RefuseNext("player.rename");
+    Tap("PlayerInfoBlock");
+    WaitFor("changeButton");
+    TypeName("Unlucky");
+    ExpectResult(ChangeNameResult::unknown);
+    ExpectReport("Command back execute failed player.rename");
+    Pass(0.3);
+    Picture("rename-failed");
+    WaitUntil([] { return ResultText().empty(); }, "the result to go");
+
+    TypeName("Lucky");
+    WaitUntil([] { return Player().Common->name.value() == "Lucky"; }, "the new name");
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the window to close");
+    EXPECT_EQ(server().player().name, "Lucky");
+}
+
+// The window is closed before the server answers. A late refusal shows nowhere; a late success renames the
+// player, and leaves the hub held by the window that is open by then.
+TEST_F(HubJourney, ARenameAnsweredAfterItsWindowClosedTouchesNoOtherWindow) {
+    StartAs(players::Veteran());
+    DismissTheFirstOffer();
+    const std::string before = Player().Common->name.value();
+    const auto renameAndClose = [&](std::string_view name) {
+        server().DelayNext("player.rename", 3);
+        Tap("PlayerInfoBlock");
+        WaitFor("changeButton");
+        TypeName(name);
+        Back();
+        WaitUntil([] { return !Find("changeButton") && !UI::Window::windowOpenned; }, "the window to close");
+    };
+
+    renameAndClose("usr4242");
+    Pass(4);
+    EXPECT_EQ(server().TimesAnswered("player.rename"), 1);
+    EXPECT_EQ(ResultText(), "");
+    EXPECT_EQ(Player().Common->name.value(), before);
+
+    renameAndClose("Latecomer");
+    Tap("PlayerInfoBlock");
+    WaitFor("changeButton");
+    WaitUntil([] { return Player().Common->name.value() == "Latecomer"; }, "the late answer");
+    Pass(1);
+    EXPECT_TRUE(UI::Window::windowOpenned) << "the second window still holds the hub";
+    EXPECT_TRUE(Find("changeButton"));
+    EXPECT_EQ(server().player().name, "Latecomer");
+    Picture("renamed-late");
+    Back();
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the second window to close");
+}
+
+// Until the server sends the day's offers there is nothing free to point at.
+TEST_F(HubJourney, ADayWithoutOffersShowsNoFreeGift) {
+    server().AlterNext("game.loadFullState",
+                       [](Json& state) { state["playerState"]["shop"]["daily"]["offers"] = Json::List{}; });
+    StartAs(players::Veteran());
+    DismissTheFirstOffer();
+    ASSERT_TRUE(Player().Shop->dailyOffers.cycle.value()->offers().empty());
+    Pass(0.5);
+    const UI::Element* tip = Find("freeTip");
+    EXPECT_FALSE(tip && tip->realVisible());
+    Picture("no-offers-today");
+}
+
 TEST_F(HubJourney, SettingsChangeAtOnceAndSurviveARestart) {
     StartAs(players::Veteran());
     OpenSettings();

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/input/virtual_input.h"
 #include "game/game.h"
 #include "game/player/chests.h"
 #include "game/player/common_data.h"
@@ -21,12 +20,9 @@
 namespace Tavro {
 namespace {
 
-using Engine::Key;
-namespace Input = Engine::VirtualInput;
-
-/// The finger that holds the throttle; taps on the shifter come from the first.
+/// The finger that holds the throttle and the one on the nitro; taps on the shifter come from the first.
 constexpr int kThrottleFinger = 1;
-constexpr double kFrame = 1.0 / 60;
+constexpr int kNitroFinger = 2;
 /// Long enough for a button that has just come up to have faded in.
 constexpr double kFadeIn = 0.3;
 /// A player who is not the journey's.
@@ -207,10 +203,12 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     LaunchInTheGreen();
     DriveUntil([] { return Driving() && PlayerCar().velocity() > 30; }, true);
     Picture("hud-at-speed");
-    // The bottle too, once the car is away.
-    Input::KeyDown(Key::n);
+    // The bottle too, once the car is away, held by a third finger to the end.
+    const Vector2 nitro = MiddleOf(WaitFor("Nitro"));
+    Press(nitro, kNitroFinger);
+    EXPECT_TRUE(Client()->playerControll.nitroEnabled());
     DriveToTheEnd(true);
-    Input::KeyUp(Key::n);
+    Lift(nitro, kNitroFinger);
     ASSERT_TRUE(Ended());
     EXPECT_TRUE(Ended()->playerResult().winner);
     EXPECT_EQ(Ended()->id, RaceStateID::ended_mmr);
@@ -276,37 +274,51 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     EXPECT_EQ(ChestsIn(*Player().Chests), chests + 1);
 }
 
-TEST_F(RaceJourney, DragProIsDrivenByTheKeys) {
+// The pro throttle gives as much as the finger's height on it; it holds the shifter while it is down, so each
+// shift lets go of it for a moment.
+TEST_F(RaceJourney, DragProIsDrivenByTheFingersOnItsControls) {
     StartAs(players::Veteran());
     WaitForHome();
     Environment::PushEnvironment(
         Make<RaceEnv>(Make<TestCarMatch>(RaceInfo{RaceType::dragPro, RaceLength::eighth})));
     WaitForCountdown();
-    Input::KeyDown(Key::upArrow);
-    // The pro throttle holds the shifter while it is down, so each shift lets go of it for a moment.
+    const UI::Element& pedal = WaitFor("Throttle");
+    const auto atShare = [&](float share) {
+        return Vector2(pedal.v2Position().x + pedal.v2Size().x / 2,
+                       pedal.v2Position().y + pedal.v2Size().y * (1 - share));
+    };
+    const Vector2 full = atShare(0.99f);
+    Press(full, kThrottleFinger);
     const auto driveUntil = [&](const std::function<bool()>& condition) {
         return [&, condition] {
             if (Ended() || condition()) {
                 return true;
             }
             if (Driving() && InTheGreen()) {
-                Input::KeyUp(Key::upArrow);
-                Pass(kFrame);
-                Input::PressKey(Key::space);
-                Pass(kFrame);
-                Input::KeyDown(Key::upArrow);
+                Lift(full, kThrottleFinger);
+                Hands::Tap(WaitFor("Shifter"));
+                Press(full, kThrottleFinger);
             }
             return false;
         };
     };
     WaitUntil(driveUntil([] { return Driving() && PlayerCar().velocity() > 25; }), "speed");
-    Input::KeyDown(Key::n);
+    EXPECT_GE(Client()->playerControll.throttleValue(), 250);
+
+    const Vector2 nitro = MiddleOf(WaitFor("Nitro"));
+    Press(nitro, kNitroFinger);
+    EXPECT_TRUE(Client()->playerControll.nitroEnabled());
+    MoveTo(atShare(0.5f), kThrottleFinger);
     Pass(0.3);
+    EXPECT_NEAR(Client()->playerControll.throttleValue(), 127, 2) << "half way down the pedal";
+    EXPECT_EQ(Shown("Throttle", "throttleValue"), "50%");
     Picture("pro-hud-at-speed");
-    Input::KeyUp(Key::n);
-    const auto drive = driveUntil([] { return false; });
-    WaitUntil(drive, "the end of the pro race");
-    Input::KeyUp(Key::upArrow);
+    Lift(nitro, kNitroFinger);
+    EXPECT_FALSE(Client()->playerControll.nitroEnabled());
+    MoveTo(full, kThrottleFinger);
+
+    WaitUntil(driveUntil([] { return false; }), "the end of the pro race");
+    Lift(full, kThrottleFinger);
     ASSERT_TRUE(Ended());
     EXPECT_EQ(Ended()->id, RaceStateID::ended_testing);
     EXPECT_GT(PlayerCar().gearIndex(), 2);

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "core/signal.h"
 #include "engine/input/virtual_input.h"
 #include "framework/application.h"
 #include "framework/localization.h"
@@ -572,6 +574,39 @@ TEST_F(TutorialJourney, TheBackKeyDuringTheNameLessonOpensTheExitWindowWithoutTh
     Pass(0.5);
     Picture("name-hint-after-exit-window");
     TypeAName("Stayer");
+}
+
+/// How many handlers of the signal belong to owners of that type. The signal keeps its list to itself, so
+/// this reads it as a class derived from it may.
+template <class Owner, class Signal>
+int HandlersOf(const Signal& signal) {
+    struct Reader : YarroSDK::Detail::SignalBase {
+        static int Count(const SignalBase& read) {
+            List* SignalBase::*const field = &Reader::list_;
+            const List* list = read.*field;
+            if (!list) {
+                return 0;
+            }
+            const auto owned = [](const Subscription& each) {
+                return dynamic_cast<const Owner*>(each.owner()) != nullptr;
+            };
+            return static_cast<int>(std::ranges::count_if(list->subscriptions, owned));
+        }
+    };
+    return Reader::Count(signal);
+}
+
+// Each win and each change of the rating on the hub reaches the name and account lessons, which then wait
+// for the player's next visit of the hub; however many come before it, each listens for it once.
+TEST_F(TutorialJourney, WinsAndRatingChangesListenForTheNextVisitOnce) {
+    StartAs(players::Rookie().NotKnowing({gamePersonalNamed, gameAccoundBindGoogle}).WithRating(300));
+    for (int race = 0; race < 4; ++race) {
+        WinARace();
+    }
+    ASSERT_GE(Player().Common->maxArenaIndex.value(), Tutorial::NamePlayer::kTargetArena);
+    ASSERT_GE(Player().Common->rating.value(), Tutorial::BindGoogleAccount::targetRating);
+    EXPECT_EQ(HandlersOf<Tutorial::NamePlayer>(UI::ScreenManager::onScreenChanged), 1);
+    EXPECT_EQ(HandlersOf<Tutorial::BindGoogleAccount>(UI::ScreenManager::onScreenChanged), 1);
 }
 
 TEST_F(TutorialJourney, TheAccountOfferWaitsForThePlayerToComeBack) {

@@ -40,8 +40,9 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A fifth of the datagrams lost, the rest 100 or 150 ms late, some twice and some overtaken.
-constexpr Server::LinkFaults kBadLink{.loss = 0.2f, .repeat = 0.2f, .reorder = 0.3f, .delay = 0.1};
+/// A fifth of the datagrams lost, the rest up to 150 ms late, each drawn afresh, so that many are overtaken,
+/// and some come twice.
+constexpr Server::LinkFaults kBadLink{.loss = 0.2f, .repeat = 0.2f, .spread = 0.15};
 
 /// As the wire carries it, to the half millisecond.
 MATCHER_P(SameResult, sent, "") {

@@ -32,6 +32,7 @@ struct LinkFaults {
     float repeat = 0;
     float reorder = 0;  ///< The datagram is held back until later ones have passed it.
     double delay = 0;   ///< Seconds, each way.
+    double spread = 0;  ///< Up to this many seconds more, drawn afresh for each datagram.
 };
 
 /// Runs races and talks to their players over UDP. It has no thread and never blocks: everything, the

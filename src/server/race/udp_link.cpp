@@ -84,7 +84,8 @@ std::uint64_t UdpLink::arrivedCount(std::uint16_t port) const {
 }
 
 bool UdpLink::faulty() const {
-    return faults_.loss > 0 || faults_.repeat > 0 || faults_.reorder > 0 || faults_.delay > 0;
+    return faults_.loss > 0 || faults_.repeat > 0 || faults_.reorder > 0 || faults_.delay > 0 ||
+           faults_.spread > 0;
 }
 
 void UdpLink::HoldBack(Queue& queue, const Peer& peer, Bytes datagram) {
@@ -92,7 +93,8 @@ void UdpLink::HoldBack(Queue& queue, const Peer& peer, Bytes datagram) {
         return;
     }
     for (int copies = random_.Chance(faults_.repeat) ? 2 : 1; copies > 0; --copies) {
-        const double delay = faults_.delay + (random_.Chance(faults_.reorder) ? kReorderDelay : 0);
+        const double spread = faults_.spread > 0 ? faults_.spread * random_.Value() : 0;
+        const double delay = faults_.delay + spread + (random_.Chance(faults_.reorder) ? kReorderDelay : 0);
         queue.emplace(clock_.monotonicTime() + delay, Held{peer, {datagram.begin(), datagram.end()}});
     }
 }

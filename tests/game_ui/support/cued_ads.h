@@ -13,7 +13,11 @@ class CuedVideo final : public Advertisement::RewardedVideoProvider {
 public:
     void Become(bool ready) { SetReady(ready); }
     void Fail() { ViewFailed("no fill"); }
-    void Finish() { Complited("watched"); }
+    /// Watched to the end, and closed.
+    void Finish() {
+        Complited(lastPlacementID());
+        Closed();
+    }
     void Prepare() override { ++prepared; }
 
     int started = 0;

@@ -1,6 +1,7 @@
 #include "screens/shop/day_offer/day_offer_windows.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "game/player/daily_offers.h"
 #include "game/player/player_cards.h"
@@ -15,6 +16,7 @@ namespace Tavro::UI::Shop::DayOffer {
 namespace {
 
 using namespace Advertisement;
+using testing::ElementsAre;
 
 /// A day whose first offer is three free copies of a card the player owns.
 class DayOfferWindows : public GameUiTest {
@@ -69,7 +71,9 @@ TEST_F(DayOfferWindows, AFailedVideoSpendsItsButtonAndTheFreeButtonStillTakesThe
     EXPECT_TRUE(window->closed());
 }
 
-TEST_F(DayOfferWindows, AVideoThatEndsAfterTheOfferWasTakenGivesNothingMore) {
+// The player takes the gift as it is while the video plays; the video's end then takes nothing more, and the
+// window keeps to the close of the free take.
+TEST_F(DayOfferWindows, AVideoThatEndsAfterTheFreeTakeGivesNothingMore) {
     ads->rewarded->Become(true);
     const int before = Copies();
     const Ref<DayOfferFreeWindow> window = Make<DayOfferFreeWindow>(Offer());
@@ -78,13 +82,16 @@ TEST_F(DayOfferWindows, AVideoThatEndsAfterTheOfferWasTakenGivesNothingMore) {
     RunFor(0.3);
     ASSERT_EQ(ads->rewarded->started, 1);
 
-    Offer().TryTake(false);
-    RunFor(0.3);
+    Tap(window->buttonFree());
+    RunFor(0.2);
+    ASSERT_TRUE(Offer().taked.value());
     ads->rewarded->Finish();
-    RunFor(1);
-    EXPECT_EQ(Copies(), before + 3);
-    window->Close();
+    RunFor(0.1);
+    EXPECT_EQ(Copies(), before + 3) << "not doubled";
+    EXPECT_THAT(Queued(), ElementsAre("shop.takeDailyOffer"));
+    EXPECT_FALSE(window->closed()) << "the free take closes it, half a second after its tap";
     RunFor(0.5);
+    EXPECT_TRUE(window->closed());
 }
 
 TEST_F(DayOfferWindows, WithoutAVideoTheButtonWaitsAndATapOnATakenOfferDoesNothing) {
