@@ -1,6 +1,7 @@
 #include "game_ui/buttons/icon_button.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/buttons/sprite_button.h"
+#include "game_ui/widgets/iconed_label.h"
 #include "tests/game_ui/support/game_ui_test.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -98,6 +99,32 @@ TEST_F(ButtonFamily, ASpriteButtonShownAsInactiveStillRunsItsAction) {
     Tap(*back);
     RunFor(0.5);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ButtonFamily, AnIconedLabelPutsItsIconAtTheLastMarkerWhereverTheTextIsAligned) {
+    const AtlasSprite& coin = Atlas::Get("main")["icon.coin.gold"];
+    const auto place = [&](std::string_view name, std::string_view text, TextAlign align) {
+        const Ref<IconedLabel> label =
+            Add<IconedLabel>({name, "l:0.2sh;t:0.2sh;w:1sh;"}, coin, ScreenHeight(0.05f), align);
+        label->SetIconedText(text).Appear();
+        Step();
+        return label;
+    };
+    const Ref<IconedLabel> one = place("one", "<icon>250", TextAlign::left);
+    const Ref<IconedLabel> two = place("two", "<icon>250<icon>", TextAlign::left);
+    const Ref<IconedLabel> right = place("right", "<icon>250", TextAlign::right);
+    const Ref<IconedLabel> none = place("none", "250", TextAlign::left);
+
+    const float leftEdge = one->v2Position().x;
+    const float iconWidth = one->Icon->v2Size().x;
+    EXPECT_NEAR(one->Icon->v2Position().x - leftEdge, 0.11f * iconWidth, 1) << "a little room before it";
+    EXPECT_GT(two->Icon->v2Position().x,
+              one->Icon->v2Position().x + 1.2f * iconWidth + 0.5f * none->calculatedSize().x)
+        << "the single icon ends at the last marker, after the text";
+    EXPECT_GT(right->Icon->v2Position().x, leftEdge + 0.5f * right->v2Size().x) << "it follows the text";
+    EXPECT_FLOAT_EQ(one->Icon->v2Position().y, right->Icon->v2Position().y);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(none->Icon->color().a, 1) << "without a marker the icon stays put, and still appears";
 }
 
 }  // namespace
