@@ -39,6 +39,10 @@ void FinishOpen::Confirm(const Json& result, CommandManager& /*commander*/) {
     const auto state = result.GetEnum<BoxSlotState>("slotState");
     // The time comes first, because the slot's view reads it when the state changes.
     const int time = result.GetInt("complitionTime", state == BoxSlotState::opening ? pastTime_ : 0);
+    if (state == BoxSlotState::ready && time != slot_->ComplitionTime()) {
+        Engine::Log::Debug(fmt::format("Chest slot {} was ready at {} on the server, {} here", slot_->Index,
+                                       time, slot_->ComplitionTime()));
+    }
     slot_->CorrectComplitionTime(SaturatedDifference(time, slot_->ComplitionTime()));
     if (state != BoxSlotState::ready) {
         Engine::Log::Debug(fmt::format("Chest slot {} is in state {} on the server, {} here", slot_->Index,

@@ -4,6 +4,7 @@
 #include "engine/services/local_advertising.h"
 #include "engine/services/local_services.h"
 #include "framework/application.h"
+#include "framework/localization.h"
 #include "framework/timer.h"
 #include "game/game.h"
 #include "game/player/chests.h"
@@ -22,6 +23,7 @@
 #include "server/world/chests.h"
 #include "server/world/grants.h"
 #include "tests/journeys/support/journey.h"
+#include "ui/text/label.h"
 
 namespace Tavro {
 namespace {
@@ -158,6 +160,52 @@ TEST_F(RewardsJourney, ATileTurnedFromEmptyToOpeningCountsDownWithOnePriceRefres
         canvas->Appear();
     }
     Pass(1);
+}
+
+TEST_F(RewardsJourney, ANewChestScalesInAloneAndShakesInBesideAnOpeningOneWhereARegularOneOnlyWaits) {
+    StartAs(players::Rookie());
+    Pass(1);
+    const auto tile = [](std::size_t index) -> UI::Home::ChestsBlock::RectWithBoxIcon& {
+        return dynamic_cast<UI::Home::ChestsBlock::RectWithBoxIcon&>(
+            UI::HomeScreen::current().chests().slot(index).innerRect());
+    };
+
+    // With nothing opening, the chest drops in from twice its size.
+    Slot(0).PlaceChest(ChestType::random_rare, 1);
+    Pass(0.1);
+    ASSERT_NE(dynamic_cast<UI::Home::ChestsBlock::IdleRect*>(&tile(0)), nullptr);
+    EXPECT_GT(tile(0).boxIconHolder().scale().x, 1.5f);
+    Pass(1);
+    EXPECT_FLOAT_EQ(tile(0).boxIconHolder().scale().x, 1);
+
+    // Beside an opening chest it arrives blocked, shaking on the spot at its own size.
+    Slot(1).Parse(Json::Map{{"state", BoxSlotState::opening},
+                            {"complitionTime", static_cast<int>(Application::serverTime()) + 3600},
+                            {"chest", Json::Map{{"type", ChestType::random_rare}, {"arena", 1}}}});
+    Player().Chests->CheckOpening();
+    Pass(1);
+    Slot(2).PlaceChest(ChestType::random_regular, 1);
+    float widest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        Pass(1.0 / 60);
+        widest = std::max(widest, std::abs(tile(2).boxIconHolder().horizontalRaw().value));
+        EXPECT_FLOAT_EQ(tile(2).boxIconHolder().scale().x, 1);
+    }
+    ASSERT_NE(dynamic_cast<UI::Home::ChestsBlock::BlockedRect*>(&tile(2)), nullptr);
+    EXPECT_GT(widest, 0.003f);
+    Pass(1);
+    EXPECT_FLOAT_EQ(tile(2).boxIconHolder().horizontalRaw().value, 0);
+
+    // A regular chest cannot be bought open: it only waits, in grey, with no price.
+    const UI::Element& canvas = tile(2).stateCanvasElement();
+    const auto* label = dynamic_cast<const UI::Label*>(canvas.GetChild("label.open"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), Localization::GetString("chest.wait"));
+    EXPECT_EQ(canvas.GetChild("costLabel"), nullptr);
+    ASSERT_NE(dynamic_cast<UI::Home::ChestsBlock::BlockedRect*>(&tile(0)), nullptr);
+    EXPECT_NE(tile(0).stateCanvasElement().GetChild("costLabel"), nullptr)
+        << "a blocked rare chest has a price";
+    Picture("hub-arrivals");
 }
 
 TEST_F(RewardsJourney, OpenedForGoldByVideoAndDoubled) {

@@ -270,6 +270,45 @@ TEST_F(CardViews, DraggingACardIntoAnEmptySlotPlacesIt) {
     Save("card-in-slot");
 }
 
+TEST_F(CardViews, AShortHoldTapsAndACardDroppedNowhereFliesBackAndTakesNoDragOnTheWay) {
+    Element& spare = *Add({"spare", "r:0.02sh;m:0sh;w:0.26sh;h:0.32sh;"});
+    const Ref<TuningOwnedDetailCard> turbo =
+        spare.Add<TuningOwnedDetailCard>({}, Owned(CardID::turbo_large_t4));
+    int taps = 0;
+    turbo->SetTapAction({turbo.get(), [&] { ++taps; }}, true);
+    turbo->Appear();
+    Settle();
+    const Vector2 home = turbo->v2Position();
+
+    Press(MiddleOf(*turbo));
+    Settle(0.5f);
+    Lift(MiddleOf(*turbo));
+    Settle();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(turbo->draged());
+
+    Press(MiddleOf(*turbo));
+    Settle(0.8f);
+    ASSERT_TRUE(turbo->draged());
+    const Vector2 nowhere(300, 200);
+    MoveTo(nowhere);
+    Step(0.05f);
+    Lift(nowhere);
+    Step(0.05f);
+    EXPECT_FALSE(turbo->draged());
+    EXPECT_EQ(taps, 1) << "the drag took the tap";
+    // A finger on the card while it flies back does not pick it up again.
+    Press(MiddleOf(*turbo));
+    Settle(0.8f);
+    EXPECT_FALSE(turbo->draged());
+    Lift(MiddleOf(*turbo));
+    Settle();
+    EXPECT_EQ(turbo->parentNode(), &spare);
+    EXPECT_NEAR(turbo->v2Position().x, home.x, 0.5f);
+    EXPECT_NEAR(turbo->v2Position().y, home.y, 0.5f);
+    turbo->Remove();
+}
+
 TEST_F(CardViews, ASlotWhoseCardThePlayerLacksStaysEmpty) {
     Element& holder = *Add({"holder", "size:100%;"});
     const Ref<PlayerTuningSections> sections = Make<PlayerTuningSections>(holder, Action(), Action());
