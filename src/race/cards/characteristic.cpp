@@ -11,7 +11,7 @@ namespace Tavro {
 namespace {
 
 /// The smallest change worth showing.
-constexpr float kThreshold = 0.001f;
+constexpr float THRESHOLD = 0.001f;
 
 std::string Number(float value, int precision) {
     constexpr std::array kPictures{"{0:0}", "{0:0.0}", "{0:0.00}", "{0:0.000}"};
@@ -20,7 +20,7 @@ std::string Number(float value, int precision) {
 }
 
 std::string_view DeltaPrefix(float delta, bool invert) {
-    if (std::abs(delta) < kThreshold) {
+    if (std::abs(delta) < THRESHOLD) {
         return "";
     }
     if (delta > 0) {
@@ -35,7 +35,7 @@ std::string ValueText(const Characteristic& line, bool upgrade, float progress) 
         line.kind == Characteristic::Kind::Int ? std::trunc(change * progress) : change * progress;
     const float delta = change - done;
     const std::string_view unit = line.kind == Characteristic::Kind::Persents ? "%" : "";
-    if (std::abs(delta) < kThreshold && !(upgrade && change != 0)) {
+    if (std::abs(delta) < THRESHOLD && !(upgrade && change != 0)) {
         return fmt::format("<* c:d81;>{}{}</>", Number(line.currentValue, line.precision), unit);
     }
     return fmt::format("<* c:d81;>{0}{3}</>  {1}{2}{3}</>", Number(line.currentValue + done, line.precision),

@@ -114,11 +114,11 @@ std::optional<CardConfig::Settings> DefaultSettings(const CardPrefab& card) {
 }  // namespace
 
 void SuspensionConfig::SetHeight(int value) {
-    height = ClampTo(value, {-kConfigRange, kConfigRange});
+    height = ClampTo(value, {-CONFIG_RANGE, CONFIG_RANGE});
 }
 
 void TireConfig::SetPressure(int value) {
-    pressure = ClampTo(value, {-kConfigRange, kConfigRange});
+    pressure = ClampTo(value, {-SuspensionConfig::CONFIG_RANGE, SuspensionConfig::CONFIG_RANGE});
 }
 
 TransmissionConfig::TransmissionConfig(int stepAccuracy, std::vector<float> baseGears)

@@ -37,7 +37,8 @@ struct PerGearConfig {
 enum class NitroConfig_variant { single = 1, tuple, triple };
 
 struct NitroConfig : PerGearConfig {
-    static constexpr float kConvertFactor = 1.0f / 255;
+    /// From a valve's setting to its share of the full flow.
+    static constexpr float CONVERT_FACTOR = 1.0f / 255;
 
     NitroConfig_variant variant = NitroConfig_variant::single;
 };
@@ -45,29 +46,30 @@ struct NitroConfig : PerGearConfig {
 struct ElectronicConfig : PerGearConfig {};
 
 struct BoostConfig : ElectronicConfig {
-    static constexpr float kMinValue = 0.3f;
-    static constexpr float kConfigLength = 0.7f / 255;
+    static constexpr float MIN_VALUE = 0.3f;
+    static constexpr float CONFIG_LEGTH = 0.7f / 255;
 
     /// The share of the turbo's boost that a setting lets through.
     static float TransformConfigToValue(int setting) {
-        return static_cast<float>(setting) * kConfigLength + kMinValue;
+        return static_cast<float>(setting) * CONFIG_LEGTH + MIN_VALUE;
     }
 };
 
 struct ECUConfig : ElectronicConfig {
-    static constexpr float kMinValue = 0.6f;
-    static constexpr float kConfigLength = 0.4f / 255;
+    static constexpr float MIN_VALUE = 0.6f;
+    static constexpr float CONFIG_LEGTH = 0.4f / 255;
 
     /// The share of the engine's torque that a setting lets through.
     static float TransformConfigToValue(int setting) {
-        return static_cast<float>(setting) * kConfigLength + kMinValue;
+        return static_cast<float>(setting) * CONFIG_LEGTH + MIN_VALUE;
     }
 };
 
-/// Ride height and tyre pressure run this far to either side of 0. Their "progress" is that range as -1 to 1.
-inline constexpr int kConfigRange = 120;
-
 struct SuspensionConfig {
+    /// Ride height, and tyre pressure too, run this far to either side of 0. Their "progress" is that range
+    /// as -1 to 1.
+    static constexpr int CONFIG_RANGE = 120;
+
     std::int16_t height = 0;
     int accuracy = 0;
 
@@ -76,11 +78,11 @@ struct SuspensionConfig {
     static float GetRWeightFactorBonus(float progress) { return progress * (progress > 0 ? 0.03f : 0.02f); }
 
     void SetHeight(int value);
-    float progress() const { return static_cast<float>(height) / kConfigRange; }
+    float progress() const { return static_cast<float>(height) / CONFIG_RANGE; }
     float dragAreaBonus() const { return GetDragAreaBonus(progress()); }
     float dragKoefBonus() const { return GetResistanceBonus(progress()); }
     float weightDestFactor() const { return GetRWeightFactorBonus(progress()); }
-    float heightOffset() const { return static_cast<float>(height) * 0.1f / kConfigRange; }
+    float heightOffset() const { return static_cast<float>(height) * 0.1f / CONFIG_RANGE; }
 };
 
 struct TireConfig {
@@ -90,7 +92,7 @@ struct TireConfig {
     static float GetResistanceBonus(float progress) { return progress * (progress < 0 ? -1.4f : -0.45f); }
 
     void SetPressure(int value);
-    float progress() const { return static_cast<float>(pressure) / kConfigRange; }
+    float progress() const { return static_cast<float>(pressure) / SuspensionConfig::CONFIG_RANGE; }
     float gripBonus() const { return GetGripBonus(progress()); }
     float resistanceBonus() const { return GetResistanceBonus(progress()); }
 };

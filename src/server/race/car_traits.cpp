@@ -40,7 +40,7 @@ int SettingFor(const PerGearConfig& config, int gear) {
 
 float NitroStrength(const NitroConfig& config, int gear) {
     const int valve = SettingFor(config, std::min(gear, static_cast<int>(config.variant)));
-    const float flow = Lerp(kLeastFlow, 1.0f, static_cast<float>(valve) * NitroConfig::kConvertFactor);
+    const float flow = Lerp(kLeastFlow, 1.0f, static_cast<float>(valve) * NitroConfig::CONVERT_FACTOR);
     return std::sqrt(flow / kFactoryFlow);
 }
 

@@ -239,8 +239,9 @@ void NitroConfigScreen::Desappear() {
 
 SuspensionConfigScreen::SuspensionConfigScreen(const CardConfig& config)
     : CardConfigScreen(config, "susp.config.title", "SuspensionConfigScreen") {
-    sliderBlock_ = AddRow(backCanvas(), "t:0.08sh;c:0sh;", "susp.clearance", -kConfigRange, kConfigRange,
-                          config.As<SuspensionConfig>()->height, &ClearanceText);
+    sliderBlock_ =
+        AddRow(backCanvas(), "t:0.08sh;c:0sh;", "susp.clearance", -SuspensionConfig::CONFIG_RANGE,
+               SuspensionConfig::CONFIG_RANGE, config.As<SuspensionConfig>()->height, &ClearanceText);
     const auto addBonus = [&](std::string_view style) {
         Ref<Label> label = backCanvas().Add<Label>({"bonusLabel", style}, ScreenHeight(0.045f));
         label->SetColorFilling(kWhite);
@@ -257,7 +258,7 @@ SuspensionConfigScreen::SuspensionConfigScreen(const CardConfig& config)
 }
 
 void SuspensionConfigScreen::OnConfigured() {
-    const float progress = static_cast<float>(sliderBlock_->value()) / kConfigRange;
+    const float progress = static_cast<float>(sliderBlock_->value()) / SuspensionConfig::CONFIG_RANGE;
     dragCoefBonus_->SetText(Localization::GetFormatetString(
         "characteristic.161", SignedBonus(SuspensionConfig::GetResistanceBonus(progress), 3, false)));
     frontalAreaBonus_->SetText(Localization::GetFormatetString(
@@ -297,8 +298,8 @@ TireConfigScreen::TireConfigScreen(const CardConfig& config)
         grip_ = tire.grip;
         friction_ = tire.friction;
     }
-    sliderBlock_ = AddRow(backCanvas(), "t:0.123sh;c:0sh;", "tire.pressure", -kConfigRange, kConfigRange,
-                          config.As<TireConfig>()->pressure, &PressureText);
+    sliderBlock_ = AddRow(backCanvas(), "t:0.123sh;c:0sh;", "tire.pressure", -SuspensionConfig::CONFIG_RANGE,
+                          SuspensionConfig::CONFIG_RANGE, config.As<TireConfig>()->pressure, &PressureText);
     const auto addBonus = [&](std::string_view style) {
         Ref<Label> label = backCanvas().Add<Label>({"bonusLabel", style}, ScreenHeight(0.046f));
         label->SetColorFilling(kWhite);
@@ -311,7 +312,7 @@ TireConfigScreen::TireConfigScreen(const CardConfig& config)
 }
 
 void TireConfigScreen::OnConfigured() {
-    const float progress = static_cast<float>(sliderBlock_->value()) / kConfigRange;
+    const float progress = static_cast<float>(sliderBlock_->value()) / SuspensionConfig::CONFIG_RANGE;
     const int grip = AddHalfAndTruncate(grip_ * TireConfig::GetGripBonus(progress));
     gripBonus_->SetText(Localization::GetFormatetString("characteristic.181",
                                                         SignedBonus(static_cast<float>(grip), 0, true)));

@@ -40,7 +40,8 @@ std::string NitroText(std::int16_t step) {
 }
 
 std::string ClearanceText(std::int16_t step) {
-    const float clearance = kBaseClearance + static_cast<float>(step) / kConfigRange * kClearanceTravel;
+    const float clearance =
+        kBaseClearance + static_cast<float>(step) / SuspensionConfig::CONFIG_RANGE * kClearanceTravel;
     return std::to_string(AddHalfAndTruncate(clearance * 1000));
 }
 
