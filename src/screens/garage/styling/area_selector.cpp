@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/event.h"
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/fades.h"
 #include "ui/sprites/atlas.h"
@@ -21,7 +22,11 @@ AreaSelectorItem::AreaSelectorItem(const Kind& kind) : Panel(ScreenHeight(0.03f)
     Style("w:0.185sh;h:0.085sh;opacity:0;").SetName(fmt::format("areaSelector.{}", kind.areaID));
     controller_ = Make<ButtonController>(*this, HoveringType::sizeAndColor, true);
     controller_->SetClickSound(ButtonStyles::defaultClickSound());
-    controller_->SetAction({this, [this] { selectAction.Raise({areaID_}); }});
+    controller_->SetAction({this, [this] {
+                                EvensManager::Execute(
+                                    selectAction, {areaID_},
+                                    fmt::format("AreaSelectorItemEvent with areaID:{}", areaID_));
+                            }});
     Own(*controller_);
 
     selectedSprite_ = main["chackbox.mark.checked"] * 0.85f;

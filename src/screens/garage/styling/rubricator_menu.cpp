@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/time.h"
+#include "framework/event.h"
 #include "framework/localization.h"
 #include "game_ui/fades.h"
 #include "ui/text/label.h"
@@ -122,7 +125,8 @@ void RubricatorMenu::ChangePool(int newPool, const std::string& poolTitle) {
     button(newPool).SetActivePool(true);
     button(newPool).Selection(true);
     poolTitleBlock_->ShowTitle(poolTitle);
-    onChange.Raise({activePoolIndex_});
+    EvensManager::Execute(onChange, {activePoolIndex_},
+                          fmt::format("{} rubricator change pool to{}", rubricatorName_, activePoolIndex_));
 }
 
 void RubricatorMenu::Appear() {
