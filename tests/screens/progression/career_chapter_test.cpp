@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "commands/meta/chest_prefab.h"
 #include "core/json.h"
 #include "framework/localization.h"
 #include "game/player/career.h"
@@ -19,11 +20,15 @@ namespace {
 using testing::FloatNear;
 using testing::Pointwise;
 
-/// A series of simple drags over a quarter mile, without rewards.
-Ref<SeriesProgress> SeriesOf(int stages, int passed) {
+/// A series of simple drags over a quarter mile, each with that reward.
+Ref<SeriesProgress> SeriesOf(int stages, int passed, const Json& reward = nullptr) {
     Json::List list;
     for (int id = 1; id <= stages; ++id) {
-        list.push_back(Json::Map{{"id", id}, {"race", Json::Map{{"_t", 1}, {"_m", 1}, {"_l", 1}}}});
+        Json::Map stage{{"id", id}, {"race", Json::Map{{"_t", 1}, {"_m", 1}, {"_l", 1}}}};
+        if (!reward.IsNull()) {
+            stage.emplace("rwd", reward);
+        }
+        list.push_back(std::move(stage));
     }
     RaceSeries series;
     series.Parse(Json::Map{{"info", Json::Map{{"id", 1}}}, {"stages", list}});
@@ -99,6 +104,21 @@ TEST_F(CareerChapterLayout, FollowsTheSeriesAsItMovesOn) {
     RunFor(0.5);
     Engine::SavePicture(Picture(), "chapter", "Career");
     chapter->Remove();
+}
+
+// A kind without a picture of its own: its catalogue entry lends it another's, so no sprite goes missing.
+TEST_F(CareerChapterLayout, AChestRewardShowsThePictureItsCatalogueEntryNames) {
+    constexpr auto kBorrowing = static_cast<ChestType>(20);
+    ChestPrefab prefab;
+    prefab.type = kBorrowing;
+    prefab.referenceType = ChestType::random_rare;
+    ChestPrefab::RegisterPrefab(prefab);
+    const Ref<SeriesProgress> series =
+        SeriesOf(1, 0, Json::Map{{"_t", 16}, {"chest", static_cast<int>(kBorrowing)}, {"count", 1}});
+    const Ref<CareerChapter> chapter = Make<CareerChapter>(*series);
+    EXPECT_TRUE(chapter->stages().at(0)->GetChild("chestIcon"));
+    chapter->Remove();
+    ChestPrefab::Shutdown();
 }
 
 }  // namespace

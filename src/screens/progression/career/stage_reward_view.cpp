@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "commands/meta/chest_prefab.h"
 #include "commands/rewards/reward.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
@@ -40,10 +41,12 @@ StageRewardView::StageRewardView(Element& parent, const std::optional<Reward>& r
             } else if constexpr (std::is_same_v<Kind, RewardSilver>) {
                 PaintBlue(*addAmount("silverLabel", main["icon.coin.silver"], kind.count));
             } else if constexpr (std::is_same_v<Kind, RewardChest>) {
+                // A kind may show the picture of another, as its catalogue entry says.
+                const ChestPrefab* prefab = ChestPrefab::Get(kind.ChestType);
+                const ChestType shown = prefab ? prefab->infoType() : kind.ChestType;
                 chestIcon = parent.Add<TexturedRect>(
                     {"chestIcon", places.chestStyle},
-                    Atlas::Get(
-                        "chests")[fmt::format("chest.icon.small_{}", static_cast<int>(kind.ChestType))] *
+                    Atlas::Get("chests")[fmt::format("chest.icon.small_{}", static_cast<int>(shown))] *
                         kChestScale);
             } else if constexpr (std::is_same_v<Kind, RewardCard>) {
                 const AtlasSprite card =
