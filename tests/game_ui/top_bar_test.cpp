@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
+#include "game/player/season_progress.h"
 #include "tests/engine/support/pictures.h"
 #include "tests/game_ui/support/game_ui_test.h"
 #include "ui/text/label.h"
@@ -173,6 +174,40 @@ TEST_F(TopBarTest, FlyingCoinsHoldTheirShareBackUntilTheyLand) {
     ExpectReport("Unknown consumables type spawn request");
     RunFor(1);
     EXPECT_EQ(Number("GoldCoinsBlock").text(), std::to_string(balances.Gold.value()));
+}
+
+TEST_F(TopBarTest, TheSeasonBlockNamesTheStageAndFillsTheLineWithinIt) {
+    SeasonProgress& season = *Player().Season;
+    const auto label = [&] { return dynamic_cast<const Label*>(Find("levelLabel"))->text(); };
+    const auto line = [&] { return Find("progressLineRect")->width().value; };
+    struct Row {
+        int progress;
+        std::string_view stage;
+        float line;
+        bool lineShown;
+    };
+    for (const Row& row : {
+             Row{0, "STAGE 1", 5, true},
+             Row{37, "STAGE 4", 71.5f, true},
+             Row{155, "FINAL STAGE", 52.5f, true},
+             Row{160, "SEASON COMPLETE", 5, false},
+             Row{31, "STAGE 4", 14.5f, true},
+         }) {
+        season.CorrectProgress(row.progress - season.progress);
+        EXPECT_EQ(label(), row.stage) << row.progress;
+        EXPECT_FLOAT_EQ(line(), row.line) << row.progress;
+        EXPECT_EQ(Shown("ExpirienceProgressBar"), row.lineShown) << row.progress;
+        const int ready = season.readyRewardsCount;
+        EXPECT_EQ(Shown("attention"), ready != 0) << row.progress;
+        if (ready != 0) {
+            EXPECT_EQ(dynamic_cast<const Label*>(Find("attentionText"))->text(), std::to_string(ready));
+        }
+    }
+
+    // Within a stage only the line moves.
+    season.CorrectProgress(38 - season.progress);
+    EXPECT_EQ(label(), "STAGE 4");
+    EXPECT_FLOAT_EQ(line(), 81);
 }
 
 TEST_F(TopBarTest, KeysThatKeepComingKeepTheirCounterOut) {

@@ -9,10 +9,13 @@
 #include "game_ui/indicators/progress_bar.h"
 #include "game_ui/widgets/item_canvas.h"
 #include "race/cards/cards.h"
+#include "race/cars/car.h"
+#include "race/cars/cars.h"
 #include "rules/cards/deck_snapshot.h"
 #include "rules/figures/specifications.h"
 #include "screens/common/card_window/card_window.h"
 #include "screens/common/cards/card_reward_window.h"
+#include "screens/common/cards/disc_icon.h"
 #include "screens/common/cards/owned_detail_card.h"
 #include "screens/common/deck/car_state_block.h"
 #include "screens/common/deck/deck_selector.h"
@@ -371,6 +374,26 @@ TEST_F(CardViews, ReadOnlyDeckAndCardRewardWindow) {
     EXPECT_FALSE(window->closed());
     Settle(1.2f);
     EXPECT_TRUE(window->closed());
+}
+
+TEST_F(CardViews, ARimIsRenderedOnTheFirstFrameThatItIsReallyShown) {
+    Car::AppStarted();
+    Element& holder = *Add({"rims", "l:0.1sh;m:0sh;size:0.3sh;"});
+    holder.Hide();
+    const int disc = Cars::catalogue().discs().front().Id;
+    const Ref<DiscIcon> icon = holder.Add<DiscIcon>({"discIcon", "size:100%;"}, disc, PaintID::gloss_white);
+    icon->Appear();
+    Settle();
+    EXPECT_FALSE(icon->iconReady()) << "a rim inside a hidden holder is not drawn";
+    EXPECT_FALSE(icon->txr());
+
+    holder.Show();
+    Step(0.05f);
+    EXPECT_TRUE(icon->iconReady());
+    Settle();
+    EXPECT_TRUE(icon->txr()) << "the rendered rim becomes the icon's picture";
+    icon->Remove();
+    holder.Remove();
 }
 
 }  // namespace
