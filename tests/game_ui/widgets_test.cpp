@@ -11,6 +11,7 @@
 #include "game_ui/legacy/rect_button.h"
 #include "game_ui/top_bar/consumables_block.h"
 #include "game_ui/widgets/pop_up_menu.h"
+#include "game_ui/widgets/scroll_bars.h"
 #include "game_ui/widgets/slider_box.h"
 #include "game_ui/widgets/text_inputs.h"
 #include "tests/game_ui/support/game_ui_test.h"
@@ -133,6 +134,48 @@ TEST_F(Widgets, ASliderWrapsRoundAndShowsNothingForAValueNotListed) {
     slider->SetInputActive(false);
     Tap(arrow("buttonRight"));
     EXPECT_EQ(slider->index(), 1);
+}
+
+TEST_F(Widgets, AScrollThumbShrinksWithItsContentWithinItsBounds) {
+    const float screen = GUI::screenHeight();
+    struct Row {
+        float track;
+        float content;
+        float thumb;
+    };
+    const Row rows[] = {
+        {1, screen, 0.5f}, {1, 1.6f * screen, 0.3125f}, {1, 4 * screen, 0.3f},
+        {1, 0, 0.75f},     {0.5f, screen, 0.375f},
+    };
+    for (const Row& row : rows) {
+        EXPECT_FLOAT_EQ(ScrollBar::ThumbLength(row.track, row.content), row.thumb) << row.content / screen;
+    }
+}
+
+TEST_F(Widgets, TheQuestArrowPulsesFromFullAndStopsClearAndWhite) {
+    const Ref<OpenQuestPanelButton> button = Add<OpenQuestPanelButton>({"quests", "c:0sh;m:0sh;"});
+    const auto glow = [&] { return button->blinkCanvas().color().a; };
+    button->SetBlinking(true);
+    Step();
+    EXPECT_GT(glow(), 0.99f) << "it starts from full";
+    RunFor(0.5 / OpenQuestPanelButton::blinkPerSecond);
+    EXPECT_LT(glow(), 0.02f) << "dark half a pulse later";
+    button->SetBlinking(true);
+    Step();
+    EXPECT_LT(glow(), 0.02f) << "a second switch-on keeps the phase";
+
+    button->SetColor({0.5f, 0.5f, 0.5f, 1});
+    RunFor(0.3);
+    button->SetBlinking(false);
+    Step();
+    EXPECT_EQ(glow(), 0);
+    EXPECT_EQ(button->color(), kWhite);
+
+    const float height = button->icon().height().value;
+    button->FlipIcon();
+    EXPECT_FLOAT_EQ(button->icon().height().value, -height);
+    button->FlipIcon();
+    EXPECT_FLOAT_EQ(button->icon().height().value, height);
 }
 
 TEST_F(Widgets, APopUpMenuChoosesAmongItsRadioItemsAndTakesItsListsAlong) {
