@@ -203,6 +203,22 @@ TEST_F(PlayerModel, ACardOpensOnceAndAnUndoneUpgradeCanBeTriedAgain) {
                                     "updated 2 false"));
 }
 
+TEST_F(PlayerModel, ACardWithCopiesIsOwnedAndOneTheCatalogueLacksIsOnlyListed) {
+    Json& owned = playerJson()["cards"]["owned"]["list"];
+    owned.Append(Json::Map{{"id", static_cast<int>(CardID::engine_v8)}, {"count", 3}});
+    owned.Append(Json::Map{{"id", 1000}, {"level", 1}, {"count", 100000}});
+    Load();
+    const CardsStorage& storage = Player().Cards->storage;
+    EXPECT_EQ(storage.GetCard(CardID::engine_v8)->level, 1);
+
+    const PlayerOwnedCard& stray = *storage.cards().back();
+    EXPECT_EQ(stray.prefab, nullptr);
+    EXPECT_EQ(storage.GetCard(stray.id), nullptr);
+    EXPECT_EQ(stray.upgradeCost().cardCount, 99999);
+    EXPECT_EQ(stray.upgradeCost().silverCount, 999999);
+    EXPECT_FALSE(stray.readyToUpgrade);
+}
+
 TEST_F(PlayerModel, ACarOpensOnceOnItsStockDiscsAndEveryRepaintIsHeard) {
     Json& golf = playerJson()["cars"]["owned"].EditItems().at(0);
     golf["var"].EditItems().at(0)["df"] = 300;

@@ -69,6 +69,9 @@ TEST_F(StartupJourney, ServerDownThenUp) {
     WaitFor("retryButton");
     ExpectReport("Connection error");
     Picture("server-unreachable");
+    Back();
+    Pass(0.3);
+    EXPECT_TRUE(Find("ServerUnreachable notice"));
 
     server().ComeUp();
     Tap("retryButton");
@@ -81,6 +84,11 @@ TEST_F(StartupJourney, StartingServerIsAskedAgainUntilItIsReady) {
     WaitFor("ServerStarting notice");
     Pass(0.3);
     Picture("server-starting");
+    // Each refusal asks for the window again; the one that is open keeps asking on its own rhythm.
+    const UI::Home::ServerStarting* window = UI::Home::ServerStarting::current();
+    Back();
+    Pass(2.5 * UI::Home::ServerStarting::kRetrySeconds);
+    EXPECT_EQ(UI::Home::ServerStarting::current(), window);
 
     server().ForceStatus(ApiSystemResponceCode::success);
     WaitForHome();
@@ -107,9 +115,13 @@ TEST_F(StartupJourney, UpdateNeededSendsThePlayerToTheStore) {
     WaitFor("updateButton");
     Pass(0.3);
     Picture("update-needed");
+    Back();
+    Pass(0.3);
+    EXPECT_TRUE(Find("UpdateCheckWindow notice"));
 
     Tap("updateButton");
-    EXPECT_THAT(Engine::Platform::openedUrls(), testing::Contains(UI::Links::storePage()));
+    Tap("updateButton");
+    EXPECT_THAT(Engine::Platform::openedUrls(), testing::Contains(UI::Links::storePage()).Times(1));
     Pass(5);
     EXPECT_FALSE(AtHome());
 }
@@ -121,6 +133,9 @@ TEST_F(StartupJourney, ShuttingDownServerLetsThePlayerOnlyLeave) {
     Pass(0.3);
     Picture("server-shutting-down");
     EXPECT_FALSE(AtHome());
+    Back();
+    Pass(0.3);
+    EXPECT_TRUE(Find("ServerShotingsdown notice"));
 
     Tap("exitButton");
     EXPECT_TRUE(Engine::Platform::quitRequested());

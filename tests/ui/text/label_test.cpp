@@ -262,5 +262,22 @@ TEST_F(LabelTest, EveryFontPrintsTheSixLanguages) {
     }
 }
 
+TEST_F(LabelTest, AFillingGreysOnlyIntoAVariantOfItsOwnKind) {
+    using namespace ColorFillingStyles;
+    EXPECT_EQ(DefaultWhite.GetInactive(), DefaultWhite_Inactive);
+    EXPECT_EQ(LightSilver.GetInactive(), LightSilver_Inactive);
+    EXPECT_EQ(DefaultWhite_Inactive.GetInactive(), DefaultWhite_Inactive);
+    ExpectReport("Style don't have inative filling style");
+
+    ColorFillingStyle solid(kRed);
+    solid.SetIactive(LightGold_Inactive);
+    ExpectReport("Try to set not same filling styles");
+    EXPECT_FALSE(solid.isInactiveSet());
+    solid.SetIactive(ColorFillingStyle(kGreen));
+    solid.SetIactive(ColorFillingStyle(kBlue));
+    ExpectReport("Try to set already setted inative filling style");
+    EXPECT_EQ(solid.GetInactive(), ColorFillingStyle(kGreen));
+}
+
 }  // namespace
 }  // namespace YarroSDK::UI

@@ -51,7 +51,8 @@ Ref<Engine::Texture> Picture(std::string_view path, bool repeat = false) {
 LayoutGT86::LayoutGT86(SpecialOffer& offer) : OfferLayout(offer), productBinding_(*offer.products().front()) {
     SetName("LayoutGT86");
     const Atlas& shop = Atlas::Get("shop");
-    const Atlas& cars = Atlas::Get("cards");
+    // The tuning slots' marks are drawn with the cards.
+    const Atlas& cards = Atlas::Get("cards");
     timeLeftBlock().Style("t:0.12sh;r:0.02sh;");
     infoButton().Hide();
     const CarPrefab* carModel = Cars::GetPrefab(CarPrefabID::Gt86);
@@ -75,12 +76,12 @@ LayoutGT86::LayoutGT86(SpecialOffer& offer) : OfferLayout(offer), productBinding
                                ScreenHeight(0.024f), shop["shop.label.shadow"], 52);
     fades_.AddOpacity(*slotsShadow, kSlotsShadowOpacity);
     fades_.Add(slotsShadow->Add<TexturedRect>({"cardSlotIcon", "b:0.013sh;c:-0.077sh;opacity:0;z-index:4;"},
-                                              cars["skin.cardslot.icon.small"]));
+                                              cards["skin.cardslot.icon.small"]));
     const int slots = carModel ? carModel->slotsCount : 0;
     for (int i = 0; i < kSlotIcons; ++i) {
         const Ref<TexturedRect> icon = slotsShadow->Add<TexturedRect>(
             {"slot icon", "b:0.017sh;opacity:0;z-index:4;"},
-            cars[i < slots ? "skin.slot.enable.small" : "skin.slot.disable.small"]);
+            cards[i < slots ? "skin.slot.enable.small" : "skin.slot.disable.small"]);
         icon->Center(ScreenHeight(static_cast<float>(i) * 0.019f - 0.052f));
         fades_.Add(icon);
         cardSlots_.push_back(icon);
