@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "tests/ui/support/ui_test.h"
@@ -51,8 +53,19 @@ TEST_F(Atlases, RegisterNothingWhenAFileIsMissingOrBroken) {
     AddFolder("short/", "a:0 1 1 0 8");
     AddFolder("words/", "a:0 1 one 0 8 8");
     AddFolder("twice/", "a:0 1 1 0 8 8\na:0 1 1 0 8 8");
-    for (const char* folder : {"none/", "bare/", "short/", "words/", "twice/"}) {
-        EXPECT_THROW(Atlas::LockTemporary(folder, "broken"), std::runtime_error) << folder;
+    // The texture is missed first, when neither is there.
+    const std::pair<const char*, std::string_view> cases[] = {{"none/", "Atlas broken texture not found"},
+                                                              {"bare/", "Atlas broken map not found"},
+                                                              {"short/", "bad or repeated line"},
+                                                              {"words/", "bad or repeated line"},
+                                                              {"twice/", "bad or repeated line"}};
+    for (const auto& [folder, message] : cases) {
+        try {
+            Atlas::LockTemporary(folder, "broken");
+            ADD_FAILURE() << folder;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(std::string(message))) << folder;
+        }
     }
     EXPECT_FALSE(Atlas::ContainsAtlas("broken"));
 }

@@ -61,12 +61,16 @@ SkipTutorialLink::SkipTutorialLink(Align align) {
     text_->SetColor(kStdColor);
     text_->IgnoreEvents();
     Width(text_->calculatedSize().x);
-    OnFingerDown({this, [this](Element&, UIEvent&) { Press(); }});
-    OnFingerUp({this, [this](Element&, UIEvent&) { Release(); }});
-    OnFingerOut({this, [this](Element&, UIEvent&) { Release(); }});
 }
 
-void SkipTutorialLink::Press() {
+// The press is all there is to it: the controller only shrinks the link and tells it when the finger comes
+// and goes. A drag ends the press.
+void SkipTutorialLink::Created() {
+    Rect::Created();
+    controller_ = Make<ButtonController>(*this, HoveringType::sizeAndColor, false);
+}
+
+void SkipTutorialLink::Hover() {
     hover_ = true;
     pressProgress_ = 0;
     underline_->Width(Percent(0));
@@ -74,7 +78,7 @@ void SkipTutorialLink::Press() {
     text_->SetColor(kPressedColor);
 }
 
-void SkipTutorialLink::Release() {
+void SkipTutorialLink::Out() {
     if (!std::exchange(hover_, false)) {
         return;
     }

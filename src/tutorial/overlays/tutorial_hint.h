@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enum_names.h"
+#include "game_ui/buttons/button_controller.h"
 #include "tutorial/overlays/element_highliter.h"
 #include "ui/rect.h"
 
@@ -27,8 +28,9 @@ private:
     float time_ = 0;
 };
 
-/// A quiet text link in a bottom corner. Held for three seconds, it skips the tutorial, once in its life.
-class SkipTutorialLink final : public Rect {
+/// A quiet text link in a bottom corner. Held for three seconds, it skips the tutorial, once in its life; a
+/// shorter press, or a finger that slides off, does nothing.
+class SkipTutorialLink final : public Rect, public IInteractable {
 public:
     enum class Align { Left, Right };
     static constexpr float kHoldTime = 3;
@@ -36,14 +38,18 @@ public:
     explicit SkipTutorialLink(Align align);
 
     void Update() override;
+    void Out() override;
+    void Hover() override;
+    Element& RefElement() override { return *this; }
     bool skiped() const { return skiped_; }
 
-private:
-    void Press();
-    void Release();
+protected:
+    void Created() override;
 
+private:
     Ref<Label> text_;
     Ref<TexturedRect> underline_;
+    Ref<ButtonController> controller_;
     float pressProgress_ = 0;
     bool hover_ = false;
     bool skiped_ = false;
