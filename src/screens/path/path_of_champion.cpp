@@ -60,9 +60,9 @@ PathTitle::PathTitle() {
     SetName("PathTitle").Style("top:0sh;center:0sh;width:100%;height:0.11sh;");
     titleBack_ = Add<TexturedRect>({"titleBack", "top:0sh;center:0sh;width:100%;height:0.103sh;"});
     titleBack_->SetColor(kTitleBack);
-    titleGradientBack_ =
-        AddGradient(*titleBack_, "titleGradientBack", "top:0.016sh;center:0sh;width:100%;height:0.08sh;",
-                    kTitleGlow, kTitleBack, true);
+    titleGradientBack_ = AddGradient(*titleBack_, "titleGradientBack",
+                                     "top:0.016sh;center:0sh;width:100%;height:0.08sh;opacity:0;", kTitleGlow,
+                                     kTitleBack, true);
     titleLabel_ = titleGradientBack_->Add<Label>(
         {"titleLabel", "top:0.013sh;left:0.035sh;width:100%;opacity:0;"}, ScreenHeight(0.047f));
     titleLabel_->SetTextByID("pathofchampion.title");
