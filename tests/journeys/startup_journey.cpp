@@ -27,6 +27,14 @@ TEST_F(StartupJourney, FirstStartAsksForTheAgreementThenShowsTheGarage) {
     Launch(players::Rookie());
     WaitFor("loadingLabel");
     Picture("load-screen");
+    WaitUntil([] { return Find("acceptButton") != nullptr; }, "the agreement");
+    EXPECT_EQ(Find("hint")->color().a, 1) << "the description does not fade in";
+    Pass(1);
+    // Still counting down: the tap is lost, and the window stays.
+    Hands::Tap(*Find("acceptButton"));
+    Pass(1);
+    EXPECT_TRUE(Find("acceptButton"));
+    EXPECT_FALSE(Game::prefs().legal.CheckAgreement(11));
     WaitFor("acceptButton");
     Picture("privacy-agreement");
     Back();

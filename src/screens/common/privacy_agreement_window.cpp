@@ -44,6 +44,9 @@ void PrivateDataAgreement::CreateComponents() {
         {"hint", "w:100%;h:0.1sh;pixel-correction:0.0,0.03,0.00,0.03#sh;color:#7FA7E5;top:0.33sh;"}, roboto,
         ScreenHeight(0.032f), TextAlign::center, TextVAlign::top);
     hint_->SetLineHeight(kLineHeight).SetTextByID("privacyPolicy.description");
+    // Unlike the welcome, the description is there from the first frame; the window's fades still take it
+    // out when it closes.
+    hint_->SetOpacity(1);
 
     accept_ = Add<LabelButton>({"acceptButton", "c:0sh;b:0.02sh;z-index:10;width:0.6sh;height:0.12sh;"},
                                ButtonStyles::BlueButton(), kButtonText, std::to_string(kCountdown), false);
