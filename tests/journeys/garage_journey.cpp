@@ -11,6 +11,7 @@
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "game/game.h"
+#include "game/player/cars_collection.h"
 #include "game/player/consumables.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
@@ -36,6 +37,7 @@
 #include "tests/journeys/support/journey.h"
 #include "ui/element.h"
 #include "ui/gui.h"
+#include "ui/widgets/scrolling_zone.h"
 
 namespace Tavro {
 namespace {
@@ -560,6 +562,106 @@ TEST_F(GarageJourney, RefusalsGiveBackWhatTheServerHas) {
     Picture("collection-refused");
     Back();
     WaitForHome();
+}
+
+std::vector<CarPrefabID> Shown(const UI::CarsList& list, bool selectedOnly = false) {
+    std::vector<CarPrefabID> ids;
+    for (const Ref<UI::CarSkinItem>& tile : list.carList()) {
+        if (!selectedOnly || tile->selected()) {
+            ids.push_back(tile->prefabID());
+        }
+    }
+    return ids;
+}
+
+TEST_F(GarageJourney, ClassesListLockedCarsUnframedAndMyCarsFrameTheActiveOne) {
+    StartAs(players::Veteran());
+    Tap("buttonGarage");
+    WaitForScreen("CarSelector");
+    UI::CarSelector& selector = *UI::ScreenManager::Current<UI::CarSelector>();
+    UI::CarsList& list = selector.carsList();
+    const PlayerCarData& active = *Player().Cars->activeCar.value();
+    std::vector<CarPrefabID> opened;
+    const PlayerCarData* locked = nullptr;
+    for (const Ref<PlayerCarData>& car : Player().Cars->carsData()) {
+        if (car->opened.value()) {
+            opened.push_back(car->id());
+        } else if (!locked) {
+            locked = car.get();
+        }
+    }
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(Shown(list), opened);
+    EXPECT_EQ(Shown(list, true), std::vector{active.id()});
+
+    // The class of the active car: every car of it, locked ones shaded, and no frame at all.
+    const int activeClass = active.carPrefab.slotsCount - 1;
+    Tap(selector.carClassMenu().button(activeClass));
+    Pass(0.5);
+    std::vector<CarPrefabID> ofClass;
+    for (const Ref<PlayerCarData>& car : Player().Cars->carsData()) {
+        if (car->carPrefab.slotsCount == activeClass + 1) {
+            ofClass.push_back(car->id());
+        }
+    }
+    EXPECT_FALSE(list.myCarsMode());
+    EXPECT_EQ(Shown(list), ofClass);
+    EXPECT_TRUE(Shown(list, true).empty());
+    EXPECT_EQ(list.banner() != nullptr,
+              GarageCollections::GetByCarClass(static_cast<CarClass>(activeClass)) != nullptr);
+
+    // A locked car's class lists it with its lock, and a tap on it asks nothing.
+    const int lockedClass = locked->carPrefab.slotsCount - 1;
+    if (lockedClass != activeClass) {
+        Tap(selector.carClassMenu().button(lockedClass));
+        Pass(0.5);
+    }
+    EXPECT_TRUE(selector.carClassMenu().button(lockedClass).lit());
+    UI::CarSkinItem* lockedTile = nullptr;
+    for (const Ref<UI::CarSkinItem>& tile : list.carList()) {
+        if (tile->prefabID() == locked->id()) {
+            lockedTile = tile.get();
+        }
+    }
+    ASSERT_TRUE(lockedTile);
+    EXPECT_TRUE(lockedTile->shadow());
+    Tap(*lockedTile);
+    Pass(0.5);
+    EXPECT_FALSE(Find("okButton"));
+
+    // Back at the player's cars: no class lit, no banner, the four columns and the active car framed.
+    Tap("myCarsButton");
+    Pass(0.5);
+    EXPECT_TRUE(list.myCarsMode());
+    EXPECT_EQ(selector.carClassMenu().currentActiveClass(), 0);
+    EXPECT_FALSE(list.banner());
+    EXPECT_FLOAT_EQ(list.scrollZoneWidth(), UI::CarsList::kFourColumnsWidth);
+    EXPECT_FLOAT_EQ(list.centerPosition(), 0);
+    EXPECT_EQ(Shown(list, true), std::vector{active.id()});
+    EXPECT_FALSE(list.scrollbar().bVisible());
+}
+
+TEST_F(GarageJourney, ManyCarsShowTheThumbWhichFollowsTheScroll) {
+    StartAs(players::Veteran().WithEverything());
+    Tap("buttonGarage");
+    WaitForScreen("CarSelector");
+    UI::CarsList& list = UI::ScreenManager::Current<UI::CarSelector>()->carsList();
+    const std::size_t count = list.carList().size();
+    ASSERT_GE(count, 13u);
+    const float width =
+        static_cast<float>((count - 1) / 3 + 1) * UI::CarsList::kColumnWidth + UI::CarsList::kListMargin;
+    EXPECT_NEAR(list.scrollingZone().scrollingZoneSize(), width * UI::GUI::screenHeight(), 0.5f);
+    ASSERT_TRUE(list.scrollbar().bVisible());
+    EXPECT_NEAR(list.scrollbar().color().a, 0.5f, 1e-3f);
+
+    const float travel = UI::CarsList::kFourColumnsWidth - 0.04f;
+    const float thumb = UI::CarsList::kFourColumnsWidth * travel / width;
+    EXPECT_NEAR(list.scrollbar().width().value, thumb, 1e-4f);
+    EXPECT_NEAR(list.scrollbar().center().value, (thumb - travel) * 0.5f, 1e-4f);
+    list.scrollingZone().ScrollintTo(1);
+    EXPECT_NEAR(list.scrollbar().center().value, (travel - thumb) * 0.5f, 1e-4f);
+    Pass(0.5);
+    Picture("car-selection-scrolled");
 }
 
 }  // namespace
