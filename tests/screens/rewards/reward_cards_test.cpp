@@ -190,6 +190,42 @@ TEST_F(RewardCards, BlocksPlayTheirStepsAndCountUp) {
     }
 }
 
+TEST_F(RewardCards, ABlockTappedAwayPlaysNoMoreOfItsSteps) {
+    const auto tappedAway = [this](const GetReward& reward) {
+        const Ref<RewardBlock> block = CreateUIBlock(reward);
+        screen().Append(*block);
+        block->ShowReward();
+        RunFor(0.3);
+        block->skiped = true;
+        RunFor(3);
+        return block;
+    };
+    const Ref<RewardBlock> card = tappedAway({GetCard{CardID{1}, 2, 7, 5}});
+    EXPECT_EQ(card->GetChild("detailGrade_holder/detailGrade")->color().a, 0);
+    EXPECT_EQ(card->GetChild("detailLevel_holder/detailLevel")->color().a, 0);
+    EXPECT_FLOAT_EQ(card->GetChild("progressBar_holder")->left().value, 0.5f);
+
+    const Ref<RewardBlock> promo = tappedAway({GetPromoReward{PromoID{1}, 3}});
+    EXPECT_FLOAT_EQ(promo->GetChild("progressBar_holder")->left().value, 0.5f);
+    for (const Ref<RewardBlock>& block : {card, promo}) {
+        block->Close();
+    }
+    RunFor(0.5);
+}
+
+TEST_F(RewardCards, ATuningPartsFullCardComesInEvenly) {
+    const Ref<RewardDetailCardFull> card = Make<RewardDetailCardFull>(CardID{1}, 3);
+    screen().Append(*card);
+    card->Appear();
+    RunFor(0.1);
+    const Element* picture =
+        card->GetChild([](const Element& part) { return part.name() == "detailImage"; }, true);
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->color().a, 0.5f, 0.1f);
+    RunFor(0.2);
+    EXPECT_EQ(picture->color().a, 1);
+}
+
 TEST_F(RewardCards, CounterPopsUpCountsDownAndFadesAtNought) {
     const Ref<RewardCounter> counter =
         screen().Add<RewardCounter>({"rewardCounter", ""}, GetRewardType::openChest);
