@@ -190,6 +190,47 @@ TEST_F(RewardCards, BlocksPlayTheirStepsAndCountUp) {
     }
 }
 
+TEST_F(RewardCards, AnAmountCountsUpInShrinkingStepsAndLandsOnTheEnd) {
+    // The count starts 0.9 s after the block shows, and takes a step at most every 0.8 / 15 s.
+    const struct {
+        int end;
+        int count;
+        double landsFrom;
+        double landsBy;
+    } cases[] = {{10, 1, 0.9 + 2 * 0.8 / 15, 1.05}, {1500, 1000, 1.2, 1.72}};
+    for (const auto& [end, count, landsFrom, landsBy] : cases) {
+        SCOPED_TRACE(count);
+        const Ref<GoldRewardBlock> block = Make<GoldRewardBlock>(GetGold{{end - count, end, count}});
+        screen().Append(*block);
+        const auto& amount = dynamic_cast<Label&>(*block->GetChild("holder.params/holder.coins/coinsLabel"));
+        const auto shown = [&amount] {
+            const std::string& text = amount.text();
+            return std::stoi(text.substr(text.find_last_not_of("0123456789") + 1));
+        };
+        block->ShowReward();
+        std::vector<int> values{shown()};
+        double landed = 0;
+        for (double time = 0; time < 2; time += 0.01) {
+            Step(0.01);
+            if (shown() != values.back()) {
+                values.push_back(shown());
+                landed = time + 0.01;
+            }
+        }
+        EXPECT_EQ(values.front(), end - count);
+        EXPECT_EQ(values.back(), end);
+        EXPECT_LE(values.size(), 16u);
+        EXPECT_GE(landed, landsFrom - 0.01);
+        EXPECT_LE(landed, landsBy);
+        // Each step lies nearer the end than the last, until the count's time is up and it lands.
+        for (std::size_t i = 2; i + 1 < values.size(); ++i) {
+            EXPECT_LE(values[i] - values[i - 1], values[i - 1] - values[i - 2])
+                << ::testing::PrintToString(values);
+        }
+        block->Remove();
+    }
+}
+
 TEST_F(RewardCards, ABlockTappedAwayPlaysNoMoreOfItsSteps) {
     const auto tappedAway = [this](const GetReward& reward) {
         const Ref<RewardBlock> block = CreateUIBlock(reward);
