@@ -231,6 +231,29 @@ TEST_F(RewardCards, AnAmountCountsUpInShrinkingStepsAndLandsOnTheEnd) {
     }
 }
 
+TEST_F(RewardCards, ADuplicateIsMarkedAsOwnedAndTurnsIntoItsCoins) {
+    const Ref<RewardBlock> fresh = CreateUIBlock({GetCar{{}, CarPrefabID{9}}});
+    EXPECT_FALSE(fresh->GetChild("holder.params/holder.coins"));
+    EXPECT_FALSE(fresh->GetChild<RewardSilverFull>(true));
+    fresh->Remove();
+
+    GetCar duplicate{{{false, 500, 100, 600}}, CarPrefabID{9}};
+    const Ref<RewardBlock> block = CreateUIBlock({duplicate});
+    screen().Append(*block);
+    const auto& coins = dynamic_cast<Label&>(*block->GetChild("holder.params/holder.coins/coinsLabel"));
+    EXPECT_TRUE(coins.text().ends_with("500")) << coins.text();
+    const auto* car = block->GetChild<RewardCarFull>(true);
+    ASSERT_TRUE(car && block->GetChild<RewardSilverFull>(true));
+    block->ShowReward();
+    // The tier line comes at 0.6 s, the owned mark 0.9 s later and the swap 0.55 s after that.
+    RunFor(1.9);
+    EXPECT_TRUE(car->GetChild("holder.mark/mark"));
+    EXPECT_FALSE(car->removed());
+    RunFor(0.5);
+    EXPECT_TRUE(car->removed()) << "the car's card gives way to the silver";
+    block->Remove();
+}
+
 TEST_F(RewardCards, ABlockTappedAwayPlaysNoMoreOfItsSteps) {
     const auto tappedAway = [this](const GetReward& reward) {
         const Ref<RewardBlock> block = CreateUIBlock(reward);
