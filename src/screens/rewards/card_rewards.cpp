@@ -175,20 +175,18 @@ RewardBlock& CardRewardBlock::ShowReward() {
     detailCard_->StartBackGlowAnimation();
     detailCard_->ShowSmoke();
     showSequence_ = Make<ActionSequence>();
-    showSequence_->Add(titleDelay, {this, [this] { detailCard_->StartLightSweepAnimation(); }})
-        .Add(0.1f, {this, [this] { LinePop(*detailGrade_holder_, *detailGrade_, gradeColor_); }})
-        .Add(0.1f, {this, [this] { LinePop(*detailLevel_holder_, *detailLevel_, kWhite); }})
-        .Add(0.3f, {this,
-                    [this] {
-                        progressBar_->Appear();
-                        progressBar_holder_->Animate(0.2f, CurvePrefab::smoothStop, Anim::Left(0.44f));
-                    }})
-        .Add(0.2f, {this,
-                    [this] {
-                        progressBar_->AnimatedAccrual(detail_.count, 0.7f);
-                        PlayRewardSound("sound/gui/openchest_cards_accrual", 1, true, 0.75f);
-                    }})
-        .Add(0.1f, {this, &CardRewardBlock::ShowUpgrade});
+    showSequence_->Add(titleDelay, Step([this] { detailCard_->StartLightSweepAnimation(); }))
+        .Add(0.1f, Step([this] { LinePop(*detailGrade_holder_, *detailGrade_, gradeColor_); }))
+        .Add(0.1f, Step([this] { LinePop(*detailLevel_holder_, *detailLevel_, kWhite); }))
+        .Add(0.3f, Step([this] {
+                 progressBar_->Appear();
+                 progressBar_holder_->Animate(0.2f, CurvePrefab::smoothStop, Anim::Left(0.44f));
+             }))
+        .Add(0.2f, Step([this] {
+                 progressBar_->AnimatedAccrual(detail_.count, 0.7f);
+                 PlayRewardSound("sound/gui/openchest_cards_accrual", 1, true, 0.75f);
+             }))
+        .Add(0.1f, Step([this] { ShowUpgrade(); }));
     return *this;
 }
 

@@ -32,7 +32,8 @@ public:
 };
 
 /// A tuning part's card, with a glow of its tier that grows behind it and, for rare and epic cards, smoke.
-class RewardDetailCardFull final : public SweptCard<BasicDetailCard, RewardType::Card> {
+/// The card itself comes in evenly.
+class RewardDetailCardFull final : public SweptCard<BasicDetailCard, RewardType::Card, true> {
 public:
     RewardDetailCardFull(CardID card_id, int count);
 

@@ -64,14 +64,14 @@ public:
 };
 
 /// A card of a single item that its block sweeps with light.
-template <class Face, RewardType kType>
-class SweptCard : public HoldingCard<RewardCardFull, Face, kType, false> {
+template <class Face, RewardType kType, bool kShows = false>
+class SweptCard : public HoldingCard<RewardCardFull, Face, kType, kShows> {
 public:
     void CreateLightSweep() { lightSweep_.Create(*this->face_); }
     void StartLightSweepAnimation() { lightSweep_.Start(); }
 
 protected:
-    using HoldingCard<RewardCardFull, Face, kType, false>::HoldingCard;
+    using HoldingCard<RewardCardFull, Face, kType, kShows>::HoldingCard;
 
 private:
     CardLightSweep lightSweep_;

@@ -71,14 +71,7 @@ RewardBlock& RewardBlock::ShowReward() {
     rewardCard_->Appear();
     rewardCard_holder_->Animate(0.5f, CurvePrefab::smoothStop, Anim::PerspectiveScale(1.4f, 1),
                                 Anim::Rotation(0));
-    Timer::Once(titleDelay,
-                {this,
-                 [this] {
-                     if (!stopped()) {
-                         LinePop(*title_holder_, *title_);
-                     }
-                 }},
-                "show title timer");
+    Timer::Once(titleDelay, Step([this] { LinePop(*title_holder_, *title_); }), "show title timer");
     return *this;
 }
 
@@ -137,13 +130,7 @@ void CountingRewardBlock::ShowValue(std::int64_t value) {
 RewardBlock& CountingRewardBlock::ShowReward() {
     RewardBlock::ShowReward();
     PlayRewardSound(kPlaceCoinCardSound);
-    Timer::Once(titleDelay + 0.1f,
-                {this,
-                 [this] {
-                     if (!stopped()) {
-                         LinePop(*coinsLabel_holder_, *coinsLabel_);
-                     }
-                 }},
+    Timer::Once(titleDelay + 0.1f, Step([this] { LinePop(*coinsLabel_holder_, *coinsLabel_); }),
                 "2 string timer");
     Timer::Once(titleDelay + 0.4f, {this, &CountingRewardBlock::StartCount}, "2 string timer 2");
     return *this;
@@ -265,16 +252,8 @@ RewardBlock& RewardWithCompensation::ShowReward() {
     RewardBlock::ShowReward();
     PlayRewardSound(highSound_ ? kPlaceHighCardSound : kPlaceLowCardSound);
     showSequence_ = Make<ActionSequence>();
-    showSequence_->Add(titleDelay, {this, [this] {
-                                        if (!stopped()) {
-                                            SweepCard();
-                                        }
-                                    }});
-    showSequence_->Add(0.1f, {this, [this] {
-                                  if (!stopped()) {
-                                      LinePop(*tierLabel_holder_, *tierLabel_);
-                                  }
-                              }});
+    showSequence_->Add(titleDelay, Step([this] { SweepCard(); }));
+    showSequence_->Add(0.1f, Step([this] { LinePop(*tierLabel_holder_, *tierLabel_); }));
     AppendCompensationSteps(*showSequence_);
     return *this;
 }
@@ -283,11 +262,7 @@ void RewardWithCompensation::AppendCompensationSteps(ActionSequence& sequence) {
     if (!compensated()) {
         return;
     }
-    sequence.Add(0.15f, {this, [this] {
-                             if (!stopped()) {
-                                 paramsHolder_->Animate(0.4f, Anim::Middle(0.005f));
-                             }
-                         }});
+    sequence.Add(0.15f, Step([this] { paramsHolder_->Animate(0.4f, Anim::Middle(0.005f)); }));
     sequence.Add(0.75f, {this, &RewardWithCompensation::ShowOwned});
     sequence.Add(0.55f, {this, &RewardWithCompensation::SwapToCoins});
 }
@@ -399,17 +374,16 @@ RewardBlock& PromoRewardBlock::ShowReward() {
     RewardBlock::ShowReward();
     PlayRewardSound(kPlaceHighCardSound);
     showSequence_ = Make<ActionSequence>();
-    showSequence_->Add(titleDelay + 0.4f, {this, [this] {
-                                               progressBar_->Appear();
-                                               progressBar_holder_->Animate(0.2f, CurvePrefab::smoothStop,
-                                                                            Anim::Left(0.44f));
-                                           }});
-    showSequence_->Add(0.4f, {this, [this] {
-                                  if (progress_ < 5) {
-                                      progressBar_->AnimatedAccrual(20, 0.7f);
-                                      PlayRewardSound(kAccrualSound, 1, true, 0.75f);
-                                  }
-                              }});
+    showSequence_->Add(titleDelay + 0.4f, Step([this] {
+                           progressBar_->Appear();
+                           progressBar_holder_->Animate(0.2f, CurvePrefab::smoothStop, Anim::Left(0.44f));
+                       }));
+    showSequence_->Add(0.4f, Step([this] {
+                           if (progress_ < 5) {
+                               progressBar_->AnimatedAccrual(20, 0.7f);
+                               PlayRewardSound(kAccrualSound, 1, true, 0.75f);
+                           }
+                       }));
     return *this;
 }
 
@@ -428,7 +402,7 @@ SeasonPassRewardBlock::SeasonPassRewardBlock() {
 RewardBlock& SeasonPassRewardBlock::ShowReward() {
     RewardBlock::ShowReward();
     PlayRewardSound(kPlaceCoinCardSound);
-    Timer::Once(titleDelay + 0.1f, {this, [] { PlayRewardSound(kShowStringSound); }}, "2 string timer");
+    Timer::Once(titleDelay + 0.1f, Step([] { PlayRewardSound(kShowStringSound); }), "2 string timer");
     return *this;
 }
 

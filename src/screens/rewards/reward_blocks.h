@@ -45,6 +45,15 @@ protected:
 
     /// A delayed step does nothing once this is true.
     bool stopped() const { return skiped || removed(); }
+    /// A delayed step of the block, which does nothing once the block has been tapped away or removed.
+    template <class Function>
+    Action Step(Function function) {
+        return {this, [this, function = std::move(function)] {
+                    if (!stopped()) {
+                        function();
+                    }
+                }};
+    }
     /// A detail line comes: its holder shrinks into place while its label shows, with a sound.
     void LinePop(Element& holder, Element& label, std::optional<Rgba> color = {});
 

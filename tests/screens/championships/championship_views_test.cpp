@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "commands/meta/championship.h"
+#include "core/enum_names.h"
 #include "framework/application.h"
 #include "framework/localization.h"
 #include "game/player/cars_collection.h"
@@ -223,6 +227,36 @@ TEST_F(ChampionshipViews, ThePickerCentresItsRowOfOwnedCarsAndHandsBackTheChosen
         RunFor(0.5);
     }
     TakeReports();  // the cars' pictures need the garage's renderer, which this stage has not
+}
+
+TEST_F(ChampionshipViews, WithoutAnOwnedCarOfTheClassThePickerOnlyCloses) {
+    std::optional<CarClass> unowned;
+    for (const CarClass carClass : EnumValues<CarClass>()) {
+        const auto& cars = Player().Cars->carsData();
+        if (std::none_of(cars.begin(), cars.end(), [carClass](const Ref<PlayerCarData>& car) {
+                return car->carPrefab.carClass == carClass && car->opened.value();
+            })) {
+            unowned = carClass;
+            break;
+        }
+    }
+    ASSERT_TRUE(unowned) << "the player owns a car of every class";
+    bool chosen = false;
+    const Ref<Object> owner = Make<Object>();
+    const Ref<SelectCarWindow> window = OpenWindow<SelectCarWindow>(
+        *unowned, SelectCarWindow::CarAction{owner, [&](PlayerCarData&) { chosen = true; }});
+    EXPECT_TRUE(window->carList().empty());
+    const auto* text = dynamic_cast<Label*>(window->windowCanvas().GetChild(
+        [](const Element& part) { return part.name() == "selectCarText"; }, true));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), Localization::GetString("events.champs.window.selectcar.nocar.text"));
+    window->AcceptAction();
+    EXPECT_FALSE(chosen);
+    EXPECT_TRUE(window->closed());
+    RunFor(0.5);
+
+    EXPECT_EQ(Make<CarClassIcon>(CarClass{0}, 1.0f)->carClass(), CarClass::A);
+    ExpectReport("Error car class 0");
 }
 
 void SetTickets(int tickets) {

@@ -8,6 +8,8 @@
 
 #include "core/json.h"
 #include "framework/localization.h"
+#include "game/player/player_clan.h"
+#include "game/player/player_state.h"
 #include "screens/progression/leaderboards/filling_table.h"
 #include "tests/game/support/game_test.h"
 #include "tests/ui/support/ui_test.h"
@@ -126,6 +128,42 @@ TEST_F(Boards, APlayerAmongTheValuesButNotTheRowsHasNoPinnedRow) {
     EXPECT_EQ(board->fixedRank(), 0);
     EXPECT_FALSE(board->outerEntry());
     EXPECT_FALSE(board->fillingTable()->outerEntry());
+}
+
+TEST_F(Boards, AQuarterTimeEqualToTheLastRowsIsLookedForAmongTheRows) {
+    Push("player.statictic.changed", R"({"m": 10, "v": "12345"})");
+    const Ref<QuarterBoard> board =
+        Loaded<QuarterBoard>(Answer(10, std::vector<int>(10, 12'345), "t", 10, 0));
+    EXPECT_EQ(board->fixedRank(), 10);
+    EXPECT_EQ(board->fillingTable()->entrys()[9]->entryType(), BoardEntryType::player);
+    EXPECT_EQ(board->outerEntry()->valueString(), "12.345");
+}
+
+TEST_F(Boards, TheClanBoardPinsOnlyTheRowOfThePlayersListedClan) {
+    constexpr std::uint64_t kOwnClan = 77;
+    Player().ClanInfo->Join({kOwnClan, "Night Shift"}, ClanRole::newbie);
+    Confirm(R"({"history": {"blocks": []}})");  // the clan's chat
+    const auto answer = [](bool listed) {
+        Json::List records;
+        for (int i = 0; i < 10; ++i) {
+            const bool own = listed && i == 4;
+            records.push_back(Json::Map{{"ci", own ? kOwnClan : 2000 + i},
+                                        {"cn", own ? "Night Shift" : fmt::format("Clan {}", i)},
+                                        {"r", 900 - 10 * i}});
+        }
+        return Json::Map{{"board", Json::Map{{"count", 10}, {"records", records}}},
+                         {"current", Json::Map{{"place", listed ? 5 : 40}}}};
+    };
+    const Ref<ClanRatingBoard> listed = Loaded<ClanRatingBoard>(answer(true));
+    EXPECT_EQ(listed->fixedRank(), 5);
+    ASSERT_TRUE(listed->outerEntry());
+    EXPECT_EQ(listed->outerEntry()->rank(), 5);
+    EXPECT_EQ(listed->outerEntry()->valueString(), "860");
+    EXPECT_EQ(listed->fillingTable()->entrys()[4]->entryType(), BoardEntryType::player);
+
+    const Ref<ClanRatingBoard> unlisted = Loaded<ClanRatingBoard>(answer(false));
+    EXPECT_EQ(unlisted->fixedRank(), 0);
+    EXPECT_FALSE(unlisted->outerEntry());
 }
 
 TEST_F(Boards, SpeedsAreShownInMilesPerHour) {

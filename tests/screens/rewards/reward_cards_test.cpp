@@ -190,6 +190,106 @@ TEST_F(RewardCards, BlocksPlayTheirStepsAndCountUp) {
     }
 }
 
+TEST_F(RewardCards, AnAmountCountsUpInShrinkingStepsAndLandsOnTheEnd) {
+    // The count starts 0.9 s after the block shows, and takes a step at most every 0.8 / 15 s.
+    const struct {
+        int end;
+        int count;
+        double landsFrom;
+        double landsBy;
+    } cases[] = {{10, 1, 0.9 + 2 * 0.8 / 15, 1.05}, {1500, 1000, 1.2, 1.72}};
+    for (const auto& [end, count, landsFrom, landsBy] : cases) {
+        SCOPED_TRACE(count);
+        const Ref<GoldRewardBlock> block = Make<GoldRewardBlock>(GetGold{{end - count, end, count}});
+        screen().Append(*block);
+        const auto& amount = dynamic_cast<Label&>(*block->GetChild("holder.params/holder.coins/coinsLabel"));
+        const auto shown = [&amount] {
+            const std::string& text = amount.text();
+            return std::stoi(text.substr(text.find_last_not_of("0123456789") + 1));
+        };
+        block->ShowReward();
+        std::vector<int> values{shown()};
+        double landed = 0;
+        for (double time = 0; time < 2; time += 0.01) {
+            Step(0.01);
+            if (shown() != values.back()) {
+                values.push_back(shown());
+                landed = time + 0.01;
+            }
+        }
+        EXPECT_EQ(values.front(), end - count);
+        EXPECT_EQ(values.back(), end);
+        EXPECT_LE(values.size(), 16u);
+        EXPECT_GE(landed, landsFrom - 0.01);
+        EXPECT_LE(landed, landsBy);
+        // Each step lies nearer the end than the last, until the count's time is up and it lands.
+        for (std::size_t i = 2; i + 1 < values.size(); ++i) {
+            EXPECT_LE(values[i] - values[i - 1], values[i - 1] - values[i - 2])
+                << ::testing::PrintToString(values);
+        }
+        block->Remove();
+    }
+}
+
+TEST_F(RewardCards, ADuplicateIsMarkedAsOwnedAndTurnsIntoItsCoins) {
+    const Ref<RewardBlock> fresh = CreateUIBlock({GetCar{{}, CarPrefabID{9}}});
+    EXPECT_FALSE(fresh->GetChild("holder.params/holder.coins"));
+    EXPECT_FALSE(fresh->GetChild<RewardSilverFull>(true));
+    fresh->Remove();
+
+    GetCar duplicate{{{false, 500, 100, 600}}, CarPrefabID{9}};
+    const Ref<RewardBlock> block = CreateUIBlock({duplicate});
+    screen().Append(*block);
+    const auto& coins = dynamic_cast<Label&>(*block->GetChild("holder.params/holder.coins/coinsLabel"));
+    EXPECT_TRUE(coins.text().ends_with("500")) << coins.text();
+    const auto* car = block->GetChild<RewardCarFull>(true);
+    ASSERT_TRUE(car && block->GetChild<RewardSilverFull>(true));
+    block->ShowReward();
+    // The tier line comes at 0.6 s, the owned mark 0.9 s later and the swap 0.55 s after that.
+    RunFor(1.9);
+    EXPECT_TRUE(car->GetChild("holder.mark/mark"));
+    EXPECT_FALSE(car->removed());
+    RunFor(0.5);
+    EXPECT_TRUE(car->removed()) << "the car's card gives way to the silver";
+    block->Remove();
+}
+
+TEST_F(RewardCards, ABlockTappedAwayPlaysNoMoreOfItsSteps) {
+    const auto tappedAway = [this](const GetReward& reward) {
+        const Ref<RewardBlock> block = CreateUIBlock(reward);
+        screen().Append(*block);
+        block->ShowReward();
+        RunFor(0.3);
+        block->skiped = true;
+        RunFor(3);
+        return block;
+    };
+    const Ref<RewardBlock> card = tappedAway({GetCard{CardID{1}, 2, 7, 5}});
+    EXPECT_EQ(card->GetChild("detailGrade_holder/detailGrade")->color().a, 0);
+    EXPECT_EQ(card->GetChild("detailLevel_holder/detailLevel")->color().a, 0);
+    EXPECT_FLOAT_EQ(card->GetChild("progressBar_holder")->left().value, 0.5f);
+
+    const Ref<RewardBlock> promo = tappedAway({GetPromoReward{PromoID{1}, 3}});
+    EXPECT_FLOAT_EQ(promo->GetChild("progressBar_holder")->left().value, 0.5f);
+    for (const Ref<RewardBlock>& block : {card, promo}) {
+        block->Close();
+    }
+    RunFor(0.5);
+}
+
+TEST_F(RewardCards, ATuningPartsFullCardComesInEvenly) {
+    const Ref<RewardDetailCardFull> card = Make<RewardDetailCardFull>(CardID{1}, 3);
+    screen().Append(*card);
+    card->Appear();
+    RunFor(0.1);
+    const Element* picture =
+        card->GetChild([](const Element& part) { return part.name() == "detailImage"; }, true);
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->color().a, 0.5f, 0.1f);
+    RunFor(0.2);
+    EXPECT_EQ(picture->color().a, 1);
+}
+
 TEST_F(RewardCards, CounterPopsUpCountsDownAndFadesAtNought) {
     const Ref<RewardCounter> counter =
         screen().Add<RewardCounter>({"rewardCounter", ""}, GetRewardType::openChest);
