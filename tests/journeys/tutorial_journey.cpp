@@ -576,6 +576,23 @@ TEST_F(TutorialJourney, TheBackKeyDuringTheNameLessonOpensTheExitWindowWithoutTh
     TypeAName("Stayer");
 }
 
+// A player renamed in the profile, still in the first arena, has nothing left to learn there: the next win
+// ends the lesson with a single word to the server, and never points at the player block.
+TEST_F(TutorialJourney, ANameChosenEarlyEndsTheNameLessonAtTheNextWin) {
+    StartAs(players::Rookie().Named("Racer").NotKnowing({gamePersonalNamed}));
+    ASSERT_LT(Player().Common->maxArenaIndex.value(), Tutorial::NamePlayer::kTargetArena);
+    const int told = server().TimesAnswered("tutorial.feature.gotit");
+    WinARace();
+    WaitUntil(
+        [&] { return Knows(gamePersonalNamed) && server().TimesAnswered("tutorial.feature.gotit") > told; },
+        "the name lesson to end");
+    WinARace();
+    VisitTheSettings();
+    Pass(Tutorial::NamePlayer::kDialogueDelay + 0.5);
+    EXPECT_FALSE(Find("tutorHighlight"));
+    EXPECT_EQ(server().TimesAnswered("tutorial.feature.gotit"), told + 1);
+}
+
 /// How many handlers of the signal belong to owners of that type. The signal keeps its list to itself, so
 /// this reads it as a class derived from it may.
 template <class Owner, class Signal>
