@@ -13,7 +13,16 @@ namespace {
 
 using ObjectList = std::vector<std::unique_ptr<CashedObject>>;
 
+/// Room enough that a screen dropped whole does not grow the lists.
+constexpr std::size_t kInitialRoom = 300;
+
 struct Pools : Object {
+    Pools() {
+        materialCash.reserve(kInitialRoom);
+        plainObjects.reserve(kInitialRoom);
+        meshObjects.reserve(kInitialRoom);
+    }
+
     Ref<Engine::Shader> shaderNormal = Engine::Shader::Get("YarroSDK/GUI/SharedNormal");
     Ref<Engine::Node> guiCashRoot = Make<Engine::Node>("guiCashRoot");
     std::vector<Ref<Engine::Material>> materialCash;

@@ -576,6 +576,51 @@ TEST_F(TutorialJourney, TheBackKeyDuringTheNameLessonOpensTheExitWindowWithoutTh
     TypeAName("Stayer");
 }
 
+// A player renamed in the profile, still in the first arena, has nothing left to learn there: the next win
+// ends the lesson with a single word to the server, and never points at the player block.
+TEST_F(TutorialJourney, ANameChosenEarlyEndsTheNameLessonAtTheNextWin) {
+    StartAs(players::Rookie().Named("Racer").NotKnowing({gamePersonalNamed}));
+    ASSERT_LT(Player().Common->maxArenaIndex.value(), Tutorial::NamePlayer::kTargetArena);
+    const int told = server().TimesAnswered("tutorial.feature.gotit");
+    WinARace();
+    WaitUntil(
+        [&] { return Knows(gamePersonalNamed) && server().TimesAnswered("tutorial.feature.gotit") > told; },
+        "the name lesson to end");
+    WinARace();
+    VisitTheSettings();
+    Pass(Tutorial::NamePlayer::kDialogueDelay + 0.5);
+    EXPECT_FALSE(Find("tutorHighlight"));
+    EXPECT_EQ(server().TimesAnswered("tutorial.feature.gotit"), told + 1);
+}
+
+// The exit window comes over the account offer and takes touches; once it has closed, the offer is back and
+// holds the hub again.
+TEST_F(TutorialJourney, TheBackKeyDuringTheAccountOfferOpensTheExitWindowWithoutTheOffer) {
+    StartAs(players::Rookie().NotKnowing({gameAccoundBindGoogle}).WithRating(240));
+    DismissTheFirstOffer();
+    WinARace();
+    ASSERT_GE(Player().Common->rating.value(), Tutorial::BindGoogleAccount::targetRating);
+    VisitTheSettings();
+    WaitFor("accountButton");
+    Back();
+    WaitFor("exitButton");
+    Pass(0.5);
+    EXPECT_FALSE(Find("tutorHighlight"));
+    EXPECT_FALSE(Find("accountButton"));
+
+    Back();
+    WaitUntil([] { return !Find("exitButton") && Find("accountButton"); }, "the offer back");
+    EXPECT_TRUE(UI::Window::windowOpenned);
+    Pass(0.5);
+    Picture("account-offer-after-exit-window");
+    Tap("accountButton");
+    WaitUntil([] { return Knows(gameAccoundBindGoogle) && !Find("tutorHighlight"); }, "the offer to go");
+    EXPECT_FALSE(UI::Window::windowOpenned);
+    WaitUntil([] { return Player().Social->GameServices->State.value() == SocialNetworkState::Connected; },
+              "the account bound");
+    ExpectReport("gpg binded ");
+}
+
 /// How many handlers of the signal belong to owners of that type. The signal keeps its list to itself, so
 /// this reads it as a class derived from it may.
 template <class Owner, class Signal>

@@ -153,6 +153,7 @@ void BindGoogleAccount::UnbindEvents() {
     FeatureScript::UnbindEvents();
     Player().Common->rating.RemoveObserver(this, &BindGoogleAccount::RatingChanged);
     UI::ScreenManager::onScreenChanged.Unsubscribe(this, &BindGoogleAccount::ScreenChanged);
+    UI::Window::onAnyWindowOpened.Unsubscribe(this, &BindGoogleAccount::WindowOpened);
 }
 
 void BindGoogleAccount::RatingChanged(const int& rating) {
@@ -192,6 +193,8 @@ void BindGoogleAccount::ShowOffer() {
     }
     UI::Window::windowOpenned = true;
     ClearHint();
+    UI::Window::onAnyWindowOpened.Unsubscribe(this, &BindGoogleAccount::WindowOpened);
+    UI::Window::onAnyWindowOpened.Subscribe(this, &BindGoogleAccount::WindowOpened);
     if (!std::exchange(mainShown_, true)) {
         Timer::Once(kDialogueDelay, {this, &BindGoogleAccount::ShowDialogue},
                     "BindGoogleAccount.RatingChanged.ShowDialogue");
@@ -199,12 +202,13 @@ void BindGoogleAccount::ShowOffer() {
 }
 
 void BindGoogleAccount::ShowDialogue() {
-    if (removed()) {
+    if (removed() || windowsAside_ > 0 || dialogue_.inPlay()) {
         return;
     }
     // The player has left the hub meanwhile: the offer waits for the next visit, and holds nothing till then.
     if (!UI::ScreenManager::Current<UI::HomeScreen>()) {
         UI::Window::windowOpenned = false;
+        UI::Window::onAnyWindowOpened.Unsubscribe(this, &BindGoogleAccount::WindowOpened);
         mainShown_ = false;
         return;
     }
@@ -227,6 +231,25 @@ void BindGoogleAccount::ShowDialogue() {
     accountButton_->label().Middle(ScreenHeight(-0.01f));
     accountButton_->Appear();
     accountButton_->SetAction({this, &BindGoogleAccount::SignIn}, true);
+}
+
+// A window that opens over the hub anyway, such as the exit window that the back key opens there, would lie
+// beneath the offer, and would give the hub back as it closed. So the offer steps aside for it, and comes
+// back and holds the hub again once it has gone.
+void BindGoogleAccount::WindowOpened(UI::Window& window) {
+    ++windowsAside_;
+    ClearHint();
+    UI::Element::Release(dialogue_);
+    window.onClosed.Subscribe(this, &BindGoogleAccount::WindowClosed);
+}
+
+void BindGoogleAccount::WindowClosed(const UI::WindowClosed&) {
+    if (--windowsAside_ > 0 || removed()) {
+        return;
+    }
+    needShowDialogue_ = true;
+    UI::Window::windowOpenned = true;
+    ShowDialogue();
 }
 
 // The lesson is over whatever comes of the sign-in, which the player's binding carries on by itself.

@@ -60,11 +60,15 @@ private:
     void ScreenChanged(const UI::ActiveScreenChanged& change);
     void ShowOffer();
     void ShowDialogue();
+    void WindowOpened(UI::Window& window);
+    void WindowClosed(const UI::WindowClosed& closed);
     void SignIn();
 
     bool mainShown_ = false;
     bool needShowDialogue_ = false;
     bool listening_ = false;
+    /// Windows open over the hub while the offer holds it: the offer waits for the last to close.
+    int windowsAside_ = 0;
     Ref<UI::Tutorial::TutorialDialogue> dialogue_;
     Ref<UI::LabelButton> accountButton_;
 };
