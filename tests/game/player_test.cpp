@@ -309,6 +309,22 @@ TEST_F(PlayerModel, OneChestOpensAtATimeAndThePassReadiesRegularOnes) {
     EXPECT_THAT(TakeReports(), testing::Not(IsEmpty()));
 }
 
+TEST_F(PlayerModel, AChestPlacedOverTheOpeningOneLeavesNoSlotBlocked) {
+    using enum BoxSlotState;
+    Load();
+    const auto& slots = Player().Chests->slots;
+    std::vector<int> added;
+    Player().Chests->crateAdded.Subscribe(owner, [&](ChestSlot& slot) { added.push_back(slot.Index); });
+    slots[1]->StartOpeningChest(Application::serverTime());
+    EXPECT_THAT(StatesOf(slots), ElementsAre(blocked, opening, ready, empty));
+
+    Push("player.chest.place", R"({"s": 1, "c": 11, "a": 1})");
+    EXPECT_THAT(StatesOf(slots), ElementsAre(idle, idle, ready, empty));
+    EXPECT_FALSE(Player().Chests->isAnyOpenning);
+    EXPECT_EQ(slots[1]->ComplitionTime(), 0);
+    EXPECT_THAT(added, ElementsAre(1));
+}
+
 TEST_F(PlayerModel, CareerStagesFollowTheirScores) {
     using enum RewardStageState;
     Load();
