@@ -8,6 +8,7 @@
 #include "game/player/cars_collection.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
+#include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/indicators/expire_timer.h"
 #include "game_ui/indicators/waiting_icon.h"
@@ -443,6 +444,31 @@ TEST_F(ChampionshipJourney, AnEarlyEndLeavesAScreenOpenedOverTheChampionship) {
     WaitUntil([] { return Settled(OneChampionship()); }, "the championship beneath the shop");
     WaitUntil([] { return dynamic_cast<EndedReglamentCanvas*>(OneChampionship()->currentTabCanvas()); },
               "the ended championship");
+}
+
+// A start seen from the rewards tab builds the race behind it, unseen and out of reach until the main tab is
+// chosen again.
+TEST_F(ChampionshipJourney, AStartBehindTheRewardsTabWaitsForTheMainTab) {
+    StartAs(players::Veteran());
+    OpenFirstPool();
+    const Ref<Championship> championship = EnterNextDrag();
+    Back();
+    Pass(0.5);
+    Tap("rewardsBtn");
+    Pass(0.6);
+
+    LetStart(*championship);
+    const auto* active = dynamic_cast<ActiveCanvas*>(OneChampionship()->currentTabCanvas());
+    ASSERT_NE(active->raceButton(), nullptr);
+    Hands::Tap(*active->raceButton());
+    Pass(1);
+    EXPECT_EQ(dynamic_cast<RaceEnv*>(Environment::current()), nullptr) << "no race from a hidden button";
+    EXPECT_TRUE(OneChampionship()->rewardsCanvas().realVisible());
+
+    Tap("mainBtn");
+    Pass(0.6);
+    EXPECT_TRUE(active->realVisible());
+    EXPECT_FALSE(OneChampionship()->rewardsCanvas().bVisible());
 }
 
 TEST_F(ProgressionJourney, TheChampionshipsReadInGermanAndRussian) {

@@ -3,6 +3,7 @@
 #include "commands/meta/championship.h"
 #include "game_ui/fades.h"
 #include "game_ui/indicators/expire_timer.h"
+#include "game_ui/widgets/iconed_label.h"
 #include "ui/anim/key_frames.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -17,6 +18,8 @@ ChampionshipTimerTile::ChampionshipTimerTile()
                               ScreenHeight(0.038f), TextAlign::center);
     timer_ = Add<ExpireTimer>({"timer", "b:-0.05sh;r:0.1sh;w:0.2sh;h:0.1sh;z-index:10;"},
                               Atlas::Get("events")["championship.timer.icon"]);
+    // Comes in with the tile, not before it.
+    timer_->visualTimer().SetOpacity(0);
 }
 
 void ChampionshipTimerTile::UpdateStatus(ChampinshipState state, int time) {

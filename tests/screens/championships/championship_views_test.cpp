@@ -10,6 +10,7 @@
 #include "game/player/cars_collection.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
+#include "game_ui/indicators/expire_timer.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/championships/active_canvas.h"
 #include "screens/championships/car_selection.h"
@@ -19,6 +20,7 @@
 #include "screens/championships/request_canvas.h"
 #include "screens/championships/rewards_canvas.h"
 #include "screens/championships/select_car_window.h"
+#include "screens/championships/timer_tile.h"
 #include "screens/garage/cars/car_skin_item.h"
 #include "tests/game_ui/support/game_ui_test.h"
 #include "ui/gui.h"
@@ -174,6 +176,30 @@ TEST_F(ChampionshipViews, ATileCountsToTheStartThenToTheEndThenShowsTheEnd) {
     EXPECT_EQ(tile->statusLabel().text(), Localization::GetString("events.champs.status.ended"));
     EXPECT_FALSE(tile->participantsLabel()->bVisible());
     EXPECT_FALSE(tile->timerLabel()->bVisible());
+}
+
+TEST_F(ChampionshipViews, TheTimerPlateComesInWholeAndNamesEachState) {
+    const Ref<ChampionshipTimerTile> plate = Add<ChampionshipTimerTile>({"", "l:0sh;t:0.045sh;"});
+    const IconedLabel& countdown = plate->timer().visualTimer();
+    EXPECT_FLOAT_EQ(countdown.color().a, 0) << "nothing of it shows before it comes in";
+    EXPECT_FLOAT_EQ(plate->statusLabel().color().a, 0);
+    plate->UpdateStatus(ChampinshipState::prepreparation, Application::serverTime() + 600);
+    plate->Appear();
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(countdown.color().a, 1);
+    EXPECT_FLOAT_EQ(plate->statusLabel().color().a, 1);
+
+    const std::pair<ChampinshipState, const char*> states[] = {
+        {ChampinshipState::prepreparation, "events.champs.status.startsin"},
+        {ChampinshipState::active, "events.champs.status.finishedin"},
+        {ChampinshipState::removed, "events.champs.status.finishedin"},  // no text of its own
+        {ChampinshipState::ended, "events.champs.status.ended"},
+    };
+    for (const auto& [state, key] : states) {
+        plate->UpdateStatus(state, Application::serverTime() + 600);
+        EXPECT_EQ(plate->statusLabel().text(), Localization::GetString(key)) << key;
+        EXPECT_EQ(plate->timer().bVisible(), state != ChampinshipState::ended) << key;
+    }
 }
 
 TEST_F(ChampionshipViews, ASectionHasAColumnForEachTwoTilesAndScrollsFromTheSeventh) {
