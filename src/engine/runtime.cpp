@@ -32,15 +32,12 @@ namespace {
 // Enough to keep the link to the server alive.
 constexpr int kPausedFrameRate = 10;
 
-/// Blocks of this size or more (pictures, render targets, meshes) get mappings of their own, which go back to
-/// the system when freed. Left to itself, glibc raises that bound to the size of the first such block freed;
-/// the software rasteriser's render targets then come and go inside the heap, whose holes keep it growing by
-/// some megabytes every few races while no more is in use.
-constexpr int kOwnMappingBytes = 1 << 20;
-
-void KeepLargeBlocksApart() {
+/// Gives the free pages inside the heap back to the system. The software rasteriser's render targets and a
+/// scene's pictures and meshes come and go inside the heap, whose holes would otherwise keep the game growing
+/// by some megabytes every few races while no more is in use.
+void GiveBackFreePages() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    malloc_trim(0);
 #endif
 }
 
@@ -110,7 +107,6 @@ struct Runtime::Systems {
 };
 
 Runtime::Runtime(const RuntimeOptions& options, const Clock& clock, Random& random) {
-    KeepLargeBlocksApart();
     Platform::Start(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder, options.headless,
                     options.language);
     CredentialStore::Start(!options.headless);
@@ -152,6 +148,9 @@ void Runtime::RunFrame(Drawing drawing) {
         Survive(Graphics::DrawFrame);
     }
     Object::EndFrame();
+    if (Scene::TakeReplaced()) {
+        GiveBackFreePages();
+    }
 }
 
 void Runtime::Run() {

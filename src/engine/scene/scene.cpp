@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -22,6 +23,7 @@ struct SceneState {
     Ref<Node> root = Make<Node>("Scene", Node::Detached{});
     Lighting lighting;
     std::vector<Doomed> doomed;
+    bool replaced = false;
 };
 
 std::unique_ptr<SceneState> state;
@@ -71,8 +73,13 @@ void Scene::Load(std::string_view lightingPath) {
         Node* node = std::exchange(next, next->nextSibling());
         if (!node->keptAcrossScenes()) {
             node->Remove();
+            State().replaced = true;
         }
     }
+}
+
+bool Scene::TakeReplaced() {
+    return state && std::exchange(state->replaced, false);
 }
 
 Lighting& Scene::lighting() {

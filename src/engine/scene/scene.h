@@ -19,6 +19,9 @@ public:
     /// Removes the nodes that are not kept across scenes and takes the lighting from that JSON resource.
     /// Throws, naming it, if it is missing or corrupt.
     static void Load(std::string_view lightingPath);
+    /// Whether a scene has taken another's place since the last call. The nodes it removed are freed by the
+    /// frame's end.
+    static bool TakeReplaced();
     static Lighting& lighting();
 
     /// The hidden parent of the nodes at the top.
