@@ -265,6 +265,40 @@ TEST_F(ProgressionJourney, LockedLadderStagesSayWhatReachesThem) {
     Picture("ladder-chest-list");
 }
 
+// An arena reached while the ladder is open moves the shadow and the silhouettes, but not the strip.
+TEST_F(ProgressionJourney, TheLadderFollowsAnArenaReachedWhileItIsOpen) {
+    StartAs(players::Rookie().WithRating(119));
+    Tap("ArenaButton");
+    WaitUntil([] { return UI::ScreenManager::Current<ArenaScreen>() != nullptr; }, "the ladder");
+    Pass(kSettle);
+    const UI::Arena::ArenaScrollingZone& zone = Ladder().arenaScrollingZone();
+    const UI::Arena::ArenaBlock& first = *zone.arenaBlock().at(0);
+    const UI::Arena::ArenaBlock& second = *zone.arenaBlock().at(1);
+    ASSERT_EQ(second.status(), UI::Arena::ArenaStatus::closed);
+    EXPECT_NEAR(second.shadow().color().a, 0.4f, 1e-3f);
+    const float scrolled = zone.scrollOffset();
+
+    for (int race = 0; race < 5 && Player().Common->arenaIndex.value() == 1; ++race) {
+        server().PlayRatedRace(1);
+        Pass(1);
+    }
+    ASSERT_EQ(Player().Common->arenaIndex.value(), 2);
+    while (UI::ScreenManager::Current<ChangeArena>()) {
+        Pass(kSettle);
+        Back();
+        WaitUntil([] { return UI::ScreenManager::Current<ArenaScreen>() != nullptr; }, "the ladder again");
+    }
+    Pass(kSettle);
+    EXPECT_EQ(first.status(), UI::Arena::ArenaStatus::passed);
+    EXPECT_EQ(second.status(), UI::Arena::ArenaStatus::current);
+    EXPECT_EQ(zone.arenaBlock().at(2)->status(), UI::Arena::ArenaStatus::closed);
+    EXPECT_NEAR(first.shadow().color().a, 0.4f, 1e-3f) << "the arena left behind lies in shadow";
+    EXPECT_NEAR(second.shadow().color().a, 0, 1e-3f);
+    EXPECT_EQ(second.arenaIcon().color(), Rgba(1, 1, 1, 1)) << "no longer a silhouette";
+    EXPECT_EQ(zone.scrollOffset(), scrolled);
+    Picture("ladder-arena-reached");
+}
+
 TEST_F(ProgressionJourney, ARefusedLadderTakeGivesTheStageBack) {
     StartAs(players::Rookie().WithRating(340));
     const auto touch = [&](const UI::Element& element) {

@@ -9,6 +9,7 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/buttons/sprite_button.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/windows/window.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/home_screen.h"
 #include "screens/home/player_info_block.h"
@@ -183,7 +184,14 @@ TEST_F(QuestJourney, AQuestChestIsTaken) {
     const QuestBoxStage& first = *Player().QuestManager->questBox->stages.front();
     EXPECT_EQ(first.state.value(), QuestBoxStageState::available);
     Picture("box-full");
+    // While another hub window is open, the stage waits for it to close.
+    UI::Window::windowOpenned = true;
     Tap("checkPointIcon_1");
+    Pass(1);
+    EXPECT_FALSE(Find("TakeRewardButton"));
+    UI::Window::windowOpenned = false;
+    Tap("checkPointIcon_1");
+    EXPECT_TRUE(UI::Window::windowOpenned);
     Tap("TakeRewardButton");
     WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the first reward");
     Pass(1.2);

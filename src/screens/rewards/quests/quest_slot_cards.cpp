@@ -34,7 +34,7 @@ ActiveTask::ActiveTask(QuestTask& task, Action replaceQuestAction, Action trySlo
       replaceQuestAction_(std::move(replaceQuestAction)),
       trySlotComplite_(std::move(trySlotComplite)) {
     const Atlas& main = Atlas::Get("main");
-    titleBack_ = Add<StretchHorizontal>(
+    titleBack_ = Add<Panel>(
         {"titleBack",
          "top:0sh;center:0sh;width:100%;height:0.048sh;pixel-correction:0.003,0.003,0,0.003#sh;color:#fff0;"},
         ScreenHeight(0.005f), main["block.quest.title.gradient.back"], 5);
@@ -183,7 +183,7 @@ void QuestSlotBlock::ActiveTaskChanged(const Ref<QuestTask>& task) {
     RemoveCurrentBlock();
     activeTaskBlock_ =
         Add<ActiveTask>({"ActiveTaskBlock", "c:0sh;m:0sh;"}, *task, Action(this, &QuestSlotBlock::SkipQuest),
-                        Action(this, &QuestSlotBlock::TryComplite));
+                        Action(questSlot_, &QuestSlot::TryComplite));
     activeTaskBlock_->Appear();
 }
 
@@ -217,13 +217,6 @@ void QuestSlotBlock::StateChanged(const QuestSlotState& state) {
 void QuestSlotBlock::SkipQuest() {
     if (trySkipQuest_ && trySkipQuest_()) {
         questSlot_->TrySkip();
-    }
-}
-
-// The reward is being sent while the slot is refilled: a second tap must not credit it again.
-void QuestSlotBlock::TryComplite() {
-    if (questSlot_->state != QuestSlotState::updating) {
-        questSlot_->TryComplite();
     }
 }
 

@@ -50,7 +50,7 @@ private:
     Ref<QuestTask> questTask_;
     Action replaceQuestAction_;
     Action trySlotComplite_;
-    Ref<StretchHorizontal> titleBack_;
+    Ref<Panel> titleBack_;
     Ref<Label> title_;
     Ref<Label> description_;
     Ref<IconedLabel> expLabel_;
@@ -110,7 +110,6 @@ private:
     void CooldownChanged(const int& cooldownTimer);
     void StateChanged(const QuestSlotState& state);
     void ShowCooldown(int until);
-    void TryComplite();
     void WaitingDelayOver();
 
     Ref<QuestSlot> questSlot_;
