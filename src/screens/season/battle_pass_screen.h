@@ -149,7 +149,6 @@ private:
     Ref<Label> premiumPassInfo_;
     Ref<LabelButton> finishButton_;
     bool seasonEnded_ = false;
-    bool appeared_ = false;
     bool warningShowed_ = false;
 };
 

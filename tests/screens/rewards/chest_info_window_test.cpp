@@ -1,7 +1,10 @@
 #include "screens/rewards/chest_windows/chest_info_window.h"
 
 #include "commands/meta/chest_prefab.h"
+#include "core/json.h"
+#include "game_ui/widgets/scroll_bars.h"
 #include "screens/rewards/chest_windows/crate_window.h"
+#include "screens/rewards/chest_windows/reward_item_block.h"
 #include "tests/game_ui/support/game_ui_test.h"
 #include "tests/rules/support/catalogues.h"
 #include "ui/widgets/scrolling_zone.h"
@@ -51,6 +54,65 @@ TEST_F(ChestInfo, OneChestNeedsNoScrollAndThreeScrollUnderATrack) {
     EXPECT_NEAR(three->scrollbar()->left().value, 1.3f - 1.34f * 1.3f / 3.07f, 1e-5f);
     three->Close();
     RunFor(0.5);
+}
+
+ChestContentAmount Amount(Json::Map rule) {
+    return ChestContentAmount::Parse(Json(std::move(rule)));
+}
+
+// A kind that can come up to nothing is left out, a chance always listed; from six rows on the list scrolls.
+TEST_F(ChestInfo, TheContentListShowsOnlyWhatTheChestMayHoldAndScrollsFromSixRows) {
+    const ChestContentAmount one = Amount({{"_i", 3}, {"cnt", 1}});
+    const ChestContentAmount none = Amount({{"_i", 4}, {"min", 0}, {"max", 0}});
+    const ChestContentAmount chance = Amount({{"_i", 2}, {"sp", 0.1f}, {"mp", 0.5f}, {"ma", 5}});
+    ChestPrefab empty;
+    empty.type = static_cast<ChestType>(20);
+    ChestPrefab five = empty;
+    five.type = static_cast<ChestType>(21);
+    five.cardsNormal = one;
+    five.cardsRare = none;
+    five.cardsUnique = chance;
+    five.Gold = Amount({{"_i", 3}, {"cnt", 0}});
+    five.Silver = one;
+    five.Car = chance;
+    five.Keys = Amount({{"_i", 4}, {"min", 0}, {"max", 2}});
+    ChestPrefab six = five;
+    six.type = static_cast<ChestType>(22);
+    six.Paints = one;
+    for (const ChestPrefab& prefab : {empty, five, six}) {
+        ChestPrefab::RegisterPrefab(prefab);
+    }
+
+    struct Case {
+        ChestType type;
+        std::vector<RewardType> rows;
+        float height;
+    };
+    using enum RewardType;
+    const Case cases[]{
+        {empty.type, {}, 0.11f},
+        {five.type, {Card, Card, Silver, Car, Key}, 0.645f},
+        {six.type, {Card, Card, Silver, Car, Key, Paint}, 0.675f},
+    };
+    for (const Case& each : cases) {
+        const Ref<ChestRewardListBlock> list =
+            Add<ChestRewardListBlock>({{}, ""}, ChestDescription(each.type, 2));
+        std::vector<RewardType> rows;
+        for (const Ref<Home::RewardItemBlock>& row : list->rewardItems()) {
+            rows.push_back(row->rewardType);
+        }
+        EXPECT_EQ(rows, each.rows);
+        EXPECT_EQ(list->itemsCount(), static_cast<int>(each.rows.size()));
+        EXPECT_FLOAT_EQ(list->height().value, each.height);
+        EXPECT_FLOAT_EQ(list->scrollableContaner().height().value,
+                        each.rows.size() > 5 ? 0.575f : each.height - 0.09f);
+        EXPECT_EQ(list->scrollBar() != nullptr, each.rows.size() > 5);
+        if (!rows.empty()) {
+            EXPECT_FLOAT_EQ(list->rewardItems().back()->top().value,
+                            0.112f * static_cast<float>(rows.size() - 1));
+        }
+        list->Remove();
+    }
 }
 
 }  // namespace

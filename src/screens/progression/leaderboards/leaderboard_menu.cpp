@@ -73,13 +73,14 @@ void VerticalLeaderboardMenu::ActivateMenu(bool active) {
     }
 }
 
+// The fades queue behind a slide still running, so that a screen left mid-slide keeps its line on the button.
 void VerticalLeaderboardMenu::Appear() {
-    sideline_->StopAnimation().Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(1));
+    sideline_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(1));
     AppearAll(ratingBtn_, quartereBtn_, clanBtn_, speedBtn_, donationBtn_);
 }
 
 void VerticalLeaderboardMenu::Desappear() {
-    sideline_->StopAnimation().Animate(kFadeSeconds, CurvePrefab::smoothStart, Anim::Opacity(0));
+    sideline_->Animate(kFadeSeconds, CurvePrefab::smoothStart, Anim::Opacity(0));
     DesappearAll(ratingBtn_, quartereBtn_, clanBtn_, speedBtn_, donationBtn_);
 }
 
