@@ -257,4 +257,30 @@ TEST_F(StylingJourney, ALockedPaintIsShownButNotAppliedAndARefusedOneComesBack) 
 }
 
 }  // namespace
+TEST_F(StylingJourney, ALockedKitIsOnlyShownAndClosingTheListBringsTheAppliedOneBack) {
+    StartAs(players::Veteran().Driving(kThreeSlots));
+    OpenStyling();
+    TapSection(UI::SectionType::bodyKits);
+    const auto& kits = static_cast<UI::BodyKitsSection&>(Section());
+    const Ref<UI::BodyKitItem> applied = kits.bodyKitItems().at(0);
+    const Ref<UI::BodyKitItem> locked = kits.bodyKitItems().at(1);
+    ASSERT_FALSE(locked->variantConfig()->opened());
+    const StylingScreen& screen = *UI::ScreenManager::Current<StylingScreen>();
+
+    Tap(*locked);
+    Pass(0.5);
+    EXPECT_EQ(screen.currentVisual().variant, 1);
+    EXPECT_TRUE(locked->selected());
+    EXPECT_FALSE(applied->selected());
+    EXPECT_EQ(Player().Cars->activeCar.value()->activeVariantIndex.value(), 0);
+    Picture("locked-kit");
+
+    Back();
+    Pass(0.5);
+    EXPECT_EQ(screen.currentVisual().variant, 0);
+    EXPECT_TRUE(applied->selected());
+    EXPECT_FALSE(locked->selected());
+    EXPECT_EQ(ServerCar(server(), kThreeSlots).activeVariant, 0);
+}
+
 }  // namespace Tavro

@@ -249,6 +249,9 @@ TEST_F(CardWindowTest, DeckButtonsAndTheWindowsThatExplainARefusal) {
     ASSERT_TRUE(message);
     EXPECT_NE(message->text().find(Localization::GetString("card.title.3")), std::string::npos);
     Save("slot-window-conflict");
+    Tap(*Named(*conflict, "okButton"));
+    Settle(0.25f);
+    EXPECT_TRUE(conflict->closed());
     EXPECT_TRUE(Queued().empty());
 }
 

@@ -7,6 +7,7 @@
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/buttons/sprite_button.h"
+#include "game_ui/legacy/rect_button.h"
 #include "screens/common/cards/card_sounds.h"
 #include "ui/text/label.h"
 
@@ -68,8 +69,9 @@ ConflictCardWindow::ConflictCardWindow(const CardPrefab& card)
                  Localization::GetFormatetString(
                      "tuning.conflict.message",
                      Localization::GetString(fmt::format("card.title.{}", static_cast<int>(card.Id))))) {
-    AddButton({"okButton", "w:0.35sh;h:0.12sh;c:0px;b:0.05sh;z-index:3;"}, "button.accept",
-              {this, &Window::Close});
+    Add<TextRectButton>({"okButton", "c:0px;b:0.05sh;z-index:3;opacity:0;"}, 0.35f, 0.12f, kTextSize,
+                        Localization::GetString("button.accept"), buttonStyle::darkBlue, 0.0f)
+        ->OnTap({this, [this] { Close(); }});
 }
 
 UnavailableSlotWindow::UnavailableSlotWindow(bool instalFromWindow, const CardPrefab& card)
