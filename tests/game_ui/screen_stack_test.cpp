@@ -119,6 +119,23 @@ TEST_F(ScreenStack, OneTransitionAtATimeAndWhatComesMeanwhileIsDropped) {
     EXPECT_FALSE(manager->TryPop()) << "the hub has nothing beneath it";
 }
 
+TEST_F(ScreenStack, OneHandlerMayPutItsOwnScreenAtTheBottom) {
+    Ref<Page> second;
+    const Ref<Object> listener = Make<Object>();
+    ScreenManager::onStartupRequest.Subscribe(listener, [&](StartupScreenRequest& request) {
+        request.ReplaceStartupScreen(Make<Page>("Intro", *journal));
+        second = Make<Page>("Late", *journal);
+        request.ReplaceStartupScreen(second);
+    });
+    const Ref<ScreenManager> replaced = Make<ScreenManager>(environment());
+    ExpectReport("Setartup screen is already replaced");
+    EXPECT_EQ(replaced->currentScreen().name(), "Intro") << "the first replacement holds";
+    EXPECT_EQ(Settle(), "Intro+");
+    listener->Remove();
+    second->Remove();
+    replaced->Remove();
+}
+
 TEST_F(ScreenStack, AScreenThatRefusesToGoStays) {
     const Ref<Page> a = Push("A");
     Settle();
