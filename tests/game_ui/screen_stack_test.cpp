@@ -18,7 +18,10 @@ public:
     }
 
     bool StopRendering() const override { return true; }
-    bool TryDeactivate() override { return !refuses; }
+    bool TryDeactivate() override {
+        ++asked;
+        return !refuses;
+    }
 
     void Activation(Action onComplited) override {
         if (ownCamera_) {
@@ -38,6 +41,7 @@ public:
     }
 
     bool refuses = false;
+    int asked = 0;
 
 private:
     void Note(const char* what) { journal_->Note(name() + what); }
@@ -115,6 +119,23 @@ TEST_F(ScreenStack, OneTransitionAtATimeAndWhatComesMeanwhileIsDropped) {
     EXPECT_FALSE(manager->TryPop()) << "the hub has nothing beneath it";
 }
 
+TEST_F(ScreenStack, OneHandlerMayPutItsOwnScreenAtTheBottom) {
+    Ref<Page> second;
+    const Ref<Object> listener = Make<Object>();
+    ScreenManager::onStartupRequest.Subscribe(listener, [&](StartupScreenRequest& request) {
+        request.ReplaceStartupScreen(Make<Page>("Intro", *journal));
+        second = Make<Page>("Late", *journal);
+        request.ReplaceStartupScreen(second);
+    });
+    const Ref<ScreenManager> replaced = Make<ScreenManager>(environment());
+    ExpectReport("Setartup screen is already replaced");
+    EXPECT_EQ(replaced->currentScreen().name(), "Intro") << "the first replacement holds";
+    EXPECT_EQ(Settle(), "Intro+");
+    listener->Remove();
+    second->Remove();
+    replaced->Remove();
+}
+
 TEST_F(ScreenStack, AScreenThatRefusesToGoStays) {
     const Ref<Page> a = Push("A");
     Settle();
@@ -126,6 +147,13 @@ TEST_F(ScreenStack, AScreenThatRefusesToGoStays) {
     EXPECT_EQ(&manager->currentScreen(), a.get());
     EXPECT_THROW(manager->ClearScreenStack(), std::logic_error);
     EXPECT_TRUE(ScreenManager::AllowChange());
+
+    // The back key asks first, and the pop asks again: a screen that saves on leaving may do so twice.
+    a->refuses = false;
+    a->asked = 0;
+    EXPECT_TRUE(manager->TryPop());
+    EXPECT_EQ(a->asked, 2);
+    EXPECT_EQ(Settle(), "A- A~ Hub+");
 }
 
 TEST_F(ScreenStack, TheHomeButtonClearsTheStackOnceEvenOverScreensWithCameras) {

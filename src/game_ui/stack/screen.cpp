@@ -47,13 +47,14 @@ void Screen::Remove() {
     }
 }
 
+// The timers carry the container's name, which is what a diagnostic shows; the hub's differs from its own.
 void FadingScreen::Activation(Action onComplited) {
     Appear();
     const auto finish = [this, onComplited] {
         Screen::Activation({});
         Application::ExecuteAfterUpdate(onComplited);
     };
-    Timer::Once(transitionTime, {this, finish}, name() + ".Activation TIMER");
+    Timer::Once(transitionTime, {this, finish}, container().name() + ".Activation TIMER");
 }
 
 void FadingScreen::Deactivation(Action onComplited) {
@@ -62,7 +63,7 @@ void FadingScreen::Deactivation(Action onComplited) {
         Screen::Deactivation({});
         Application::ExecuteAfterUpdate(onComplited);
     };
-    Timer::Once(transitionTime, {this, finish}, name() + ".Deactivation TIMER");
+    Timer::Once(transitionTime, {this, finish}, container().name() + ".Deactivation TIMER");
 }
 
 CanvasScreen::CanvasScreen(std::string_view name, Ground ground) : FadingScreen(name) {

@@ -126,7 +126,10 @@ bool ScreenManager::TryPop() {
     if (screenStack_.empty()) {
         return false;
     }
-    PopScreen();
+    // A screen that agrees is asked once more by the pop itself.
+    if (currentScreen_->TryDeactivate()) {
+        PopScreen();
+    }
     return true;
 }
 
