@@ -5,11 +5,14 @@
 #include "commands/clans/clan_chat.h"
 #include "commands/clans/clan_commands.h"
 #include "commands/clans/region.h"
+#include "commands/instructions.h"
 #include "commands/meta/shop.h"
 #include "commands/predictions.h"
 #include "commands/shop_commands.h"
 #include "framework/application.h"
+#include "game/player/player_cards.h"
 #include "game/player/player_clan.h"
+#include "game/player/player_owned_card.h"
 #include "game/player/player_state.h"
 #include "tests/game/support/game_test.h"
 
@@ -187,6 +190,28 @@ TEST_F(Clan, ATurnedDownDonationGivesItsSilverBackAndABrokenBubbleStopsNoCheck) 
     EXPECT_THAT(donated, ElementsAre(0));
     EXPECT_EQ(ValueOf(Figure::silver), 1540);
     EXPECT_EQ(std::pair(request->currentCount.value(), request->currentDonated.value()), std::pair(5, 1));
+}
+
+/// Copies that arrive with a command queued behind a donation.
+class ReceiveCards final : public GameCommand {
+public:
+    ReceiveCards(CardID card, int count) : GameCommand("test.receiveCards") {
+        RegisterInstruction(Make<CardGet>(card, count, "aCnt"));
+    }
+};
+
+TEST_F(Clan, ADonationCorrectsTheCardCountAndLeavesLaterCommandsTheirShare) {
+    Load();
+    const PlayerOwnedCard& card = *Player().Cards->storage.GetCard(CardID(40));
+    ASSERT_EQ(card.cardsCount.value(), 4);
+    Send<DonateCard>(*Make<CardRequestData>(J(R"({"id": 5, "card": 40, "tcnt": 10})")), 1, 0);
+    Send<ReceiveCards>(CardID(40), 3);
+    EXPECT_EQ(card.cardsCount.value(), 7);
+
+    Confirm(R"({"real_don": 1, "actCC": 3, "arp": 1, "amd": 1})");
+    EXPECT_EQ(card.cardsCount.value(), 6);
+    Refuse();
+    EXPECT_EQ(card.cardsCount.value(), 3);
 }
 
 TEST_F(Clan, APageListsItsMembersAndTheirRights) {

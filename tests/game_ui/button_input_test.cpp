@@ -204,5 +204,23 @@ TEST_F(ButtonInput, TheOlderControllerShrinksWhilePressedAndIgnoresWhatIsNotShow
     EXPECT_EQ(journal->Take(), "H O");
 }
 
+TEST_F(ButtonInput, TheOlderControllerTakesTouchesOnItsAdapterAndStillShrinksItsCanvas) {
+    const Ref<OldPad> pad = MakePad<OldPad>(false);
+    pad->controller->SetAction(Counting());
+    const Ref<Rect> adapter = Add<Rect>({"adapter", "l:0sh;t:0sh;size:200px,200px;"});
+    pad->controller->BindEventAdapter(*adapter);
+    Step();
+
+    EXPECT_EQ(Play(*adapter, "down hold up"), 1);
+    EXPECT_EQ(journal->Take(), "H O");
+    Press(MiddleOf(*adapter));
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(pad->matrixMeshModif().x, 0.95f);
+    Lift(MiddleOf(*pad));
+    RunFor(0.8);
+    EXPECT_EQ(std::exchange(taps, 0), 0) << "a release over the canvas is outside the adapter";
+    EXPECT_EQ(journal->Take(), "H O");
+}
+
 }  // namespace
 }  // namespace Tavro::UI

@@ -69,6 +69,7 @@ void DonateCard::Apply() {
     predicted.Move(Figure::silver, silver_);
     predicted.Move(Figure::expa, 0);
     predicted.Move(Figure::totalDonation, 0);
+    predictedCardCount_ = card_->cardsCount.value();
     AddToRequest(count_);
     predictedProgress_ = request_->currentCount;
     predictedDonation_ = request_->currentDonated;
@@ -92,9 +93,19 @@ void DonateCard::Confirm(const Json& result, CommandManager& commander) {
     predicted.Check(Figure::silver, result.GetInt("actMoney"), commander);
     predicted.Check(Figure::expa, result.GetInt("actExpa"), commander);
     predicted.Check(Figure::totalDonation, result.GetInt("actDonTot"), commander);
-    if (const int difference = SaturatedDifference(result.GetInt("actCC"), card_->cardsCount)) {
-        card_->CorrectValues(result.GetInt("actCC"));
+    // Against the prediction, not the card: commands queued after this one may have moved its count
+    // already, and they keep their share.
+    if (const int difference = SaturatedDifference(result.GetInt("actCC"), predictedCardCount_)) {
+        card_->CorrectValues(SaturatedSum(card_->cardsCount.value(), difference));
         commander.ApplyCorrection(CardCountCorrection(card_->id, difference));
+    }
+}
+
+void DonateCard::Correct(const HistoryCorrection& correction) {
+    ChatCommand::Correct(correction);
+    const auto* moved = correction.As<CardCountCorrection>();
+    if (moved && moved->cardID == card_->id) {
+        predictedCardCount_ = SaturatedSum(predictedCardCount_, moved->delta);
     }
 }
 

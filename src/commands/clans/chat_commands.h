@@ -82,6 +82,7 @@ public:
 private:
     void Apply() override;
     void Confirm(const Json& result, CommandManager& commander) override;
+    void Correct(const HistoryCorrection& correction) override;
     void Revert() override { AddToRequest(-count_); }
     void AddToRequest(int count) const;
 
@@ -91,6 +92,8 @@ private:
     int silver_;
     int predictedProgress_ = 0;
     int predictedDonation_ = 0;
+    /// The copies that the player should own once the server has taken these, as far as the game knows.
+    int predictedCardCount_ = 0;
 };
 
 }  // namespace Tavro
