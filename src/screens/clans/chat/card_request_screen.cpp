@@ -214,12 +214,4 @@ void CardRequestScreen::Close() {
     }
 }
 
-void CardRequestScreen::Appear() {
-    CanvasScreen::Appear();
-}
-
-void CardRequestScreen::Desappear() {
-    CanvasScreen::Desappear();
-}
-
 }  // namespace Tavro::UI::Clans

@@ -63,9 +63,6 @@ class CardRequestScreen final : public CanvasScreen {
 public:
     CardRequestScreen();
 
-    void Appear() override;
-    void Desappear() override;
-
     /// In screen heights.
     static float ContentWidth(int cards);
     static float TileLeft(int index);
