@@ -23,8 +23,10 @@
 #include "screens/clans/no_clan_screen.h"
 #include "screens/clans/recommend_clans_block.h"
 #include "server/world/world.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/scrolling_zone.h"
 
 namespace Tavro {
 namespace {
@@ -167,6 +169,9 @@ TEST_F(ClanJourney, TheOnlineBoxListsOnlyThoseOnline) {
     WaitUntil([&] { return window->clanMembersInfoReady(); }, "the clan's page");
     Pass(0.5);
     EXPECT_EQ(window->clansMembers().size(), 9U);
+    EXPECT_TRUE(std::ranges::is_sorted(window->clansMembers(), std::greater(), [](const auto& row) {
+        return row->participantDesc().user.rating;
+    })) << "the highest rated first";
     Tap("checkBoxOnline");
     ASSERT_EQ(window->clansMembers().size(), static_cast<std::size_t>(window->online()));
     for (std::size_t i = 0; i < window->clansMembers().size(); ++i) {
@@ -174,6 +179,9 @@ TEST_F(ClanJourney, TheOnlineBoxListsOnlyThoseOnline) {
             << "numbered among those listed";
         EXPECT_TRUE(window->clansMembers()[i]->participantDesc().user.online);
     }
+    EXPECT_FLOAT_EQ(window->scrollingZone().scrollingZoneSize(),
+                    UI::GUI::screenHeight() * (0.088f * static_cast<float>(window->online()) + 0.11f))
+        << "room for the rows listed";
     Pass(0.5);
     Picture("clan-info-online");
     Tap("checkBoxOnline");

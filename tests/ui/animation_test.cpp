@@ -127,6 +127,15 @@ TEST_F(Animating, BlendsALabelToItsInactiveFilling) {
 
     label->StopAnimation().Animate(0.5f, Anim::ColorFillingStyle(ColorFillingStyles::DefaultWhite));
     ExpectReport("Can't animate different CollorFillinStyles:verticalGradient->solid");
+
+    // A solid filling has one colour to blend; the second is left as it was.
+    label->StopAnimation();
+    label->SetColorFilling(kWhite, Rgba(0, 0, 1, 1), FontColorFilling::solid);
+    label->Animate(0.5f, Anim::ColorFillingStyle(UI::ColorFillingStyle(Rgba(0, 1, 0, 1))));
+    Step(0.25);
+    EXPECT_EQ(label->fontParams().textColor, Rgba(0.5f, 1, 0.5f, 1));
+    EXPECT_EQ(label->fontParams().textColor2, Rgba(0, 0, 1, 1));
+    EXPECT_EQ(label->fontParams().colorFilling, FontColorFilling::solid);
 }
 
 }  // namespace

@@ -41,9 +41,16 @@ KeyFramePtr Filling(ReadStart readStart, const Style& end) {
         return Style();
     };
     return Tween(read, [end](Element& element, const Style& start, float t) {
-        if (UI::Label* label = element.As<UI::Label>()) {
-            label->SetColorFilling(Lerp(start.firstColor, end.firstColor, t),
-                                   Lerp(start.secondColor, end.secondColor, t), WrittenFilling(end));
+        UI::Label* label = element.As<UI::Label>();
+        if (!label) {
+            return;
+        }
+        const Rgba first = Lerp(start.firstColor, end.firstColor, t);
+        // A solid filling blends its one colour and leaves the label's second as it was.
+        if (WrittenFilling(end) == FontColorFilling::solid) {
+            label->SetColorFilling(first, FontColorFilling::solid);
+        } else {
+            label->SetColorFilling(first, Lerp(start.secondColor, end.secondColor, t), end.filling);
         }
     });
 }
