@@ -32,6 +32,7 @@
 #include "game/system_dialogs.h"
 #include "race/cards/cards.h"
 #include "rules/account_id.h"
+#include "rules/race/race_result.h"
 #include "tests/game/support/game_test.h"
 
 namespace Tavro {
@@ -159,6 +160,22 @@ TEST_F(PlayerModel, SilentRewardsAreAllGrantedAndTheFirstChestIsRevealedWhenScre
     dialogs->locked = false;
     RunFor(0.2);
     EXPECT_THAT(dialogs->revealed, ElementsAre(ChestType::random_rare));
+}
+
+TEST_F(PlayerModel, TheSessionCountsWholeDaysSinceTheFirstStartUpTo999) {
+    Load();
+    // The small state carries no "session": an old account that is not on its first session.
+    EXPECT_FALSE(Player().Session().IsFirst);
+    EXPECT_EQ(Player().Session().firstStartTime, 0);
+    EXPECT_EQ(Player().Session().DaysCount(), 999);
+
+    const int now = Application::serverTime();
+    const std::pair<int, int> cases[] = {
+        {0, 0}, {86399, 0}, {86400, 1}, {998 * 86400 + 1, 998}, {999 * 86400, 999}, {1000 * 86400, 999},
+    };
+    for (const auto& [ago, days] : cases) {
+        EXPECT_EQ((PlayerSession{true, now - ago}.DaysCount()), days) << ago;
+    }
 }
 
 TEST_F(PlayerModel, AnUpgradeNeedsCopiesSilverAndALevelToGo) {
@@ -336,6 +353,12 @@ TEST_F(PlayerModel, CareerStagesFollowTheirScores) {
     Push("career.series.pgr", R"({"sid": -1, "prg": 0})");
     EXPECT_EQ(career.PathData->UntakedCount, 2);
     EXPECT_THAT(StatesOf(career.SeriesData->Series().at(0)->Stages()), ElementsAre(Taked, Taked, Available));
+
+    // A lost race still leaves its outcome, with nothing in it to take.
+    Player().Career->SetLastRaceReward({.isWinner = false, .silver = 40});
+    ASSERT_TRUE(career.LastReward());
+    EXPECT_EQ(*career.LastReward(), (LastRaceReward{false, 0}));
+    EXPECT_FALSE(career.LastReward()->anyNotTaken());
 }
 
 TEST_F(PlayerModel, TheSeasonCountsTheRewardsThatAreReachedAndNotTaken) {
