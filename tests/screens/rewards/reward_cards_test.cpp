@@ -7,11 +7,13 @@
 #include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/effects/ui_particles.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/iconed_label.h"
 #include "race/cards/cards.h"
 #include "race/cars/car.h"
 #include "race/cars/cars.h"
 #include "rules/cards/card_ids.h"
 #include "screens/rewards/car_cards.h"
+#include "screens/rewards/card_canvases.h"
 #include "screens/rewards/card_rewards.h"
 #include "screens/rewards/chest_windows/reward_item_block.h"
 #include "screens/rewards/compact_cards.h"
@@ -237,6 +239,36 @@ TEST_F(RewardCards, ACarPictureFadesInWhenItArrivesWhileShownAndWaitsWhileHidden
     RunFor(0.3);
     EXPECT_EQ(hidden->GetChild("icon")->color().a, 1);
     EXPECT_FLOAT_EQ(hidden->color().a, 0.25f);
+}
+
+TEST_F(RewardCards, ACanvasShowsItsAmountAndAPictureWaitsForAppear) {
+    EXPECT_FALSE(Make<ChestCard>(ChestType::random_rare, 1)->GetChild("bottomLabelBack")) << "one chest";
+    const auto chests = Make<ChestCard>(ChestType::random_rare, 5);
+    const auto* count = dynamic_cast<const Label*>(chests->GetChild("bottomLabelBack/chestCount"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), "x5");
+    EXPECT_EQ(count->fontParams().textColor, ColorFillingStyles::LightSilver.firstColor);
+    for (const std::int64_t gold : {1500, 0}) {
+        const auto card = Make<GoldCard>(gold);
+        const auto& price = dynamic_cast<const IconedLabel&>(*card->GetChild("bottomLabelBack/priceLabel"));
+        EXPECT_TRUE(price.text().ends_with(fmt::format(">{}", gold))) << price.text();
+    }
+
+    const auto paint = Add<PaintCard>({"paint", "c:-0.2sh;m:0sh;"}, PaintID::metallic_red);
+    const auto disc = Add<DiscCard>({"disc", "c:0.2sh;m:0sh;"}, 3);
+    paint->CreateHaveMark(false);
+    for (CardCanvas* card : {static_cast<CardCanvas*>(paint.get()), static_cast<CardCanvas*>(disc.get())}) {
+        card->Show(0.2f);
+    }
+    RunFor(0.3);
+    EXPECT_EQ(paint->GetChild("paintIcon")->color().a, 0);
+    EXPECT_EQ(disc->GetChild("discIcon")->color().a, 0);
+    paint->Appear();
+    disc->Appear();
+    RunFor(0.3);
+    EXPECT_EQ(paint->GetChild("paintIcon")->color().a, 1);
+    EXPECT_EQ(disc->GetChild("discIcon")->color().a, 1);
+    EXPECT_EQ(paint->GetChild("holder.mark/mark")->color().a, 0) << "a mark made hidden stays so";
 }
 
 TEST_F(RewardCards, FullCardsOfEveryKind) {
