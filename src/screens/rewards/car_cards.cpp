@@ -227,12 +227,7 @@ void CarCard::CreateSlots(int slotsCount) {
 }
 
 void CarCard::SetRarity(CarTier carTier) {
-    // A car without a tier has no back to show.
-    tierBack_->SetVisible(carTier != CarTier::none);
-    if (carTier != CarTier::none) {
-        tierBack_->SetSprite(
-            Atlas::Get("cards")[fmt::format("card.tier.back.{}", static_cast<int>(carTier))]);
-    }
+    tierBack_->SetSprite(Atlas::Get("cards")[fmt::format("card.tier.back.{}", static_cast<int>(carTier))]);
     const Rgba color = ColorUtils::GetCarTierColor(carTier);
     SetBorderColor(color);
     carName_->SetColor(WithAlpha(color, 0));

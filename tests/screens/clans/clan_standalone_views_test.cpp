@@ -1,6 +1,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "game_ui/buttons/label_button.h"
@@ -10,10 +12,14 @@
 #include "screens/clans/clan_info_block.h"
 #include "screens/clans/create_clan_button.h"
 #include "screens/clans/join_to_clan_window.h"
+#include "screens/clans/recommend_clans_block.h"
 #include "tests/engine/support/pictures.h"
+#include "tests/game/support/small_state.h"
 #include "tests/game_ui/support/game_ui_test.h"
+#include "ui/gui.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/scrolling_zone.h"
 
 namespace Tavro::UI {
 namespace {
@@ -70,6 +76,35 @@ TEST_F(StandAloneClanViews, AClanRatingOfManyDigitsKeepsInsideItsPlate) {
         EXPECT_GE(rating.Icon->v2Position().x, block->ratingBack().v2Position().x) << block->name();
     }
     EXPECT_FLOAT_EQ(low->ratingLabel().fontParams().charSize.value, 0.036f) << "a short one keeps its size";
+}
+
+TEST_F(StandAloneClanViews, FoundClansAreListedBestRatedFirstOneRowApart) {
+    const Ref<ReccomendClansBlock> found = Make<ReccomendClansBlock>();
+    const Ref<ReccomendClansBlock> none = Make<ReccomendClansBlock>();
+    screen().Append(*found);
+    std::vector<std::string> clans;
+    for (const int rating : {300, 900, 100, 700, 500, 1000, 200, 800, 400, 600}) {
+        clans.push_back(
+            fmt::format(R"({{"id": {0}, "name": "Clan {0}", "rating": {0}, "partCount": 12}})", rating));
+    }
+    ConfirmAll({J(fmt::format(R"({{"clans": [{}]}})", fmt::join(clans, ","))), J(R"({"clans": []})")});
+    Step();
+
+    const float screenHeight = GUI::screenHeight();
+    ASSERT_EQ(found->shownClans().size(), 10u);
+    EXPECT_NEAR(found->scrollingZone().scrollingZoneSize(), 1.03f * screenHeight, 0.5f);
+    for (std::size_t i = 0; i < 10; ++i) {
+        const ClanInfoBlock& block = *found->shownClans()[i];
+        EXPECT_EQ(block.clanName().text(), fmt::format("Clan {}", 1000 - 100 * i));
+        EXPECT_NEAR(block.v2Position().y - found->scrollingZone().v2Position().y,
+                    (0.047f + 0.093f * static_cast<float>(i)) * screenHeight, 1)
+            << i;
+    }
+    EXPECT_EQ(found->shownClans().front()->memdersCount().text(), "12/50");
+    EXPECT_TRUE(none->shownClans().empty());
+    EXPECT_NEAR(none->scrollingZone().scrollingZoneSize(), 0.1f * screenHeight, 0.5f);
+    found->Remove();
+    none->Remove();
 }
 
 TEST_F(StandAloneClanViews, TheStandAloneBlocksShow) {

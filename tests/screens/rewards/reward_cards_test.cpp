@@ -1,14 +1,19 @@
 #include <fmt/core.h>
 
 #include "commands/rewards/get_reward.h"
+#include "engine/render/mesh.h"
 #include "framework/localization.h"
+#include "game_ui/color_utils.h"
 #include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/effects/ui_particles.h"
+#include "game_ui/fades.h"
+#include "game_ui/widgets/iconed_label.h"
 #include "race/cards/cards.h"
 #include "race/cars/car.h"
 #include "race/cars/cars.h"
 #include "rules/cards/card_ids.h"
 #include "screens/rewards/car_cards.h"
+#include "screens/rewards/card_canvases.h"
 #include "screens/rewards/card_rewards.h"
 #include "screens/rewards/chest_windows/reward_item_block.h"
 #include "screens/rewards/compact_cards.h"
@@ -71,6 +76,14 @@ std::vector<GetReward> EveryKind() {
         {GetPromoReward{PromoID{1}, 3}},
         {GetTickets{{0, 12, 12}}},
     };
+}
+
+/// Whether the part is a textured rect that shows that sprite.
+bool ShowsSprite(const Element* part, std::string_view atlas, std::string_view sprite) {
+    const auto* rect = dynamic_cast<const TexturedRect*>(part);
+    const AtlasSprite expected = Atlas::Get(atlas)[sprite];
+    return rect && rect->txr() == expected.texture &&
+           rect->mesh().data().uvs.at(0) == TextureCoordinates(expected.texture.get(), expected.uv).topLeft();
 }
 
 TEST_F(RewardCards, EveryKindBuildsItsCompactCardAndItsBlock) {
@@ -160,6 +173,102 @@ TEST_F(RewardCards, EveryCarsNameEndsBeforeItsClassBadge) {
         EXPECT_GE(name.v2Position().x + (name.v2Size().x - name.calculatedSize().x) / 2, card->v2Position().x)
             << name.text();
     }
+}
+
+TEST_F(RewardCards, ACarCardShowsItsClassItsSlotsAndItsTier) {
+    const struct {
+        int model;
+        int slots;
+        CarTier tier;
+    } rows[] = {{5, 3, CarTier::common}, {33, 8, CarTier::epic}};
+    for (const auto& row : rows) {
+        const auto card = Make<CarCard>(CarPrefabID(row.model));
+        ASSERT_EQ(card->carModel->slotsCount, row.slots);
+        EXPECT_TRUE(ShowsSprite(card->classIcon(), "main", fmt::format("car.class.{}", row.slots - 1)));
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_TRUE(ShowsSprite(card->GetChild(fmt::format("holder.cardSlotIcon/cardSlot {}", i + 1)),
+                                    "cards",
+                                    i < row.slots ? "skin.slot.smaller.enable" : "skin.slot.smaller.disable"))
+                << row.model << " pip " << i;
+        }
+        EXPECT_TRUE(ShowsSprite(card->GetChild("tierBack"), "cards",
+                                fmt::format("card.tier.back.{}", static_cast<int>(row.tier))));
+        EXPECT_EQ(card->canvasBorder().color(), WithAlpha(ColorUtils::GetCarTierColor(row.tier), 0));
+        EXPECT_EQ(card->carName().color(), WithAlpha(ColorUtils::GetCarTierColor(row.tier), 0));
+    }
+
+    // A tier of none still has its back.
+    const auto card = Make<CarCard>(CarPrefabID{5});
+    card->SetRarity(CarTier::none);
+    EXPECT_TRUE(ShowsSprite(card->GetChild("tierBack"), "cards", "card.tier.back.0"));
+    EXPECT_TRUE(card->GetChild("tierBack")->bVisible());
+    EXPECT_EQ(card->canvasBorder().color(), WithAlpha(ColorUtils::tierNoneColor, 0));
+}
+
+TEST_F(RewardCards, ASkinCardsTierFollowsItsRarityAndAnUnnamedVariantTakesItsNumber) {
+    const auto unique = Make<CarSkinCard>(CarPrefabID{34}, 2);
+    EXPECT_TRUE(ShowsSprite(unique->GetChild("tierBack"), "cards", "style.tier.3"));
+    EXPECT_EQ(unique->canvasBorder().color(), WithAlpha(ColorUtils::carTierEpicColor, 0));
+    for (const auto& [rarity, tier] : {std::pair{SkinVariantRarity::none, 1},
+                                       {SkinVariantRarity::common, 1},
+                                       {SkinVariantRarity::rare, 2},
+                                       {SkinVariantRarity::varyRare, 3}}) {
+        unique->SetRarity(rarity);
+        EXPECT_TRUE(ShowsSprite(unique->GetChild("tierBack"), "cards", fmt::format("style.tier.{}", tier)))
+            << EnumName(rarity);
+    }
+
+    EXPECT_EQ(VariantName(CarPrefabID{9}, 1), Localization::GetString("car.model_9.variant_1.name"));
+    EXPECT_EQ(VariantName(CarPrefabID{9}, 7), Cars::GetName(CarPrefabID{9}) + " #7");
+}
+
+TEST_F(RewardCards, ACarPictureFadesInWhenItArrivesWhileShownAndWaitsWhileHidden) {
+    const auto shown = Add<CarIcon>({"shown", "c:-0.3sh;m:0sh;"}, CarPrefabID{9}, 1.0f);
+    const auto hidden = Add<CarIcon>({"hidden", "c:0.3sh;m:0sh;"}, CarPrefabID{9}, 1.0f);
+    shown->Appear(kFadeSeconds, false);
+    hidden->Appear(kFadeSeconds, true);
+    hidden->Desappear();
+    ASSERT_FALSE(shown->pictureReady());
+    ASSERT_TRUE(RunUntil([&] { return shown->pictureReady() && hidden->pictureReady(); }, 5));
+    RunFor(0.3);
+    EXPECT_EQ(shown->GetChild("icon")->color().a, 1);
+    EXPECT_EQ(shown->color().a, 0) << "no glow was asked for";
+    EXPECT_EQ(hidden->GetChild("icon")->color().a, 0);
+
+    hidden->Appear(kFadeSeconds, true);
+    RunFor(0.3);
+    EXPECT_EQ(hidden->GetChild("icon")->color().a, 1);
+    EXPECT_FLOAT_EQ(hidden->color().a, 0.25f);
+}
+
+TEST_F(RewardCards, ACanvasShowsItsAmountAndAPictureWaitsForAppear) {
+    EXPECT_FALSE(Make<ChestCard>(ChestType::random_rare, 1)->GetChild("bottomLabelBack")) << "one chest";
+    const auto chests = Make<ChestCard>(ChestType::random_rare, 5);
+    const auto* count = dynamic_cast<const Label*>(chests->GetChild("bottomLabelBack/chestCount"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), "x5");
+    EXPECT_EQ(count->fontParams().textColor, ColorFillingStyles::LightSilver.firstColor);
+    for (const std::int64_t gold : {1500, 0}) {
+        const auto card = Make<GoldCard>(gold);
+        const auto& price = dynamic_cast<const IconedLabel&>(*card->GetChild("bottomLabelBack/priceLabel"));
+        EXPECT_TRUE(price.text().ends_with(fmt::format(">{}", gold))) << price.text();
+    }
+
+    const auto paint = Add<PaintCard>({"paint", "c:-0.2sh;m:0sh;"}, PaintID::metallic_red);
+    const auto disc = Add<DiscCard>({"disc", "c:0.2sh;m:0sh;"}, 3);
+    paint->CreateHaveMark(false);
+    for (CardCanvas* card : {static_cast<CardCanvas*>(paint.get()), static_cast<CardCanvas*>(disc.get())}) {
+        card->Show(0.2f);
+    }
+    RunFor(0.3);
+    EXPECT_EQ(paint->GetChild("paintIcon")->color().a, 0);
+    EXPECT_EQ(disc->GetChild("discIcon")->color().a, 0);
+    paint->Appear();
+    disc->Appear();
+    RunFor(0.3);
+    EXPECT_EQ(paint->GetChild("paintIcon")->color().a, 1);
+    EXPECT_EQ(disc->GetChild("discIcon")->color().a, 1);
+    EXPECT_EQ(paint->GetChild("holder.mark/mark")->color().a, 0) << "a mark made hidden stays so";
 }
 
 TEST_F(RewardCards, FullCardsOfEveryKind) {
