@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "commands/rewards/get_reward.h"
+#include "commands/rewards/reward.h"
 #include "framework/localization.h"
 #include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/effects/ui_particles.h"
@@ -447,6 +448,42 @@ TEST_F(RewardCards, TheGradientBandShowsOnlyAfterAppearBrightestInTheMiddleAndGr
     const auto [lower, higher] = extent(shown);
     EXPECT_NEAR(higher - lower, 0.784 * 720, 3);
     EXPECT_NEAR(lower + higher, low + high, 2) << "the band grows up and down alike";
+}
+
+TEST_F(RewardCards, ACompactCardShowsCoinsForAnOwnedCarAndMarksCompensatedPaintsAndDiscs) {
+    const Ref<RewardCardCompact> coins = GetUICompact({RewardCar{CarPrefabID{9}, 500, true}});
+    ASSERT_TRUE(coins->As<RewardSilverUI>());
+    EXPECT_TRUE(coins->GetChild<Label>(true)->text().ends_with("500"));
+    const Ref<RewardCardCompact> car = GetUICompact({RewardCar{CarPrefabID{9}, 500, false}});
+    screen().Append(*car);
+    EXPECT_TRUE(car->As<RewardCarCompactUI>());
+    car->Remove();
+
+    const auto compensated = [](int amount) { return RewardCompensation{false, amount, 100, 100 + amount}; };
+    const struct {
+        GetReward reward;
+        bool marked;
+    } cases[] = {
+        {{GetPaint{compensated(300), PaintID::metallic_red}}, true},
+        {{GetPaint{compensated(0), PaintID::metallic_red}}, false},
+        {{GetDisc{compensated(50), 3}}, true},
+        {{GetDisc{compensated(0), 3}}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(EnumName(each.reward.type()));
+        const Ref<RewardCardCompact> card = CreateUICard(each.reward);
+        screen().Append(*card);
+        card->Appear();
+        RunFor(0.5);
+        const Element* mark = card->GetChild([](Element& part) { return part.name() == "mark"; }, true);
+        if (each.marked) {
+            ASSERT_TRUE(mark);
+            EXPECT_FLOAT_EQ(mark->color().a, 1);
+        } else {
+            EXPECT_FALSE(mark);
+        }
+        card->Remove();
+    }
 }
 
 }  // namespace
