@@ -10,8 +10,8 @@ bool ScreenDialogs::TryRevealChest(const GetChest& chest) {
     if (!UI::ScreenManager::AllowChange()) {
         return false;
     }
-    // Titled as a chest from a slot would be, since nothing led to it.
-    const auto reveal = UI::ScreenManager::TryPush<UI::Rewards::CommonChestsRewardScreen>(chest.chest, false);
+    // Nothing led to this chest, so its reveal has no title.
+    const auto reveal = UI::ScreenManager::TryPush<UI::Rewards::GetChestRewardScreen>(chest.chest);
     reveal->SetChestOpenResult(chest.openResult);
     return true;
 }

@@ -327,6 +327,7 @@ TEST_F(QuestJourney, AChestTheServerGrantsIsRevealed) {
     WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the granted chest's reveal");
     Pass(1.2);
     Picture("granted-chest-reveal");
+    EXPECT_EQ(Reveal()->link().title, "");
     while (Reveal() && Reveal()->rewardBlock()) {
         Hands::Tap(Vector2(200, 360));
         Pass(1.6);

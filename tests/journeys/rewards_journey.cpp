@@ -126,6 +126,7 @@ TEST_F(RewardsJourney, ChestIsStartedWaitedOutAndTaken) {
     Tap("TakeRewardButton");
     Pass(0.4);
     Picture("reveal-fly-in");
+    EXPECT_EQ(Reveal()->link().title, "Rare Chest-Back Lot");
     TapThroughBlocks("reveal");
     Pass(1);
     Picture("reveal-grid");

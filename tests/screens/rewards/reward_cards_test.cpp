@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "commands/rewards/get_reward.h"
+#include "commands/rewards/reward.h"
 #include "engine/render/mesh.h"
 #include "framework/localization.h"
 #include "game_ui/color_utils.h"
@@ -15,10 +16,12 @@
 #include "screens/rewards/car_cards.h"
 #include "screens/rewards/card_canvases.h"
 #include "screens/rewards/card_rewards.h"
+#include "screens/rewards/chest_icon.h"
 #include "screens/rewards/chest_windows/reward_item_block.h"
 #include "screens/rewards/compact_cards.h"
 #include "screens/rewards/disc_rewards.h"
 #include "screens/rewards/full_cards.h"
+#include "screens/rewards/gradient_back.h"
 #include "screens/rewards/reward_blocks.h"
 #include "screens/rewards/reward_counter.h"
 #include "screens/rewards/reward_views.h"
@@ -486,6 +489,110 @@ TEST_F(RewardCards, AnUnknownItemIsReportedAndItsCardShowsWithoutPicture) {
     cards.push_back(Make<RewardChestUI>(ChestType{77}, 1));
     ExpectReport("no chest of type 77");
     Sheet(cards, 6, 0.28f, "unknown-items");
+}
+
+TEST_F(RewardCards, ARareChestFadesInWithItsGlowThenPulsesUntilItGoes) {
+    const Ref<ChestIcon> rare = Add<ChestIcon>({"", "c:0sh;m:0sh;"}, ChestType::random_rare, 1.0f);
+    auto* glow = static_cast<TexturedRect*>(rare->GetChild("specialglow"));
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(std::vector({rare->color().a, rare->icon().color().a, glow->color().a}), std::vector(3, 0.0f));
+
+    rare->Appear(0.15f);
+    RunFor(0.2);
+    EXPECT_EQ(std::vector({rare->color().a, rare->icon().color().a}), std::vector(2, 1.0f));
+    EXPECT_NEAR(glow->color().g, 0.9529f, 0.001f);
+    EXPECT_GT(glow->color().a, 0.95f);
+    // Half a cycle of the pulse later the glow is about half as strong, and full again at its end.
+    RunFor(2.5);
+    EXPECT_NEAR(glow->color().a, 0.5f, 0.1f);
+    RunFor(2.5);
+    EXPECT_GT(glow->color().a, 0.9f);
+
+    rare->Desappear();
+    RunFor(1);
+    EXPECT_EQ(std::vector({rare->color().a, rare->icon().color().a, glow->color().a}), std::vector(3, 0.0f));
+
+    // Twice the scale doubles the chest, and the glow behind it keeps its margin.
+    const Ref<ChestIcon> big = Add<ChestIcon>({"", ""}, ChestType::random_regular, 2.0f);
+    const Ref<ChestIcon> small = Add<ChestIcon>({"", ""}, ChestType::random_regular, 1.0f);
+    EXPECT_FALSE(big->GetChild("specialglow"));
+    EXPECT_FLOAT_EQ(big->icon().width().value, 2 * small->icon().width().value);
+    EXPECT_FLOAT_EQ(big->icon().bottom().value, 2 * small->icon().bottom().value);
+    EXPECT_FLOAT_EQ(big->width().value, 1.32f * big->icon().width().value);
+    EXPECT_FLOAT_EQ(big->height().value, 1.35f * big->icon().height().value);
+}
+
+TEST_F(RewardCards, TheGradientBandShowsOnlyAfterAppearBrightestInTheMiddleAndGrowsBothWays) {
+    const Rgba background = Picture().Pixel(640, 360);
+    const Ref<GradientBack> band = Add<GradientBack>({"", ""});
+    RunFor(0.3);
+    EXPECT_EQ(Picture().Pixel(640, 360), background);
+
+    band->Appear();
+    RunFor(0.3);
+    const auto brightness = [](const Engine::Image& picture, int x, int y) {
+        const Rgba pixel = picture.Pixel(x, y);
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const auto extent = [&](const Engine::Image& picture) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < 720; ++y) {
+            if (picture.Pixel(640, y) != background) {
+                bottom = bottom < 0 ? y : bottom;
+                top = y;
+            }
+        }
+        return std::pair(bottom, top);
+    };
+    Engine::Image shown = Picture();
+    EXPECT_GT(brightness(shown, 630, 360), brightness(shown, 100, 360));
+    EXPECT_GT(brightness(shown, 650, 360), brightness(shown, 1180, 360));
+    const auto [low, high] = extent(shown);
+    EXPECT_NEAR(high - low, 0.515 * 720, 3);
+
+    band->increaseHeightAnimation();
+    RunFor(0.4);
+    shown = Picture();
+    const auto [lower, higher] = extent(shown);
+    EXPECT_NEAR(higher - lower, 0.784 * 720, 3);
+    EXPECT_NEAR(lower + higher, low + high, 2) << "the band grows up and down alike";
+}
+
+TEST_F(RewardCards, ACompactCardShowsCoinsForAnOwnedCarAndMarksCompensatedPaintsAndDiscs) {
+    const Ref<RewardCardCompact> coins = GetUICompact({RewardCar{CarPrefabID{9}, 500, true}});
+    ASSERT_TRUE(coins->As<RewardSilverUI>());
+    EXPECT_TRUE(coins->GetChild<Label>(true)->text().ends_with("500"));
+    const Ref<RewardCardCompact> car = GetUICompact({RewardCar{CarPrefabID{9}, 500, false}});
+    screen().Append(*car);
+    EXPECT_TRUE(car->As<RewardCarCompactUI>());
+    car->Remove();
+
+    const auto compensated = [](int amount) { return RewardCompensation{false, amount, 100, 100 + amount}; };
+    const struct {
+        GetReward reward;
+        bool marked;
+    } cases[] = {
+        {{GetPaint{compensated(300), PaintID::metallic_red}}, true},
+        {{GetPaint{compensated(0), PaintID::metallic_red}}, false},
+        {{GetDisc{compensated(50), 3}}, true},
+        {{GetDisc{compensated(0), 3}}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(EnumName(each.reward.type()));
+        const Ref<RewardCardCompact> card = CreateUICard(each.reward);
+        screen().Append(*card);
+        card->Appear();
+        RunFor(0.5);
+        const Element* mark = card->GetChild([](Element& part) { return part.name() == "mark"; }, true);
+        if (each.marked) {
+            ASSERT_TRUE(mark);
+            EXPECT_FLOAT_EQ(mark->color().a, 1);
+        } else {
+            EXPECT_FALSE(mark);
+        }
+        card->Remove();
+    }
 }
 
 }  // namespace
