@@ -269,6 +269,40 @@ TEST_F(PlayerModel, ACarOpensOnceOnItsStockDiscsAndEveryRepaintIsHeard) {
     EXPECT_EQ(std::pair(variants, repaints), std::pair(1, 1));
 }
 
+TEST_F(PlayerModel, AGarageCollectionCountsTheOwnedCarsThatAreStillToOpen) {
+    // Another kind, and ids without a slot, are left out; an id taken again counts for both.
+    for (const char* other :
+         {R"({"_t": 10, "_i": 1, "carClass": 2, "_list": [{"cid": 9, "wht": 2}]})",
+          R"({"_t": 11, "_i": 2, "carClass": 3})", R"({"_t": 10, "_i": 256, "carClass": 4})",
+          R"({"_t": 10, "_i": -1, "carClass": 4})"}) {
+        state["carsCol"]["grg"].Append(J(other));
+    }
+    Load();
+    const auto& all = GarageCollections::All();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(std::pair(all[0]->CarClass, all[1]->CarClass), std::pair(CarClass::A, CarClass::A1));
+    EXPECT_EQ(GarageCollections::GetByCarClass(CarClass::A1), all[1].get());
+    EXPECT_EQ(GarageCollections::GetByCarClass(CarClass::B), nullptr);
+
+    // Of the golf (opened), the mustang (not opened) and the gt86 (not owned), only the mustang waits.
+    GarageCollection& collection = *all[0];
+    EXPECT_EQ(std::tuple(collection.Id, collection.MinArena, collection.KeysCount), std::tuple(1, 1, 3));
+    ASSERT_EQ(collection.GetUntakedCars().size(), 1u);
+    EXPECT_EQ(collection.GetUntakedCars()[0].PrefabID, CarPrefabID::CobraMustang);
+    EXPECT_EQ(collection.GetItemByCar(CarPrefabID::Gt86)->PrefabID, CarPrefabID::Gt86);
+    EXPECT_EQ(collection.GetItemByCar(CarPrefabID::Mazda3), nullptr);
+    EXPECT_EQ(all[1]->UntakedCount, 0);
+
+    std::vector<int> counts;
+    collection.UntakedCount.BindObserver(owner, [&](int count) { counts.push_back(count); });
+    PlayerCarData& mazda = *Player().Cars->GetCar(CarPrefabID::Mazda3);
+    mazda.CloseCar();
+    mazda.OpenCar();
+    Player().Cars->GetCar(CarPrefabID::CobraMustang)->OpenCar();
+    EXPECT_THAT(counts, ElementsAre(1, 0));
+    EXPECT_THAT(collection.GetUntakedCars(), IsEmpty());
+}
+
 TEST_F(PlayerModel, ADeckTakesOnlyWhatFitsAndFindsRoomForEquipment) {
     Load();
     Deck& deck = Player().Cards->activeDeck();
