@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/enum_names.h"
+#include "framework/localization.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
 #include "game_ui/widgets/pop_up_menu.h"
@@ -91,7 +92,7 @@ TEST_F(MemberMenuJourney, ARecruiterHasNoMenu) {
     ExpectNoMenu(Holding(newbie));
 }
 
-TEST_F(MemberMenuJourney, AFailedProfileKeepsItsPlaceholdersAndOffersNothing) {
+TEST_F(MemberMenuJourney, AFailedOrClanlessProfileOffersNoMenu) {
     StartAs(players::Veteran().InClan(head));
     OpenClan();
     // Only the rows flagged online carry the mark, and only they are counted.
@@ -113,6 +114,15 @@ TEST_F(MemberMenuJourney, AFailedProfileKeepsItsPlaceholdersAndOffersNothing) {
         EXPECT_EQ(window->statValue(row).text(), "-") << row;
     }
     EXPECT_EQ(window->participantSettings(), nullptr);
+    CloseWindow("buttonClose");
+
+    // Without a clan in the answer the profile says so, in grey, and offers no menu.
+    server().AlterNext("player.GetFullInfo", [](Json& answer) { answer["userData"].Erase("clan"); });
+    const Ref<PlayerInfoWindow> clanless = Make<PlayerInfoWindow>(Holding(newbie), std::nullopt);
+    WaitUntil([&] { return clanless->loaded(); }, "the profile");
+    EXPECT_EQ(clanless->clanNameLabel().text(), Localization::GetString("clan.noClan"));
+    EXPECT_FLOAT_EQ(clanless->clanNameLabel().color().r, 0.7333f);
+    EXPECT_EQ(clanless->participantSettings(), nullptr);
     CloseWindow("buttonClose");
 }
 
