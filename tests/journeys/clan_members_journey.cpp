@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/enum_names.h"
+#include "framework/localization.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
 #include "game_ui/widgets/pop_up_menu.h"
+#include "screens/clans/members/clan_member_info.h"
+#include "screens/clans/members/clan_member_list.h"
 #include "screens/clans/profile/participant_settings_menu.h"
 #include "screens/clans/profile/player_info_window.h"
 #include "server/world/clans.h"
@@ -87,6 +90,51 @@ TEST_F(MemberMenuJourney, ARecruiterHasNoMenu) {
     StartAs(players::Veteran().InClan(recruter));
     OpenClan();
     ExpectNoMenu(Holding(newbie));
+}
+
+TEST_F(MemberMenuJourney, AFailedOrClanlessProfileOffersNoMenu) {
+    StartAs(players::Veteran().InClan(head));
+    OpenClan();
+    // Only the rows flagged online carry the mark, and only they are counted.
+    int online = 0;
+    for (const auto& row : Members().clansMembers()) {
+        const bool flagged = row->participantDesc().user.online;
+        online += flagged ? 1 : 0;
+        EXPECT_EQ(row->onlineMark() != nullptr, flagged) << row->participantDesc().user.name;
+    }
+    EXPECT_EQ(Members().online(), online);
+    EXPECT_LT(online, static_cast<int>(Members().clansMembers().size()));
+
+    server().RefuseNext("player.GetFullInfo");
+    const Ref<PlayerInfoWindow> window = Make<PlayerInfoWindow>(Holding(newbie), std::nullopt);
+    Pass(1);
+    EXPECT_FALSE(window->loaded());
+    EXPECT_EQ(window->titleLabel().text(), "load");
+    for (int row = 0; row < PlayerInfoWindow::kStatisticRows; ++row) {
+        EXPECT_EQ(window->statValue(row).text(), "-") << row;
+    }
+    EXPECT_EQ(window->participantSettings(), nullptr);
+    CloseWindow("buttonClose");
+
+    // Without a clan in the answer the profile says so, in grey, and offers no menu.
+    server().AlterNext("player.GetFullInfo", [](Json& answer) { answer["userData"].Erase("clan"); });
+    const Ref<PlayerInfoWindow> clanless = Make<PlayerInfoWindow>(Holding(newbie), std::nullopt);
+    WaitUntil([&] { return clanless->loaded(); }, "the profile");
+    EXPECT_EQ(clanless->clanNameLabel().text(), Localization::GetString("clan.noClan"));
+    EXPECT_FLOAT_EQ(clanless->clanNameLabel().color().r, 0.7333f);
+    EXPECT_EQ(clanless->participantSettings(), nullptr);
+    CloseWindow("buttonClose");
+}
+
+TEST_F(MemberMenuJourney, AServerWithoutProfilesLeavesTheRowsDeaf) {
+    server().AlterNext("game.loadFullState", [](Json& state) {
+        state["server"]["version"] = UI::Clans::ClanMemberInfo::kLastVersionWithoutProfiles;
+    });
+    StartAs(players::Veteran().InClan(head));
+    OpenClan();
+    Tap(RowOf(Members().clansMembers().front()->participantDesc().user.uid));
+    Pass(1);
+    EXPECT_FALSE(Find("PlayerInfoWindow"));
 }
 
 TEST_F(ClanChatJourney, TheLeaderPromotesExpelsAndHandsOver) {

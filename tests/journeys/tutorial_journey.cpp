@@ -516,6 +516,38 @@ TEST_F(TutorialJourney, ACardWindowClosedEarlyGivesTheSpareCardsBack) {
     WaitUntil([] { return Knows(cardsInstall) && !Find("tutorHighlight"); }, "the card on the car");
 }
 
+TEST_F(TutorialJourney, ACardWindowOpenedAgainWaitsItsOwnThreeSeconds) {
+    StartAs(players::Newcomer()
+                .Driving(CarPrefabID::VwGolfGT6)
+                .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest})
+                .WithCard(CardID::engine_l4, 1, 3));
+    WaitForTheGuide("tutorial.tuning.hint.1");
+    Tap("buttonTuning");
+    WaitUntil(
+        [] { return UI::ScreenManager::Current<UI::TuningScreen>() && UI::ScreenManager::AllowChange(); },
+        "the tuning screen");
+    WaitForTheGuide("", Tutorial::CardInstall::kTuningShowDelay);
+    const auto spare = [] {
+        return UI::ScreenManager::Current<UI::TuningScreen>()->sparesBlock().inventary().front();
+    };
+    const auto setButtonWorks = [] {
+        return Find("SetCardButton")->As<UI::RectedButton>()->controller().active;
+    };
+    Hands::Tap(*spare());
+    WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window");
+    Pass(1);
+    Back();
+    WaitUntil([] { return !UI::CardWindow::cardWindowOpened(); }, "the card window to close");
+    Hands::Tap(*spare());
+    WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window again");
+
+    // The first window's three seconds are over by now; the second's are not.
+    Pass(Tutorial::CardInstall::kCardWindowDelay - 0.5);
+    EXPECT_FALSE(setButtonWorks());
+    Pass(1);
+    EXPECT_TRUE(setButtonWorks());
+}
+
 TEST_F(TutorialJourney, TheQuestLessonWaitsOnTheHubAfterAnotherScreen) {
     StartAs(
         players::Newcomer()

@@ -184,11 +184,14 @@ void CardInstall::ShowOnCardWindow(UI::CardWindow& window) {
     shown->SetOverlayType(HighlighterOverlay::transparent);
     hint = shown;
     window.onClosed.Subscribe(this, &CardInstall::CardWindowClosed);
-    Timer::Once(kCardWindowDelay, {this, &CardInstall::FreeSetButton}, "CardInstall.CardWindow");
+    // Each window waits for its own timer: one closed early and opened again must not take the first one's.
+    Timer::Once(kCardWindowDelay,
+                {this, [this, opened = Weak<UI::CardWindow>(window)] { FreeSetButton(opened); }},
+                "CardInstall.CardWindow");
 }
 
-void CardInstall::FreeSetButton() {
-    if (removed() || !cardWindow_.inPlay() || cardWindow_->closed()) {
+void CardInstall::FreeSetButton(const Weak<UI::CardWindow>& opened) {
+    if (removed() || !opened.inPlay() || opened.get() != cardWindow_.get() || opened->closed()) {
         return;
     }
     setButtonFreed_ = true;

@@ -52,7 +52,7 @@ private:
     void ShowTuningDialogue();
     void WindowOpened(UI::Window& window);
     void ShowOnCardWindow(UI::CardWindow& window);
-    void FreeSetButton();
+    void FreeSetButton(const Weak<UI::CardWindow>& opened);
     void CardWindowClosed(const UI::WindowClosed& closed);
     bool Started() const;
 

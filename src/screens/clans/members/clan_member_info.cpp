@@ -21,7 +21,6 @@ namespace {
 constexpr float kMarkGap = 0.008f;
 constexpr Rgba kFigureBack{0.0314f, 0.2235f, 0.2863f, 1};
 constexpr Rgba kShading{0, 0.0941f, 0.1216f, 1};
-/// The rating's silver, from top to bottom.
 
 }  // namespace
 

@@ -74,7 +74,6 @@ void PlayerInfoWindow::CreateComponents() {
     verticalDividerLine_ =
         Add<TexturedRect>({"verticalDividerLine", "b:0.027sh;c:0sh;size:0.002sh,0.8sh;z-index:5;"});
     verticalDividerLine_->SetColor(kDividerColor);
-    fades.AddOpacity(*verticalDividerLine_);
     deckHolder_ = Add<Rect>({"deckHolder", "c:0.385sh;b:0.017sh;size:0.755sh,0.5sh;"});
 }
 
@@ -84,7 +83,6 @@ void PlayerInfoWindow::CreateStatistics() {
         const Ref<TexturedRect> back = Add<TexturedRect>({"statBack", "l:0.025sh;size:0.73sh,0.052sh;"});
         back->Top(ScreenHeight(kRowTop + kRowPitch * static_cast<float>(row)));
         back->SetColor(row % 2 == 0 ? kEvenRow : kOddRow);
-        fades.AddOpacity(*back);
         statBack_.push_back(back);
         const Ref<Label> title = fades.Add(back->Add<Label>({"statName", "t:0.009sh;l:0.015sh;w:100%;"},
                                                             roboto, ScreenHeight(0.028f), TextAlign::left));
