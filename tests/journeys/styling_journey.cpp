@@ -325,5 +325,34 @@ TEST_F(StylingJourney, AnOpenSectionOffersHomeAsksBeforeResettingAndAKitClearsTh
     EXPECT_NE(screen->currentVisual().paintBody, kLockedPaint);
 }
 
+TEST_F(StylingJourney, AStoredLookWithoutPaintOrRimShowsTheKitsOwnAndApplyHandsTheBackKeyToTheHub) {
+    StartAs(Stylist().With([](Server::World& /*world*/, Server::Player& player) {
+        CarVisual& look = player.garage.cars.at(kThreeSlots).looks.at(0);
+        look.paintBody = PaintID::missed;
+        look.discRear = 0;
+    }));
+    OpenStyling();
+    StylingScreen* screen = UI::ScreenManager::Current<StylingScreen>();
+    const CarVisual& kitDefault =
+        Player().Cars->activeCar.value()->carPrefab.skinVariants.at(0).defaultVisual;
+    ASSERT_NE(kitDefault.paintBody, PaintID::missed);
+    EXPECT_EQ(screen->currentVisual().paintBody, kitDefault.paintBody);
+    EXPECT_EQ(screen->currentVisual().discRear, kitDefault.discRear);
+
+    TapSection(UI::SectionType::painting);
+    for (const Ref<UI::PooledItem>& item : static_cast<UI::PaintingSection&>(Section()).items()) {
+        if (item->value() == static_cast<int>(kOwnedPaint)) {
+            Tap(*item);
+        }
+    }
+    Pass(0.5);
+    Tap("applyButton");
+    WaitUntil([] { return ScreenManager().depth() == 0; }, "the hub after Apply");
+    Pass(0.5);
+
+    // The section went with its screen, and took its hold on the back key with it.
+    Back();
+    WaitFor("exitButton");
+}
 }  // namespace
 }  // namespace Tavro
