@@ -5,6 +5,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
+#include "framework/localization.h"
 #include "game/game.h"
 #include "game/player/cars_collection.h"
 #include "game/player/deck.h"
@@ -24,6 +25,7 @@
 #include "server/world/garage.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/element.h"
+#include "ui/text/label.h"
 
 namespace Tavro {
 namespace {
@@ -256,7 +258,6 @@ TEST_F(StylingJourney, ALockedPaintIsShownButNotAppliedAndARefusedOneComesBack) 
     Picture("refused-paint");
 }
 
-}  // namespace
 TEST_F(StylingJourney, ALockedKitIsOnlyShownAndClosingTheListBringsTheAppliedOneBack) {
     StartAs(players::Veteran().Driving(kThreeSlots));
     OpenStyling();
@@ -283,4 +284,75 @@ TEST_F(StylingJourney, ALockedKitIsOnlyShownAndClosingTheListBringsTheAppliedOne
     EXPECT_EQ(ServerCar(server(), kThreeSlots).activeVariant, 0);
 }
 
+TEST_F(StylingJourney, AnOpenSectionOffersHomeAsksBeforeResettingAndAKitClearsTheLockMarks) {
+    StartAs(Stylist());
+    OpenStyling();
+    StylingScreen* screen = UI::ScreenManager::Current<StylingScreen>();
+    EXPECT_EQ(Find("button.home"), nullptr);
+
+    TapSection(UI::SectionType::painting);
+    EXPECT_NE(Find("button.home"), nullptr);
+    auto& paints = static_cast<UI::PaintingSection&>(Section());
+    Tap(paints.poolMenu()->button(3));
+    Pass(0.5);
+    for (const Ref<UI::PooledItem>& item : paints.items()) {
+        if (item->value() == static_cast<int>(kLockedPaint)) {
+            Tap(*item);
+        }
+    }
+    Pass(0.5);
+
+    Tap("defaultButton");
+    WaitFor("confirm Button");
+    const auto* title = dynamic_cast<const UI::Label*>(Find("title label"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), Localization::GetString("warningWindow.title"));
+    Picture("reset-question");
+    Tap("cancel Button");
+    Pass(0.5);
+    EXPECT_EQ(screen->currentVisual().paintBody, kLockedPaint);
+
+    Back();
+    Pass(0.5);
+    EXPECT_EQ(Find("button.home"), nullptr);
+    EXPECT_TRUE(screen->stylingMenu().button(UI::SectionType::painting)->haveWarning());
+
+    // Closing the kits puts the applied kit's whole look back, locked paint and all.
+    TapSection(UI::SectionType::bodyKits);
+    Back();
+    Pass(0.5);
+    EXPECT_FALSE(screen->stylingMenu().button(UI::SectionType::painting)->haveWarning());
+    EXPECT_NE(screen->currentVisual().paintBody, kLockedPaint);
+}
+
+TEST_F(StylingJourney, AStoredLookWithoutPaintOrRimShowsTheKitsOwnAndApplyHandsTheBackKeyToTheHub) {
+    StartAs(Stylist().With([](Server::World& /*world*/, Server::Player& player) {
+        CarVisual& look = player.garage.cars.at(kThreeSlots).looks.at(0);
+        look.paintBody = PaintID::missed;
+        look.discRear = 0;
+    }));
+    OpenStyling();
+    StylingScreen* screen = UI::ScreenManager::Current<StylingScreen>();
+    const CarVisual& kitDefault =
+        Player().Cars->activeCar.value()->carPrefab.skinVariants.at(0).defaultVisual;
+    ASSERT_NE(kitDefault.paintBody, PaintID::missed);
+    EXPECT_EQ(screen->currentVisual().paintBody, kitDefault.paintBody);
+    EXPECT_EQ(screen->currentVisual().discRear, kitDefault.discRear);
+
+    TapSection(UI::SectionType::painting);
+    for (const Ref<UI::PooledItem>& item : static_cast<UI::PaintingSection&>(Section()).items()) {
+        if (item->value() == static_cast<int>(kOwnedPaint)) {
+            Tap(*item);
+        }
+    }
+    Pass(0.5);
+    Tap("applyButton");
+    WaitUntil([] { return ScreenManager().depth() == 0; }, "the hub after Apply");
+    Pass(0.5);
+
+    // The section went with its screen, and took its hold on the back key with it.
+    Back();
+    WaitFor("exitButton");
+}
+}  // namespace
 }  // namespace Tavro

@@ -81,7 +81,7 @@ void StylingSection::CreateDefaultButton(Action resetAction) {
 }
 
 void StylingSection::ShowResetWarnWindow(const Action& resetAction) {
-    OpenWindow<Home::ConfirmWindow>(Localization::GetString("styling.window.resetToDefault.title"),
+    OpenWindow<Home::ConfirmWindow>(Localization::GetString("warningWindow.title"),
                                     Localization::GetString("styling.window.resetToDefault.messege"),
                                     resetAction, Action());
 }
