@@ -125,6 +125,23 @@ TEST_F(HubJourney, ADayWithoutOffersTakesTheShopButtonsFreeTipAway) {
     EXPECT_TRUE(AtHome());
 }
 
+// The free tip takes the count badge's place while the day's first offer waits, and gives it back once taken.
+TEST_F(HubJourney, TheShopBadgeCountsSpecialOffersBesideTheFreeTip) {
+    StartAs(players::Veteran());
+    DismissTheFirstOffer();
+    const auto& shop = dynamic_cast<UI::Home::MenuShop&>(WaitFor("buttonShop"));
+    const int offers = Player().Shop->specialOffers.activeOffersCount.value();
+    ASSERT_GT(offers, 0);
+    DailyOffer& first = *Player().Shop->dailyOffers.cycle.value()->offers().front();
+    first.Restore();
+    EXPECT_TRUE(shop.freeTip().bVisible());
+    EXPECT_FALSE(shop.attention()->bVisible());
+    first.SetAsTaked();
+    EXPECT_FALSE(shop.freeTip().bVisible());
+    ASSERT_TRUE(shop.attention()->bVisible());
+    EXPECT_EQ(shop.attentionText()->text(), std::to_string(offers));
+}
+
 TEST_F(HubJourney, ClansWaitForTheThirdArena) {
     StartAs(players::Rookie());
     Tap("buttonClans");

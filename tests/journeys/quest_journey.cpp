@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/localization.h"
 #include "game/player/consumables.h"
 #include "game/player/personal_quests.h"
 #include "game/player/player_state.h"
@@ -207,6 +208,20 @@ TEST_F(QuestJourney, AQuestChestIsTaken) {
     Pass(1);
     Picture("box-first-taken");
     ExpectBalancesAsTheServer();
+}
+
+TEST_F(QuestJourney, AQuestChestNotYetEarnedSaysHowMuchIsMissing) {
+    StartAs(players::Rookie().WithQuestBoxProgress(7));
+    Pass(1);
+    const QuestBoxStage& first = *Player().QuestManager->questBox->stages.front();
+    ASSERT_EQ(first.state.value(), QuestBoxStageState::unavailable);
+    ASSERT_GT(first.count(), 7);
+    Tap("checkPointIcon_1");
+    const auto& missing = dynamic_cast<const UI::Label&>(WaitFor("unableDesk"));
+    EXPECT_EQ(missing.text(), Localization::GetFormatetString("chest.quest.unable.desk", first.count() - 7));
+    EXPECT_FALSE(Find("TakeRewardButton"));
+    Back();
+    WaitUntil([] { return !UI::Window::windowOpenned; }, "the window to close");
 }
 
 TEST_F(QuestJourney, ARefusedQuestChestLeavesItsRevealAndStaysToTake) {

@@ -63,10 +63,6 @@ void MenuShop::TapAction() {
 void MenuShop::OffersCounted(int count) {
     needShowCount_ = count != 0;
     ShowCount(count);
-    // The tip keeps the badge's place while the day's first offer waits.
-    if (freeTip_->bVisible()) {
-        attention()->Hide();
-    }
 }
 
 void MenuShop::CycleChanged(const Ref<DailyOfferCycle>& cycle) {
@@ -100,7 +96,7 @@ void MenuShop::Desappear() {
 }
 
 MenuGarage::MenuGarage()
-    : MainMenuButton("buttonGarage", "main.menu.button.icon.car", "main.menu.button.garage") {}
+    : MainMenuButton("buttonGarage", "main.menu.button.icon.car", "main.menu.button.car") {}
 
 void MenuGarage::TapAction() {
     ScreenManager::TryPush<CarSelector>();
