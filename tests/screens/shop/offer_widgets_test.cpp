@@ -1,5 +1,7 @@
 #include "screens/shop/special/offer_widgets.h"
 
+#include <vector>
+
 #include "framework/application.h"
 #include "framework/localization.h"
 #include "game_ui/indicators/expire_timer.h"
@@ -55,6 +57,25 @@ TEST_F(OfferWidgets, AnOfferAlreadyOverShowsZeroOnItsFirstFrame) {
     Application::SetServerTime(now - 1000);
     Step();
     EXPECT_TRUE(Shows(block->timerLabel(), 0));
+}
+
+TEST_F(OfferWidgets, ASaleButtonShowsBothPricesOnlyOnceItAppears) {
+    const auto button = Add<BuyWithSaleButton>({"", "center:0sh;middle:0sh;"}, "$4.99", "$19.99");
+    const Element& line = *button->GetChild("oldPriceCrossingLine");
+    const auto alphas = [&] {
+        return std::vector{button->label().color().a, button->additionalLabel()->color().a, line.color().a};
+    };
+    Step();
+    EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(button->additionalLabel()->text(), "$19.99");
+    EXPECT_FLOAT_EQ(line.width().value, 6.0f / 54);
+
+    button->Appear();
+    RunFor(0.5);
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1}));
+    button->Desappear();
+    RunFor(0.5);
+    EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 0}));
 }
 
 }  // namespace

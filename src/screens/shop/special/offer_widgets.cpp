@@ -215,8 +215,10 @@ BuyWithSaleButton::BuyWithSaleButton(std::string price, std::string oldPrice)
     Style("width:0.4027sh;height:0.14sh;");
     label().SetVAlign(TextVAlign::bottom).Style("bottom:0.03sh;");
     SetLabelText(this->price);
+    // Hidden like the rest of the button until it appears.
     AddLabel(this->oldPrice, ScreenHeight(0.04f), TextAlign::center, TextVAlign::top)
-        .Style("width:100%;top:0.015sh;");
+        .Style("width:100%;top:0.015sh;")
+        .SetOpacity(0);
     oldPriceCrossingLine_ =
         Add<TexturedRect>({"oldPriceCrossingLine", "t:0.024sh;c:0.0sh;z-index:7;color:#fff0;"},
                           Atlas::Get("shop")["shop.specialoffer.crossline"]);
