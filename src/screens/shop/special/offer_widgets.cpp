@@ -67,13 +67,14 @@ DetailCard::DetailCard(CardID cardID, int count)
     SetName("DetailCard");
     SetBorderColor(gradeColor);
     const Atlas& cards = Atlas::Get("cards");
-    const Ref<Panel> nameBack = Add<Panel>({"nameLabelBack",
-                                            "pixel-correction:0.002,0.003#sh;width:100%;height:0.038sh;top:"
-                                            "0sh;center:0sh;z-index:5;color:#0000;"},
-                                           ScreenHeight(0.0096f), cards["card.detail.nameback"], 10);
-    fades_.AddOpacity(*nameBack, kStripOpacity);
-    detailName_ = nameBack->Add<Label>({"detailName", "top:0sh;left:0.006sh;width:100%;height:0.029sh;"},
-                                       ScreenHeight(kCardNameSize), TextAlign::left, TextVAlign::top);
+    nameBack_ = Add<Panel>({"nameLabelBack",
+                            "pixel-correction:0.002,0.003#sh;width:100%;height:0.038sh;top:"
+                            "0sh;center:0sh;z-index:5;color:#0000;"},
+                           ScreenHeight(0.0096f), cards["card.detail.nameback"], 10);
+    // Unlike the rest, it leaves as it came: fast at first.
+    nameBack_->SetOpacity(0);
+    detailName_ = nameBack_->Add<Label>({"detailName", "top:0sh;left:0.006sh;width:100%;height:0.029sh;"},
+                                        ScreenHeight(kCardNameSize), TextAlign::left, TextVAlign::top);
     detailName_->SetTextByID(fmt::format("card.title.{}", static_cast<int>(cardID)));
     FitOnOneLine(*detailName_, kCardNameSize, kCardNameRoom, true);
     detailName_->SetColor(WithAlpha(gradeColor, 0));
@@ -99,12 +100,14 @@ DetailCard::DetailCard(CardID cardID, int count)
 void DetailCard::Appear() {
     CardCanvas::Appear();
     fades_.Appear();
+    nameBack_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(kStripOpacity));
     TintIn(*detailName_, gradeColor);
 }
 
 void DetailCard::Desappear() {
     CardCanvas::Desappear();
     fades_.Desappear();
+    nameBack_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(0));
     TintOut(*detailName_, WithAlpha(gradeColor, 0));
 }
 
@@ -212,8 +215,10 @@ BuyWithSaleButton::BuyWithSaleButton(std::string price, std::string oldPrice)
     Style("width:0.4027sh;height:0.14sh;");
     label().SetVAlign(TextVAlign::bottom).Style("bottom:0.03sh;");
     SetLabelText(this->price);
+    // Hidden like the rest of the button until it appears.
     AddLabel(this->oldPrice, ScreenHeight(0.04f), TextAlign::center, TextVAlign::top)
-        .Style("width:100%;top:0.015sh;");
+        .Style("width:100%;top:0.015sh;")
+        .SetOpacity(0);
     oldPriceCrossingLine_ =
         Add<TexturedRect>({"oldPriceCrossingLine", "t:0.024sh;c:0.0sh;z-index:7;color:#fff0;"},
                           Atlas::Get("shop")["shop.specialoffer.crossline"]);

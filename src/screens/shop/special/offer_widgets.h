@@ -38,6 +38,7 @@ public:
 
 private:
     FadeGroup fades_;
+    Ref<Panel> nameBack_;
     Ref<Label> detailName_;
 };
 
