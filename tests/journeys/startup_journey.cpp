@@ -7,6 +7,7 @@
 #include "screens/common/links.h"
 #include "screens/common/server_state_windows.h"
 #include "screens/home/home_environment.h"
+#include "tests/core/support/temporary_folder.h"
 #include "tests/journeys/support/journey.h"
 
 namespace Tavro {
@@ -21,6 +22,17 @@ protected:
     }
 
     static std::uint64_t StoredUser() { return Game::prefs().connectionData.clientID(); }
+};
+
+/// The server's database, which outlives the journey's server going down.
+struct ServerFolder {
+    TemporaryFolder serverData;
+};
+
+/// Against a server that still knows the player when it comes up again.
+class ReconnectJourney : private ServerFolder, public Journey {
+protected:
+    ReconnectJourney() : Journey(Server::ServerOptions{.dataFolder = serverData.path()}) {}
 };
 
 TEST_F(StartupJourney, FirstStartAsksForTheAgreementThenShowsTheGarage) {
@@ -169,6 +181,39 @@ TEST_F(StartupJourney, LinkDroppedAtHomeIsRestoredWithTheAccountKept) {
     Restart();
     WaitForHome();
     EXPECT_EQ(Player().Uid(), player);
+}
+
+TEST_F(ReconnectJourney, LostServerIsAskedAgainEverLaterUpToTwentySeconds) {
+    StartAs(players::Rookie());
+    const HomeEnvironment& home = *HomeEnvironment::Instance();
+    // Seconds from now until an attempt fails and leaves this wait before the next.
+    const auto failedAfter = [&](int nextWait) {
+        const double from = clock().monotonicTime();
+        WaitUntil([&] { return home.deleyTime() == nextWait; }, "a failed reconnection");
+        return clock().monotonicTime() - from;
+    };
+    constexpr double kFrames = 0.1;
+
+    server().GoDown();
+    EXPECT_LT(failedAfter(2), kFrames);
+    EXPECT_NEAR(failedAfter(4), 2, kFrames);
+    EXPECT_NEAR(failedAfter(6), 4, kFrames);
+    server().ComeUp();
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == 2; }, "the first recovery");
+    EXPECT_EQ(home.deleyTime(), 6);
+
+    // A new break is tried at once, and then waits on from where the last one stopped.
+    server().GoDown();
+    EXPECT_LT(failedAfter(8), kFrames);
+    for (int wait = 10; wait <= HomeEnvironment::kReconnectLimit; wait += 2) {
+        EXPECT_NEAR(failedAfter(wait), wait - 2, kFrames);
+    }
+    server().ComeUp();
+    const double from = clock().monotonicTime();
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == 3; }, "the second recovery");
+    EXPECT_NEAR(clock().monotonicTime() - from, HomeEnvironment::kReconnectLimit, kFrames);
+    EXPECT_EQ(home.deleyTime(), HomeEnvironment::kReconnectLimit);
+    ExpectReport("Connection broken");
 }
 
 }  // namespace

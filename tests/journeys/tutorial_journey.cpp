@@ -17,6 +17,7 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/windows/window.h"
+#include "race/cars/car.h"
 #include "race/client/car_physic_view.h"
 #include "race/client/race_client.h"
 #include "race/match/match_kinds.h"
@@ -396,6 +397,39 @@ TEST_F(TutorialJourney, AnUnexpectedRefusalOfTheFirstCarGivesTheChoiceBack) {
     Tap("takeButton");
     WaitFor("dialogueNext");
     EXPECT_TRUE(Knows(gameSelectCar));
+}
+
+TEST_F(TutorialJourney, SwipesGoRoundTheFourCarsEachFromTheCarLastChosen) {
+    Launch(players::Newcomer().Knowing({gameFirstStart}));
+    Tap("acceptButton");
+    WaitForShowroom();
+    Tap("dialogueNext");
+    WaitFor("takeButton");
+    const float width = UI::GUI::screenWidth();
+    const float height = UI::GUI::screenHeight();
+    const Vector2 left{width * 0.3f, height / 2};
+    const Vector2 right{width * 0.7f, height / 2};
+    const auto chosen = [] { return Showroom()->activeCar.value()->prefab.prefabID; };
+
+    Drag(left, right);
+    Pass(1);
+    EXPECT_EQ(chosen(), CarPrefabID::Bmw3E30);
+    Drag(right, left);
+    Pass(1);
+    EXPECT_EQ(chosen(), CarPrefabID::VwGolfGT6);
+    Drag({width / 2, height * 0.7f}, {width / 2 + height * 0.1f, height * 0.3f});
+    Pass(1);
+    EXPECT_EQ(chosen(), CarPrefabID::VwGolfGT6);
+
+    // Early in the glide to the second car, a quick swipe starts the glide to the third from the second's
+    // camera.
+    Drag(right, left);
+    Pass(Tutorial::CarSelect::kSwipeTime / 8);
+    Drag(right, left, 2);
+    EXPECT_EQ(chosen(), CarPrefabID::Mazda3);
+    const auto& camera = dynamic_cast<const Tutorial::SwipeCC&>(*Showroom()->cameraController());
+    constexpr float kSecondCarCameraZ = -0.02f;
+    EXPECT_NEAR(camera.cameraPosition.z, kSecondCarCameraZ, 0.2f);
 }
 
 TEST_F(TutorialJourney, TheSkipLinkEndsTheGuidedRace) {

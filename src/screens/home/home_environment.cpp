@@ -33,7 +33,6 @@ namespace {
 Weak<HomeEnvironment> instance;
 
 constexpr float kTakeLastRewardDelay = 1;
-constexpr std::string_view kGarageScene = "bundles/locations/garage_player/";
 
 }  // namespace
 
@@ -55,18 +54,9 @@ void HomeEnvironment::Created() {
     homeGUI_ = Make<UI::HomeGUI>(*this);
     SetGui(homeGUI_);
     playerGarage_ = Make<PlayerGarage>(*this);
-    LoadGarage();
+    playerGarage_->LoadScene();
     ServerAPI::instance()->onConnectionBroken.Subscribe(this, &HomeEnvironment::ConenctionBroken);
     Player().Shop->dailyOffers.cycle.BindObserver(this, &HomeEnvironment::ProcessCycle);
-}
-
-void HomeEnvironment::LoadGarage() {
-    // Until the garage has been built the car stands alone, and the home is ready at once.
-    if (Engine::Resources::library().List(std::string(kGarageScene)).empty()) {
-        Application::ExecuteBeforeUpdate({this, [this] { SceneReady(); }});
-        return;
-    }
-    playerGarage_->LoadScene();
 }
 
 void HomeEnvironment::Activation() {

@@ -52,7 +52,6 @@ public:
 
 private:
     void Created() override;
-    void LoadGarage();
     void ConenctionBroken();
     void TryReconnect();
     void ReconnectResult(bool success);
