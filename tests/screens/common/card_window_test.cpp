@@ -243,7 +243,8 @@ TEST_F(CardWindowTest, DeckButtonsAndTheWindowsThatExplainARefusal) {
     Settle(0.3f);
     Tap(window->setCardButton());
     Settle(0.4f);
-    auto* conflict = Opened<Tuning::ConflictCardWindow>();
+    // Held, so that it can still be asked once it has closed and gone from the interface.
+    const Ref<Tuning::ConflictCardWindow> conflict = Opened<Tuning::ConflictCardWindow>();
     ASSERT_TRUE(conflict);
     auto* message = dynamic_cast<Label*>(Named(*conflict, "warningMessage"));
     ASSERT_TRUE(message);
