@@ -211,6 +211,24 @@ protected:
         player.arena = player.maxArena = world.catalogue().arenas.GetLobyByRating(rating).index;
     }
 
+    /// A newcomer with a spare engine, on the tuning screen once the card lesson points at the spares.
+    void OpenTheCardLesson() {
+        StartAs(players::Newcomer()
+                    .Driving(CarPrefabID::VwGolfGT6)
+                    .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest})
+                    .WithCard(CardID::engine_l4, 1, 3));
+        WaitForTheGuide("tutorial.tuning.hint.1");
+        Tap("buttonTuning");
+        WaitUntil(
+            [] { return UI::ScreenManager::Current<UI::TuningScreen>() && UI::ScreenManager::AllowChange(); },
+            "the tuning screen");
+        WaitForTheGuide("", Tutorial::CardInstall::kTuningShowDelay);
+    }
+
+    static UI::TuningOwnedDetailCard& FirstSpare() {
+        return *UI::ScreenManager::Current<UI::TuningScreen>()->sparesBlock().inventary().front();
+    }
+
     /// Into the second arena, until the guide points at the player block.
     void WaitForTheNameHint() {
         server().Edit([](Server::World& world, Server::Player& player) { SetRating(world, player, 130); });
@@ -519,21 +537,9 @@ TEST_F(TutorialJourney, AWindowClosedOverTheSettingsLeavesNoChestHintThere) {
 }
 
 TEST_F(TutorialJourney, ACardWindowClosedEarlyGivesTheSpareCardsBack) {
-    StartAs(players::Newcomer()
-                .Driving(CarPrefabID::VwGolfGT6)
-                .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest})
-                .WithCard(CardID::engine_l4, 1, 3));
-    WaitForTheGuide("tutorial.tuning.hint.1");
-    Tap("buttonTuning");
-    WaitUntil(
-        [] { return UI::ScreenManager::Current<UI::TuningScreen>() && UI::ScreenManager::AllowChange(); },
-        "the tuning screen");
-    WaitForTheGuide("", Tutorial::CardInstall::kTuningShowDelay);
+    OpenTheCardLesson();
     ASSERT_FALSE(UI::ScreenManager::Current<UI::TuningScreen>()->sparesBlock().inventary().empty());
-    const auto spare = [] {
-        return UI::ScreenManager::Current<UI::TuningScreen>()->sparesBlock().inventary().front();
-    };
-    Hands::Tap(*spare());
+    Hands::Tap(FirstSpare());
     WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window");
     Pass(0.5);
     Back();
@@ -543,7 +549,7 @@ TEST_F(TutorialJourney, ACardWindowClosedEarlyGivesTheSpareCardsBack) {
     Picture("tuning-after-early-close");
 
     // The spare cards take touches again, and the lesson goes on.
-    Hands::Tap(*spare());
+    Hands::Tap(FirstSpare());
     WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window again");
     Pass(Tutorial::CardInstall::kCardWindowDelay + 0.5);
     Tap("SetCardButton");
@@ -551,28 +557,16 @@ TEST_F(TutorialJourney, ACardWindowClosedEarlyGivesTheSpareCardsBack) {
 }
 
 TEST_F(TutorialJourney, ACardWindowOpenedAgainWaitsItsOwnThreeSeconds) {
-    StartAs(players::Newcomer()
-                .Driving(CarPrefabID::VwGolfGT6)
-                .Knowing({gameFirstStart, gameSelectCar, gameFirstMmrRace, gameFirstPersChest})
-                .WithCard(CardID::engine_l4, 1, 3));
-    WaitForTheGuide("tutorial.tuning.hint.1");
-    Tap("buttonTuning");
-    WaitUntil(
-        [] { return UI::ScreenManager::Current<UI::TuningScreen>() && UI::ScreenManager::AllowChange(); },
-        "the tuning screen");
-    WaitForTheGuide("", Tutorial::CardInstall::kTuningShowDelay);
-    const auto spare = [] {
-        return UI::ScreenManager::Current<UI::TuningScreen>()->sparesBlock().inventary().front();
-    };
+    OpenTheCardLesson();
     const auto setButtonWorks = [] {
         return Find("SetCardButton")->As<UI::RectedButton>()->controller().active;
     };
-    Hands::Tap(*spare());
+    Hands::Tap(FirstSpare());
     WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window");
     Pass(1);
     Back();
     WaitUntil([] { return !UI::CardWindow::cardWindowOpened(); }, "the card window to close");
-    Hands::Tap(*spare());
+    Hands::Tap(FirstSpare());
     WaitUntil([] { return UI::CardWindow::cardWindowOpened(); }, "the card window again");
 
     // The first window's three seconds are over by now; the second's are not.
