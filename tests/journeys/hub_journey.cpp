@@ -78,6 +78,20 @@ protected:
         Pass(0.2);
     }
 
+    /// The promo button's words stay within their label, and the label within the button's gold frame.
+    void ExpectThePromoTextInsideItsButton() {
+        const UI::Element& icon = WaitFor("PromoButton");
+        const auto* label = dynamic_cast<const UI::Label*>(icon.GetChild("label"));
+        ASSERT_TRUE(label);
+        // The frame takes 6 of the sprite's 340 pixels at each side.
+        const float frame = icon.v2Size().x * 6 / 340;
+        const float textWidth = label->calculatedSize().x;
+        const float textLeft = label->v2Position().x + (label->v2Size().x - textWidth) / 2;
+        EXPECT_LE(textWidth, label->v2Size().x) << label->text();
+        EXPECT_GT(label->v2Position().x, icon.v2Position().x + frame);
+        EXPECT_GT(textLeft, icon.v2Position().x + frame) << label->text();
+    }
+
     static std::string ResultText() {
         const auto* label = dynamic_cast<const UI::Label*>(Find("errorLabel"));
         return label ? label->text() : std::string();
@@ -354,6 +368,7 @@ TEST_F(HubJourney, PicturesInEveryLanguage) {
         OpenSettings();
         ChooseLanguage(language);
         BackHome();
+        ExpectThePromoTextInsideItsButton();
         Picture("hub-" + std::string(language));
         OpenSettings();
         Picture("settings-" + std::string(language));
