@@ -2,9 +2,9 @@
 
 namespace Tavro::UI {
 
-void FadeGroup::AddOpacity(Element& part, float opacity) {
+void FadeGroup::AddOpacity(Element& part, float opacity, const AnimationCurve& leaving) {
     part.SetOpacity(shown_ ? opacity : 0);
-    parts_.push_back({.view = part, .opacity = opacity});
+    parts_.push_back({.view = part, .opacity = opacity, .leaving = &leaving});
 }
 
 void FadeGroup::Join(Object& view, Switch ownFade) {
@@ -24,7 +24,7 @@ void FadeGroup::Play(bool show) {
         } else if (auto& element = static_cast<Element&>(*part.view); show) {
             element.Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(part.opacity));
         } else {
-            FadeToClear(element);
+            element.Animate(kFadeSeconds, *part.leaving, Anim::Opacity(0));
         }
     }
 }

@@ -26,8 +26,10 @@ public:
         return part;
     }
 
-    /// Fades the element itself, up to `opacity`, whatever methods it has.
-    void AddOpacity(Element& part, float opacity = 1);
+    /// Fades the element itself, up to `opacity`, whatever methods it has. It goes on `leaving`; a few parts
+    /// leave on the curve of coming instead.
+    void AddOpacity(Element& part, float opacity = 1,
+                    const AnimationCurve& leaving = CurvePrefab::smoothStart);
 
     void Appear() { Play(true); }
     void Desappear() { Play(false); }
@@ -41,6 +43,7 @@ private:
         /// Null for an element whose opacity is eased.
         Switch ownFade = nullptr;
         float opacity = 1;
+        const AnimationCurve* leaving = &CurvePrefab::smoothStart;
     };
 
     void Join(Object& view, Switch ownFade);

@@ -26,6 +26,12 @@ constexpr float kSuccessMarkFadeOut = 0.2f;
 /// The server answers at once on a fast link; the spinner is given a moment to be seen.
 constexpr float kSuccessDelay = 0.2f;
 
+// Here the captions go on the curve that brought them.
+void AddCaption(FadeGroup& fades, Canvas& canvas, std::string_view name, std::string_view style,
+                std::string_view key) {
+    fades.AddOpacity(*ClanForm::AddCaption(canvas, name, style, key), 1, CurvePrefab::smoothStop);
+}
+
 }  // namespace
 
 ClanSettingsWindow::ClanSettingsWindow(std::uint64_t clanID)
@@ -39,19 +45,16 @@ ClanSettingsWindow::ClanSettingsWindow(std::uint64_t clanID)
 
 void ClanSettingsWindow::CreateClanForm() {
     Canvas& canvas = windowCanvas();
-    fades.Add(ClanForm::AddCaption(canvas, "clanNameLabel",
-                                   "t:0.1sh;c:-0.275sh;w:0.4sh;color:#fff0;z-index:7;",
-                                   "clan.create.label.name"));
+    AddCaption(fades, canvas, "clanNameLabel", "t:0.1sh;c:-0.275sh;w:0.4sh;color:#fff0;z-index:7;",
+               "clan.create.label.name");
     clanName_Input_ =
         Add<InputTextBlock>({"ClanName_Input", "t:0.1625sh;c:-0.275sh;z-index:7;"}, 0.49f, 0.055f, false);
-    fades.Add(ClanForm::AddCaption(canvas, "clanDescLabel",
-                                   "t:0.26sh;c:-0.275sh;w:0.4sh;color:#fff0;z-index:7;",
-                                   "clan.create.label.desc"));
+    AddCaption(fades, canvas, "clanDescLabel", "t:0.26sh;c:-0.275sh;w:0.4sh;color:#fff0;z-index:7;",
+               "clan.create.label.desc");
     clanDesc_Input_ =
         Add<InputTextBlock>({"ClanDesc_Input", "t:0.32sh;c:-0.275sh;z-index:7;"}, 0.49f, 0.195f, true);
-    fades.Add(ClanForm::AddCaption(canvas, "clanEmblemLabel",
-                                   "top:0.1sh;center:0.275sh;width:0.4sh;color:#fff0;z-index:7;",
-                                   "clan.create.label.emblem"));
+    AddCaption(fades, canvas, "clanEmblemLabel",
+               "top:0.1sh;center:0.275sh;width:0.4sh;color:#fff0;z-index:7;", "clan.create.label.emblem");
     clanEmblem_ = Add<ClanEmblemButton>({"clanEmblem", "t:0.13sh;c:0.282sh;"});
     clanEmblem_->SetActive(false);
     CreateSliders();
@@ -60,15 +63,13 @@ void ClanSettingsWindow::CreateClanForm() {
 
 void ClanSettingsWindow::CreateSliders() {
     Canvas& canvas = windowCanvas();
-    fades.Add(ClanForm::AddCaption(canvas, "clanTypeLabel",
-                                   "t:0.26sh;c:0.275sh;w:0.4sh;color:#fff0;z-index:7;",
-                                   "clan.create.label.type"));
+    AddCaption(fades, canvas, "clanTypeLabel", "t:0.26sh;c:0.275sh;w:0.4sh;color:#fff0;z-index:7;",
+               "clan.create.label.type");
     privacySlider_ = Add<SliderBox<ClanPrivacy>>(
         {"SliderBox: ClanPrivacy", "t:0.32sh;c:0.275sh;color:#fff0;z-index:7;"}, 0.45f);
     ClanForm::FillPrivacySlider(*privacySlider_);
-    fades.Add(ClanForm::AddCaption(canvas, "clanRatingLabel",
-                                   "t:0.4sh;c:0.275sh;w:0.4sh;color:#fff0;z-index:7;",
-                                   "clan.create.label.rating"));
+    AddCaption(fades, canvas, "clanRatingLabel", "t:0.4sh;c:0.275sh;w:0.4sh;color:#fff0;z-index:7;",
+               "clan.create.label.rating");
     ratingSlider_ =
         Add<SliderBox<int>>({"SliderBox: MinRating", "t:0.46sh;c:0.275sh;color:#fff0;z-index:7;"}, 0.45f);
     ClanForm::FillRatingSlider(*ratingSlider_);

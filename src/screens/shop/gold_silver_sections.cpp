@@ -139,12 +139,13 @@ DoubleBanner::DoubleBanner(int goldAmount)
     Style("width:0.22314sh;bottom:0.064sh;right:-0.007sh;z-index:30;color:#fff0;").SetName("doubleBanner");
     SetOuter();
     IgnoreEvents();
-    fades_.AddOpacity(*this);
+    // Unlike the tile under it, the ribbon goes on the curve that brought it.
+    fades_.AddOpacity(*this, 1, CurvePrefab::smoothStop);
     const Ref<Label> title =
         Add<Label>({"title", "width:100%;color:#fff0;"}, ScreenHeight(0.025f), TextAlign::center);
     title->SDF_SetThreshold(0.15f, 0.55f).SetTextByID("shop.1stPurchase");
     title->IgnoreEvents();
-    fades_.Add(title);
+    fades_.AddOpacity(*title, 1, CurvePrefab::smoothStop);
     const Ref<IconedLabel> text = Add<IconedLabel>({"text", "width:100%;top:0.027sh;left:-0.004sh;"},
                                                    Atlas::Get("shop")["shop.firstPurchase.plus"], 0,
                                                    ScreenHeight(0.035f), TextAlign::center);

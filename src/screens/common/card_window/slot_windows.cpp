@@ -34,11 +34,13 @@ void ExplainConflict(const CompatibilityConflict& conflict, const CardPrefab& ca
 }
 
 SlotWindow::SlotWindow(std::string_view windowName, std::string_view titleKey, float width,
-                       std::string_view message)
+                       std::string_view message, const AnimationCurve& messageLeaving)
     : LargeTitledWindow(windowName, Localization::GetString(titleKey), width, kHeight) {
-    Add<Label>({"warningMessage", "t:-0.03sh;w:100%;h:100%;z-index:2;"}, ScreenHeight(kTextSize),
-               TextAlign::center, TextVAlign::middle)
-        ->SetText(message);
+    const Ref<Label> label =
+        windowCanvas().Add<Label>({"warningMessage", "t:-0.03sh;w:100%;h:100%;z-index:2;"},
+                                  ScreenHeight(kTextSize), TextAlign::center, TextVAlign::middle);
+    label->SetText(message);
+    fades.AddOpacity(*label, 1, messageLeaving);
 }
 
 void SlotWindow::AddButton(Placement placement, std::string_view textKey, Action action) {
@@ -77,7 +79,8 @@ ConflictCardWindow::ConflictCardWindow(const CardPrefab& card)
 UnavailableSlotWindow::UnavailableSlotWindow(bool instalFromWindow, const CardPrefab& card)
     : SlotWindow("UnavailableSlotWindow", "tuning.univailable.title", 1.1f,
                  Localization::GetString(instalFromWindow ? "tuning.univailable.message_2"
-                                                          : "tuning.univailable.message_1")) {
+                                                          : "tuning.univailable.message_1"),
+                 CurvePrefab::smoothStop) {
     Action ok{this, &Window::Close};
     if (instalFromWindow) {
         // Whatever the first equipment slot holds makes way.

@@ -14,7 +14,9 @@ void ExplainConflict(const CompatibilityConflict& conflict, const CardPrefab& ca
 /// Says why a card cannot simply go into the deck. It shows itself.
 class SlotWindow : public LargeTitledWindow {
 protected:
-    SlotWindow(std::string_view windowName, std::string_view titleKey, float width, std::string_view message);
+    /// The message fades out on `messageLeaving`.
+    SlotWindow(std::string_view windowName, std::string_view titleKey, float width, std::string_view message,
+               const AnimationCurve& messageLeaving = CurvePrefab::smoothStart);
 
     void AddButton(Placement placement, std::string_view textKey, Action action);
     Action ThenClose(Action action);

@@ -24,9 +24,10 @@ void LinkLabel::Appear() {
     FadeToOpaque(*stLine_);
 }
 
+// A link goes on the curve that brought it, not on that of going.
 void LinkLabel::Desappear() {
-    FadeToClear(*this);
-    FadeToClear(*stLine_);
+    Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(0));
+    stLine_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(0));
 }
 
 }  // namespace Tavro::UI::Settings
