@@ -183,6 +183,27 @@ TEST_F(StartupJourney, LinkDroppedAtHomeIsRestoredWithTheAccountKept) {
     EXPECT_EQ(Player().Uid(), player);
 }
 
+TEST_F(ReconnectJourney, ABreakWhileWaitingToAskAgainContinuesTheSessionOnce) {
+    StartAs(players::Rookie());
+    server().ForceStatus(ApiSystemResponceCode::error_serverPrepairing);
+    server().DropLinks();
+    WaitUntil([] { return HomeEnvironment::Instance()->deleyTime() > 0; }, "the server's refusal");
+    ExpectReport("Connection broken");
+    ForgiveReports("cannot connect to server");
+    const int loads = server().TimesAnswered("game.loadFullState");
+
+    // The new link continues the session by itself; the wait of the old one ends with it.
+    server().GoDown();
+    server().ComeUp();
+    server().ForceStatus(ApiSystemResponceCode::success);
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == loads + 1; }, "the state");
+    ExpectReport("Connection broken");
+    Pass(HomeEnvironment::Instance()->deleyTime() + 1);
+    EXPECT_EQ(server().TimesAnswered("system.GetSessionCheckCode"), 1);
+    EXPECT_EQ(server().TimesAnswered("system.ContinueSession"), 1);
+    EXPECT_EQ(server().TimesAnswered("game.loadFullState"), loads + 1);
+}
+
 TEST_F(ReconnectJourney, LostServerIsAskedAgainEverLaterUpToTwentySeconds) {
     StartAs(players::Rookie());
     const HomeEnvironment& home = *HomeEnvironment::Instance();

@@ -100,6 +100,8 @@ void HomeEnvironment::ConenctionBroken() {
 
 void HomeEnvironment::TryReconnect() {
     ServerAPI& link = *ServerAPI::instance();
+    // A new link continues the session itself; a wait left from the link before would ask a second time.
+    Timer::Cancel(continueTimer_);
     link.sessionManager().stateChanged.Unsubscribe(this, &HomeEnvironment::SessionChanged);
     link.onConnected.Subscribe(this, &HomeEnvironment::ReconnectResult);
     link.Connect();
@@ -137,8 +139,9 @@ void HomeEnvironment::SessionChanged(SessionState state, const SessionData& /*da
         case SessionState::updateFailed:
             // The session is still good; the server is not ready for it yet.
             deleyTime_ = std::min(deleyTime_ + kReconnectStep, kReconnectLimit);
-            Timer::Once(static_cast<float>(deleyTime_), {this, &HomeEnvironment::ContinueSession},
-                        "Continue session by timer");
+            continueTimer_ =
+                Timer::Once(static_cast<float>(deleyTime_), {this, &HomeEnvironment::ContinueSession},
+                            "Continue session by timer");
             break;
         default: break;
     }

@@ -6,6 +6,7 @@
 namespace YarroSDK {
 enum class SessionState;
 struct SessionData;
+class Timer;
 namespace Engine {
 class AudioClip;
 }
@@ -65,6 +66,8 @@ private:
     Ref<PlayerGarage> playerGarage_;
     Ref<Engine::AudioClip> garageMusic_;
     int deleyTime_ = 0;
+    /// A session that the server was not ready for is asked for again when it runs out.
+    Ref<Timer> continueTimer_;
 };
 
 }  // namespace Tavro
