@@ -109,5 +109,18 @@ TEST_F(LoadScreenTest, TheSpinnerStopsOnlyWhatItStartedAndTurnsMeanwhile) {
     EXPECT_EQ(spinner->Icon().color().a, 0);
 }
 
+TEST_F(LoadScreenTest, TheRewardsSpinnerTurnsItsRefreshArrows) {
+    Add<TexturedRect>({"ground", "size:100%;color:#002433;"});
+    const Ref<Helpers::WaitingIcon> spinner =
+        Add<Helpers::WaitingIcon>({"", "c:0sh;m:0sh;"}, 0.1f, Helpers::WaitingIcon::kRefreshSprite);
+    EXPECT_EQ(spinner->name(), "waitingIcon Rect");
+    EXPECT_FLOAT_EQ(spinner->Icon().width().value, 0.1f);
+    spinner->StartWaitingAnimation();
+    RunFor(0.75);
+    EXPECT_EQ(spinner->Icon().color().a, 1);
+    EXPECT_NEAR(spinner->rotationAngle(), 90, 3);
+    Engine::SavePicture(Picture(), "rewards-spinner", "GameUi");
+}
+
 }  // namespace
 }  // namespace Tavro::UI

@@ -336,6 +336,19 @@ TEST_F(RewardsJourney, AChestWithNothingInsideGoesStraightToAccept) {
     EXPECT_EQ(Slot(0).State.value(), BoxSlotState::empty);
 }
 
+TEST_F(RewardsJourney, AcceptAsAnEscapeActionLeavesTheRevealLikeItsButton) {
+    StartAs(players::Rookie().WithChest(ChestType::random_rare, BoxSlotState::ready));
+    server().AlterNext("chests.personal.take",
+                       [](Json& answer) { answer["chest"]["content"]["list"] = Json::List{}; });
+
+    TapSlot(0);
+    Tap("TakeRewardButton");
+    WaitUntil([] { return Reveal() && Reveal()->acceptButton().isButtonActive(); }, "Accept");
+    EXPECT_FALSE(Reveal()->AcceptEsapeAction());
+    WaitForHub();
+    EXPECT_EQ(Slot(0).State.value(), BoxSlotState::empty);
+}
+
 TEST_F(RewardsJourney, BackKeyLeavesTheRevealAtEachStage) {
     StartAs(players::Rookie()
                 .WithChest(ChestType::random_rare, BoxSlotState::ready)

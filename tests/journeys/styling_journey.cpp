@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/virtual_input.h"
+#include "engine/log.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "framework/localization.h"
@@ -149,6 +150,7 @@ TEST_F(StylingJourney, AppliesAKitAPaintAndRimsAndTheCarsThumbnailFollows) {
 
     OpenStyling();
     Picture("styling");
+    const Engine::LogCapture log;
     TapSection(UI::SectionType::bodyKits);
     Picture("body-kits");
     Tap(*static_cast<UI::BodyKitsSection&>(Section()).bodyKitItems().at(1));
@@ -156,6 +158,9 @@ TEST_F(StylingJourney, AppliesAKitAPaintAndRimsAndTheCarsThumbnailFollows) {
     EXPECT_EQ(Player().Cars->activeCar.value()->activeVariantIndex.value(), 1);
     Pass(0.5);
     Picture("body-kit-applied");
+    // A kit's thumbnail is asked for once its tile is on screen, and says so when it arrives.
+    EXPECT_TRUE(log.Contains("PrepareIcon "));
+    EXPECT_TRUE(log.Contains("IconChanged  True"));
     Back();
     Pass(0.5);
 

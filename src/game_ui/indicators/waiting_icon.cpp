@@ -12,10 +12,9 @@ constexpr float kSlowFadeSeconds = 0.5f;
 
 }  // namespace
 
-WaitingIcon::WaitingIcon(float size) {
+WaitingIcon::WaitingIcon(float size, std::string_view sprite) {
     Style("size:1px;").SetName("waitingIcon Rect");
-    icon_ =
-        Add<TexturedRect>({"waitingIcon", "c:0sh;m:0sh;opacity:0;"}, Atlas::Get("main")["lobby.search.icon"]);
+    icon_ = Add<TexturedRect>({"waitingIcon", "c:0sh;m:0sh;opacity:0;"}, Atlas::Get("main")[sprite]);
     icon_->Width(ScreenHeight(size)).Height(ScreenHeight(size)).SetOuter();
 }
 

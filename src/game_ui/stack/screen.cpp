@@ -47,14 +47,21 @@ void Screen::Remove() {
     }
 }
 
-// The timers carry the container's name, which is what a diagnostic shows; the hub's differs from its own.
+void FadingScreen::SetTransitionTimerNames(std::string activation, std::string deactivation) {
+    activationTimer_ = std::move(activation);
+    deactivationTimer_ = std::move(deactivation);
+}
+
+// The timers carry the container's name unless told otherwise, which is what a diagnostic shows; the hub's
+// differs from its own.
 void FadingScreen::Activation(Action onComplited) {
     Appear();
     const auto finish = [this, onComplited] {
         Screen::Activation({});
         Application::ExecuteAfterUpdate(onComplited);
     };
-    Timer::Once(transitionTime, {this, finish}, container().name() + ".Activation TIMER");
+    Timer::Once(transitionTime, {this, finish},
+                activationTimer_.empty() ? container().name() + ".Activation TIMER" : activationTimer_);
 }
 
 void FadingScreen::Deactivation(Action onComplited) {
@@ -63,7 +70,8 @@ void FadingScreen::Deactivation(Action onComplited) {
         Screen::Deactivation({});
         Application::ExecuteAfterUpdate(onComplited);
     };
-    Timer::Once(transitionTime, {this, finish}, container().name() + ".Deactivation TIMER");
+    Timer::Once(transitionTime, {this, finish},
+                deactivationTimer_.empty() ? container().name() + ".Deactivation TIMER" : deactivationTimer_);
 }
 
 CanvasScreen::CanvasScreen(std::string_view name, Ground ground) : FadingScreen(name) {

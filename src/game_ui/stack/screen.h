@@ -82,9 +82,17 @@ public:
 protected:
     using Screen::Screen;
 
+    /// For the constructor, where a screen's timers are not named for its container: "<container>.Activation
+    /// TIMER" and "<container>.Deactivation TIMER" otherwise.
+    void SetTransitionTimerNames(std::string activation, std::string deactivation);
+
     FadeGroup fades;
     /// Seconds. A little over the fade, so that its last frame is drawn.
     float transitionTime = 0.1515f;
+
+private:
+    std::string activationTimer_;
+    std::string deactivationTimer_;
 };
 
 /// A screen on an opaque ground.

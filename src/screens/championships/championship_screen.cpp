@@ -35,6 +35,7 @@ constexpr float kRewardsTabCenter = 0.2f;
 ChampionshipScreen::ChampionshipScreen(Championship& championship)
     : CanvasScreen("championshipScreen", {.showBottomGradient = true, .topOffset = true}),
       championship_(championship) {
+    SetTransitionTimerNames("Championship Screen.Activation TIMER", "Championship Screen.Deactivation TIMER");
     CreateComponents();
 }
 

@@ -130,6 +130,7 @@ void ChampionshipEntry::TapAction() {
 ChampionshipRatingScreen::ChampionshipRatingScreen(Championship& championship)
     : CanvasScreen("championshipRatingScreen", {.showBottomGradient = true, .topOffset = true}),
       championship_(championship) {
+    SetTransitionTimerNames("Championship Screen.Activation TIMER", "Championship Screen.Deactivation TIMER");
     commad_ = Make<GetTopList>(championship, static_cast<int>(championship.rewardsList.size()));
     commad_->onSuccess = {this, &ChampionshipRatingScreen::FillTableAfterLoad};
     commad_->onFailed = {this, &ChampionshipRatingScreen::CreateNoPlayerLabel};

@@ -28,6 +28,7 @@ constexpr Rgba kErrorClear{1, 0, 0, 0};
 }  // namespace
 
 NoClanScreen::NoClanScreen() : CanvasScreen("NoClanScreen", {.showBottomGradient = true, .topOffset = true}) {
+    SetTransitionTimerNames("ClanScreen.Activation TIMER", "ClanScreen.Deactivation TIMER");
     mainBlock_ = backCanvas().Add<Rect>(
         {"mainBlock", "width:1.75sh;height:100%;center:0sh;middle:-0.02sh;pixel-correction:0,0,0.044,0#sh;"});
     CreateForm();

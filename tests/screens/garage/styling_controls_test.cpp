@@ -50,6 +50,10 @@ TEST_F(StylingControls, ReportTheChoiceAndNameTheControlOfAFailingSection) {
     EXPECT_TRUE(pools->button(3).selected());
     EXPECT_TRUE(pools->poolTitleBlock().animating());
     ExpectReport("PaintingMenu rubricator change pool to3");
+
+    pools->button(3).Unselected();
+    EXPECT_FALSE(pools->button(3).selected());
+    EXPECT_EQ(pools->activePoolIndex(), 3) << "the menu keeps its pool";
 }
 
 }  // namespace

@@ -170,6 +170,7 @@ TEST_F(Boards, SpeedsAreShownInMilesPerHour) {
     const Ref<SpeedBoard> board = Loaded<SpeedBoard>(Answer(1, {50'000}, "s", 0, 0));
     Entry& row = *board->fillingTable()->entrys().front();
     EXPECT_EQ(row.valueString(), "111.850");
+    EXPECT_FLOAT_EQ(SpeedBoard::TransformSpeedUnits(50), 111.85f);
 }
 
 TEST_F(Boards, AFailedRequestSaysSoAndTheNextOneMayStillSucceed) {

@@ -66,6 +66,30 @@ TEST_F(FillingTables, AHundredRowsReportOnceOnTheFrameAfterTheLastAndOnlyTheRows
     EXPECT_FALSE(dynamic_cast<const PlayerEntry&>(top).clanLabel()) << "a player without a clan";
 }
 
+/// Counts what it hears, by method.
+struct FillListener final : Object {
+    int first = 0;
+    int second = 0;
+    void First() { ++first; }
+    void Second() { ++second; }
+};
+
+TEST_F(FillingTables, AnActionTakenBackIsNotRaisedAndTheOthersAre) {
+    const Ref<FillListener> listener = Make<FillListener>();
+    const Ref<FillListener> other = Make<FillListener>();
+    table_->SetRange(1);
+    table_->OnFillied({listener, &FillListener::First})
+        .OnFillied({listener, &FillListener::Second})
+        .OnFillied({other, &FillListener::First});
+    table_->OnFillied_Remove(listener.get(), &FillListener::First);
+    table_->AddEntry(*Row(1));
+    Step();
+    Step();
+    EXPECT_EQ(listener->first, 0);
+    EXPECT_EQ(listener->second, 1);
+    EXPECT_EQ(other->first, 1) << "the same method of another owner stays";
+}
+
 TEST_F(FillingTables, EvenAShortPressFlashesTheRowBeforeTheHighlightGoes) {
     table_->SetRange(1);
     const Ref<Entry> row = Row(12);

@@ -203,6 +203,29 @@ TEST_F(RaceHudTest, SkippedCountdownValuesLeaveNoDigitBehind) {
     }
 }
 
+TEST_F(RaceHudTest, CountdownOnItsOwnClockStepsEverySecond) {
+    Countdown(StartingCountdown::ready);
+    Build();
+    StartRaceTimer& timer = hud().startRaceTimer();
+    RunFor(0.25f);
+    for (const auto step :
+         {StartRaceTimer::three, StartRaceTimer::two, StartRaceTimer::one, StartRaceTimer::go}) {
+        EXPECT_EQ(timer.image(step).color().a, 0) << "nothing before it starts: " << step;
+    }
+    timer.Start();
+    const StartRaceTimer::Step expected[] = {StartRaceTimer::three, StartRaceTimer::two, StartRaceTimer::one,
+                                             StartRaceTimer::go};
+    for (const auto shown : expected) {
+        RunFor(0.5f);
+        for (const auto step : expected) {
+            EXPECT_EQ(timer.image(step).color().a, step == shown ? 1 : 0) << shown << " " << step;
+        }
+        RunFor(0.5f);
+    }
+    RunFor(StartRaceTimer::kGoTime);
+    EXPECT_EQ(timer.image(StartRaceTimer::go).color().a, 0);
+}
+
 TEST_F(RaceHudTest, PlainControlsWriteTheControlRecordAndKeysPressThem) {
     DragHUD& layout = Build();
     Throttle& throttle = layout.throttle();

@@ -18,9 +18,13 @@ constexpr SlotsGrid::Spacing kSlotSpacing{
 }  // namespace
 
 TuningSlotsBlock::TuningSlotsBlock(int section, Action changeSlotAction)
+    : TuningSlotsBlock(section, std::move(changeSlotAction),
+                       Player().Cars->activeCar.value()->carPrefab.slotsCount) {}
+
+TuningSlotsBlock::TuningSlotsBlock(int section, Action changeSlotAction, int equipmentSlots)
     : SubBlock(Localization::GetString(TuningSections::TitleKey(section)), 0.973f, 0.641f),
       changeSlotAction_(std::move(changeSlotAction)),
-      equipmentSlots_(Player().Cars->activeCar.value()->carPrefab.slotsCount) {
+      equipmentSlots_(equipmentSlots) {
     SetName("SubBlock: " + TuningSections::TitleKey(section));
     grid_ = Add<SlotsGrid>({}, kSlotSpacing, [this](DeckSlot slot) { return MakeSlot(slot); });
     if (section != 0) {

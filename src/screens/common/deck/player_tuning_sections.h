@@ -16,8 +16,10 @@ class TuningStateBlock;
 /// The titled plate of one section's slots of the active deck.
 class TuningSlotsBlock final : public SubBlock {
 public:
-    /// The car's equipment slots are counted now; the block does not follow a change of car.
+    /// The active car's equipment slots are counted now; the block does not follow a change of car.
     TuningSlotsBlock(int section, Action changeSlotAction);
+    /// For a car with that many equipment slots.
+    TuningSlotsBlock(int section, Action changeSlotAction, int equipmentSlots);
 
     void ChangeSlotsBlock(int section);
     /// Shows that deck in every slot, and drops register nothing. Slots built later show the active deck.

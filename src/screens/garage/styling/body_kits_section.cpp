@@ -1,6 +1,7 @@
 #include "screens/garage/styling/body_kits_section.h"
 
 #include "commands/car_commands.h"
+#include "engine/log.h"
 #include "engine/render/texture.h"
 #include "game/game.h"
 #include "game/player/cars_collection.h"
@@ -50,9 +51,11 @@ void BodyKitItem::CheckIcon() {
     if (std::exchange(iconChecked_, true)) {
         return;
     }
+    Engine::Log::Debug("PrepareIcon ");
     const CarPrefab& prefab = Player().Cars->activeCar.value()->carPrefab;
     iconRenderer_ = Make<PlayerCashedRenderer>(prefab, skinVariant_->variantIndex, OnScreen(kThumbnail));
     iconRenderer_->icon.BindObserver(this, [this](const Ref<Engine::Texture>& texture) {
+        Engine::Log::Debug(std::string("IconChanged  ") + (texture ? "True" : "False"));
         if (texture) {
             variantIcon_->SetTexture(texture).Show();
         }

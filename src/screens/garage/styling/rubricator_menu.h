@@ -24,6 +24,8 @@ public:
     RubricatorMenuButton(const SpriteButtonStyle& buttonStyle, bool selected);
 
     void Selection(bool selected);
+    /// Shows it released, whichever pool is the menu's.
+    void Unselected() { Selection(false); }
     /// Whether its pool is the one shown. Sliding off the tab of the shown pool leaves it lit.
     void SetActivePool(bool activePool) { activePool_ = activePool; }
 

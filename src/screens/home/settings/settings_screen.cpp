@@ -33,6 +33,7 @@ constexpr float kCloseCrossFactor = 1.2f;
 SettingsScreen::SettingsScreen() : FadingScreen("SettingsScreen"), config_(Game::prefs().config) {
     SetTopBarMode(TopBarMode::hidden);
     transitionTime = 0.15f;
+    SetTransitionTimerNames("SettingScreen.Activation", "SettingScreen.Deactivation");
     const Atlas& main = Atlas::Get("main");
     // First, so that everything else is drawn over it.
     const Ref<TexturedRect> background =

@@ -213,7 +213,9 @@ void CareerMenu::Remove() {
 }
 
 CareerScreen::CareerScreen()
-    : CanvasScreen("CareerSection", {.showBottomGradient = true, .topOffset = true}) {}
+    : CanvasScreen("CareerSection", {.showBottomGradient = true, .topOffset = true}) {
+    SetTransitionTimerNames("CareerScreen.Activation TIMER", "CareerScreen.Deactivation TIMER");
+}
 
 void CareerScreen::Created() {
     CanvasScreen::Created();

@@ -168,17 +168,21 @@ bool SpeedBoard::CheckID(int i) const {
     return board_.records.at(static_cast<std::size_t>(i)).desc.uid == ownRecord().desc.uid;
 }
 
+float SpeedBoard::TransformSpeedUnits(float metresPerSecond) {
+    return metresPerSecond * kMphPerMetrePerSecond;
+}
+
 void SpeedBoard::AddEntry(int rank) {
     const SpeedRecord& record = board_.records.at(static_cast<std::size_t>(rank - 1));
     const Ref<PlayerEntry> row = PlayerRow(rank, record, LookOf(rank, fixedRank_), true);
-    row->SetValue(record.speed * kMphPerMetrePerSecond, kDecimals);
+    row->SetValue(TransformSpeedUnits(record.speed), kDecimals);
     AddRow(*fillingTable_, *row);
 }
 
 Entry* SpeedBoard::GetOuterEntry() {
     if (!outerEntry_ && fixedRank_ > 0) {
         const Ref<PlayerEntry> row = PlayerRow(fixedRank_, ownRecord(), BoardEntryType::player, false);
-        row->SetValue(ownRecord().speed * kMphPerMetrePerSecond, kDecimals);
+        row->SetValue(TransformSpeedUnits(ownRecord().speed), kDecimals);
         outerEntry_ = Pin(*row, *fillingTable_);
     }
     return outerEntry_.get();

@@ -139,6 +139,8 @@ private:
 class SpeedBoard final : public OddBoard<SpeedRecord> {
 public:
     Entry* GetOuterEntry() override;
+    /// Metres per second to the miles per hour that the rows show.
+    static float TransformSpeedUnits(float metresPerSecond);
 
 private:
     bool CompareFixingValue() const override;

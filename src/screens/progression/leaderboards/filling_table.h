@@ -135,6 +135,12 @@ public:
     void SetControlOuterEntry(Entry* entry);
     /// Raised once, on the frame after the last row, with every action added.
     FillingTable& OnFillied(Action action);
+    /// Takes back every action added for that owner and method.
+    template <class Method>
+    FillingTable& OnFillied_Remove(const Object* owner, Method method) {
+        std::erase_if(onFillied_, [&](const Action& action) { return action.Is(owner, method); });
+        return *this;
+    }
     /// Shows every row.
     void Loaded();
     void UpdateOuterEntryVisiblity();

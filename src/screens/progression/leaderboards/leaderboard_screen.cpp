@@ -119,6 +119,7 @@ void TableManager::ShowNotice(std::string_view textKey) {
 LeaderboardScreen::LeaderboardScreen() : FadingScreen("LeaderboardScreen") {
     SetTopBarMode(TopBarMode::titleMode);
     transitionTime = kFadeSeconds;
+    SetTransitionTimerNames("RatingScreen.Activation", "RatingScreen.Deactivation");
     background_ =
         fades.Add(container().Add<TexturedRect>({{}, "size:100%;c:0sh;m:0sh;color:#002433;opacity:0;"}));
     constexpr Rgba kGlow = WithAlpha(kWhite, 0.1f);

@@ -126,7 +126,14 @@ void StartRaceTimer::StateChanged(RaceState& state) {
     }
 }
 
-void StartRaceTimer::Show(Step step) {
+void StartRaceTimer::Start() {
+    Show(three, false);
+    Timer::Once(1, {this, [this] { Show(two, false); }}, "show 2 timer");
+    Timer::Once(2, {this, [this] { Show(one, false); }}, "show 1 timer");
+    Timer::Once(3, {this, [this] { Show(go, false); }}, "show GO timer");
+}
+
+void StartRaceTimer::Show(Step step, bool withSound) {
     for (std::size_t other = 0; other < steps_.size(); ++other) {
         TexturedRect& image = *steps_[other].image;
         if (other != step && (image.color().a > 0 || image.animating())) {
@@ -136,7 +143,9 @@ void StartRaceTimer::Show(Step step) {
     StepParts& parts = steps_[step];
     parts.holder->StopAnimation().Animate(kShowTime, Anim::ScaleCustom(scaleCurve_));
     parts.image->StopAnimation().Animate(kShowTime, Anim::Color(kWhite));
-    SoundManager::PlayIntarface(step == go ? startTimerLongSound_ : startTimerShortSound_);
+    if (withSound) {
+        SoundManager::PlayIntarface(step == go ? startTimerLongSound_ : startTimerShortSound_);
+    }
     if (step == go) {
         Timer::Once(kGoTime, {this, [this] { steps_[go].image->Animate(kHideTime, Anim::Color(kClear)); }},
                     "hide GO timer");

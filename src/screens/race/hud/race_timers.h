@@ -56,6 +56,8 @@ public:
     explicit StartRaceTimer(const HudFeed& feed);
 
     void Remove() override;
+    /// Plays the countdown on its own clock, silently: 3 at once, then a step a second, GO last.
+    void Start();
 
     enum Step { three, two, one, go };
     TexturedRect& image(Step step) const { return *steps_[step].image; }
@@ -69,7 +71,7 @@ private:
     void Created() override;
     void CountdownChanged(const StartingCountdown& value);
     void StateChanged(RaceState& state);
-    void Show(Step step);
+    void Show(Step step, bool withSound = true);
 
     HudFeed feed_;
     std::array<StepParts, 4> steps_;

@@ -10,6 +10,7 @@
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/curve_prefab.h"
+#include "game_ui/fades.h"
 #include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "game_ui/widgets/racer_name.h"
@@ -25,6 +26,10 @@
 
 namespace Tavro::UI::Race::Result {
 namespace {
+
+/// The older "i" button: its side in screen heights, and its letter's grey.
+constexpr float kInfoButtonSide = 0.09f;
+constexpr Rgba kInfoLetter{0.8588f, 0.8588f, 0.8588f, 1};
 
 /// Of the screen's height, from the name's left edge: where a name has to end, unless the rating leaves less
 /// room than that.
@@ -230,6 +235,24 @@ void OpponentInfoBlock::OpenInfo() {
         window->SetStates(simpleStats());
         infoWindow_ = window;
     }
+}
+
+OpponentButtonInfo::OpponentButtonInfo()
+    : RectButton(kInfoButtonSide, kInfoButtonSide, buttonStyle::infoButton_2) {
+    SetName("OpponentButtonInfo");
+    label_ = Add<Label>({"label", "center:0sh;middle:0sh;size:100%;z-index:3;color:#DBDBDB00;"},
+                        ScreenHeight(0.05f), TextAlign::center, TextVAlign::middle);
+    label_->SetText("i");
+}
+
+void OpponentButtonInfo::Appear() {
+    RectButton::Appear();
+    TintIn(*label_, kInfoLetter);
+}
+
+void OpponentButtonInfo::Desappear() {
+    RectButton::Desappear();
+    TintOut(*label_, WithAlpha(kInfoLetter, 0));
 }
 
 }  // namespace Tavro::UI::Race::Result

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game_ui/legacy/rect_button.h"
 #include "rules/figures/specifications.h"
 #include "ui/rect.h"
 #include "ui/sprites/sliced_images.h"
@@ -115,6 +116,20 @@ private:
     Weak<OpponentInfoWindow> infoWindow_;
     /// Copied, as the window that it opens reads it after the race.
     std::unique_ptr<Claim> claim_;
+};
+
+/// The opponent's "i" button in the older style, a square with a grey letter that comes and goes with it.
+class OpponentButtonInfo final : public RectButton {
+public:
+    OpponentButtonInfo();
+
+    Label& letter() const { return *label_; }
+
+    void Appear() override;
+    void Desappear() override;
+
+private:
+    Ref<Label> label_;
 };
 
 }  // namespace Tavro::UI::Race::Result

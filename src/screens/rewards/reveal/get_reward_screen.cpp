@@ -67,6 +67,7 @@ GetRewardScreen::GetRewardScreen() : FadingScreen("GetRewardScreen") {
     SetTopBarMode(TopBarMode::hidden);
     transitionTime = kFadeSeconds;
     container().SetName("TakeRewardWindow");
+    SetTransitionTimerNames("Purchases.Activation", "Purchases.Deactivation");
     CreateComponents();
     container().OnTap({this, &GetRewardScreen::Tapped});
 

@@ -76,6 +76,11 @@ public:
     void SetChildScreen(const Ref<GetRewardScreen>& child);
     /// Accept: opens the next chest of the chain, or leaves the chain.
     void Close();
+    /// Accept, as an escape action: it takes the key press and asks for nothing more.
+    bool AcceptEsapeAction() {
+        Close();
+        return false;
+    }
     /// Asked by `Close` when no chest of the content is left to open: true when it has shown another reveal.
     virtual bool PrepireToClose() { return false; }
 

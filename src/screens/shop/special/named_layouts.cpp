@@ -94,6 +94,17 @@ LayoutGT86::LayoutGT86(SpecialOffer& offer) : OfferLayout(offer), productBinding
     fades_.Add(desc);
 }
 
+void LayoutGT86::CreateSale(int percent) {
+    saleBack_ =
+        Add<StretchHorizontal>({"saleBack", "w:0.30sh;t:0.58sh;l:-0.01sh;z-index:11;color:#fff0;"},
+                               ScreenHeight(0.02777f), Atlas::Get("shop")["shop.sale.large.back"], 30);
+    saleBack_->SetOuter();
+    fades_.Add(saleBack_);
+    saleLabel_ = AddLabel(*saleBack_, "saleLabel", "t:0.004sh;c:0sh;w:100%;color:#fff0;", 0.05f);
+    saleLabel_->SetText(Localization::GetString("shop.sale") + fmt::format(" {}%", percent));
+    fades_.Add(saleLabel_);
+}
+
 void LayoutGT86::Created() {
     OfferLayout::Created();
     productBinding_->complited.BindObserver(this, &LayoutGT86::ComplitedBinding);

@@ -24,9 +24,14 @@ public:
     void Appear() override;
     void Desappear() override;
     void InfoButtonAction() override {}
+    /// A badge with the discount, in whole percent, that comes and goes with the layout.
+    void CreateSale(int percent);
 
     const std::vector<Ref<TexturedRect>>& cardSlots() const { return cardSlots_; }
     bool bought() const { return bought_; }
+    /// Empty until `CreateSale`.
+    StretchHorizontal* saleBack() const { return saleBack_.get(); }
+    Label* saleLabel() const { return saleLabel_.get(); }
 
 private:
     void Created() override;
@@ -36,6 +41,8 @@ private:
     Ref<ProductBinding> productBinding_;
     std::vector<Ref<TexturedRect>> cardSlots_;
     FadeGroup fades_;
+    Ref<StretchHorizontal> saleBack_;
+    Ref<Label> saleLabel_;
     bool bought_ = false;
 };
 
