@@ -63,6 +63,12 @@ public:
         batchKey_ = keywords == state_.keywords ? batchKey_ : 0;
         state_.keywords = keywords;
     }
+    /// Gives the keywords of `mask` the values of the same bits of `values`, and leaves the others.
+    void SetKeywords(std::uint64_t mask, std::uint64_t values) {
+        const std::uint64_t keywords = (state_.keywords & ~mask) | (values & mask);
+        batchKey_ = keywords == state_.keywords ? batchKey_ : 0;
+        state_.keywords = keywords;
+    }
     void EnableKeyword(Keyword keyword) { SetKeyword(keyword, true); }
     void DisableKeyword(Keyword keyword) { SetKeyword(keyword, false); }
     bool IsKeywordEnabled(Keyword keyword) const { return state_.keywords & keyword.bit(); }

@@ -31,6 +31,12 @@ void Switch(const Ref<Engine::Material>& material, Engine::Keyword keyword, Mode
     }
 }
 
+/// The keywords that the render modes switch.
+constexpr std::uint64_t kModeKeywords =
+    Keywords::kSaturation.bit() | Keywords::kAlphaClip.bit() | Keywords::kTintMultiply.bit() |
+    Keywords::kTintOverlay.bit() | Keywords::kVertexMatrix.bit() | Keywords::kVertexPerspective.bit() |
+    Keywords::kMaskStencil.bit() | Keywords::kMaskMotion.bit() | Keywords::kMeshColor.bit();
+
 }  // namespace
 
 void Element::TakeMaterial() {
@@ -74,12 +80,9 @@ Element& Element::SetColor(Rgba color) {
 
 Element& Element::RenderMode_Reset() {
     if (material_) {
-        Render_Correction(RMode_Correction::disabled);
-        Render_Tint(RMode_TintColor::multiplay);
-        Render_VertexProcessing(RMode_VetrexProcess::disabled);
-        Render_Mask(RMode_Mask::dissable);
+        // Every mode at its first value, which of all their keywords leaves only the multiplied tint.
+        material_->SetKeywords(kModeKeywords, Keywords::kTintMultiply.bit());
         Render_Blending(RMode_Blending::normal);
-        Render_MeshColor(RMode_MeshColor::disabled);
         SetTextureOffsetScale({0, 0, 1, 1});
     }
     return *this;

@@ -75,7 +75,10 @@ Element& Element::Cut() {
         DevTools::Report(fmt::format("Cutting non appended GUI #{}", iUID_), "", ReportLevel::warning);
         return *this;
     }
-    parent_->MarkForRebuild();
+    // A removed parent is never laid out again, and cuts itself from its own parent afterwards.
+    if (!parent_->removed()) {
+        parent_->MarkForRebuild();
+    }
     lastParent_ = parent_;
     Unlink();
     return *this;
