@@ -353,6 +353,8 @@ public:
     virtual void RouteEvent(Event& event);
     /// Sends a made-up event to this element alone.
     Element& Emulate(EventType type, FingerTouchState* finger = nullptr);
+    /// Keeps the event from the element's ancestors, as `Event::StopPropagation` does.
+    static void BlockPropagation(Element& element, Event& event);
 
     /// From now on the Tab key cycles through the focusable elements that are appended below this one, in the
     /// order of their "_tabIndex" attributes.

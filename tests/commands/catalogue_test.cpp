@@ -37,6 +37,35 @@ TEST_F(Catalogue, ChestKindsEndAtTheFirstItemThatIsNoEntryAndAnUnknownKindOpensI
     EXPECT_EQ(unknown.GetPrice(), 0);
 }
 
+TEST_F(Catalogue, AChestKindMadeInCodeHoldsWhatItsSettersGaveIt) {
+    Load();
+    const auto amount = [](const char* json) { return ChestContentAmount::Parse(J(json)); };
+    ChestPrefab::ParseInit(J(R"({"list": []})"));
+    ChestPrefab prefab;
+    prefab.type = ChestType::random_pro;
+    prefab.SetOpenTime({600, 1200})
+        .SetCategoryFilter(CardCategory::equipment)
+        .SetSilver(amount(R"({"_i": 3, "cnt": 40})"))
+        .SetCost(amount(R"({"_i": 4, "min": 300, "max": 300})"))
+        .SetCards(amount(R"({"_i": 3, "cnt": 6})"), std::nullopt, amount(R"({"_i": 3, "cnt": 1})"))
+        .SetSkin(amount(R"({"_i": 3, "cnt": 2})"))
+        .SetSilver(std::nullopt)
+        .SetGold(amount(R"({"_i": 3, "cnt": 7})"));
+    ChestPrefab::RegisterPrefab(prefab);
+
+    const ChestDescription chest(ChestType::random_pro, 5);
+    EXPECT_EQ(chest.GetOpenTime(), 1200);
+    EXPECT_EQ(chest.GetPrice(), 300);
+    EXPECT_EQ(chest.prefab->CategoryFilter, CardCategory::equipment);
+    EXPECT_FALSE(chest.prefab->Silver);
+    EXPECT_EQ(chest.prefab->Gold->GetRange(5), (Range<int>{7, 7}));
+    EXPECT_EQ(chest.prefab->cardsNormal->GetRange(5), (Range<int>{6, 6}));
+    EXPECT_FALSE(chest.prefab->cardsRare);
+    EXPECT_EQ(chest.prefab->cardsUnique->GetRange(5), (Range<int>{1, 1}));
+    EXPECT_TRUE(chest.prefab->Skin);
+    EXPECT_FALSE(chest.prefab->Keys || chest.prefab->Car || chest.prefab->Paints || chest.prefab->Discs);
+}
+
 TEST_F(Catalogue, ASeasonIsFoundByItsIdAndEndsOnTheFirstTickAfterItsTime) {
     Load();
     const int now = Application::serverTime();

@@ -169,6 +169,10 @@ TEST_F(MetaCatalogue, ClanValuesReadTheirDefaultsAndLargeIDs) {
     EXPECT_TRUE(page->participants.empty());
     const ParticipantDesc joined{ShortPlayerDesc{4}};
     EXPECT_EQ(std::pair(joined.role, joined.weekDonation), std::pair(ClanRole::newbie, 0));
+    ShortPlayerDesc renamed{4};
+    EXPECT_EQ(renamed.SetName("Ilya").SetClanName("Larks").SetRating(1200),
+              (ShortPlayerDesc{.uid = 4, .name = "Ilya", .rating = 1200, .clanName = "Larks"}));
+    EXPECT_EQ(renamed, (ShortPlayerDesc{.uid = 4, .name = "Ilya"})) << "only the first call changes it";
 
     std::optional<ClanSearchResult> found;
     Send<SearchClan>("")->onComplited = {owner, [&](const ClanSearchResult& result) { found = result; }};

@@ -191,5 +191,19 @@ TEST(EventOrderComparerTest, OrdersByNumberAfterWhatHasNone) {
     EXPECT_EQ(Json(items).Encode(), R"([5,{},{"exord":-9},{"exord":"10"}])");
 }
 
+TEST(QueryParamTest, KeepsAnyValueAsTheTextThatReadsBackTheSame) {
+    const std::vector<std::pair<QueryParam, std::string>> cases{
+        {{"n", 42}, "42"},
+        {{"n", -0.25f}, "-0.25"},
+        {{"n", 18446744073709551615ULL}, "18446744073709551615"},
+        {{"n", true}, "true"},
+        {{"n", std::string("a b")}, "a b"},
+    };
+    for (const auto& [param, text] : cases) {
+        EXPECT_EQ(param.val, text);
+        EXPECT_EQ(param.name, "n");
+    }
+}
+
 }  // namespace
 }  // namespace YarroSDK::Net

@@ -67,6 +67,14 @@ TEST_F(PlayerModel, TheLevelFollowsTheExperienceAndStopsAtBothEnds) {
     }
     EXPECT_THAT(levels, ElementsAre(1, 2, 3, 2, 1, 2, 3, 4));
     EXPECT_EQ(Player().Leveling->currentRange.value(), (Range<int>{500, INT32_MAX}));
+
+    Player().Leveling->SetInitData(Json::Parse("[0, 1000]"));
+    levels.clear();
+    Player().Leveling->AddExpa(-INT32_MAX);
+    EXPECT_THAT(levels, ElementsAre(2, 1));
+    EXPECT_EQ(Player().Leveling->currentRange.value(), (Range<int>{0, 1000}));
+    Player().Leveling->SetInitData(Json::Parse("[]"));
+    EXPECT_EQ(Player().Leveling->GetLevelRange(1), (Range<int>{0, INT32_MAX}));
 }
 
 TEST_F(PlayerModel, ARatingMovesTheArenaAndTheLadderButNeverLowersTheHighestArena) {

@@ -1,3 +1,4 @@
+#include "framework/localization.h"
 #include "game_ui/buttons/icon_button.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/buttons/sprite_button.h"
@@ -125,6 +126,17 @@ TEST_F(ButtonFamily, AnIconedLabelPutsItsIconAtTheLastMarkerWhereverTheTextIsAli
     EXPECT_FLOAT_EQ(one->Icon->v2Position().y, right->Icon->v2Position().y);
     RunFor(0.3);
     EXPECT_FLOAT_EQ(none->Icon->color().a, 1) << "without a marker the icon stays put, and still appears";
+
+    one->SetIconPos(0.3f);
+    Step();
+    EXPECT_NEAR(one->Icon->v2Position().x + 0.5f * iconWidth, leftEdge + 0.5f * one->v2Size().x, 1)
+        << "centred, whatever was asked";
+
+    const Ref<ExtendedIconedLabel> keyed = Add<ExtendedIconedLabel>(
+        {"keyed", "l:0.2sh;t:0.2sh;w:1sh;"}, coin, Atlas::Get("main")["icon.coin.gold.inactive"], 0.0f, 0.0f,
+        ScreenHeight(0.05f), TextAlign::left, TextVAlign::top);
+    keyed->SetIconedTextByID("button.ok");
+    EXPECT_EQ(keyed->text(), Localization::GetString("button.ok"));
 }
 
 }  // namespace

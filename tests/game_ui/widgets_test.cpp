@@ -1,9 +1,15 @@
+#include <cmath>
+
+#include <glm/vector_relational.hpp>
+
 #include "engine/input/text_entry.h"
 #include "engine/input/virtual_input.h"
 #include "engine/particles/particle_system.h"
+#include "engine/time.h"
 #include "framework/localization.h"
 #include "game/player/consumables.h"
 #include "game_ui/buttons/hub_buttons.h"
+#include "game_ui/effects/glitch_effect.h"
 #include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/effects/ui_particles.h"
 #include "game_ui/indicators/expire_timer.h"
@@ -14,8 +20,10 @@
 #include "game_ui/widgets/scroll_bars.h"
 #include "game_ui/widgets/slider_box.h"
 #include "game_ui/widgets/text_inputs.h"
+#include "tests/engine/support/pictures.h"
 #include "tests/game_ui/support/game_ui_test.h"
 #include "ui/gui.h"
+#include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI {
@@ -358,6 +366,40 @@ TEST_F(Widgets, ALightSweepCrossesOnceAndHidesOrLoopsUntilStopped) {
     EXPECT_TRUE(sweep->running());
     sweep->StopAnimation();
     EXPECT_FALSE(sweep->running());
+}
+
+TEST_F(Widgets, AGlitchLeavesItsSpriteAsItIsBetweenTearsAndTearsItEarlyInEachBeat) {
+    const AtlasSprite& coin = Atlas::Get("main")["icon.coin.gold.large"];
+    const Ref<TexturedRect> plain = Add<TexturedRect>({"plain", "l:0.1sh;t:0.1sh;"}, coin);
+    const Ref<GlitchEffect> glitch = Add<GlitchEffect>({"glitch", "l:0.5sh;t:0.1sh;"}, coin);
+    const auto runToBeat = [&](double phase) {
+        RunFor(std::fmod(phase - std::fmod(Engine::Time::time(), 0.5) + 1, 0.5));
+    };
+    // The pixels of the glitch that differ from those of the plain sprite beside it.
+    const auto torn = [&] {
+        const Engine::Image picture = Picture();
+        const glm::ivec2 from = plain->v2Position();
+        const glm::ivec2 size = plain->v2Size();
+        const int apart = static_cast<int>(glitch->v2Position().x) - from.x;
+        int differing = 0;
+        for (int y = from.y; y < from.y + size.y; ++y) {
+            for (int x = from.x; x < from.x + size.x; ++x) {
+                const Rgba change =
+                    Engine::PixelFromTop(picture, x + apart, y) - Engine::PixelFromTop(picture, x, y);
+                differing += glm::any(glm::greaterThan(glm::abs(change), Rgba(0.02f)));
+            }
+        }
+        return differing;
+    };
+
+    Step();
+    runToBeat(0.3);
+    EXPECT_EQ(torn(), 0);
+    runToBeat(0.05);
+    EXPECT_GT(torn(), 100);
+    Engine::SavePicture(Picture(), "glitch");
+    runToBeat(0.2);
+    EXPECT_EQ(torn(), 0) << "the tear is over";
 }
 
 TEST_F(Widgets, SmokeAndSparklesPlayAndFadeOut) {

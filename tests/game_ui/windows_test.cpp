@@ -9,6 +9,35 @@ public:
     explicit Note(std::string_view name) : LargeTitledWindow(name, name, 0.6f, 0.4f) {}
 };
 
+class Panelled final : public CanvasWindow {
+public:
+    Panelled() : CanvasWindow(0.5f, 0.3f) { title = Add<Rect>({"title", "size:50%;"}); }
+
+    Ref<Rect> title;
+};
+
+TEST_F(GameUiTest, ACanvasWindowFadesOnItsOwnPanelAndGoesSoonAfterItCloses) {
+    const Weak<Panelled> window = OpenWindow<Panelled>();
+    RunFor(0.2);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->background().name(), "Background");
+    EXPECT_EQ(window->background().zIndex(), 400);
+    EXPECT_FLOAT_EQ(window->background().color().a, 1);
+    EXPECT_FLOAT_EQ(window->title->color().a, 1);
+
+    int closings = 0;
+    window->onClosed.Subscribe(owner, [&] { ++closings; });
+    window->Close();
+    window->Close();
+    RunFor(0.16);
+    ASSERT_TRUE(window);
+    EXPECT_FLOAT_EQ(window->background().color().a, 0);
+    EXPECT_FALSE(window->removed()) << "not before its timer";
+    RunFor(0.15);
+    EXPECT_FALSE(window) << "removed with its panel, and held by nothing";
+    EXPECT_EQ(closings, 1);
+}
+
 /// Windows over windows, as a shop window opens a shortfall window over itself.
 class StackedWindows : public GameUiTest {
 protected:

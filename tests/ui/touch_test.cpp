@@ -20,7 +20,7 @@ protected:
         const Ref<Rect> rect = parent.Add<Rect>({name, style});
         rect->OnTap({owner, [this](Element& sender, Event& event) {
                          heard += sender.name();
-                         event.StopPropagation();
+                         Element::BlockPropagation(sender, event);
                      }});
         return rect;
     }

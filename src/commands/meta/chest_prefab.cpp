@@ -66,6 +66,65 @@ std::string ChestPrefab::name() const {
     return Localization::GetString(fmt::format("chest.chest_{}.name", static_cast<int>(infoType())));
 }
 
+ChestPrefab& ChestPrefab::SetOpenTime(std::vector<int> seconds) {
+    openTime = std::move(seconds);
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetCategoryFilter(CardCategory filter) {
+    CategoryFilter = filter;
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetSilver(std::optional<ChestContentAmount> amount) {
+    Silver = amount;
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetGold(std::optional<ChestContentAmount> amount) {
+    Gold = amount;
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetKeys(std::optional<ChestContentAmount> amount) {
+    Keys = amount;
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetCost(std::optional<ChestContentAmount> amount) {
+    Cost = amount;
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetCards(std::optional<ChestContentAmount> normal,
+                                   std::optional<ChestContentAmount> rare,
+                                   std::optional<ChestContentAmount> unique) {
+    cardsNormal = normal;
+    cardsRare = rare;
+    cardsUnique = unique;
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetCar(std::optional<ChestContentAmount> amount) {
+    Car = amount;
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetSkin(std::optional<ChestContentAmount> amount) {
+    Skin = amount;
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetPaints(std::optional<ChestContentAmount> amount) {
+    Paints = amount;
+    return *this;
+}
+
+ChestPrefab& ChestPrefab::SetDiscs(std::optional<ChestContentAmount> amount) {
+    Discs = amount;
+    return *this;
+}
+
 std::string ToText(const ChestContentAmount& amount, int arena) {
     if (const std::optional<float> probability = amount.GetProbability(arena)) {
         return Localization::GetString(ChanceKey(*probability));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/namespaces.h"
 #include "rules/chest.h"
@@ -20,6 +22,20 @@ struct ChestPrefab : ChestRules {
     static const ChestPrefab& defaultPrefab();
 
     std::string name() const;
+
+    // For an entry made in code; each returns the entry, so that they chain.
+    ChestPrefab& SetOpenTime(std::vector<int> seconds);
+    ChestPrefab& SetCategoryFilter(CardCategory filter);
+    ChestPrefab& SetSilver(std::optional<ChestContentAmount> amount);
+    ChestPrefab& SetGold(std::optional<ChestContentAmount> amount);
+    ChestPrefab& SetKeys(std::optional<ChestContentAmount> amount);
+    ChestPrefab& SetCost(std::optional<ChestContentAmount> amount);
+    ChestPrefab& SetCards(std::optional<ChestContentAmount> normal, std::optional<ChestContentAmount> rare,
+                          std::optional<ChestContentAmount> unique);
+    ChestPrefab& SetCar(std::optional<ChestContentAmount> amount);
+    ChestPrefab& SetSkin(std::optional<ChestContentAmount> amount);
+    ChestPrefab& SetPaints(std::optional<ChestContentAmount> amount);
+    ChestPrefab& SetDiscs(std::optional<ChestContentAmount> amount);
 };
 
 /// One row of a chest's contents: "5", "2 - 4", or a word for a chance.

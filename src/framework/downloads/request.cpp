@@ -53,7 +53,7 @@ int Request::GetRespoceCode() const {
 void Request::Close() {
     closed_ = true;
     www_.reset();
-    RequestManager::RemoveRequest(*this);
+    RequestManager::CloseRequest(*this);
 }
 
 }  // namespace YarroSDK::Net

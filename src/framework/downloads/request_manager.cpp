@@ -81,6 +81,10 @@ void RequestManager::RemoveRequest(const Request& request) {
     std::erase(state.activeRequests, &request);
 }
 
+void RequestManager::CloseRequest(const Request& request) {
+    RemoveRequest(request);
+}
+
 AuthorizationResult RequestManager::ProcessAuthorizationAnswer(const ApiResponse& answer) {
     const int code = answer["res"].AsInt(-1);
     Engine::Log::Debug(fmt::format("Authorization answered {}", code));

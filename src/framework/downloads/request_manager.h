@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "core/json.h"
 
@@ -20,6 +23,15 @@ struct ApiResponse {
 
     /// Null when the answer has no such member.
     const Json& operator[](std::string_view name) const { return json[name]; }
+};
+
+/// One named value of a query, kept as its text. Numbers are written without the locale.
+struct QueryParam {
+    template <class T>
+    QueryParam(std::string name, const T& value) : name(std::move(name)), val(fmt::to_string(value)) {}
+
+    std::string name;
+    std::string val;
 };
 
 /// Orders maps by their "exord". Maps without one come before them, and whatever is no map comes first.
@@ -51,6 +63,8 @@ public:
 
     static void RegisterRequest(Request& request);
     static void RemoveRequest(const Request& request);
+    /// Takes a request that has ended off the list, as RemoveRequest does.
+    static void CloseRequest(const Request& request);
 
     /// A success sets clientId and secretkey.
     static AuthorizationResult ProcessAuthorizationAnswer(const ApiResponse& answer);

@@ -10,13 +10,20 @@ namespace Tavro {
 
 void Leveling::Parse(const Json& source) {
     if (const Json& table = source.GetArray("levelTable"); !table.empty()) {
-        thresholds_.clear();
-        for (const Json& threshold : table) {
-            thresholds_.push_back(threshold.AsInt());
-        }
+        SetInitData(table);
     }
     experience.SetValue(source.GetInt("expa"));
     SetLevel(source.GetInt("level"));
+}
+
+void Leveling::SetInitData(const Json& levelTable) {
+    thresholds_.clear();
+    for (const Json& threshold : levelTable) {
+        thresholds_.push_back(threshold.AsInt());
+    }
+    if (thresholds_.empty()) {
+        thresholds_.push_back(0);
+    }
 }
 
 void Leveling::AddExpa(int delta) {

@@ -10,6 +10,9 @@ namespace Tavro {
 class Leveling final : public PlayerStateComponent {
 public:
     void Parse(const Json& source) override;
+    /// Replaces the table of the experience at which each level begins, from a list of numbers. The current
+    /// level and its range are left as they are until the experience next changes.
+    void SetInitData(const Json& levelTable);
 
     /// Any sign. The level follows one step at a time, and stops at the first and the last.
     void AddExpa(int delta);

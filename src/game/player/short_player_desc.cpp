@@ -1,5 +1,7 @@
 #include "game/player/short_player_desc.h"
 
+#include <utility>
+
 #include "core/json.h"
 #include "engine/log.h"
 #include "game/player/player_state.h"
@@ -17,6 +19,21 @@ ShortPlayerDesc ShortPlayerDesc::Parse(const Json& source) {
 
 bool ShortPlayerDesc::isPlayer() const {
     return uid == Player().Uid();
+}
+
+ShortPlayerDesc ShortPlayerDesc::SetName(std::string newName) {
+    name = std::move(newName);
+    return *this;
+}
+
+ShortPlayerDesc ShortPlayerDesc::SetClanName(std::string newClanName) {
+    clanName = std::move(newClanName);
+    return *this;
+}
+
+ShortPlayerDesc ShortPlayerDesc::SetRating(int newRating) {
+    rating = newRating;
+    return *this;
 }
 
 }  // namespace Tavro

@@ -18,6 +18,11 @@ struct ShortPlayerDesc {
     /// Whether this is the local player.
     bool isPlayer() const;
 
+    // Each changes this one and returns a copy of it.
+    ShortPlayerDesc SetName(std::string newName);
+    ShortPlayerDesc SetClanName(std::string newClanName);
+    ShortPlayerDesc SetRating(int newRating);
+
     bool operator==(const ShortPlayerDesc&) const = default;
 
     std::uint64_t uid = 0;

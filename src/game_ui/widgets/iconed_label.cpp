@@ -1,6 +1,7 @@
 #include "game_ui/widgets/iconed_label.h"
 
 #include "core/text.h"
+#include "framework/localization.h"
 #include "game_ui/fades.h"
 #include "ui/gui.h"
 
@@ -27,6 +28,11 @@ IconedLabel::IconedLabel(const AtlasSprite& iconSprite, float iconVerticalOffset
 
 IconedLabel& IconedLabel::SetIconedText(std::string_view text) {
     SetText(ReplaceAll(text, "<icon>", "<* e=icon;>"), true);
+    return *this;
+}
+
+IconedLabel& IconedLabel::SetIconPos(float) {
+    Icon->Center(0);
     return *this;
 }
 
@@ -71,6 +77,11 @@ ExtendedIconedLabel::ExtendedIconedLabel(const AtlasSprite& iconSprite, const At
     SetName("ExtendedIconedLabel").SetOpacity(0);
     Icon->Style("c:0sh;z-index:2;");
     inactiveIcon->SetOuter();
+}
+
+ExtendedIconedLabel& ExtendedIconedLabel::SetIconedTextByID(std::string_view stringID) {
+    SetIconedText(Localization::GetString(stringID));
+    return *this;
 }
 
 void ExtendedIconedLabel::PlaceIcon(Vector2 corner) {

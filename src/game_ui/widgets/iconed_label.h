@@ -24,6 +24,8 @@ public:
 
     /// Lays it out at once. Of several markers, the last gets the icon.
     IconedLabel& SetIconedText(std::string_view text);
+    /// Centres the icon across the label until the text is next laid out. The position asked for is not used.
+    IconedLabel& SetIconPos(float position);
 
     IconedLabel& Appear();
     void Desappear(Action afterAnim = {});
@@ -50,6 +52,8 @@ public:
                         float iconVerticalOffset, float iconHorizontalOffset, Unit size, TextAlign align,
                         TextVAlign valign, Ref<Font> font = {});
 
+    /// The text of that key, as `SetIconedText` shows it.
+    ExtendedIconedLabel& SetIconedTextByID(std::string_view stringID);
     TexturedRect& IconFor(bool active) const { return active ? *Icon : *inactiveIcon; }
     /// The text, and the icon of that state.
     void Appear(bool active);

@@ -25,6 +25,10 @@ constexpr std::array kGrounds{
 
 }  // namespace
 
+Background::Background() : Panel(ScreenHeight(0.00648f)) {
+    SetSprite(Atlas::Get("main")["window.back"], 7).SetName("Background");
+}
+
 Canvas::Canvas(Unit width, Unit height, CanvasStyle canvasStyle, BorderStyle borderStyle)
     : Panel(ScreenHeight(0.00648f)) {
     const Atlas& main = Atlas::Get("main");

@@ -37,6 +37,12 @@ private:
     Rgba backColor_;
 };
 
+/// The plain back panel of a `CanvasWindow`. Its placement gives its size.
+class Background final : public Panel {
+public:
+    Background();
+};
+
 /// A canvas with a large title on a plate. Titles are texts, not keys.
 class Block : public Canvas {
 public:

@@ -9,6 +9,7 @@ namespace {
 
 /// A little over the fade, so that its last frame is drawn.
 constexpr float kCloseSeconds = 0.1515f;
+constexpr float kCanvasWindowCloseSeconds = 0.18f;
 
 constexpr Rgba ShadeOf(ShaderMode mode) {
     switch (mode) {
@@ -48,6 +49,29 @@ void Window::OccupyHub() {
 void Window::FreeHub() {
     if (std::exchange(occupiesHub_, false)) {
         windowOpenned = false;
+    }
+}
+
+CanvasWindow::CanvasWindow(float width, float height) : background_(Make<Background>()) {
+    background_->Style("c:0sh;m:0sh;z-index:400;")
+        .Width(ScreenHeight(width))
+        .Height(ScreenHeight(height))
+        .AppendToRoot();
+    background_->Own(*this);
+    fades.AddOpacity(*background_);
+}
+
+void CanvasWindow::Close() {
+    if (!closed()) {
+        Window::Close();
+        Timer::Once(kCanvasWindowCloseSeconds, {this, &CanvasWindow::Remove}, "CanvasWindow.Close TIMER");
+    }
+}
+
+void CanvasWindow::Remove() {
+    Window::Remove();
+    if (background_.inPlay()) {
+        background_->Remove();
     }
 }
 

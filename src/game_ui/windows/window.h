@@ -57,6 +57,30 @@ Ref<T> OpenWindow(Args&&... args) {
     return window;
 }
 
+/// A window of its own panel, over the screens and under the dimmed pop-ups, with no layer behind it. It
+/// lives as long as its panel does, so nobody need hold it.
+class CanvasWindow : public Window {
+public:
+    /// Removes the window when it has faded.
+    void Close() override;
+    void Remove() override;
+
+    Background& background() const { return *background_; }
+
+protected:
+    /// In screen heights, in the middle of the screen.
+    CanvasWindow(float width, float height);
+
+    /// Adds a child to the panel, to fade with the window.
+    template <class T, class... Args>
+    Ref<T> Add(Placement placement, Args&&... args) {
+        return fades.Add(background_->Add<T>(placement, std::forward<Args>(args)...));
+    }
+
+private:
+    Ref<Background> background_;
+};
+
 enum class ShaderMode { transpacent, blackHalfShadow, black075Shadow, blueOpaque };
 
 /// The layer that dims the screen behind a window, and is the root of all its elements. It puts itself on the

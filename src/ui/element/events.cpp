@@ -81,6 +81,10 @@ Element& Element::Emulate(EventType type, FingerTouchState* finger) {
     return *this;
 }
 
+void Element::BlockPropagation(Element&, Event& event) {
+    event.StopPropagation();
+}
+
 Element& Element::MakeTabGroup() {
     return SetAttribute(kTabGroup).SetAttribute(kTabRoot, TabQueue());
 }
