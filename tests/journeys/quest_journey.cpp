@@ -112,6 +112,24 @@ TEST_F(QuestJourney, PanelOpensOverEverySlotStateAndClosesAgain) {
     Picture("panel-closed-blinking");
 }
 
+TEST_F(QuestJourney, ATasksDescriptionFollowsTheLanguageOfTheHubThatKeepsIt) {
+    StartAs(players::Rookie().WithTask(1, Win(3)));
+    OpenPanel();
+    ClosePanel();
+    for (const char* language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        ChangeLanguage(language);
+        OpenPanel();
+        ASSERT_TRUE(SlotBlock(0).activeTaskBlock());
+        const std::string expected = Localization::GetFormatetString(
+            "quest." + std::to_string(static_cast<int>(QuestTaskID::race_win_any_race)) + ".description", 3,
+            "");
+        EXPECT_EQ(SlotBlock(0).activeTaskBlock()->description().text(), expected);
+        Picture(std::string("panel-") + language);
+        ClosePanel();
+    }
+}
+
 TEST_F(QuestJourney, AQuestCompletedByRacingIsClaimedOnce) {
     StartAs(players::Rookie().WithTask(1, EarnSilver(1)));
     OpenPanel();
