@@ -261,14 +261,14 @@ TEST_F(QuestJourney, ARefusedQuestChestLeavesItsRevealAndStaysToTake) {
 TEST_F(QuestJourney, ClosingAClosedPanelKeepsItsArrowAndABoxOfNoStagesStaysEmpty) {
     StartAs(players::Rookie().WithQuestBoxProgress(5));
     UI::OpenQuestPanelButton& arrow = Panel().openPanelButton();
-    const float closedHeight = arrow.icon().height().value;
+    EXPECT_FALSE(arrow.iconFlipped());
     Panel().ClosePanel(true);
     Pass(1.5);
-    EXPECT_EQ(arrow.icon().height().value, closedHeight) << "the arrow of a closed panel still points down";
+    EXPECT_FALSE(arrow.iconFlipped()) << "the arrow of a closed panel still points down";
     OpenPanel();
-    EXPECT_NE(arrow.icon().height().value, closedHeight);
+    EXPECT_TRUE(arrow.iconFlipped());
     ClosePanel();
-    EXPECT_EQ(arrow.icon().height().value, closedHeight);
+    EXPECT_FALSE(arrow.iconFlipped());
 
     EXPECT_EQ(UI::StageShare(3, 0), 100);
     EXPECT_FLOAT_EQ(UI::StageShare(10, 30), 100.0f / 3);
