@@ -209,6 +209,7 @@ TEST_F(MetaCatalogue, ALeaderboardScoresThePlayersOwnValue) {
     ASSERT_EQ(board.records.size(), 50);
     EXPECT_EQ(board.records[0].time, 11.48f);
     EXPECT_EQ(board.currentRecord.place, 0);
+    EXPECT_EQ(board.currentRecord.record.desc.name, "Ada") << "an unplaced player's row keeps the name";
 
     BoardDesc<RatingBoardRecord> rating;
     Send<LoadLeaderboard_PlayerByRating>()->onBoardReady = {

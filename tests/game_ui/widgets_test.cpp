@@ -179,11 +179,14 @@ TEST_F(Widgets, TheQuestArrowPulsesFromFullAndStopsClearAndWhite) {
     EXPECT_EQ(glow(), 0);
     EXPECT_EQ(button->color(), kWhite);
 
-    const float height = button->icon().height().value;
+    // The picture turns over and the element keeps its size, so that the clip test still sees it.
+    const Unit height = button->icon().height();
     button->FlipIcon();
-    EXPECT_FLOAT_EQ(button->icon().height().value, -height);
+    EXPECT_TRUE(button->iconFlipped());
+    EXPECT_EQ(button->icon().height(), height);
     button->FlipIcon();
-    EXPECT_FLOAT_EQ(button->icon().height().value, height);
+    EXPECT_FALSE(button->iconFlipped());
+    EXPECT_EQ(button->icon().height(), height);
 }
 
 TEST_F(Widgets, APopUpMenuChoosesAmongItsRadioItemsAndTakesItsListsAlong) {

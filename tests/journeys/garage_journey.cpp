@@ -311,6 +311,34 @@ TEST_F(GarageJourney, CardsGoInReplaceComeOutConflictAndSwap) {
     Picture("second-preset");
 }
 
+TEST_F(GarageJourney, TheNewBadgesWordStaysOnItsRibbonInEveryLanguage) {
+    // In the badge's own pixels, of 1080 to the screen's height: where its ribbon begins, and its notch.
+    constexpr float kRibbonLeft = 4;
+    constexpr float kNotch = 62;
+    StartAs(Tuner().With([](Server::World&, Server::Player& player) {
+        player.garage.cards.at(CardID::flywheel_light).isNew = true;
+    }));
+    for (const char* language : {"ru", "es-es", "de"}) {
+        SCOPED_TRACE(language);
+        ChangeLanguage(language);
+        OpenTuning();
+        TapOn(Tuning().playerTuningSections().menu().button(1));
+        const auto& card = dynamic_cast<const UI::TuningOwnedDetailCard&>(Spare(CardID::flywheel_light));
+        ASSERT_TRUE(card.iconNew().realVisible());
+        Pass(0.3);
+        const UI::StyleRect badge = card.iconNew().clientRect();
+        const UI::StyleRect area = card.newLabel().clientRect();
+        const float pixel = UI::GUI::screenHeight() / 1080;
+        const float middle = (area.left + area.right) / 2;
+        const float half = card.newLabel().calculatedSize().x / 2;
+        EXPECT_GE(middle - half, badge.left + kRibbonLeft * pixel) << card.newLabel().text();
+        EXPECT_LE(middle + half, badge.left + kNotch * pixel) << card.newLabel().text();
+        Picture(fmt::format("new-badge-{}", language));
+        Back();
+        WaitForHome();
+    }
+}
+
 TEST_F(GarageJourney, UpgradeChangesTheStats) {
     StartAs(Tuner());
     OpenTuning();

@@ -127,6 +127,25 @@ TEST_F(ProgressionJourney, TheFiveBoardsPinThePlayersOwnRowAtTheServersPlace) {
     EXPECT_EQ(server().TimesAnswered("leaderboard.load"), 5);
 }
 
+TEST_F(ProgressionJourney, APlayerWhomTheServerDoesNotPlaceStillSeesTheirNameBelowTheList) {
+    StartAs(players::Rookie().Named("Nova").WithRating(0));
+    WaitForHome();
+    Tap("buttonRatings");
+    WaitUntil(BoardsOpen, "the rankings");
+    Answer answer;
+    Listen(server(), answer);
+    Tap("button.rating");
+    WaitUntil([&] { return Shown(BoardCategory::playerRating); }, "the board\'s rows");
+    Pass(0.3);
+    ASSERT_EQ(answer.place, 0) << "a rating of 0 is not placed";
+    const Entry* pinned = BoardOf(BoardCategory::playerRating).outerEntry();
+    ASSERT_TRUE(pinned);
+    EXPECT_EQ(pinned->rank(), answer.records + 1);
+    EXPECT_NE(pinned->rankingLabel()->text().find("Nova"), std::string::npos)
+        << pinned->rankingLabel()->text();
+    Picture("board-unplaced");
+}
+
 TEST_F(ProgressionJourney, TheOwnRowInTheListHidesThePinnedOneWhileItIsInView) {
     // Between the drivers, some way down the rating board.
     StartAs(players::Veteran().WithRating(2600));

@@ -112,6 +112,24 @@ TEST_F(QuestJourney, PanelOpensOverEverySlotStateAndClosesAgain) {
     Picture("panel-closed-blinking");
 }
 
+TEST_F(QuestJourney, ATasksDescriptionFollowsTheLanguageOfTheHubThatKeepsIt) {
+    StartAs(players::Rookie().WithTask(1, Win(3)));
+    OpenPanel();
+    ClosePanel();
+    for (const char* language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        ChangeLanguage(language);
+        OpenPanel();
+        ASSERT_TRUE(SlotBlock(0).activeTaskBlock());
+        const std::string expected = Localization::GetFormatetString(
+            "quest." + std::to_string(static_cast<int>(QuestTaskID::race_win_any_race)) + ".description", 3,
+            "");
+        EXPECT_EQ(SlotBlock(0).activeTaskBlock()->description().text(), expected);
+        Picture(std::string("panel-") + language);
+        ClosePanel();
+    }
+}
+
 TEST_F(QuestJourney, AQuestCompletedByRacingIsClaimedOnce) {
     StartAs(players::Rookie().WithTask(1, EarnSilver(1)));
     OpenPanel();
@@ -243,14 +261,14 @@ TEST_F(QuestJourney, ARefusedQuestChestLeavesItsRevealAndStaysToTake) {
 TEST_F(QuestJourney, ClosingAClosedPanelKeepsItsArrowAndABoxOfNoStagesStaysEmpty) {
     StartAs(players::Rookie().WithQuestBoxProgress(5));
     UI::OpenQuestPanelButton& arrow = Panel().openPanelButton();
-    const float closedHeight = arrow.icon().height().value;
+    EXPECT_FALSE(arrow.iconFlipped());
     Panel().ClosePanel(true);
     Pass(1.5);
-    EXPECT_EQ(arrow.icon().height().value, closedHeight) << "the arrow of a closed panel still points down";
+    EXPECT_FALSE(arrow.iconFlipped()) << "the arrow of a closed panel still points down";
     OpenPanel();
-    EXPECT_NE(arrow.icon().height().value, closedHeight);
+    EXPECT_TRUE(arrow.iconFlipped());
     ClosePanel();
-    EXPECT_EQ(arrow.icon().height().value, closedHeight);
+    EXPECT_FALSE(arrow.iconFlipped());
 
     EXPECT_EQ(UI::StageShare(3, 0), 100);
     EXPECT_FLOAT_EQ(UI::StageShare(10, 30), 100.0f / 3);

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
+#include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/icons/car_renderers.h"
 #include "game_ui/stack/screen.h"
 #include "game_ui/stack/screen_manager.h"
@@ -12,6 +14,8 @@
 #include "screens/garage/cars/car_selector.h"
 #include "screens/garage/cars/car_skin_item.h"
 #include "screens/garage/cars/cars_list.h"
+#include "screens/home/home_screen.h"
+#include "screens/rewards/quests/quest_panel.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/element.h"
 #include "ui/gui.h"
@@ -116,6 +120,27 @@ TEST_F(ResizeJourney, ScreensFollowTheWindowBetweenThemAndWhileOpen) {
         }
     }
     EXPECT_GT(photographed, 0);
+}
+
+TEST_F(ResizeJourney, TheQuestPanelsArrowShowsOpenAndClosedAtEverySize) {
+    StartAs(players::Rookie());
+    for (const auto& [width, height] : kSizes) {
+        SCOPED_TRACE(Named("panel", width, height));
+        Resize(width, height);
+        UI::QuestPanel& panel = UI::HomeScreen::current().questPanel();
+        for (const bool open : {true, false}) {
+            Tap("OpenQuestPanelButton");
+            WaitUntil([&] { return panel.opened() == open && !panel.inProcess(); }, "the panel to move");
+            Pass(0.5);
+            const UI::Element& arrow = panel.openPanelButton().icon();
+            EXPECT_EQ(panel.openPanelButton().iconFlipped(), open);
+            EXPECT_TRUE(arrow.gameObject().activeSelf()) << (open ? "open" : "closed");
+            EXPECT_GT(arrow.cropRect().bottom - arrow.cropRect().top, 0) << (open ? "open" : "closed");
+            if (open) {
+                Picture(Named("quests-open", width, height));
+            }
+        }
+    }
 }
 
 }  // namespace

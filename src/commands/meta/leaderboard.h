@@ -105,9 +105,11 @@ private:
         for (const CatalogueEntry& record : source.Items("records", "record")) {
             board.records.emplace_back().Parse(record);
         }
+        // A player whom the server does not place still has a row of their own, below the list.
+        board.currentRecord.record = own_;
         if (answer.Contains("current")) {
             const CatalogueEntry current(answer.name() + " current", answer.Map("current"));
-            board.currentRecord = {current.Int("place"), own_};
+            board.currentRecord.place = current.Int("place");
         }
         onBoardReady(board);
     }

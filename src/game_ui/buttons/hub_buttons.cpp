@@ -227,8 +227,15 @@ void RaceButton::Desappear() {
     TintOut(*label_);
 }
 
-OpenQuestPanelButton::OpenQuestPanelButton()
-    : IconButton(ButtonStyles::BlueButton(), Atlas::Get("buttons")["button.icon.downarrow"], 0.04f) {
+namespace {
+
+AtlasSprite QuestArrow() {
+    return Atlas::Get("buttons")["button.icon.downarrow"];
+}
+
+}  // namespace
+
+OpenQuestPanelButton::OpenQuestPanelButton() : IconButton(ButtonStyles::BlueButton(), QuestArrow(), 0.04f) {
     SetHoveringType(HoveringType::colorOnly);
     icon().SetZIndex(15);
     blinkCanvas_ = Add<Panel>({"Button.BlinkPanel", "w:0.095sh;h:0.054sh;c:0sh;m:0sh;z-index:10;opacity:0;"},
@@ -239,9 +246,11 @@ void OpenQuestPanelButton::SetIconMPos(float SHpos) {
     icon().Middle(ScreenHeight(SHpos));
 }
 
+// The picture is turned over, not the element: a rectangle of negative height fails the clip test, and at
+// some screen sizes the arrow near the panel's bottom edge would not be drawn at all.
 void OpenQuestPanelButton::FlipIcon() {
-    const Unit height = icon().height();
-    icon().Height(Unit(-height.value, height.type));
+    iconFlipped_ = !iconFlipped_;
+    icon().SetSprite(iconFlipped_ ? QuestArrow().FlopV() : QuestArrow(), SpriteSetMode::textureOnly);
 }
 
 void OpenQuestPanelButton::SetBlinking(bool enable) {

@@ -109,6 +109,7 @@ public:
     bool blinking() const { return blinking_; }
     /// Mirrors the arrow; a second call restores it.
     void FlipIcon();
+    bool iconFlipped() const { return iconFlipped_; }
     Panel& blinkCanvas() const { return *blinkCanvas_; }
 
     void Update() override;
@@ -116,6 +117,7 @@ public:
 private:
     float argument_ = 0;
     bool blinking_ = false;
+    bool iconFlipped_ = false;
     Ref<Panel> blinkCanvas_;
 };
 

@@ -12,6 +12,7 @@
 #include "game/player/player_state.h"
 #include "game_ui/fades.h"
 #include "game_ui/indicators/progress_bar.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/item_canvas.h"
 #include "screens/common/cards/card_sounds.h"
 #include "ui/gui.h"
@@ -32,6 +33,9 @@ constexpr float kArrowBottom = 0.007f;
 constexpr int kJumpClockPeriod = 8;
 /// How far a screen height further left puts an arrow ahead, in bounces.
 constexpr float kJumpWave = 0.7f;
+/// The "new" badge's word stands on the ribbon before its notch, and "НОВАЯ" is set smaller to stay there.
+constexpr float kNewSize = 0.018f;
+constexpr float kNewRoom = 0.05f;
 
 const AnimationCurve kArrowJumpCurve{{0, 0, 0.1855409f, 0.1855409f},
                                      {0.4334599f, 0.9680491f, 6.125267f, 6.125267f},
@@ -202,9 +206,10 @@ void TuningOwnedDetailCard::CreateNewBadge() {
                                  Atlas::Get("cards")["card.icon.new"]);
     iconNew_->SetOuter();
     newLabel_ = iconNew_->Add<Label>(
-        {"newLabel", "width:100%;height:0.018sh;top:0.006sh;center:-0.01sh;color:#fff0;"},
-        ScreenHeight(0.018f), TextAlign::center, TextVAlign::top);
+        {"newLabel", "width:100%;height:0.018sh;top:0.006sh;center:-0.003sh;color:#fff0;"},
+        ScreenHeight(kNewSize), TextAlign::center, TextVAlign::top);
     newLabel_->SetTextByID("spare.new");
+    FitOnOneLine(*newLabel_, kNewSize, kNewRoom, true);
 }
 
 void TuningOwnedDetailCard::ShowNewness() {

@@ -97,6 +97,10 @@ public:
     using OwnedDetailCard::Update;
     void Update() override;
 
+    /// The badge of a card not yet looked at, and its word.
+    const TexturedRect& iconNew() const { return *iconNew_; }
+    const Label& newLabel() const { return *newLabel_; }
+
 private:
     static constexpr float kDarkOpacity = 0.7f;
 

@@ -1,5 +1,6 @@
 #include "screens/rewards/quests/quest_slot_cards.h"
 
+#include "framework/localization.h"
 #include "framework/timer.h"
 #include "game/player/player_state.h"
 #include "game_ui/buttons/label_button.h"
@@ -44,7 +45,7 @@ ActiveTask::ActiveTask(QuestTask& task, Action replaceQuestAction, Action trySlo
     description_ =
         Add<Label>({"description Label", "m:0sh;l:0.02sh;w:0.59sh;color:#fff0;"}, Font::Get("Roboto"),
                    ScreenHeight(0.022f), TextAlign::center, TextVAlign::middle);
-    description_->SetText(task.description());
+    ShowDescription();
 
     expLabel_ = Add<IconedLabel>({"expLabel", "top:0.06sh;left:0.62sh;width:100%;color:#fff0;"},
                                  main["icon.star"], -0.001f, ScreenHeight(0.032f));
@@ -68,8 +69,14 @@ ActiveTask::ActiveTask(QuestTask& task, Action replaceQuestAction, Action trySlo
 
 void ActiveTask::Created() {
     Canvas::Created();
+    // The hub is never built again, so its tasks' figures are filled into the new language's templates here.
+    Localization::onLocalizationChanged.Subscribe(this, &ActiveTask::ShowDescription);
     questTask_->progress.BindObserver(this, &ActiveTask::ShowProgress);
     questTask_->complited.BindObserver(this, &ActiveTask::ShowComplited);
+}
+
+void ActiveTask::ShowDescription() {
+    description_->SetText(questTask_->description());
 }
 
 void ActiveTask::ShowProgress(const int& progress) {

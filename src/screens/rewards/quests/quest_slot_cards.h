@@ -43,6 +43,7 @@ public:
 
 private:
     void Created() override;
+    void ShowDescription();
     void ShowProgress(const int& progress);
     void ShowComplited(const bool& complited);
     void GetReward();
