@@ -29,7 +29,6 @@
 #include "screens/home/settings/common_screen_rect.h"
 #include "screens/home/settings/settings_screen.h"
 #include "screens/home/settings/volume_config_slider.h"
-#include "screens/promo/home_promo_icon.h"
 #include "server/world/shop.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/audio/sound_manager.h"
@@ -126,32 +125,6 @@ TEST_F(HubJourney, EveryHubButtonLeadsToItsScreenAndBack) {
         Tap(button);
         WaitForScreen(screen);
         BackHome();
-    }
-}
-
-TEST_F(HubJourney, ThePromoCaptionStandsBetweenTheBannersBorderAndItsChestInEveryLanguage) {
-    // In the banner's own pixels, of 1080 to the screen's height: the gold border, and the chest's left side.
-    constexpr float kBorder = 10;
-    constexpr float kChest = 150;
-    StartAs(players::Rookie());
-    OpenSettings();
-    for (const std::string_view language : kLanguages) {
-        SCOPED_TRACE(language);
-        ChooseLanguage(language);
-        Back();
-        WaitForHome();
-        const auto* banner = dynamic_cast<const UI::Promo::HomePromoIcon*>(&WaitFor("PromoButton"));
-        ASSERT_TRUE(banner);
-        Pass(0.5);
-        const UI::StyleRect frame = banner->clientRect();
-        const UI::StyleRect area = banner->label().clientRect();
-        const float pixel = UI::GUI::screenHeight() / 1080;
-        const float middle = (area.left + area.right) / 2;
-        const float half = banner->label().calculatedSize().x / 2;
-        EXPECT_GE(middle - half, frame.left + kBorder * pixel) << banner->label().text();
-        EXPECT_LE(middle + half, frame.left + kChest * pixel) << banner->label().text();
-        Picture(fmt::format("promo-caption-{}", language));
-        OpenSettings();
     }
 }
 

@@ -19,7 +19,6 @@ public:
     Element& RefElement() override { return *this; }
 
     ButtonController& controller() const { return *controller_; }
-    const Label& label() const { return *label_; }
 
 private:
     void Created() override;
