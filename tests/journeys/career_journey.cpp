@@ -20,6 +20,7 @@
 #include "screens/progression/career/career_stage_window.h"
 #include "server/world/garage.h"
 #include "server/world/player.h"
+#include "tests/journeys/support/green_zone.h"
 #include "tests/journeys/support/progression_journey.h"
 #include "ui/gui.h"
 #include "ui/text/label.h"
@@ -115,20 +116,12 @@ private:
         if (!state || !state->isDriving()) {
             return false;
         }
-        const CarPhysicView& car = *Client()->player().physicView;
-        const int gear = car.gearIndex();
-        if (!car.started() || gear != Client()->playerControll.targetGear()) {
-            return false;
-        }
-        if (car.shiftingPhase() <= ShiftingPhase::early) {
-            risingIn_ = gear;
-        }
-        return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
+        return greenZone_.Reached(*Client());
     }
 
     UI::Hands& hands_;
     Wait waitUntil_;
-    int risingIn_ = 0;
+    GreenZone greenZone_;
 };
 
 /// A garage that the career's later rivals do not outrun: every card of the deck at its last level.

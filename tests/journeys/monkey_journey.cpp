@@ -134,14 +134,7 @@ protected:
         }
     }
 
-    void ExpectBalancesAsTheServer() {
-        WaitUntil([] { return CommandManager::instance()->commands().empty(); }, "the queue to empty");
-        Pass(6);
-        const Server::Player& onServer = server().player();
-        EXPECT_EQ(Player().Consumables->Gold.value(), onServer.gold) << Where();
-        EXPECT_EQ(Player().Consumables->Silver.value(), onServer.silver) << Where();
-        EXPECT_EQ(Player().Consumables->Keys.value(), onServer.keys) << Where();
-    }
+    void ExpectBalancesAsTheServer() { Journey::ExpectBalancesAsTheServer(Where()); }
 
     /// A load screen that stays, with the server up, is a screen that cannot be left.
     void CheckNotStuck() {

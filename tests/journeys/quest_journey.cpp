@@ -66,14 +66,6 @@ protected:
         Pass(1.2);
     }
 
-    void ExpectBalancesAsTheServer() {
-        Pass(6);
-        const Server::Player& onServer = server().player();
-        EXPECT_EQ(Player().Consumables->Gold.value(), onServer.gold);
-        EXPECT_EQ(Player().Consumables->Silver.value(), onServer.silver);
-        EXPECT_EQ(Player().Consumables->Keys.value(), onServer.keys);
-    }
-
     /// Each slot has a replace button of that name.
     void TapReplace(std::size_t slot) {
         WaitUntil([&] { return SlotBlock(slot).activeTaskBlock() != nullptr; }, "the task card");

@@ -72,15 +72,6 @@ protected:
         Pass(0.5);
     }
 
-    void ExpectBalancesAsTheServer() {
-        Pass(6);
-        const Server::Player& onServer = server().player();
-        EXPECT_EQ(Player().Consumables->Gold.value(), onServer.gold);
-        EXPECT_EQ(Player().Consumables->Silver.value(), onServer.silver);
-        EXPECT_EQ(Player().Consumables->Keys.value(), onServer.keys);
-        EXPECT_EQ(Player().Consumables->Tickets.value(), onServer.tickets);
-    }
-
     void WaitForState(std::size_t slot, BoxSlotState state, std::string_view what) {
         WaitUntil([&] { return Slot(slot).State.value() == state; }, what);
     }

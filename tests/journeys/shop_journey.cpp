@@ -53,15 +53,6 @@ protected:
         Pass(0.3);
     }
 
-    /// Waits until nothing is queued and the server's balances are the game's.
-    void ExpectBalancesAsTheServer() {
-        WaitUntil([] { return CommandManager::instance()->commands().empty(); }, "the queue to empty");
-        Pass(6);
-        const Server::Player& onServer = server().player();
-        EXPECT_EQ(Player().Consumables->Gold.value(), onServer.gold);
-        EXPECT_EQ(Player().Consumables->Silver.value(), onServer.silver);
-    }
-
     template <class T>
     static T& Section(UI::ShopSectionID id) {
         for (const auto& section : Shop()->sections()) {

@@ -1,39 +1,19 @@
 #include "race/client/race_client.h"
 
-#include <cmath>
-
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "commands/meta/career_data.h"
-#include "engine/time.h"
-#include "framework/localization.h"
-#include "framework/net/command_manager.h"
-#include "framework/net/connection.h"
-#include "framework/net/server_api.h"
-#include "framework/net/session_manager.h"
-#include "game/game.h"
 #include "game/player/career.h"
 #include "game/player/player_state.h"
-#include "race/cars/car.h"
 #include "race/client/race_connection.h"
 #include "race/client/race_display.h"
 #include "race/client/race_script.h"
 #include "race/match/match_kinds.h"
 #include "race/match/solo_player_reward.h"
-#include "race/race_env.h"
 #include "rules/race/buffer_writer.h"
 #include "rules/race/chank.h"
-#include "rules/race/race_request.h"
 #include "rules/race/reward_stream.h"
-#include "rules/race/server_socket_address.h"
 #include "server/race/race_server.h"
-#include "tests/framework/support/framework_test.h"
-#include "tests/framework/support/loopback_socket.h"
-#include "tests/server/support/test_server.h"
-#include "ui/audio/music_manager.h"
-#include "ui/gui.h"
-#include "ui/sdk.h"
+#include "tests/race/support/race_model.h"
 
 namespace Tavro {
 namespace {
@@ -43,202 +23,6 @@ using testing::ElementsAre;
 /// A fifth of the datagrams lost, the rest up to 150 ms late, each drawn afresh, so that many are overtaken,
 /// and some come twice.
 constexpr Server::LinkFaults kBadLink{.loss = 0.2f, .repeat = 0.2f, .spread = 0.15};
-
-/// As the wire carries it, to the half millisecond.
-MATCHER_P(SameResult, sent, "") {
-    const auto near = [](float a, float b) { return std::abs(a - b) <= 2 * kFixedFloatUnit; };
-    return arg.raceEnded == sent.raceEnded && arg.winner == sent.winner && near(arg.to60, sent.to60) &&
-           near(arg.to100, sent.to100) && near(arg.finishTime, sent.finishTime) &&
-           near(arg.finishSpeed, sent.finishSpeed);
-}
-
-/// Where the race environment returns to.
-class Garage final : public Environment {
-    void Created() override { SetGui(Make<UI::GUI>(*this)); }
-};
-
-/// What the race server sent, before the link spoilt any of it.
-struct Sent {
-    StateFrame frame;
-    PhysicsSnapshot cars;
-};
-
-/// The game's race model against the real server over loopback, both stepped by the one manual clock. A
-/// test drives by the controls, as the head-up display's buttons do.
-class RaceModel : public WatchedTest {
-protected:
-    RaceModel() {
-        Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
-        UI::MusicManager::Init();
-        Car::AppStarted();
-        for (int map = 1; map <= 5; ++map) {
-            AddAsset(fmt::format("bundles/arena/arena_{}/_main.json", map), R"({"name": "strip"})");
-        }
-        Make<ServerAPI>(ServerAPI_Config{{.addresV4 = "127.0.0.1", .port = server.port()}});
-        Game::Init();
-        server.races().SetWitness([this](const StateFrame& frame, const PhysicsSnapshot& cars) {
-            sent.push_back({frame, cars});
-        });
-    }
-
-    ~RaceModel() override {
-        server.races().SetWitness({});
-        Game::Shutdown();
-    }
-
-    void StartAs(players::Seed seed) {
-        ServerAPI& link = *ServerAPI::instance();
-        server.SeedNextPlayer(std::move(seed));
-        link.Connect();
-        Serve([&] { return link.connection().isConnected(); });
-        link.sessionManager().StartNewSession_Anonimus();
-        Serve([&] { return link.sessionManager().sessionDataReady(); });
-        CommandManager::Create(link);
-        Game::LoadGameData();
-        Serve(Game::hasPlayer);
-        Environment::PushEnvironment(Make<Garage>());
-        Step();
-    }
-
-    void Serve(const std::function<bool()>& isDone) {
-        WaitFor([&] {
-            server.Poll();
-            return isDone();
-        });
-    }
-
-    /// Pushes a race for the match, and follows what it tells.
-    RaceEnv& Enter(const Ref<MatchData>& match) {
-        sentBefore_ = server.races().sentCount();
-        receivedBefore_ = server.races().receivedCount();
-        race = Make<RaceEnv>(match);
-        race->onInterrupted.Subscribe(owner, [this] { ++interruptions; });
-        // As the screens hear of it, so that a race that never announces its client shows no states.
-        race->onRaceCreated.Subscribe(owner, [this](RaceClient& client) {
-            EXPECT_EQ(&client, race->raceClient());
-            EXPECT_EQ(client.currentState(), nullptr);
-            client.onStateChanged.Subscribe(owner, [this](RaceState& state) { states.push_back(state.id); });
-            client.starting().countdownState.BindObserver(
-                owner, [this](StartingCountdown count) { counts.push_back(count); });
-        });
-        Environment::PushEnvironment(race);
-        return *race;
-    }
-
-    /// Frames of the usual length, each after the links have settled, until the condition holds.
-    void RunUntil(const std::function<bool()>& done, double limit = 120) {
-        for (double waited = 0; !done(); waited += kFrameSeconds) {
-            if (waited > limit) {
-                throw std::runtime_error("The race never got there");
-            }
-            Settle();
-            Step();
-            if (race && race->raceClient()) {
-                Drive(*race->raceClient());
-                Compare(*race->raceClient());
-            }
-        }
-    }
-
-    /// Polls the server, with no time passing, until neither link carries anything: both sockets of the game
-    /// have threads of their own, which the manual clock would outrun on a busy machine. So a link is as slow
-    /// as its faults and no slower.
-    void Settle() {
-        WaitFor([&] {
-            server.Poll();
-            return server.QuietWith(ServerAPI::instance()->connection()) && RaceLinkQuiet();
-        });
-    }
-
-    /// Counted from the race's start, since the race server counts for all races. So one race at a time.
-    bool RaceLinkQuiet() {
-        if (!race || !race->raceClient() || race->raceClient()->connection().removed()) {
-            return true;
-        }
-        const RaceConnection& connection = race->raceClient()->connection();
-        const Server::RaceServer& races = server.races();
-        return connection.receivedCount() >= races.sentCount() - sentBefore_ &&
-               races.receivedCount() - receivedBefore_ >= connection.sentCount();
-    }
-
-    /// Holds the throttle from the countdown on and shifts in the green.
-    static void Drive(RaceClient& client) {
-        if (!client.currentState() ||
-            (!client.IsIn(RaceStateID::starting) && !client.currentState()->isDriving())) {
-            return;
-        }
-        PlayerControll& controls = client.playerControll;
-        if (controls.throttleValue() == 0) {
-            controls.EnableThrottle();
-        }
-        const CarPhysicView& car = *client.player().physicView;
-        if (car.started() && car.gearIndex() == controls.targetGear() &&
-            car.shiftingPhase() >= ShiftingPhase::good) {
-            controls.ShiftUp();
-        }
-    }
-
-    /// Each car where the server had it at the playback time.
-    void Compare(RaceClient& client) {
-        const float time = client.playbackTime();
-        const auto after = std::ranges::find_if(sent, [time](const Sent& each) {
-            return static_cast<float>(each.frame.step) * kRaceStep > time;
-        });
-        if (!client.currentState() || after == sent.begin() || after == sent.end()) {
-            return;
-        }
-        const Sent& before = after[-1];
-        const float share = (time - static_cast<float>(before.frame.step) * kRaceStep) /
-                            (static_cast<float>(after->frame.step - before.frame.step) * kRaceStep);
-        for (RaceParticipant* participant : {&client.player(), client.opponent()}) {
-            if (participant) {
-                const CarPhysicView& view = *participant->physicView;
-                const auto position = [&](const Sent& at) {
-                    return view.index() == 0 ? at.cars.carA.position : at.cars.carB.position;
-                };
-                const float truth = position(before) + (position(*after) - position(before)) * share;
-                ASSERT_FALSE(std::isnan(view.position()));
-                worstError = std::max(worstError, std::abs(view.position() - truth));
-            }
-        }
-    }
-
-    const State_Ending* Ended() const {
-        RaceState* state = race->raceClient() ? race->raceClient()->currentState() : nullptr;
-        return state && IsEnded(state->id) ? state->As<State_Ending>() : nullptr;
-    }
-
-    /// The race to its result, and then back to the garage.
-    void ExpectTheServersResult() {
-        RunUntil([&] { return Ended() != nullptr; });
-        RaceClient& client = *race->raceClient();
-        const StateFrame& last = sent.back().frame;
-        const auto player = static_cast<std::size_t>(client.playerIndex());
-        EXPECT_THAT(Ended()->playerResult(), SameResult(last.results[player]));
-        EXPECT_THAT(Ended()->opponentResult(), SameResult(last.results[1 - player]));
-        EXPECT_TRUE(last.results[player].raceEnded);
-        EXPECT_LT(worstError, 2);
-        EXPECT_TRUE(client.player().car);
-
-        race->Leave();
-        Step();
-        EXPECT_NE(Environment::current(), race.get());
-        EXPECT_TRUE(client.connection().removed());
-    }
-
-    Server::TestServer server{clock()};
-    std::vector<Sent> sent;
-    Ref<RaceEnv> race;
-    std::vector<RaceStateID> states;
-    std::vector<StartingCountdown> counts;
-    int interruptions = 0;
-    float worstError = 0;
-
-private:
-    std::uint64_t sentBefore_ = 0;
-    std::uint64_t receivedBefore_ = 0;
-    UI::Sdk sdk_{runtime()};
-};
 
 TEST_F(RaceModel, ARatedRaceGoesFromTheClaimToTheServersResult) {
     StartAs(players::Veteran());
@@ -312,25 +96,6 @@ ChankOnTheWire SoloRewards(int first, int second) {
 
 int SilverIn(const std::vector<Reward>& rewards) {
     return rewards.size() == 1 ? std::get<RewardSilver>(rewards.front().kind).count : -1;
-}
-
-/// A rated match that the test makes itself, so that it claims nothing, matched by the server's push with
-/// these rules. The player's car and the opponent's are alike.
-Ref<MMR_Match> MatchedWith(Server::TestServer& server, int opponentIndex, Json::List rules,
-                           const std::function<void(const std::function<bool()>&)>& serve) {
-    const Json claim = Json::Map{{"id", 0},
-                                 {"player", Json::Map{{"n", "Rival"}, {"r", 400}}},
-                                 {"deck", DeckSnapshot{}.ToJSON()},
-                                 {"car", Json::Map{{"id", CarPrefabID::NissanGTR}, {"vis", Json::Map{}}}}};
-    const Ref<MMR_Match> match = Make<MMR_Match>();
-    match->PlayerClaim.ParseData(claim);
-    server.world().Push(server.player().id, "race.claim.matched",
-                        Json::Map{{"cid", 0},
-                                  {"oi", opponentIndex},
-                                  {"opponent", claim},
-                                  {"mt", Json::Map{{"comps", std::move(rules)}}}});
-    serve([&] { return match->IsMatched(); });
-    return match;
 }
 
 /// A race client with a connection that was never made, fed by hand.
@@ -533,126 +298,6 @@ TEST_F(RaceModel, TheProTrainingRaceAsksForTheThrottleFirstAndNamesItsOwnShiftAn
                                    "tutorial.race.1st.pro.process.throttle.tap", "",
                                    "tutorial.race.1st.pro.process.shift_1.tap"));
     client->Remove();
-}
-
-TEST_F(RaceModel, TheLinkAsksEveryQuarterSecondGivesUpAfterTwoAndBreaksAfterThreeSilent) {
-    StartAs(players::Veteran());
-    const Ref<MMR_Match> match = MatchedWith(server, 1, {}, [&](auto done) { Serve(done); });
-    LoopbackSocket peer = LoopbackSocket::Udp();
-    const ServerSocketAddress address{LoopbackSocket::kAddress, "::1",
-                                      static_cast<std::uint16_t>(peer.port())};
-
-    // Nobody answers: a request at the first update and every fifteenth after, and failed at the 121st.
-    const Ref<RaceClient> silent = Make<RaceClient>(*match);
-    const Ref<RaceConnection> unanswered = Make<RaceConnection>(*silent, 7);
-    std::vector<ConnectionState> states;
-    unanswered->onStateChanged.Subscribe(owner, [&](ConnectionState state) { states.push_back(state); });
-    unanswered->ConnectToServer(address);
-    int failedAt = 0;
-    std::vector<std::uint64_t> sentAt;
-    for (int update = 1; update <= 130 && failedAt == 0; ++update) {
-        Step();
-        sentAt.push_back(unanswered->sentCount());
-        failedAt = unanswered->currentState() == ConnectionState::failed ? update : 0;
-    }
-    EXPECT_EQ(failedAt, 121);
-    EXPECT_EQ(sentAt.front(), 1);
-    EXPECT_EQ(sentAt[15], 2);
-    EXPECT_EQ(sentAt.back(), 9);
-    EXPECT_THAT(states, ElementsAre(ConnectionState::connecting, ConnectionState::failed));
-    std::string request;
-    WaitFor([&] { return !(request = peer.Receive()).empty(); });
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(request.data());
-    const std::optional<RaceRequest> connect = RaceRequest::Read(Bytes(bytes, request.size()));
-    ASSERT_TRUE(connect);
-    EXPECT_EQ(connect->code, RequestCode::connecting);
-    EXPECT_EQ(connect->sessionID, 7);
-    EXPECT_EQ(connect->payload.size(), kConnectPayload.size());
-    unanswered->Remove();
-    silent->Remove();
-
-    // Answered, the link is made once; then only its own session's datagrams, even empty ones, keep it.
-    const Ref<RaceClient> client = Make<RaceClient>(*match);
-    const Ref<RaceConnection> connection = Make<RaceConnection>(*client, 7);
-    connection->ConnectToServer(address);
-    Step();
-    peer.SetPeerPort(connection->localPort());
-    const auto deliver = [&](std::string_view datagram) {
-        const std::uint64_t before = connection->receivedCount();
-        peer.Send(datagram);
-        WaitFor([&] { return connection->receivedCount() > before; });
-    };
-    const std::string connected("\x07\x00\x01\x05\x00\x00\x00", 7);
-    deliver(connected);
-    Step();
-    EXPECT_EQ(connection->currentState(), ConnectionState::connected);
-    deliver(connected);
-    Step();
-    EXPECT_EQ(connection->currentState(), ConnectionState::connected);
-    RunFor(2.5);
-    deliver(std::string("\x07\x00", 2));
-    RunFor(2.5);
-    EXPECT_EQ(connection->currentState(), ConnectionState::connected);
-    deliver(std::string("\x08\x00", 2));
-    RunFor(1);
-    EXPECT_EQ(connection->currentState(), ConnectionState::broken);
-    connection->Remove();
-    client->Remove();
-}
-
-TEST_F(RaceModel, TheClaimWaitsForTheArenaAndTheBackKeyCancelsOnlyWhileARivalIsSought) {
-    StartAs(players::Veteran());
-    // With someone else about, the server looks for a human rival for longer.
-    server.world().SetOnline(1, true);
-    const double entered = Engine::Time::realtimeSinceStartup();
-    RaceEnv& env = Enter(Make<MMR_Match>());
-    RunUntil([&] { return Environment::current() == &env; });
-    env.Escape();
-    RunUntil([&] { return env.matchData().isRegistred(); });
-    EXPECT_GE(Engine::Time::realtimeSinceStartup() - entered, RaceEnv::kMinimumLoadTime);
-    EXPECT_EQ(server.TimesAnswered("race.mmr.cancel"), 0) << "nothing to cancel before the claim";
-
-    env.Escape();
-    RunUntil([&] { return env.removed(); });
-    EXPECT_EQ(server.TimesAnswered("race.mmr.cancel"), 1);
-    EXPECT_NE(Environment::current(), &env);
-    EXPECT_EQ(interruptions, 0);
-}
-
-TEST_F(RaceModel, ARefusedOrUndoneClaimLeavesTheRace) {
-    StartAs(players::Veteran());
-    server.AlterNext("race.mmr.create", [](Json& result) { result = Json::Map{{"error", "busy"}}; });
-    Enter(Make<MMR_Match>());
-    RunUntil([&] { return Environment::current() != race.get() && race->removed(); });
-
-    server.RefuseNext("race.mmr.create");
-    Enter(Make<MMR_Match>());
-    RunUntil([&] { return Environment::current() != race.get() && race->removed(); });
-    ExpectReport("Command back execute failed race.mmr.create");
-    EXPECT_EQ(interruptions, 0);
-}
-
-TEST_F(RaceModel, ARaceServerThatNeverAnswersOrFallsSilentInterruptsTheRace) {
-    StartAs(players::Veteran());
-    server.races().SetLinkFaults({.loss = 1});
-    Enter(Make<MMR_Match>());
-    RunUntil([&] { return interruptions > 0; });
-    EXPECT_EQ(race->raceClient()->connection().currentState(), ConnectionState::failed);
-    RunFor(5);
-    EXPECT_EQ(interruptions, 1);
-    race->Leave();
-    Step();
-    EXPECT_TRUE(race->raceClient()->connection().removed());
-
-    // The last requests of the race that was left are lost too, or it would be played to a closed port.
-    server.Poll();
-    server.races().SetLinkFaults({});
-    Enter(Make<MMR_Match>());
-    RunUntil([&] { return race->raceClient() && race->raceClient()->IsIn(RaceStateID::dragProcess); });
-    server.races().SetLinkFaults({.loss = 1});
-    RunUntil([&] { return interruptions > 1; });
-    EXPECT_EQ(race->raceClient()->connection().currentState(), ConnectionState::broken);
-    EXPECT_FALSE(Ended());
 }
 
 }  // namespace

@@ -33,10 +33,8 @@ float SectionButtonCenter(int pool) {
 
 ChampionshipsScreen::ChampionshipsScreen()
     : CanvasScreen("ChampionshipsScreen", {.showBottomGradient = true, .topOffset = true}) {
-    container().SetName("ChampionshipsScreen");
     champManager_ = Make<ChampionshipManager>();
     CreateComponents();
-    Appear();
 }
 
 void ChampionshipsScreen::CreateComponents() {

@@ -391,9 +391,7 @@ void BattlePassScreen::Open() {
 BattlePassScreen::BattlePassScreen()
     : CanvasScreen("BattlePassScreen", {.showBottomGradient = false, .topOffset = true}),
       season_(Season::Get(Player().Season->seasonID)),
-      seasonProgress_(*Player().Season) {
-    container().SetName("BattlePassScreen");
-}
+      seasonProgress_(*Player().Season) {}
 
 // The parts bind observers that reach into one another, so they are made once the screen is whole.
 void BattlePassScreen::Created() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/framework/support/scripted_server.h"
@@ -44,6 +45,16 @@ class GameTest : public FrameworkTest, public ScriptedGame {
 protected:
     GameTest();
 };
+
+/// The states of a list of slots, stages or anything else with a `State`, in order.
+template <class Items>
+auto StatesOf(const Items& items) {
+    std::vector<std::decay_t<decltype(items[0]->State.value())>> states;
+    for (const auto& item : items) {
+        states.push_back(item->State.value());
+    }
+    return states;
+}
 
 /// Everything about the player that a command can change, as text to compare.
 std::string DescribePlayer();

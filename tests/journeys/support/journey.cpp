@@ -12,8 +12,10 @@
 #include "engine/input/virtual_input.h"
 #include "engine/render/graphics.h"
 #include "framework/localization.h"
+#include "framework/net/command_manager.h"
 #include "framework/net/server_api.h"
 #include "game/game.h"
+#include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
 #include "game_ui/buttons/button_controller.h"
@@ -337,6 +339,17 @@ void Journey::BackHome() {
         },
         "the hub");
     Pass(0.5);
+}
+
+void Journey::ExpectBalancesAsTheServer(std::string_view where) {
+    WaitUntil([] { return CommandManager::instance()->commands().empty(); }, "the queue to empty");
+    Pass(6);
+    const Server::Player& onServer = server().player();
+    const Consumables& shown = *Player().Consumables;
+    EXPECT_EQ(shown.Gold.value(), onServer.gold) << where;
+    EXPECT_EQ(shown.Silver.value(), onServer.silver) << where;
+    EXPECT_EQ(shown.Keys.value(), onServer.keys) << where;
+    EXPECT_EQ(shown.Tickets.value(), onServer.tickets) << where;
 }
 
 void Journey::ChangeLanguage(std::string_view language) {

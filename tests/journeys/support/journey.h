@@ -102,6 +102,10 @@ protected:
     /// The back key, until the hub is current and has settled, and half a second more.
     void BackHome();
 
+    /// Once the commands have gone and the server's answers have come in, the gold, silver, keys and tickets
+    /// shown are the server's. `where` says which moment failed, where a journey checks at many.
+    void ExpectBalancesAsTheServer(std::string_view where = {});
+
     /// From the hub through its settings, as the player would, and back to the hub.
     void ChangeLanguage(std::string_view language);
 

@@ -6,7 +6,6 @@
 #include "game/game.h"
 #include "game/player/player_state.h"
 #include "game_ui/stack/screen_manager.h"
-#include "race/client/car_physic_view.h"
 #include "race/client/race_client.h"
 #include "race/client/race_state.h"
 #include "screens/home/home_screen.h"
@@ -56,15 +55,7 @@ void LessonJourney::PictureOnce(std::string_view step) {
 }
 
 bool LessonJourney::InTheGreen() {
-    const CarPhysicView& car = *Client()->player().physicView;
-    const int gear = car.gearIndex();
-    if (!car.started() || gear != Client()->playerControll.targetGear()) {
-        return false;
-    }
-    if (car.shiftingPhase() <= ShiftingPhase::early) {
-        risingIn_ = gear;
-    }
-    return risingIn_ == gear && car.shiftingPhase() >= ShiftingPhase::perfect;
+    return greenZone_.Reached(*Client());
 }
 
 void LessonJourney::SetThrottle(const UI::Element& throttle, bool down) {

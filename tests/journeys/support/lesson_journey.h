@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/player/flags.h"
+#include "tests/journeys/support/green_zone.h"
 #include "tests/journeys/support/progression_journey.h"
 #include "tutorial/scripts/hub_lesson.h"
 
@@ -52,7 +53,7 @@ protected:
 
 private:
     std::set<std::string> pictured_;
-    int risingIn_ = 0;
+    GreenZone greenZone_;
 };
 
 }  // namespace Tavro
