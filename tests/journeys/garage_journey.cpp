@@ -1,5 +1,6 @@
 #include "tests/journeys/support/garage_journey.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
@@ -8,6 +9,7 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game_ui/stack/screen_manager.h"
+#include "screens/common/cards/owned_detail_card.h"
 #include "screens/common/deck/car_state_block.h"
 #include "screens/common/deck/deck_selector.h"
 #include "screens/common/deck/player_tuning_sections.h"
@@ -15,6 +17,7 @@
 #include "screens/garage/collection/open_car_collection.h"
 #include "screens/garage/tuning/config/config_screens.h"
 #include "screens/garage/tuning/tuning_screen.h"
+#include "ui/gui.h"
 
 namespace Tavro {
 namespace {
