@@ -28,6 +28,7 @@
 #include "screens/garage/tuning/tuning_screen.h"
 #include "screens/home/car_view_screen.h"
 #include "screens/home/chests/chests_block.h"
+#include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
 #include "screens/home/settings/settings_screen.h"
 #include "screens/rewards/quests/quest_panel.h"
@@ -397,6 +398,36 @@ TEST_F(TutorialJourney, AnInterruptedTrainingRaceStartsAgain) {
     FollowTheLessons();
     LeaveTheRace("training-again-result");
     WaitForShowroom();
+}
+
+TEST_F(TutorialJourney, TheLoadScreenToTheGarageCoversTheGuidesFirstHint) {
+    Launch(players::Newcomer().Knowing({gameFirstStart}));
+    Tap("acceptButton");
+    WaitForShowroom();
+    ChooseTheSecondCar();
+    // The race lesson lifts the settings cog above its own dimmed layer as soon as the hub is built, which is
+    // while the garage still loads; none of it may show through the load screen.
+    const auto lessonOverTheCover = [] {
+        const UI::Element* cover = Find("LoadingScreen");
+        const UI::Element* lifted = Find("SettingsButton");
+        const UI::Element* hint = Find("tutorHighlight");
+        const auto above = [&](const UI::Element* element) {
+            return element && element->curentZIndex() >= cover->curentZIndex();
+        };
+        return above(lifted) || above(hint);
+    };
+    WaitUntil(
+        [] {
+            return dynamic_cast<HomeEnvironment*>(Environment::current()) && Find("LoadingScreen") &&
+                   Find("tutorHighlight");
+        },
+        "the garage's hint under its load screen");
+    Picture("garage-cover");
+    while (Find("LoadingScreen")) {
+        ASSERT_FALSE(lessonOverTheCover());
+        Pass(0.1);
+    }
+    Picture("garage-uncovered");
 }
 
 TEST_F(TutorialJourney, AnUnexpectedRefusalOfTheFirstCarGivesTheChoiceBack) {
