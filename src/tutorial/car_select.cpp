@@ -39,6 +39,9 @@ constexpr float kHintFade = 0.3f;
 constexpr float kTakeButtonReturn = 0.5f;
 /// The load screen on the way to the garage stays at least this long.
 constexpr float kGarageLoadMinimum = 3;
+/// Of the cover on the way to the garage: above the guide's dimmed layer and the settings cog that the hub's
+/// first lesson lifts over it, both of which are built while the garage still loads.
+constexpr int kGarageCoverZIndex = 1000;
 constexpr const char* kDialogueStyle = "c:0sh;m:0sh;z-index:10;";
 
 struct StarterCar {
@@ -308,6 +311,7 @@ void CarSelect::GoToGarage() {
     PopCurrentEnvironment(this);
     const Ref<HomeEnvironment> home = Make<HomeEnvironment>();
     const Ref<UI::Load::LoadScreen> loadScreen = Make<UI::Load::LoadScreen>(false);
+    loadScreen->SetZIndex(kGarageCoverZIndex);
     loadScreen->ShowAdvice();
     home->onSceneReady.Subscribe(loadScreen, [screen = loadScreen.get()](const Environment_SceneReady&) {
         screen->Desappear(kGarageLoadMinimum);

@@ -5,6 +5,7 @@
 #include "race/cars/car.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
+#include "screens/home/home_environment.h"
 #include "server/race/race_server.h"
 #include "tutorial/car_select.h"
 #include "tutorial/scripts/first_steps.h"
@@ -96,6 +97,36 @@ TEST_F(TutorialJourney, AnInterruptedTrainingRaceStartsAgain) {
     FollowTheLessons();
     LeaveTheRace("training-again-result");
     WaitForShowroom();
+}
+
+TEST_F(TutorialJourney, TheLoadScreenToTheGarageCoversTheGuidesFirstHint) {
+    Launch(players::Newcomer().Knowing({gameFirstStart}));
+    Tap("acceptButton");
+    WaitForShowroom();
+    ChooseTheSecondCar();
+    // The race lesson lifts the settings cog above its own dimmed layer as soon as the hub is built, which is
+    // while the garage still loads; none of it may show through the load screen.
+    const auto lessonOverTheCover = [] {
+        const UI::Element* cover = Find("LoadingScreen");
+        const UI::Element* lifted = Find("SettingsButton");
+        const UI::Element* hint = Find("tutorHighlight");
+        const auto above = [&](const UI::Element* element) {
+            return element && element->curentZIndex() >= cover->curentZIndex();
+        };
+        return above(lifted) || above(hint);
+    };
+    WaitUntil(
+        [] {
+            return dynamic_cast<HomeEnvironment*>(Environment::current()) && Find("LoadingScreen") &&
+                   Find("tutorHighlight");
+        },
+        "the garage's hint under its load screen");
+    Picture("garage-cover");
+    while (Find("LoadingScreen")) {
+        ASSERT_FALSE(lessonOverTheCover());
+        Pass(0.1);
+    }
+    Picture("garage-uncovered");
 }
 
 TEST_F(TutorialJourney, AnUnexpectedRefusalOfTheFirstCarGivesTheChoiceBack) {
