@@ -1,4 +1,3 @@
-#include "framework/localization.h"
 #include "game_ui/buttons/icon_button.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/buttons/sprite_button.h"
@@ -135,8 +134,8 @@ TEST_F(ButtonFamily, AnIconedLabelPutsItsIconAtTheLastMarkerWhereverTheTextIsAli
     const Ref<ExtendedIconedLabel> keyed = Add<ExtendedIconedLabel>(
         {"keyed", "l:0.2sh;t:0.2sh;w:1sh;"}, coin, Atlas::Get("main")["icon.coin.gold.inactive"], 0.0f, 0.0f,
         ScreenHeight(0.05f), TextAlign::left, TextVAlign::top);
-    keyed->SetIconedTextByID("button.ok");
-    EXPECT_EQ(keyed->text(), Localization::GetString("button.ok"));
+    keyed->SetIconedTextByID("button.ok <icon>");
+    EXPECT_EQ(keyed->text(), "button.ok <* e=icon;>") << "the text as it stands, with its icon";
 }
 
 }  // namespace

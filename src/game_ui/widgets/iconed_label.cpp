@@ -1,7 +1,6 @@
 #include "game_ui/widgets/iconed_label.h"
 
 #include "core/text.h"
-#include "framework/localization.h"
 #include "game_ui/fades.h"
 #include "ui/gui.h"
 
@@ -79,8 +78,8 @@ ExtendedIconedLabel::ExtendedIconedLabel(const AtlasSprite& iconSprite, const At
     inactiveIcon->SetOuter();
 }
 
-ExtendedIconedLabel& ExtendedIconedLabel::SetIconedTextByID(std::string_view stringID) {
-    SetIconedText(Localization::GetString(stringID));
+ExtendedIconedLabel& ExtendedIconedLabel::SetIconedTextByID(std::string_view text) {
+    SetIconedText(text);
     return *this;
 }
 

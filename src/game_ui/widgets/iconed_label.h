@@ -52,8 +52,8 @@ public:
                         float iconVerticalOffset, float iconHorizontalOffset, Unit size, TextAlign align,
                         TextVAlign valign, Ref<Font> font = {});
 
-    /// The text of that key, as `SetIconedText` shows it.
-    ExtendedIconedLabel& SetIconedTextByID(std::string_view stringID);
+    /// Despite its name, the text itself and not a key: the same as `SetIconedText`.
+    ExtendedIconedLabel& SetIconedTextByID(std::string_view text);
     TexturedRect& IconFor(bool active) const { return active ? *Icon : *inactiveIcon; }
     /// The text, and the icon of that state.
     void Appear(bool active);

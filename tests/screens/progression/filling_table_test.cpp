@@ -80,13 +80,16 @@ TEST_F(FillingTables, AnActionTakenBackIsNotRaisedAndTheOthersAre) {
     table_->SetRange(1);
     table_->OnFillied({listener, &FillListener::First})
         .OnFillied({listener, &FillListener::Second})
+        .OnFillied({listener, &FillListener::Second})
         .OnFillied({other, &FillListener::First});
-    table_->OnFillied_Remove(listener.get(), &FillListener::First);
+    table_->OnFillied_Remove(listener.get(), &FillListener::First)
+        .OnFillied_Remove(listener.get(), &FillListener::Second)
+        .OnFillied_Remove(listener.get(), &FillListener::First);
     table_->AddEntry(*Row(1));
     Step();
     Step();
     EXPECT_EQ(listener->first, 0);
-    EXPECT_EQ(listener->second, 1);
+    EXPECT_EQ(listener->second, 1) << "one taking back for each adding";
     EXPECT_EQ(other->first, 1) << "the same method of another owner stays";
 }
 

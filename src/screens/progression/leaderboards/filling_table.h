@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -135,10 +137,14 @@ public:
     void SetControlOuterEntry(Entry* entry);
     /// Raised once, on the frame after the last row, with every action added.
     FillingTable& OnFillied(Action action);
-    /// Takes back every action added for that owner and method.
+    /// Takes back the last action added for that owner and method; one added twice is raised once more.
     template <class Method>
     FillingTable& OnFillied_Remove(const Object* owner, Method method) {
-        std::erase_if(onFillied_, [&](const Action& action) { return action.Is(owner, method); });
+        const auto last = std::find_if(onFillied_.rbegin(), onFillied_.rend(),
+                                       [&](const Action& action) { return action.Is(owner, method); });
+        if (last != onFillied_.rend()) {
+            onFillied_.erase(std::next(last).base());
+        }
         return *this;
     }
     /// Shows every row.

@@ -38,6 +38,22 @@ Ref<Label> AddLabel(Element& parent, std::string_view name, std::string_view sty
     return parent.Add<Label>({name, style}, ScreenHeight(size), TextAlign::center, valign);
 }
 
+struct SaleBadge {
+    Ref<StretchHorizontal> back;
+    Ref<Label> label;
+};
+
+/// The discount on a strip that reaches outside the layout, fading with it. Both offers' layouts show one.
+SaleBadge AddSaleBadge(Element& layout, FadeGroup& fades, std::string_view style, int percent) {
+    SaleBadge badge;
+    badge.back = fades.Add(layout.Add<StretchHorizontal>({"saleBack", style}, ScreenHeight(0.02777f),
+                                                         Atlas::Get("shop")["shop.sale.large.back"], 30));
+    badge.back->SetOuter();
+    badge.label = fades.Add(AddLabel(*badge.back, "saleLabel", "t:0.004sh;c:0sh;w:100%;color:#fff0;", 0.05f));
+    badge.label->SetText(Localization::GetString("shop.sale") + fmt::format(" {}%", percent));
+    return badge;
+}
+
 Ref<Engine::Texture> Picture(std::string_view path, bool repeat = false) {
     const auto texture = Engine::Resources::Load<Engine::Texture>(std::string(path));
     if (repeat) {
@@ -95,14 +111,10 @@ LayoutGT86::LayoutGT86(SpecialOffer& offer) : OfferLayout(offer), productBinding
 }
 
 void LayoutGT86::CreateSale(int percent) {
-    saleBack_ =
-        Add<StretchHorizontal>({"saleBack", "w:0.30sh;t:0.58sh;l:-0.01sh;z-index:11;color:#fff0;"},
-                               ScreenHeight(0.02777f), Atlas::Get("shop")["shop.sale.large.back"], 30);
-    saleBack_->SetOuter();
-    fades_.Add(saleBack_);
-    saleLabel_ = AddLabel(*saleBack_, "saleLabel", "t:0.004sh;c:0sh;w:100%;color:#fff0;", 0.05f);
-    saleLabel_->SetText(Localization::GetString("shop.sale") + fmt::format(" {}%", percent));
-    fades_.Add(saleLabel_);
+    SaleBadge badge =
+        AddSaleBadge(*this, fades_, "w:0.30sh;t:0.58sh;l:-0.01sh;z-index:11;color:#fff0;", percent);
+    saleBack_ = std::move(badge.back);
+    saleLabel_ = std::move(badge.label);
 }
 
 void LayoutGT86::Created() {
@@ -204,12 +216,7 @@ LayoutHalloween::LayoutHalloween(SpecialOffer& offer)
     boughtLabel_ = AddLabel(*this, "takedLabel", "m:0sh;c:0sh;w:0.5sh;z-index:41;color:#fff0;", 0.1f);
     boughtLabel_->SetRotation(-20);
     boughtLabel_->SetTextByID("shop.section.bought");
-    saleBack_ = Add<StretchHorizontal>({"saleBack", "w:0.30sh;b:0.035sh;l:-0.01sh;z-index:11;color:#fff0;"},
-                                       ScreenHeight(0.02777f), shop["shop.sale.large.back"], 30);
-    saleBack_->SetOuter();
-    fades_.Add(saleBack_);
-    fades_.Add(AddLabel(*saleBack_, "saleLabel", "t:0.004sh;c:0sh;w:100%;color:#fff0;", 0.05f))
-        ->SetText(Localization::GetString("shop.sale") + " 75%");
+    saleBack_ = AddSaleBadge(*this, fades_, "w:0.30sh;b:0.035sh;l:-0.01sh;z-index:11;color:#fff0;", 75).back;
 }
 
 void LayoutHalloween::Created() {
