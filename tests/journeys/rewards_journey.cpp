@@ -399,6 +399,10 @@ TEST_F(RewardsJourney, TheChestWindowsAndTheRevealInGermanAndRussian) {
         SCOPED_TRACE(language);
         ChangeLanguage(language);
         Pass(1);
+        const auto& idle = dynamic_cast<const UI::Home::ChestsBlock::IdleCanvas&>(
+            UI::HomeScreen::current().chests().slot(0).innerRect().stateCanvasElement());
+        EXPECT_EQ(idle.timeLabel().text(),
+                  "<* e=icon;> " + UI::ExpireTimer::GetOpenTime(Slot(0).Chest.value()->GetOpenTime(), true));
         Picture(fmt::format("hub-{}", language));
         TapSlot(0);
         WaitFor("StartOpenButton");
