@@ -158,6 +158,7 @@ OpeningCanvas::OpeningCanvas(ChestSlot& slot)
     openingTimer_ = Add<ExpireTimer>({"opening timer", "w:100%;h:0.035sh;t:0.018sh;c:0sh;z-index:2"}, true);
     openingTimer_->TextSetting(0.026f, TextAlign::center, TextVAlign::top);
     openingTimer_->onTimerStopping.Subscribe(this, &OpeningCanvas::TimerStopped);
+    slot.complitionTimeCorrected.Subscribe(this, &OpeningCanvas::FollowComplitionTime);
     openingAnimRect_ = Add<OpeningAnimRect>({"", "w:96%;h:98%;c:0sh;m:0.001sh;"});
 }
 
@@ -191,6 +192,12 @@ void OpeningCanvas::Desappear() {
 void OpeningCanvas::ClearCanvas() {
     Timer::Cancel(costUpdate_);
     StateCanvas::ClearCanvas();
+}
+
+void OpeningCanvas::FollowComplitionTime() {
+    if (!openingTimer_->isTimerStopped()) {
+        openingTimer_->StartTimer(slot_->ComplitionTime());
+    }
 }
 
 void OpeningCanvas::TimerStopped() {

@@ -97,6 +97,7 @@ public:
     ExpireTimer& openingTimer() const { return *openingTimer_; }
 
 private:
+    void FollowComplitionTime();
     void TimerStopped();
     void UpdateCost();
 
