@@ -73,9 +73,19 @@ TEST_F(GarageJourney, TheNewBadgesWordStaysOnItsRibbonInEveryLanguage) {
     // In the badge's own pixels, of 1080 to the screen's height: where its ribbon begins, and its notch.
     constexpr float kRibbonLeft = 4;
     constexpr float kNotch = 62;
-    StartAs(Tuner().With([](Server::World&, Server::Player& player) {
-        player.garage.cards.at(CardID::flywheel_light).isNew = true;
-    }));
+    // Each with a name among the longest in some language.
+    const CardID longNames[] = {CardID::flywheel_light, CardID::aps_standart, CardID::nitroSystem_wet,
+                                CardID::suspention_coilovers};
+    StartAs(Tuner()
+                .WithCard(CardID::nitroSystem_wet, 1, 1)
+                .WithCard(CardID::suspention_coilovers, 1, 1)
+                .WithCard(CardID::aps_standart, 1, 1)
+                .With([&](Server::World&, Server::Player& player) {
+                    player.garage.cards.at(CardID::flywheel_light).isNew = true;
+                    for (CardID id : longNames) {
+                        player.garage.cards.at(id).isNew = true;
+                    }
+                }));
     for (const char* language : {"ru", "es-es", "de"}) {
         SCOPED_TRACE(language);
         ChangeLanguage(language);
@@ -92,6 +102,16 @@ TEST_F(GarageJourney, TheNewBadgesWordStaysOnItsRibbonInEveryLanguage) {
         EXPECT_GE(middle - half, badge.left + kRibbonLeft * pixel) << card.newLabel().text();
         EXPECT_LE(middle + half, badge.left + kNotch * pixel) << card.newLabel().text();
         Picture(fmt::format("new-badge-{}", language));
+        for (CardID id : longNames) {
+            TapOn(Tuning().playerTuningSections().menu().button(static_cast<int>(id) >= 100 ? 1 : 0));
+            const auto& named = dynamic_cast<const UI::TuningOwnedDetailCard&>(Spare(id));
+            ASSERT_TRUE(named.iconNew().realVisible());
+            Pass(0.3);
+            const UI::Label& name = named.detailName();
+            EXPECT_LE(name.clientRect().left + name.calculatedSize().x, named.iconNew().clientRect().left)
+                << name.text();
+        }
+        Picture(fmt::format("new-badge-names-{}", language));
         Back();
         WaitForHome();
     }

@@ -154,6 +154,31 @@ TEST_F(RewardsJourney, ATileTurnedFromEmptyToOpeningCountsDownWithOnePriceRefres
     Pass(1);
 }
 
+TEST_F(RewardsJourney, TheSlotAndItsWindowCountToTheServersCompletionTime) {
+    StartAs(players::Rookie().WithChest(ChestType::random_rare));
+    TapSlot(0);
+    Tap("StartOpenButton");
+    WaitForState(0, BoxSlotState::opening, "the chest to open");
+    Pass(1);
+    Back();
+    Pass(1);
+    // As when the server began a second later than the game foresaw.
+    Slot(0).CorrectComplitionTime(1);
+    Pass(1);
+    const std::string expected = "<* e=icon;> " + UI::ExpireTimer::GetTimerString(Slot(0).ComplitionTime());
+    auto* canvas = dynamic_cast<UI::Home::ChestsBlock::OpeningCanvas*>(
+        &UI::HomeScreen::current().chests().slot(0).innerRect().stateCanvasElement());
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->openingTimer().visualTimer().text(), expected);
+    TapSlot(0);
+    const auto* window = dynamic_cast<const UI::ExpireTimer*>(&WaitFor("opening timer"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->visualTimer().text(), canvas->openingTimer().visualTimer().text().substr(12));
+    Slot(0).CorrectComplitionTime(-1);
+    Pass(1);
+    EXPECT_EQ(window->visualTimer().text(), UI::ExpireTimer::GetTimerString(Slot(0).ComplitionTime()));
+}
+
 TEST_F(RewardsJourney, ANewChestScalesInAloneAndShakesInBesideAnOpeningOneWhereARegularOneOnlyWaits) {
     StartAs(players::Rookie());
     Pass(1);
@@ -390,6 +415,10 @@ TEST_F(RewardsJourney, TheChestWindowsAndTheRevealInGermanAndRussian) {
         SCOPED_TRACE(language);
         ChangeLanguage(language);
         Pass(1);
+        const auto& idle = dynamic_cast<const UI::Home::ChestsBlock::IdleCanvas&>(
+            UI::HomeScreen::current().chests().slot(0).innerRect().stateCanvasElement());
+        EXPECT_EQ(idle.timeLabel().text(),
+                  "<* e=icon;> " + UI::ExpireTimer::GetOpenTime(Slot(0).Chest.value()->GetOpenTime(), true));
         Picture(fmt::format("hub-{}", language));
         TapSlot(0);
         WaitFor("StartOpenButton");

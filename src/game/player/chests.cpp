@@ -60,7 +60,11 @@ void ChestSlot::RolebackOpening() {
 }
 
 void ChestSlot::CorrectComplitionTime(int delta) {
+    if (delta == 0) {
+        return;
+    }
     complitionTime_ = SaturatedSum(complitionTime_, delta);
+    complitionTimeCorrected.Raise();
 }
 
 void ChestSlot::Clear() {

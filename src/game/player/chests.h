@@ -44,6 +44,8 @@ public:
     const int Index;
     Observable<BoxSlotState, ChestSlot> State{"chestSlotState"};
     Observable<std::optional<ChestDescription>, ChestSlot> Chest{"chestSlotChest"};
+    /// When the server's completion time replaces the predicted one, so that running countdowns follow it.
+    Signal<> complitionTimeCorrected;
 
 private:
     friend class Chests;

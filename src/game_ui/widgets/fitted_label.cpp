@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/application.h"
 #include "ui/gui.h"
@@ -16,15 +17,20 @@ constexpr float kSizeStep = 0.01f;
 }  // namespace
 
 void FitOnOneLine(Label& label, float size, float room, bool alignedToTop) {
+    FitOnOneLine(
+        label, size, [room] { return room; }, alignedToTop);
+}
+
+void FitOnOneLine(Label& label, float size, std::function<float()> room, bool alignedToTop) {
     label.SetMultyline(false);
     const float top = label.top().value;
-    label.OnTextRebuild({&label, [&label, size, room, top, alignedToTop] {
+    label.OnTextRebuild({&label, [&label, size, room = std::move(room), top, alignedToTop] {
                              const float width = label.calculatedSize().x / GUI::screenHeight();
                              const float current = label.fontParams().charSize.value;
                              if (width <= 0) {
                                  return;
                              }
-                             const float fitted = std::min(size, current * room / width);
+                             const float fitted = std::min(size, current * room() / width);
                              if (std::abs(fitted - current) <= size * kSizeStep) {
                                  return;
                              }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/namespaces.h"
 
 namespace YarroSDK::UI {
@@ -13,5 +15,8 @@ namespace Tavro::UI {
 /// aligned to its top then moves down by half of what it lost, so that it stays in the middle of its strip.
 /// Sizes are in screen heights, and `size` is the label's own.
 void FitOnOneLine(Label& label, float size, float room, bool alignedToTop = false);
+/// The same for a room that changes: it is asked at every rebuild of the text. A change of the room takes
+/// effect once the label is set back to `size`, which rebuilds it.
+void FitOnOneLine(Label& label, float size, std::function<float()> room, bool alignedToTop = false);
 
 }  // namespace Tavro::UI

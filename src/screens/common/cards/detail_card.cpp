@@ -101,8 +101,24 @@ void BasicDetailCard::CreateName() {
                                     ScreenHeight(kNameSize), TextAlign::left, TextVAlign::top);
     detailName_->SetTextByID(fmt::format("card.title.{}", static_cast<int>(cardID)));
     // "Дифференциал" and "Leichtes Schwungrad" are set smaller rather than cut at the card's edge.
-    FitOnOneLine(*detailName_, kNameSize, kNameRoom, true);
+    nameRoom_ = kNameRoom;
+    FitOnOneLine(
+        *detailName_, kNameSize, [this] { return nameRoom_; }, true);
     detailName_->SetColor(WithAlpha(gradeColor, 0));
+}
+
+void BasicDetailCard::SetNameRoom(float room) {
+    if (room == nameRoom_) {
+        return;
+    }
+    nameRoom_ = room;
+    // Back to its own size and place, from which the next rebuild fits it again.
+    detailName_->SetFontSize(ScreenHeight(kNameSize));
+    detailName_->Top(ScreenHeight(0));
+}
+
+void BasicDetailCard::SetNameRoom() {
+    SetNameRoom(kNameRoom);
 }
 
 void BasicDetailCard::DisableCanvasShadow() {

@@ -53,11 +53,18 @@ public:
 
     CardCanvas& detailCanvas() const { return *detailCanvas_; }
     bool showName() const { return showName_; }
+    const Label& detailName() const { return *detailName_; }
 
     const CardID cardID;
     const CardPrefab& prefab;
     /// Of its tier: the frame's and the name's.
     const Rgba gradeColor;
+
+protected:
+    /// The width, in screen heights from where the name begins, that it may take before it is set
+    /// smaller; without an argument, all that the name's strip gives it.
+    void SetNameRoom(float room);
+    void SetNameRoom();
 
 private:
     void CreateName();
@@ -69,6 +76,7 @@ private:
     Ref<Panel> nameLabelBack_;
     Ref<TexturedRect> cardNameGradient_;
     Ref<Label> detailName_;
+    float nameRoom_ = 0;
     Ref<TexturedRect> detailIcon_;
     /// Only for a card with settings.
     Ref<TexturedRect> settingsIcon_;

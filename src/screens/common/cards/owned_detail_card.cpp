@@ -36,6 +36,9 @@ constexpr float kJumpWave = 0.7f;
 /// The "new" badge's word stands on the ribbon before its notch, and "НОВАЯ" is set smaller to stay there.
 constexpr float kNewSize = 0.018f;
 constexpr float kNewRoom = 0.05f;
+/// While the badge shows, the card's name is set smaller where it would run under it: from where the name
+/// begins to a little before the badge's left edge, in screen heights.
+constexpr float kNameRoomBesideBadge = 0.15f;
 
 const AnimationCurve kArrowJumpCurve{{0, 0, 0.1855409f, 0.1855409f},
                                      {0.4334599f, 0.9680491f, 6.125267f, 6.125267f},
@@ -215,6 +218,11 @@ void TuningOwnedDetailCard::CreateNewBadge() {
 void TuningOwnedDetailCard::ShowNewness() {
     const bool isNew = ownedCard_->isNew();
     iconNew_->SetVisible(isNew);
+    if (isNew) {
+        SetNameRoom(kNameRoomBesideBadge);
+    } else {
+        SetNameRoom();
+    }
 }
 
 void TuningOwnedDetailCard::ShowReadiness(bool readyToUpgrade) {

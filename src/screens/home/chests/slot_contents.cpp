@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "framework/application.h"
+#include "framework/localization.h"
 #include "framework/timer.h"
 #include "game_ui/fades.h"
 #include "game_ui/indicators/expire_timer.h"
@@ -91,17 +92,28 @@ void EmptyCanvas::Desappear() {
     HidePart(*emptySlotLabel_, CurvePrefab::smoothStart);
 }
 
-IdleCanvas::IdleCanvas(ChestSlot& slot) {
+IdleCanvas::IdleCanvas(ChestSlot& slot) : slot_(slot) {
     SetName("IdleCanvas");
-    const ChestDescription& chest = slot.Chest.value().value();
     lockedIcon_ = Add<TexturedRect>({"lockedIcon", "t:0.015sh;l:0.015sh;opacity:0;z-index:2;"},
                                     Atlas::Get("chests")["chest.icon.locked"] * 0.8f);
     timeLabel_ = Add<IconedLabel>({"timeLabel", "w:100%;c:0sh;b:0.1sh;opacity:0;"},
                                   Atlas::Get("main")["chest.timer"], ScreenHeight(0.033f), TextAlign::center);
-    timeLabel_->SetIconedText("<icon> " + ExpireTimer::GetOpenTime(chest.GetOpenTime(), true));
+    ShowOpenTime();
     openLabel_ = Add<Label>({"label.start", "b:0.06sh;c:0sh;w:100%;opacity:0;z-index:2;"},
                             ScreenHeight(0.03f), TextAlign::center);
     openLabel_->SetTextByID("chest.start");
+}
+
+void IdleCanvas::Created() {
+    StateCanvas::Created();
+    // The hub is never built again, so the open time is written anew in the new language's units.
+    Localization::onLocalizationChanged.Subscribe(this, &IdleCanvas::ShowOpenTime);
+}
+
+void IdleCanvas::ShowOpenTime() {
+    if (const std::optional<ChestDescription>& chest = slot_->Chest.value()) {
+        timeLabel_->SetIconedText("<icon> " + ExpireTimer::GetOpenTime(chest->GetOpenTime(), true));
+    }
 }
 
 void IdleCanvas::Appear() {
@@ -146,6 +158,7 @@ OpeningCanvas::OpeningCanvas(ChestSlot& slot)
     openingTimer_ = Add<ExpireTimer>({"opening timer", "w:100%;h:0.035sh;t:0.018sh;c:0sh;z-index:2"}, true);
     openingTimer_->TextSetting(0.026f, TextAlign::center, TextVAlign::top);
     openingTimer_->onTimerStopping.Subscribe(this, &OpeningCanvas::TimerStopped);
+    slot.complitionTimeCorrected.Subscribe(this, &OpeningCanvas::FollowComplitionTime);
     openingAnimRect_ = Add<OpeningAnimRect>({"", "w:96%;h:98%;c:0sh;m:0.001sh;"});
 }
 
@@ -179,6 +192,12 @@ void OpeningCanvas::Desappear() {
 void OpeningCanvas::ClearCanvas() {
     Timer::Cancel(costUpdate_);
     StateCanvas::ClearCanvas();
+}
+
+void OpeningCanvas::FollowComplitionTime() {
+    if (!openingTimer_->isTimerStopped()) {
+        openingTimer_->StartTimer(slot_->ComplitionTime());
+    }
 }
 
 void OpeningCanvas::TimerStopped() {

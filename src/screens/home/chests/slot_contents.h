@@ -59,8 +59,13 @@ public:
     void Appear() override;
     void Desappear() override;
     void AppearInState() override;
+    const IconedLabel& timeLabel() const { return *timeLabel_; }
 
 private:
+    void Created() override;
+    void ShowOpenTime();
+
+    Ref<ChestSlot> slot_;
     Ref<IconedLabel> timeLabel_;
     Ref<Label> openLabel_;
     Ref<TexturedRect> lockedIcon_;
@@ -92,6 +97,7 @@ public:
     ExpireTimer& openingTimer() const { return *openingTimer_; }
 
 private:
+    void FollowComplitionTime();
     void TimerStopped();
     void UpdateCost();
 

@@ -240,6 +240,11 @@ void OpenningCanvas::Realise() {
         forcedOpenButton_->Width(ScreenHeight(0.45f));
     }
     openingTimer_->StartTimer(slot().ComplitionTime());
+    slot().complitionTimeCorrected.Subscribe(this, [this] {
+        if (!openingTimer_->isTimerStopped()) {
+            openingTimer_->StartTimer(slot().ComplitionTime());
+        }
+    });
     AppearAll(openingTimer_, forcedOpenButton_);
 }
 
