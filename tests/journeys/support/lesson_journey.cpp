@@ -16,6 +16,17 @@
 #include "ui/text/label.h"
 
 namespace Tavro {
+namespace {
+
+bool Overlap(const UI::Element& a, const UI::Element& b) {
+    const Vector2 a0 = a.v2Position();
+    const Vector2 a1 = a0 + a.v2Size();
+    const Vector2 b0 = b.v2Position();
+    const Vector2 b1 = b0 + b.v2Size();
+    return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
+}
+
+}  // namespace
 
 bool LessonJourney::Ended() {
     const RaceState* state = Client() ? Client()->currentState() : nullptr;
@@ -90,6 +101,10 @@ void LessonJourney::FollowTheLessons(bool keepShifting) {
         UI::Element* throttle = Find("Throttke");
         if (Shows("tutorial.race.1st.start.throtle.tap") && throttle) {
             PictureOnce("lesson-throttle");
+            const UI::Element* bubble = Find("hintBack");
+            const UI::Element* explanation = Find("lessonPanel");
+            EXPECT_FALSE(bubble && explanation && Overlap(*bubble, *explanation))
+                << "the pedal's bubble lies on the start's explanation";
             SetThrottle(*throttle, true);
         } else if (Shows("tutorial.race.1st.start.throtle.rel") && throttle) {
             PictureOnce("lesson-let-go");
