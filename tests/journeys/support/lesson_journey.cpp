@@ -26,6 +26,12 @@ bool Overlap(const UI::Element& a, const UI::Element& b) {
     return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
 }
 
+void ExpectApart(std::string_view first, std::string_view second) {
+    const UI::Element* a = Journey::Find(first);
+    const UI::Element* b = Journey::Find(second);
+    EXPECT_FALSE(a && b && Overlap(*a, *b)) << first << " lies on " << second;
+}
+
 }  // namespace
 
 bool LessonJourney::Ended() {
@@ -101,10 +107,7 @@ void LessonJourney::FollowTheLessons(bool keepShifting) {
         UI::Element* throttle = Find("Throttke");
         if (Shows("tutorial.race.1st.start.throtle.tap") && throttle) {
             PictureOnce("lesson-throttle");
-            const UI::Element* bubble = Find("hintBack");
-            const UI::Element* explanation = Find("lessonPanel");
-            EXPECT_FALSE(bubble && explanation && Overlap(*bubble, *explanation))
-                << "the pedal's bubble lies on the start's explanation";
+            ExpectApart("hintBack", "lessonPanel");
             SetThrottle(*throttle, true);
         } else if (Shows("tutorial.race.1st.start.throtle.rel") && throttle) {
             PictureOnce("lesson-let-go");
@@ -141,6 +144,8 @@ void LessonJourney::OpenTheQuests() {
     WaitForTheHub();
     WaitForTheGuide("tutorial.quests.hint.1");
     PictureOnce("hub-quests-hint");
+    WaitFor("tutorialDialogue");
+    ExpectApart("hintBack", "tutorialDialogue");
     const Vector2 panel = MiddleOf(UI::HomeScreen::current().questPanel());
     Drag(panel, {panel.x, panel.y + UI::GUI::screenHeight() * 0.3f});
     WaitFor("dialogueNext");
