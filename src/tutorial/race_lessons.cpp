@@ -84,6 +84,8 @@ void RaceLessons::LessonChanged(QuestState lesson) {
         case QuestState::starting_wait_throttle_on: {
             Element& throttle = hud->throttle();
             show(throttle, kWideText);
+            // The explanation below takes the middle of the screen, so the short bubble leaves it room.
+            hint_->FitBubbleToText();
             actionIcon_ = throttle.Add<Action_Tap>({"actionTap", "center:0px;top:0.16sh;"});
             if (!std::exchange(firstShowTrottle_, true)) {
                 hud->dashBoard().SetZIndex(kDashboardZ);

@@ -21,6 +21,7 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/windows/window.h"
+#include "race/cards/live_deck.h"
 #include "race/client/car_physic_view.h"
 #include "race/client/race_client.h"
 #include "race/race_env.h"
@@ -390,7 +391,8 @@ protected:
             for (const Ref<UI::TuningOwnedDetailCard>& spare : Tuning()->sparesBlock().inventary()) {
                 const CardPrefab* card = spare->ownedCard() ? spare->ownedCard()->prefab : nullptr;
                 const DeckSlot slot = card ? deck.GetTargetSlot(*card) : DeckSlot::error;
-                if (slot != DeckSlot::error && !deck.GetCard(slot)) {
+                // A part that does not go with one fitted already only brings up the window that says so.
+                if (slot != DeckSlot::error && !deck.GetCard(slot) && !CheckCompatibility(*card, deck)) {
                     return spare.get();
                 }
             }

@@ -213,6 +213,11 @@ TEST_F(Rules, TheTutorialSetsItsFlagsStepByStep) {
     EXPECT_EQ(pushedMask(), 1 + 2 + 4 + 8);
 
     ASSERT_EQ(player().garage.cards.size(), 1u);
+    const Range<int> promised =
+        server.world().catalogue().chests.at(ChestType::newbie).cardsNormal->GetRange(player().maxArena);
+    const int copies = content["list"].items().back().GetInt("c");
+    EXPECT_GE(copies, promised.min) << "the first chest's window promises its common parts";
+    EXPECT_LE(copies, promised.max);
     client.Command("deck.placeCard",
                    Args{{"deckId", 0}, {"slot", 1}, {"card", content["list"].items().back()["cid"]}});
     EXPECT_EQ(pushedMask(), 1 + 2 + 4 + 8 + 1024);

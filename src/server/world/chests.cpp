@@ -70,9 +70,11 @@ private:
     }
 
     /// The tutorial has the player install the first spare card, so there is just one, and it fits any car.
+    /// Its copies are as many as the chest's window promises in common parts.
     void AddFirstCard() {
         const Json& card = catalogue_.files.newcomer["firstCard"];
-        granted_.push_back(GrantCards(world_, player_, card.GetEnum<CardID>("cid"), card.GetInt("count")));
+        const int copies = std::max(1, Roll(kind_.cardsNormal));
+        granted_.push_back(GrantCards(world_, player_, card.GetEnum<CardID>("cid"), copies));
     }
 
     /// In a few stacks, so that the reveal stays short.

@@ -1,5 +1,6 @@
 #include "tutorial/overlays/tutorial_hint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float kBubbleHeight = 0.1694f;
 constexpr float kEdge = 0.03f;
+// Beside a fitted text: the label's own margins, 0.035 sh a side, and as much again off the bubble's rim.
+constexpr float kTextRoom = 0.13f;
 constexpr float kBobSpeed = 3;
 constexpr float kBobHeight = 0.01f;
 constexpr float kFadeTime = 0.2f;
@@ -103,7 +106,7 @@ void SkipTutorialLink::Update() {
 }
 
 TutorialHint::TutorialHint(Element& target, float paddingSH, float textWidth)
-    : ElementHighliter(target), textWidth_(textWidth) {
+    : ElementHighliter(target), textWidth_(textWidth), bubbleWidth_(textWidth) {
     SetSprite(TutorialAtlas()["tutorial.highlight.soft"], Unit(61), ScreenHeight(0.22592f),
               ScreenHeight(paddingSH + 0.03f));
     SetColor(Rgba(1, 1, 1, 0.7f));
@@ -153,6 +156,27 @@ void TutorialHint::CreateSkipButton(SkipTutorialLink::Align align) {
     skipButton_->SetVisible(overlayType() == HighlighterOverlay::visible);
 }
 
+TutorialHint& TutorialHint::FitBubbleToText() {
+    if (!hintText_) {
+        return *this;
+    }
+    // Measured on one line; a text too long for the hint's width wraps in it as before.
+    hintText_->SetMultyline(false).OnTextRebuild(
+        {this, [this] {
+             if (!hintBack_ || !hintText_) {
+                 return;
+             }
+             const float needed = hintText_->calculatedSize().x / GUI::screenHeight() + kTextRoom;
+             if (needed > textWidth_) {
+                 hintText_->SetMultyline(true);
+             }
+             bubbleWidth_ = std::min(textWidth_, needed);
+             hintBack_->Width(ScreenHeight(bubbleWidth_));
+             UpdateHintPosition();
+         }});
+    return *this;
+}
+
 void TutorialHint::RemoveHint() {
     Release(arrow_);
     Release(hintBack_);
@@ -170,7 +194,7 @@ void TutorialHint::UpdateHintPosition() {
     const Vector2 size = target->v2Size();
     const float cx = at.x + size.x / 2;
     const float cy = at.y + size.y / 2;
-    const float half = textWidth_ * sh / 2;
+    const float half = bubbleWidth_ * sh / 2;
     float c = cx;
     switch (hintPosition_) {
         case HintPosition::top:

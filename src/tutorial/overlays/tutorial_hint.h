@@ -66,6 +66,9 @@ public:
     TutorialHint& SetHintText(std::string_view text, HintPosition position);
     TutorialHint& SetOverlayType(HighlighterOverlay type) override;
     void CreateSkipButton(SkipTutorialLink::Align align);
+    /// From the next layout on, a short text's bubble is only as wide as the text needs, and never wider
+    /// than the hint's text width, so that a bubble pushed in from the screen's edge leaves room beside it.
+    TutorialHint& FitBubbleToText();
     /// Takes the bubble and the arrow away; the hole and its touch rules stay.
     void RemoveHint();
 
@@ -76,6 +79,7 @@ private:
     void UpdateHintPosition();
 
     float textWidth_;
+    float bubbleWidth_;
     HintPosition hintPosition_ = HintPosition::top;
     Ref<Panel> hintBack_;
     Ref<Label> hintText_;

@@ -75,7 +75,9 @@ void QuestsPanel::ShowOnHome(UI::HomeScreen& home) {
     panel.Show();
     panel.Appear();
     const Ref<TutorialHint> shown = Make<TutorialHint>(panel, -0.01f, kHintTextWidth);
-    shown->SetHintText(Localization::GetString("tutorial.quests.hint.1"), HintPosition::bottom);
+    // The guide stands beside the panel, so the short bubble under it leaves her room.
+    shown->FitBubbleToText().SetHintText(Localization::GetString("tutorial.quests.hint.1"),
+                                         HintPosition::bottom);
     hint = shown;
     if (!std::exchange(mainShown_, true)) {
         hint->SetOverlayType(HighlighterOverlay::transparent);

@@ -16,6 +16,23 @@
 #include "ui/text/label.h"
 
 namespace Tavro {
+namespace {
+
+bool Overlap(const UI::Element& a, const UI::Element& b) {
+    const Vector2 a0 = a.v2Position();
+    const Vector2 a1 = a0 + a.v2Size();
+    const Vector2 b0 = b.v2Position();
+    const Vector2 b1 = b0 + b.v2Size();
+    return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
+}
+
+void ExpectApart(std::string_view first, std::string_view second) {
+    const UI::Element* a = Journey::Find(first);
+    const UI::Element* b = Journey::Find(second);
+    EXPECT_FALSE(a && b && Overlap(*a, *b)) << first << " lies on " << second;
+}
+
+}  // namespace
 
 bool LessonJourney::Ended() {
     const RaceState* state = Client() ? Client()->currentState() : nullptr;
@@ -90,6 +107,7 @@ void LessonJourney::FollowTheLessons(bool keepShifting) {
         UI::Element* throttle = Find("Throttke");
         if (Shows("tutorial.race.1st.start.throtle.tap") && throttle) {
             PictureOnce("lesson-throttle");
+            ExpectApart("hintBack", "lessonPanel");
             SetThrottle(*throttle, true);
         } else if (Shows("tutorial.race.1st.start.throtle.rel") && throttle) {
             PictureOnce("lesson-let-go");
@@ -126,6 +144,8 @@ void LessonJourney::OpenTheQuests() {
     WaitForTheHub();
     WaitForTheGuide("tutorial.quests.hint.1");
     PictureOnce("hub-quests-hint");
+    WaitFor("tutorialDialogue");
+    ExpectApart("hintBack", "tutorialDialogue");
     const Vector2 panel = MiddleOf(UI::HomeScreen::current().questPanel());
     Drag(panel, {panel.x, panel.y + UI::GUI::screenHeight() * 0.3f});
     WaitFor("dialogueNext");
