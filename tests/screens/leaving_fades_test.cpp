@@ -74,8 +74,10 @@ TEST_F(LeavingFades, EachPartLeavesOnItsOwnCurve) {
     };
     for (const auto& leaving : cases) {
         SCOPED_TRACE(leaving.what);
-        const auto [part, hide] = leaving.show();
-        ASSERT_TRUE(part);
+        const auto [shown, hide] = leaving.show();
+        ASSERT_TRUE(shown);
+        // A closed window takes its parts with it once they have faded out.
+        const Weak<Element> part = shown;
         RunFor(0.3);
         ASSERT_FLOAT_EQ(part->color().a, 1);
         hide();
@@ -88,7 +90,9 @@ TEST_F(LeavingFades, EachPartLeavesOnItsOwnCurve) {
             EXPECT_GT(left, 0.5f);
         }
         RunFor(0.3);
-        EXPECT_NEAR(part->color().a, 0, 1e-3f);
+        if (part) {
+            EXPECT_NEAR(part->color().a, 0, 1e-3f);
+        }
     }
 }
 
