@@ -36,7 +36,7 @@ Json TakeDailyOffer(Call& call) {
     if (offer.type == DailyOfferType::card) {
         result["actCount"] = AddCards(call.world, player, offer.card, count);
     } else {
-        result["actCount"] = (offer.type == DailyOfferType::gold ? player.gold : player.silver) += count;
+        result["actCount"] = Earn(offer.type == DailyOfferType::gold ? player.gold : player.silver, count);
     }
     CountStatistic(call.world, player, StatisticMetric::offerBought);
     return result;
@@ -45,7 +45,7 @@ Json TakeDailyOffer(Call& call) {
 Json ExchangeSilver(Call& call) {
     const Json& lot = Required(FindBy(call.catalogue.files.shop["silver"]["basic"], "id", call.Get("lotID")));
     Spend(call.player.gold, lot.GetInt("price"));
-    call.player.silver += lot.GetInt("count");
+    Earn(call.player.silver, lot.GetInt("count"));
     return Json::Map{{"actualSilver", call.player.silver}, {"actualGold", call.player.gold}};
 }
 
