@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/store/records.h"
 #include "tests/server/support/wire_client.h"
 
 namespace Tavro::Server {
@@ -11,8 +12,8 @@ using Args = Json::Map;
 
 constexpr int kMost = std::numeric_limits<int>::max();
 
-Args Product(std::string_view product) {
-    return {{"product", std::string(product)}, {"offer", 0}, {"binding", 0}};
+Args Product(std::string_view product, SpecialOfferID offer = SpecialOfferID::unknown, int binding = 0) {
+    return {{"product", std::string(product)}, {"offer", offer}, {"binding", binding}};
 }
 
 class Shop : public testing::Test {
@@ -24,10 +25,47 @@ protected:
 
     const Player& player() { return server.player(); }
 
+    Json Possessions() {
+        Json record = ToRecord(player());
+        record.Erase("account");
+        return record;
+    }
+
     ManualClock clock;
     TestServer server{clock};
     WireClient client{server};
 };
+
+TEST_F(Shop, AnOffersProductIsSoldOnlyThroughItsOfferWhileItRunsAndUpToItsLimit) {
+    StartAs(players::Rookie()
+                .WithSpecialOffer(SpecialOfferID::arena_5)
+                .WithSpecialOffer(SpecialOfferID::arena_4));
+    const Json before = Possessions();
+    const Args refused[] = {
+        Product("offer.arena5"),
+        Product("offer.arena2"),
+        Product("offer.arena2", SpecialOfferID::arena_5),
+        Product("offer.arena5", SpecialOfferID::arena_5, 1),
+        Product("offer.arena2", SpecialOfferID::arena_2),
+        Product("gold.pack.1", SpecialOfferID::arena_5),
+        Product("no.such.product"),
+    };
+    for (const Args& arguments : refused) {
+        EXPECT_FALSE(client.Try("shop.buyProduct", arguments)) << Json(arguments).Encode();
+        EXPECT_EQ(Possessions(), before) << Json(arguments).Encode();
+    }
+
+    for (int bought = 0; bought < 3; ++bought) {
+        EXPECT_TRUE(client.Try("shop.buyProduct", Product("offer.arena5", SpecialOfferID::arena_5)));
+    }
+    EXPECT_EQ(player().shop.special.at(SpecialOfferID::arena_5).bought, std::vector{3});
+    EXPECT_FALSE(client.Try("shop.buyProduct", Product("offer.arena5", SpecialOfferID::arena_5)))
+        << "beyond its limit";
+
+    clock.Advance(48 * 3600 + 1);
+    EXPECT_FALSE(client.Try("shop.buyProduct", Product("offer.arena4.small", SpecialOfferID::arena_4)))
+        << "after its end";
+}
 
 TEST_F(Shop, BalancesStopAtTheLargestIntAsTheGamesSumsDo) {
     StartAs(players::Veteran().WithGold(kMost - 10).WithSilver(kMost - 10));

@@ -98,18 +98,33 @@ Json::List GrantGoods(Call& call, const Json& goods) {
     return granted;
 }
 
-/// A gold pack, or the product of a special offer's binding, which must be the one that the binding names.
+bool IsSoldByAnOffer(const Call& call, const std::string& id) {
+    for (const Json& offer : call.catalogue.files.shop["special"]) {
+        for (const Json& product : offer["products"]) {
+            if (product.AsString() == id) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// A gold pack, or the product of a special offer's binding, which must be the one that the binding names: a
+/// special offer's product is sold only through its offer.
 Json BuyProduct(Call& call) {
     const std::string id = call.arguments.GetString("product");
     const Json& entry = StoreEntry(call, id);
-    if (const auto offer = call.Get<SpecialOfferID>("offer"); offer != SpecialOfferID::unknown) {
-        const int binding = call.Get("binding");
+    const auto offer = call.Get<SpecialOfferID>("offer");
+    const int binding = call.Get("binding");
+    if (offer != SpecialOfferID::unknown) {
         const Json& rules =
             Required(FindBy(call.catalogue.files.shop["special"], "id", static_cast<int>(offer)));
         Require(binding < rules["products"].size() &&
                 rules["products"].items().at(static_cast<std::size_t>(binding)).AsString() == id);
         Require(call.player.shop.special.contains(offer));
         CountSpecialPurchase(call.world, call.player, offer, binding);
+    } else {
+        Require(!IsSoldByAnOffer(call, id));
     }
     Json::List granted = GrantGoods(call, entry);
     if (const auto flag = entry.GetUInt64("flag"); flag != 0) {
