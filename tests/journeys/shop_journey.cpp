@@ -159,10 +159,11 @@ TEST_F(ShopJourney, ChestBoughtAndRevealedAndShortOfGold) {
     ASSERT_TRUE(gold.bags().front()->doubleBanner());
     const int before = Player().Consumables->Gold.value();
     Pass(1);
+    // The first purchase pays what its banner says: the pack's gold, and as much again.
     Hands::Tap(*gold.bags().front());
     WaitUntil([&] { return !gold.bags().front()->doubleBanner(); }, "the bonus banner to go");
     ExpectBalancesAsTheServer();
-    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80);
+    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80 + 80);
     EXPECT_TRUE(Player().Flags->GetFlag(PlayerFlagShop::goldBought_1));
     Picture("gold-bought");
 
@@ -175,7 +176,7 @@ TEST_F(ShopJourney, ChestBoughtAndRevealedAndShortOfGold) {
     ExpectReport("BackFail/shop.buyProduct");
     ExpectReport("execute failed shop.buyProduct");
     ExpectBalancesAsTheServer();
-    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80);
+    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80 + 80);
     EXPECT_TRUE(gold.bags().at(1)->doubleBanner());
     Picture("gold-refused");
 }

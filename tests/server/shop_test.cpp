@@ -67,6 +67,16 @@ TEST_F(Shop, AnOffersProductIsSoldOnlyThroughItsOfferWhileItRunsAndUpToItsLimit)
         << "after its end";
 }
 
+TEST_F(Shop, APacksFirstPurchasePaysItsGoldTwice) {
+    StartAs(players::Veteran().WithGold(124));
+    const Json first = client.Command("shop.buyProduct", Product("gold.pack.1"));
+    EXPECT_EQ(player().gold, 124 + 80 + 80);
+    EXPECT_EQ(first["content"]["list"].size(), 2) << "the pack and its bonus";
+    EXPECT_EQ(player().shopFlags, 1U);
+    client.Command("shop.buyProduct", Product("gold.pack.1"));
+    EXPECT_EQ(player().gold, 124 + 80 + 80 + 80);
+}
+
 TEST_F(Shop, BalancesStopAtTheLargestIntAsTheGamesSumsDo) {
     StartAs(players::Veteran().WithGold(kMost - 10).WithSilver(kMost - 10));
     const Json pack = client.Command("shop.buyProduct", Product("gold.pack.1"));

@@ -128,6 +128,10 @@ Json BuyProduct(Call& call) {
     }
     Json::List granted = GrantGoods(call, entry);
     if (const auto flag = entry.GetUInt64("flag"); flag != 0) {
+        // The first purchase of a pack pays its gold twice, as its tile's banner promises.
+        if ((call.player.shopFlags & flag) != flag) {
+            granted.push_back(GrantCurrency(call.player, RewardType::Gold, entry.GetInt("gold")));
+        }
         SetShopFlags(call.world, call.player, flag);
     }
     return Json::Map{{"content", Json::Map{{"list", std::move(granted)}}}};
