@@ -3,6 +3,7 @@
 #include "commands/rewards/get_reward.h"
 #include "game_ui/stack/screen_manager.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
+#include "screens/shop/purchase_sheet.h"
 
 namespace Tavro::App {
 
@@ -14,6 +15,11 @@ bool ScreenDialogs::TryRevealChest(const GetChest& chest) {
     const auto reveal = UI::ScreenManager::TryPush<UI::Rewards::GetChestRewardScreen>(chest.chest);
     reveal->SetChestOpenResult(chest.openResult);
     return true;
+}
+
+void ScreenDialogs::AskToBuy(const std::string& title, const std::string& what, const std::string& price,
+                             Callback<> onBuy) {
+    UI::OpenWindow<UI::Shop::PurchaseSheet>(title, what, price, std::move(onBuy));
 }
 
 }  // namespace Tavro::App

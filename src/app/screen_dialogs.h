@@ -10,6 +10,9 @@ class ScreenDialogs final : public Object, public SystemDialogs {
 public:
     /// Pushes the chest's reveal over whatever home screen is current.
     bool TryRevealChest(const GetChest& chest) override;
+    void AskToBuy(const std::string& title, const std::string& what, const std::string& price,
+                  Callback<> onBuy) override;
+
 };
 
 }  // namespace Tavro::App

@@ -31,8 +31,9 @@ public:
 
     std::vector<GoldPack> GoldPacks() const override;
     const StoreProduct* Product(std::string_view id) const override;
-    Ref<Command> Buy(const std::string& product, SpecialOfferID offer, int binding,
-                     Callback<const ChestOpenResult&> onGranted) override;
+    /// Its sheet names the goods and the price text.
+    void Buy(const std::string& product, SpecialOfferID offer, int binding,
+             Callback<BuyStoreProduct&> onPaid) override;
 };
 
 }  // namespace Tavro

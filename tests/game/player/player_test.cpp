@@ -117,6 +117,7 @@ TEST_F(PlayerModel, SilentRewardsAreAllGrantedAndTheFirstChestIsRevealedWhenScre
             }
             return !locked;
         }
+        void AskToBuy(const std::string&, const std::string&, const std::string&, Callback<>) override {}
 
         bool locked = true;
         std::vector<ChestType> revealed;
