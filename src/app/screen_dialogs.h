@@ -12,7 +12,8 @@ public:
     bool TryRevealChest(const GetChest& chest) override;
     void AskToBuy(const std::string& title, const std::string& what, const std::string& price,
                   Callback<> onBuy) override;
-
+    /// Over every window, as the purchase sheet is.
+    void ShowNotice(const std::string& title, const std::string& message) override;
 };
 
 }  // namespace Tavro::App

@@ -85,6 +85,10 @@ BuyStoreProduct::BuyStoreProduct(const std::string& product, SpecialOfferID offe
       product_(product) {}
 
 void BuyStoreProduct::Confirm(const Json& result, CommandManager& commander) {
+    if (result.GetInt("success", 1) == 0) {
+        onRefused.Raise();
+        return;
+    }
     onGranted(GrantChestContent(result.GetJSON("content"), commander));
     MetricsController::LogCustomEvent("shop", {"store", product_});
 }
@@ -137,11 +141,19 @@ void StandInStore::Buy(const std::string& product, SpecialOfferID offer, int bin
     }
     const auto pay = [this, product, offer, binding, onPaid = std::move(onPaid)] {
         const Ref<BuyStoreProduct> command = Make<BuyStoreProduct>(product, offer, binding);
+        command->onRefused.Subscribe(this, &StandInStore::ShowRefusal);
         onPaid(*command);
         command->Register();
     };
     dialogs->AskToBuy(Localization::GetString("shop.store.sheet.title"), Describe(product, offer),
                       Localization::GetFormatetString("shop.store.sheet.price", FreePrice()), {this, pay});
+}
+
+void StandInStore::ShowRefusal() {
+    if (SystemDialogs* dialogs = Game::dialogs()) {
+        dialogs->ShowNotice(Localization::GetString("shop.store.refused.title"),
+                            Localization::GetString("shop.store.refused.text"));
+    }
 }
 
 }  // namespace Tavro

@@ -18,6 +18,8 @@ public:
     /// `onBuy` runs only on Buy.
     virtual void AskToBuy(const std::string& title, const std::string& what, const std::string& price,
                           Callback<> onBuy) = 0;
+    /// A notice with an OK button.
+    virtual void ShowNotice(const std::string& title, const std::string& message) = 0;
 
 protected:
     ~SystemDialogs() = default;

@@ -68,6 +68,7 @@ struct LocalServer::Parts {
           gateway(options.address, options.port, world, matchmaker, store.vault(),
                   interference ? *interference : none) {
         Populate(world);
+        world.SetFreeStore(options.freeStore);
     }
 
     const Clock& clock;

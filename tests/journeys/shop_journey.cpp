@@ -40,6 +40,8 @@ using Rewards = UI::Rewards::GetRewardScreen;
 
 class ShopJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     static ShopScreen* Shop() { return UI::ScreenManager::Current<ShopScreen>(); }
 
     void OpenShop() {
@@ -284,6 +286,8 @@ TEST_F(ShopJourney, DayOffersFreeVideoPricedAndTheNextDay) {
 /// Buys the binding's product until it is sold out, through the reveal of each purchase.
 class SpecialOffers : public ShopJourney {
 protected:
+    using ShopJourney::ShopJourney;
+
     void BuyUntilSoldOut(UI::Element& target, const ProductBinding& binding, std::string_view name) {
         int round = 0;
         while (!binding.complited.value()) {
@@ -505,6 +509,47 @@ TEST_F(SpecialOffers, APoppedUpOfferAsksBeforeItSells) {
     WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the reveal");
     WaitUntil([&] { return binding.complited.value(); }, "the offer sold");
     EXPECT_EQ(server().player().shop.special.at(SpecialOfferID::arena_2).bought, std::vector{1});
+    ExpectBalancesAsTheServer();
+}
+
+/// Against a shared server whose operator has not let its store sell.
+class ClosedStoreJourney : public SpecialOffers {
+protected:
+    ClosedStoreJourney() : SpecialOffers(Server::ServerOptions{.freeStore = false}) {}
+};
+
+TEST_F(ClosedStoreJourney, TheStoresRefusalIsToldAndNothingIsGranted) {
+    StartAs(players::Veteran().WithGold(124).WithSpecialOffer(SpecialOfferID::arena_2));
+    DismissTheFirstOffer();
+    OpenShop();
+    ScrollTo(UI::ShopSectionID::goldSection);
+    Pass(1);
+    auto& gold = Section<UI::Shop::GoldSection>(UI::ShopSectionID::goldSection);
+    Hands::Tap(*gold.bags().front());
+    AnswerTheSheet("buyButton");
+    WaitFor("okButton");
+    Pass(1);
+    Picture("refused");
+    EXPECT_EQ(server().player().gold, 124);
+    ExpectBalancesAsTheServer();
+    EXPECT_TRUE(gold.bags().front()->doubleBanner());
+    Tap("okButton");
+    WaitUntil([] { return !Find("okButton"); }, "the notice to close");
+    Pass(1);
+    EXPECT_TRUE(Shop());
+    EXPECT_EQ(Player().Consumables->Gold.value(), 124);
+
+    // An offer's reveal leaves again.
+    ScrollToSpecial(0);
+    ASSERT_TRUE(Layout(0).GetChild("adapterRect"));
+    Hands::Tap(*Layout(0).GetChild("adapterRect"));
+    AnswerTheSheet("buyButton");
+    WaitFor("okButton");
+    Pass(1);
+    Picture("offer-refused");
+    Tap("okButton");
+    WaitUntil([] { return Shop() && UI::ScreenManager::AllowChange(); }, "the shop again");
+    EXPECT_FALSE(Layout(0).offer().products().front()->complited.value());
     ExpectBalancesAsTheServer();
 }
 

@@ -47,6 +47,7 @@ void BuyOfferProduct(SpecialOffer& offer, std::size_t binding) {
         }
         purchase.onGranted = {
             screen, [screen](const ChestOpenResult& content) { screen->SetRewards(content.rewards); }};
+        purchase.onRefused.Subscribe(screen, &Rewards::GetRewardScreen::Cansel);
         screen->CancelOnUndo(purchase);
     };
     store->Buy(product.productName, offer.offerID, static_cast<int>(binding), {&offer, reveal});

@@ -110,7 +110,8 @@ bool IsSoldByAnOffer(const Call& call, const std::string& id) {
 }
 
 /// A gold pack, or the product of a special offer's binding, which must be the one that the binding names: a
-/// special offer's product is sold only through its offer.
+/// special offer's product is sold only through its offer. A closed store is turned down in a successful
+/// answer, since the game cannot know beforehand.
 Json BuyProduct(Call& call) {
     const std::string id = call.arguments.GetString("product");
     const Json& entry = StoreEntry(call, id);
@@ -122,9 +123,14 @@ Json BuyProduct(Call& call) {
         Require(binding < rules["products"].size() &&
                 rules["products"].items().at(static_cast<std::size_t>(binding)).AsString() == id);
         Require(call.player.shop.special.contains(offer));
-        CountSpecialPurchase(call.world, call.player, offer, binding);
     } else {
         Require(!IsSoldByAnOffer(call, id));
+    }
+    if (!call.world.freeStore()) {
+        return Success(false);
+    }
+    if (offer != SpecialOfferID::unknown) {
+        CountSpecialPurchase(call.world, call.player, offer, binding);
     }
     Json::List granted = GrantGoods(call, entry);
     if (const auto flag = entry.GetUInt64("flag"); flag != 0) {
