@@ -109,4 +109,14 @@ ServerShotingdown::ServerShotingdown()
               {this, [] { Application::Close(); }});
 }
 
+SettingsDamaged::SettingsDamaged(std::string_view keptKey, Action understood)
+    : ServerStateWindow("SettingsDamaged", "main.settingsDamaged.title", 1.1f, 0.56f) {
+    AddNotice(Localization::GetString(keptKey), "w:100%;h:100%;pixel-correction:0.1,0.03,0.13,0.03#sh;");
+    AddButton({"okButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(), "button.ok",
+              {this, [this, understood = std::move(understood)] {
+                   Close();
+                   understood();
+               }});
+}
+
 }  // namespace Tavro::UI::Home

@@ -15,7 +15,7 @@ struct RectedButtonStyle;
 // has a cross: the player leaves each by its own button, or start-up closes it.
 namespace Tavro::UI::Home {
 
-/// The window of these four: a notice, perhaps a button, and no way out but that button.
+/// The window of these: a notice, perhaps a button, and no way out but that button.
 class ServerStateWindow : public LargeTitledWindow {
 public:
     Label& notice() const { return *notice_; }
@@ -76,6 +76,14 @@ private:
 class ServerShotingdown final : public ServerStateWindow {
 public:
     ServerShotingdown();
+};
+
+/// The settings file of an earlier run was damaged: says what start-up kept of it. The button closes the
+/// window before `understood` runs.
+class SettingsDamaged final : public ServerStateWindow {
+public:
+    /// The key of the text that says what was kept.
+    SettingsDamaged(std::string_view keptKey, Action understood);
 };
 
 }  // namespace Tavro::UI::Home
