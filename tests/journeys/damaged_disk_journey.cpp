@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/files.h"
+#include "engine/platform/credential_store.h"
 #include "engine/platform/platform.h"
 #include "game/game.h"
 #include "game/player/player_state.h"
@@ -73,6 +74,29 @@ TEST_F(DamagedSettingsJourney, WithBothFilesDamagedTheSignInKeyKeepsTheAccount) 
     WaitForHome();
     EXPECT_EQ(Player().Uid(), player);
     EXPECT_FALSE(Find("okButton"));
+}
+
+TEST_F(DamagedSettingsJourney, WithNothingLeftTheGameSaysItStartsOver) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+
+    RestartWith([player] {
+        Garble(".sav");
+        Garble(".back");
+        Engine::CredentialStore::Erase("session" + std::to_string(player));
+    });
+    WaitFor("okButton");
+    ExpectReport("Progress parse error");
+    Pass(0.5);
+    Picture("nothing-kept");
+    Tap("okButton");
+    Tap("acceptButton");
+    WaitUntil(
+        [player] {
+            const std::uint64_t stored = Game::prefs().connectionData.clientID();
+            return stored != 0 && stored != player;
+        },
+        "a new player");
 }
 
 }  // namespace
