@@ -1,12 +1,19 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "commands/player_commands.h"
 #include "core/files.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/platform.h"
 #include "game/game.h"
+#include "game/player/common_data.h"
 #include "game/player/player_state.h"
 #include "game/prefs/game_prefs.h"
+#include "tests/core/support/temporary_folder.h"
 #include "tests/journeys/support/journey.h"
+#include "ui/text/label.h"
+#include "ui/text/markup.h"
 
 namespace Tavro {
 namespace {
@@ -97,6 +104,81 @@ TEST_F(DamagedSettingsJourney, WithNothingLeftTheGameSaysItStartsOver) {
             return stored != 0 && stored != player;
         },
         "a new player");
+}
+
+/// A server that keeps its world in a folder of its own, which the journey can leave without room.
+struct ServerFolder {
+    TemporaryFolder serverData;
+};
+
+class ServerDiskJourney : private ServerFolder, public Journey {
+protected:
+    ServerDiskJourney() : Journey(Server::ServerOptions{.dataFolder = serverData.path()}) {}
+};
+
+/// The journey's server stands for the one inside the game, which start-up starts in its folder.
+class OwnServerDiskJourney : public ServerDiskJourney {
+protected:
+    App::ServerAddress ServerToPlay() override {
+        return {.host = "127.0.0.1",
+                .startOwn =
+                    [this] {
+                        if (!server().up()) {
+                            server().ComeUp();
+                        }
+                        return server().port();
+                    },
+                .ownFolder = server().dataFolder()};
+    }
+};
+
+TEST_F(ServerDiskJourney, AChangeOnAFullDiskWaitsAndGoesThroughOnceThereIsRoom) {
+    StartAs(players::Rookie());
+    server().SetDiskRoom(0);
+    Send<Rename>("Patience");
+    WaitFor("DiskFull notice");
+    Pass(0.5);
+    Picture("server-disk-full");
+    EXPECT_NE(server().player().name, "Patience");
+
+    server().SetDiskRoom({});
+    WaitUntil([] { return !Find("DiskFull notice"); }, "the window to close by itself");
+    WaitUntil([this] { return server().player().name == "Patience"; }, "the name to be taken");
+    EXPECT_EQ(Player().Common->name.value(), "Patience");
+}
+
+TEST_F(ServerDiskJourney, ANewPlayerWaitsForRoomOnTheServersDisk) {
+    server().SetDiskRoom(0);
+    Launch(players::Rookie());
+    Tap("acceptButton");
+    WaitFor("DiskFull notice");
+    EXPECT_LT(server().world().players().rbegin()->first, Server::World::kFirstHumanID)
+        << "a player was made";
+
+    // A refused attempt has used up the seed, so the player who is made is a plain newcomer.
+    server().SetDiskRoom({});
+    WaitUntil([] { return Game::prefs().connectionData.isSessionDataAvailable(); }, "a new player");
+    WaitUntil([] { return !Find("DiskFull notice"); }, "the window to close by itself");
+}
+
+TEST_F(OwnServerDiskJourney, AFreshFolderOnAFullDiskIsNamedAndTheGameGoesOnOnceThereIsRoom) {
+    server().GoDown();
+    std::filesystem::remove_all(server().dataFolder());
+    server().SetDiskRoom(0);
+
+    Launch(players::Rookie());
+    Tap("acceptButton");
+    WaitFor("DiskFull notice");
+    Pass(0.5);
+    Picture("own-folder-full");
+    EXPECT_THAT(dynamic_cast<UI::Label*>(Find("DiskFull notice"))->text(),
+                testing::HasSubstr(UI::LiteralText(server().dataFolder())));
+    EXPECT_FALSE(std::filesystem::exists(server().dataFolder() + "/server.db"))
+        << "an empty database was left";
+
+    server().SetDiskRoom({});
+    WaitForHome();
+    EXPECT_FALSE(Find("DiskFull notice"));
 }
 
 }  // namespace

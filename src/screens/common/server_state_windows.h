@@ -61,6 +61,26 @@ private:
     Ref<Timer> timer_;
 };
 
+/// A disk has no room for what the game must save: the game's own folder, or the server's. With a retry, the
+/// window tries again every three seconds until start-up closes it; without one, whoever opened it closes it.
+class DiskFull final : public ServerStateWindow {
+public:
+    static constexpr float kRetrySeconds = 3;
+
+    /// An empty folder stands for the server's disk. Does nothing while one is open.
+    static void Implement(const std::string& folder, Action retry = {});
+    static void CloseOpened();
+    /// The open one, or null.
+    static DiskFull* current();
+
+    DiskFull(const std::string& folder, Action retry);
+    void Close() override;
+
+private:
+    Action retry_;
+    Ref<Timer> timer_;
+};
+
 /// This copy of the game is too old for the server. The button opens the store page.
 class UpdateCheckWindow final : public ServerStateWindow {
 public:
