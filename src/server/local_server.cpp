@@ -44,6 +44,7 @@ void Survive(const std::function<void()>& work) {
     try {
         work();
     } catch (const DiskFull&) {
+        // Said once already.
     } catch (const std::exception& fault) {
         ReportFault(fault);
     }
