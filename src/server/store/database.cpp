@@ -132,17 +132,28 @@ std::string_view FirstColumn(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::string& path, const WriteGate* gate)
-    : path_(path), isGated_(gate && !path.empty()), handle_(nullptr, sqlite3_close) {
-    if (isGated_) {
+Database::GateEntry::GateEntry(const std::string& databasePath, const WriteGate* gate)
+    : path(gate ? databasePath : "") {
+    if (!path.empty()) {
         RegisterGatedFiles();
         const std::lock_guard lock(gatesLock);
         gates[path] = gate;
     }
+}
+
+Database::GateEntry::~GateEntry() {
+    if (!path.empty()) {
+        const std::lock_guard lock(gatesLock);
+        gates.erase(path);
+    }
+}
+
+Database::Database(const std::string& path, const WriteGate* gate)
+    : path_(path), gate_(path, gate), handle_(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
-    const int result =
-        sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &handle,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, isGated_ ? kGatedFiles : nullptr);
+    const int result = sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       gate_.path.empty() ? nullptr : kGatedFiles);
     handle_.reset(handle);
     if (result != SQLITE_OK) {
         Fail();
@@ -156,14 +167,6 @@ Database::Database(const std::string& path, const WriteGate* gate)
     // it is nearly full.
     Run(fmt::format("PRAGMA journal_size_limit = {}", kLogSizeLimit).c_str());
     Run(fmt::format("PRAGMA wal_autocheckpoint = {}", kLogPages).c_str());
-}
-
-Database::~Database() {
-    handle_.reset();
-    if (isGated_) {
-        const std::lock_guard lock(gatesLock);
-        gates.erase(path_);
-    }
 }
 
 void Database::Run(const char* statement, std::initializer_list<Value> values, const RowReader& reader) {

@@ -38,7 +38,6 @@ public:
 
     /// An empty path opens a database that lives in memory. The gate outlives the database.
     explicit Database(const std::string& path, const WriteGate* gate = nullptr);
-    ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
@@ -52,8 +51,19 @@ public:
 private:
     [[noreturn]] void Fail() const;
 
+    /// Lets the gated files find their gate for as long as the database is open.
+    struct GateEntry {
+        GateEntry(const std::string& path, const WriteGate* gate);
+        ~GateEntry();
+        GateEntry(const GateEntry&) = delete;
+        GateEntry& operator=(const GateEntry&) = delete;
+
+        /// Empty for a database without a gate.
+        std::string path;
+    };
+
     std::string path_;
-    bool isGated_;
+    GateEntry gate_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
 };
 
