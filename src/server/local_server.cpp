@@ -61,7 +61,8 @@ void LiveClans(World& world) {
     if (world.online().empty()) {
         return;
     }
-    for (const auto& [id, clan] : world.clans()) {
+    for (const auto& entry : world.clans()) {
+        const Clan& clan = entry.second;
         Survive([&] { world.Transaction([&] { LiveAmongThemselves(world, clan); }); });
     }
 }
