@@ -82,6 +82,27 @@ protected:
             "the hub");
     }
 
+    /// The chest's picture reaches down over the idle tile's open time, which must then be drawn in front of
+    /// it.
+    static void ExpectTheOpenTimeInFrontOfTheChest(std::size_t slot) {
+        const UI::Element& tile = UI::HomeScreen::current().chests().slot(slot);
+        const auto* time = dynamic_cast<const UI::Label*>(
+            tile.GetChild([](UI::Element& child) { return child.name() == "timeLabel"; }, true));
+        const UI::Element* holder =
+            tile.GetChild([](UI::Element& child) { return child.name() == "icon.chest"; }, true);
+        ASSERT_TRUE(time && holder);
+        const UI::Element* chest = holder->GetChild("icon");
+        ASSERT_TRUE(chest);
+        const UI::StyleRect picture = chest->clientRect();
+        const float textTop = time->v2Position().y;
+        const float textLeft = time->v2Position().x + (time->v2Size().x - time->calculatedSize().x) / 2;
+        const bool overlap = textTop < picture.bottom && picture.top < textTop + time->calculatedSize().y &&
+                             textLeft < picture.right && picture.left < textLeft + time->calculatedSize().x;
+        if (overlap) {
+            EXPECT_GT(time->curentZIndex(), chest->curentZIndex()) << time->text();
+        }
+    }
+
     void WatchVideo() {
         WaitFor("adPlaceholder");
         Pass(1);
@@ -94,6 +115,7 @@ TEST_F(RewardsJourney, ChestIsStartedWaitedOutAndTaken) {
     StartAs(players::Rookie().WithChest(ChestType::random_rare).WithChest(ChestType::random_mechanic));
     Pass(1);
     Picture("hub-chests");
+    ExpectTheOpenTimeInFrontOfTheChest(0);
 
     TapSlot(0);
     WaitFor("StartOpenButton");
