@@ -13,12 +13,14 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/indicators/expire_timer.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/widgets/item_canvas.h"
 #include "game_ui/windows/window.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/chests/slot_contents.h"
 #include "screens/home/home_screen.h"
 #include "screens/rewards/chest_icon.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
+#include "screens/rewards/reward_card.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/chests.h"
 #include "server/world/grants.h"
@@ -347,6 +349,25 @@ TEST_F(RewardsJourney, RevealOfEveryKindWithADuplicateAndAChestInside) {
     TapThroughBlocks("kind");
     Pass(1);
     Picture("every-kind-grid");
+    // A sphere or a rim alone does not say what it is: these cards carry its name, inside the card.
+    int named = 0;
+    for (const auto& card : Reveal()->gridCards()) {
+        if (card->rewardType != RewardType::Paint && card->rewardType != RewardType::Disc) {
+            continue;
+        }
+        const auto* caption = dynamic_cast<const UI::Label*>(
+            card->GetChild([](UI::Element& child) { return child.name() == "caption"; }, true));
+        ASSERT_TRUE(caption) << EnumName(card->rewardType);
+        EXPECT_FALSE(caption->text().empty());
+        EXPECT_GT(caption->color().a, 0.99f);
+        const float textLeft =
+            caption->v2Position().x + (caption->v2Size().x - caption->calculatedSize().x) / 2;
+        const UI::StyleRect bounds = card->GetChild<UI::CardCanvas>(true)->clientRect();
+        EXPECT_GE(textLeft, bounds.left) << caption->text();
+        EXPECT_LE(textLeft + caption->calculatedSize().x, bounds.right) << caption->text();
+        ++named;
+    }
+    EXPECT_EQ(named, 2);
     Accept();
     WaitUntil([] { return Reveal() && Reveal()->link().parent; }, "the chest inside");
     Pass(0.5);
