@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/image.h"
 #include "tests/framework/support/framework_test.h"
 #include "tests/server/support/test_server.h"
 #include "tests/ui/support/hands.h"
@@ -117,6 +118,8 @@ protected:
     void DismissTheFirstOffer();
     /// Draws a frame and saves it as build/screens/<Suite>/<step>.png.
     void Picture(std::string_view step);
+    /// Draws a frame and gives it, for a journey that looks at its pixels.
+    YarroSDK::Engine::Image Drawn();
 
     void TearDown() override;
 
