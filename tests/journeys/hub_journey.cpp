@@ -479,5 +479,30 @@ TEST_F(HubJourney, AnAccountBoundElsewhereBringsThatPlayerBackByARelaunch) {
     EXPECT_EQ(Player().Common->name.value(), "FirstOne");
 }
 
+// The signed-in account button's word stays clear of its icon in every language, the longest included.
+TEST_F(HubJourney, TheSignedInAccountButtonKeepsItsWordOffItsIcon) {
+    StartAs(players::Rookie());
+    OpenSettings();
+    Tap("authorization.google");
+    WaitUntil([] { return Player().Social->GameServices->State.value() == SocialNetworkState::Connected; },
+              "the account bound");
+    ExpectReport("gpg binded ");
+    for (const char* language : {"de", "es-es", "fr", "pt-br", "ru", "en"}) {
+        ChooseLanguage(language);
+        auto& button = dynamic_cast<UI::LabelButton&>(WaitFor("authorization.google"));
+        const UI::Element& icon = *button.GetChild("icon");
+        const UI::Label& word = button.label();
+        const float wordLeft = word.v2Position().x + (word.v2Size().x - word.calculatedSize().x) / 2;
+        // A little air between them, as on the other states.
+        EXPECT_GE(wordLeft, icon.v2Position().x + icon.v2Size().x + 0.01f * UI::GUI::screenHeight())
+            << language << ": " << word.text();
+        EXPECT_LE(wordLeft + word.calculatedSize().x, button.v2Position().x + button.v2Size().x) << language;
+        Picture(fmt::format("account-signed-in-{}", language));
+    }
+    Tap("common.language");
+    Pass(0.5);
+    Picture("language-window");
+}
+
 }  // namespace
 }  // namespace Tavro
