@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <fmt/core.h>
@@ -502,6 +504,35 @@ TEST_F(HubJourney, TheSignedInAccountButtonKeepsItsWordOffItsIcon) {
     Tap("common.language");
     Pass(0.5);
     Picture("language-window");
+}
+
+// The privacy policy, the terms and the answers ship with the game, and each opens in the language of the
+// moment.
+TEST_F(HubJourney, TheLegalPagesAndTheAnswersOpenFromTheGamesOwnFiles) {
+    StartAs(players::Rookie());
+    for (const char* language : {"en", "de"}) {
+        if (Localization::prefix() != language) {
+            OpenSettings();
+            ChooseLanguage(language);
+            BackHome();
+        }
+        OpenSettings();
+        Tap("header.button.info");
+        Pass(0.5);
+        Picture(fmt::format("settings-info-{}", language));
+        for (const char* link : {"link.privacy", "button.termsOfUse", "feedback.FAQ"}) {
+            Tap(link);
+            const std::string opened = Engine::Platform::openedUrls().back();
+            SCOPED_TRACE(fmt::format("{} in {}: {}", link, language, opened));
+            ASSERT_TRUE(opened.starts_with("file://"));
+            const std::filesystem::path file = opened.substr(std::string_view("file://").size());
+            EXPECT_EQ(file.parent_path().filename(), language);
+            std::ifstream page(file);
+            const std::string text{std::istreambuf_iterator<char>(page), {}};
+            EXPECT_NE(text.find(fmt::format("<html lang=\"{}\">", language)), std::string::npos);
+        }
+        BackHome();
+    }
 }
 
 }  // namespace
