@@ -18,7 +18,6 @@
 #include "screens/garage/tuning/config/config_screens.h"
 #include "screens/garage/tuning/tuning_screen.h"
 #include "ui/gui.h"
-#include "ui/text/label.h"
 
 namespace Tavro {
 namespace {
@@ -125,20 +124,6 @@ TEST_F(GarageJourney, UpgradeChangesTheStats) {
     const int twr = stats.labelTwr().value();
     Tap(Slot(DeckSlot::engine));
     Tap("UpgradeButton");
-    // Once the figures have counted up, each line tells what the next level adds, never a change of nothing.
-    Pass(1);
-    Picture("upgrade-counted");
-    const Element* chars = Find("CharsCanvas");
-    ASSERT_TRUE(chars);
-    int lines = 0;
-    for (const Element* child = chars->firstChild(); child; child = child->nextElement()) {
-        if (const auto* line = dynamic_cast<const UI::Label*>(child);
-            line && line->name() == "DescriptionLabel") {
-            ++lines;
-            EXPECT_EQ(line->text().find("</>  0"), std::string::npos) << line->text();
-        }
-    }
-    EXPECT_GT(lines, 0);
     WaitUntil([&] { return Settled() && server().player().garage.cards.at(CardID::engine_l4).level == 3; },
               "the upgrade");
     Picture("upgraded");

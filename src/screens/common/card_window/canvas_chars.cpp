@@ -147,11 +147,8 @@ void CanvasChars::Count(LevelUp& levelUp) {
             description_[i]->SetText(line.GetString(true, levelUp.progress));
         }
     }
-    // Counted up: the lines go on at once to what the next level would add, rather than reading "+0" until
-    // the window's upgrade ends.
     if (levelUp.progress >= 1) {
         levelUp_.reset();
-        UpdateDescription();
     }
 }
 
