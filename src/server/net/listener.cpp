@@ -18,14 +18,13 @@ namespace {
 
 using asio::ip::tcp;
 
-constexpr std::size_t kMaxRequestSize = 64 << 10;
 constexpr std::size_t kMaxUnsentSize = 4 << 20;
 constexpr std::size_t kMaxLinks = 512;
 
 struct Link {
     LinkID id;
     tcp::socket socket;
-    MessageSplitter splitter{kMaxRequestSize};
+    MessageSplitter splitter{MessageSplitter::kMaxMessageSize};
     std::array<char, 4096> received{};
     std::string sending{};
     std::string waiting{};

@@ -1,5 +1,7 @@
 #include "tests/server/support/wire_client.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 #include <netinet/in.h>
@@ -106,7 +108,22 @@ bool WireClient::Try(std::string_view name, Json arguments) {
 }
 
 void WireClient::SendBytes(std::string_view bytes) {
-    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        const ssize_t count = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            return;  // The link is closed, which the caller finds out.
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (bytes.empty()) {
+            return;
+        }
+        if (server_) {
+            server_->Poll();
+        }
+        pollfd writable{socket_, POLLOUT, 0};
+        poll(&writable, 1, 1);
+    }
+    throw std::runtime_error("The server does not read");
 }
 
 bool WireClient::IsDropped() {

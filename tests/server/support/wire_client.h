@@ -33,6 +33,7 @@ public:
     /// Whether the command was executed.
     bool Try(std::string_view name, Json arguments = Json::Map{});
 
+    /// Polls the server while the link takes no more, and throws std::runtime_error if it never does.
     void SendBytes(std::string_view bytes);
     /// Waits for the server to close the link; false if it does not.
     bool IsDropped();
