@@ -27,6 +27,7 @@ struct ServerOptions {
     std::string catalogueFolder;
     /// For the game's chances, never its secrets. Without one they differ at each start.
     std::optional<std::uint64_t> seed;
+    LinkLimits links;
 };
 
 /// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its

@@ -40,6 +40,14 @@ int main(int argc, char** argv) try {
     program.add_option("--race-port", options.racePort, "The races' UDP port; 0 for any")
         ->check(CLI::Range(0, 65535));
     program.add_option("--data", options.dataFolder, "The folder of the database");
+    Tavro::Server::LinkLimits& links = options.links;
+    program.add_option("--max-links", links.links, "Links open at once")->check(CLI::PositiveNumber);
+    program.add_option("--max-links-per-address", links.linksPerAddress, "Links at once from one address")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--request-time", links.requestTime, "Seconds in which a request must arrive whole")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--idle-time", links.idleTime, "Seconds without a request that end a link")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {

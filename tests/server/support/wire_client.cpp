@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -20,14 +21,21 @@ constexpr int kMaxAttempts = 10'000;
 
 }  // namespace
 
-WireClient::WireClient(TestServer& server) : WireClient(server.port()) {
+WireClient::WireClient(TestServer& server, const std::string& from) : WireClient(server.port(), from) {
     server_ = &server;
 }
 
-WireClient::WireClient(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+WireClient::WireClient(int port, const std::string& from)
+    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in local{AF_INET, 0, {}};
     const int yes = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    if (inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
+        bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        close(socket_);
+        throw std::invalid_argument("Not a loopback address of this machine: " + from);
+    }
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(socket_);
         throw std::runtime_error("Nobody listens");
@@ -157,6 +165,20 @@ bool WireClient::Receive() {
     if (poll(&readable, 1, 1) == 0) {
         return true;
     }
+    return TakeIn();
+}
+
+bool WireClient::IsOpen() {
+    pollfd readable{socket_, POLLIN, 0};
+    while (poll(&readable, 1, 0) > 0) {
+        if (!TakeIn()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WireClient::TakeIn() {
     std::array<char, 16384> buffer;
     const ssize_t count = recv(socket_, buffer.data(), buffer.size(), 0);
     if (count <= 0) {
