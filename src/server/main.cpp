@@ -48,6 +48,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     program.add_option("--idle-time", links.idleTime, "Seconds without a request that end a link")
         ->check(CLI::PositiveNumber);
+    program
+        .add_option("--max-unsent", links.unsentBytes, "Bytes of answers unread, past which a link is unread")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {

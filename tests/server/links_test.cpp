@@ -14,7 +14,9 @@ using enum ApiSystemResponceCode;
 class Links : public testing::Test {
 protected:
     static ServerOptions Limited() {
-        return {.links = {.links = 4, .linksPerAddress = 3, .requestTime = 2, .idleTime = 6}};
+        LinkLimits limits{.links = 4, .linksPerAddress = 3, .requestTime = 2, .idleTime = 6};
+        limits.unsentBytes = 16 << 10;
+        return {.links = limits};
     }
 
     /// In steps that the server hears one by one, as it would if it ran by itself.
@@ -148,6 +150,25 @@ TEST_F(Links, OneAddressHasOnlyItsShare) {
     for (WireClient* link : {&a, &b, &c, &elsewhere}) {
         EXPECT_EQ(StatusOf(link->Request("system.Ping")), error_permissionDenied) << "but answered";
     }
+}
+
+TEST_F(Links, APeerThatTakesNoAnswersIsNotReadUntilItDoes) {
+    WireClient greedy(server);
+    greedy.SignUp();
+    constexpr int kRequests = 100;
+    std::string requests;
+    for (int request = 0; request < kRequests; ++request) {
+        requests += Framed(greedy.Envelope("game.loadFullState").Encode());
+    }
+    const int before = server.TimesAnswered("game.loadFullState");
+    greedy.SendBytes(requests);
+    for (int poll = 0; poll < 1000; ++poll) {
+        server.Poll();
+    }
+    EXPECT_LT(server.TimesAnswered("game.loadFullState") - before, kRequests / 4);
+
+    EXPECT_EQ(StatusOf(greedy.Request("system.Ping")), success) << "the answers come once it reads";
+    EXPECT_EQ(server.TimesAnswered("game.loadFullState") - before, kRequests);
 }
 
 }  // namespace

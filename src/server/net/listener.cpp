@@ -12,6 +12,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <fmt/core.h>
+#include <sys/ioctl.h>
 
 #include "core/namespaces.h"
 #include "rules/framing.h"
@@ -38,6 +39,16 @@ struct Link {
           requestBegan(now),
           lastRequest(now) {}
 
+    /// Bytes handed to the link that the peer has not taken yet, the socket's own queue included: on loopback
+    /// it holds megabytes.
+    std::size_t unsent() {
+        int queued = 0;
+        if (ioctl(socket.native_handle(), TIOCOUTQ, &queued) != 0) {
+            queued = 0;
+        }
+        return sending.size() + waiting.size() + static_cast<std::size_t>(queued);
+    }
+
     LinkID id;
     tcp::socket socket;
     asio::ip::address address;
@@ -52,6 +63,10 @@ struct Link {
     std::optional<double> requestBegan;
     double lastRequest;
     bool isReading = false;
+    /// Its requests wait until the peer has taken enough of its answers.
+    bool isPaused = false;
+    /// For the peer's next bytes, while it is paused.
+    bool isAwaiting = false;
     bool isSignedIn = false;
 };
 
@@ -187,9 +202,24 @@ private:
                                      });
     }
 
-    /// Hands over the whole requests that have come, and then reads on.
+    /// Hands over the whole requests that have come, while the peer takes its answers, and then reads on.
     void Serve(const SharedLink& link) {
+        if (link->isPaused) {
+            if (link->unsent() > limits_.unsentBytes) {
+                return;
+            }
+            link->isPaused = false;
+            // The peer could not send while it was not read.
+            if (link->requestBegan) {
+                link->requestBegan = Now();
+            }
+        }
         while (links_.contains(link->id)) {
+            if (link->unsent() > limits_.unsentBytes) {
+                link->isPaused = true;
+                AwaitNextRequest(link);
+                return;
+            }
             const auto message = link->splitter.Next();
             if (!message) {
                 if (link->splitter.overflowed()) {
@@ -206,6 +236,21 @@ private:
         }
     }
 
+    /// A peer that sends its next request has mostly taken the answers before it, so that is the moment to
+    /// look again. One that takes them and sends nothing is looked at after each poll.
+    void AwaitNextRequest(const SharedLink& link) {
+        if (link->isAwaiting) {
+            return;
+        }
+        link->isAwaiting = true;
+        link->socket.async_wait(tcp::socket::wait_read, [this, link](asio::error_code) {
+            link->isAwaiting = false;
+            if (link->isPaused) {
+                Serve(link);
+            }
+        });
+    }
+
     void Write(const SharedLink& link) {
         link->sending = std::exchange(link->waiting, {});
         asio::async_write(link->socket, asio::buffer(link->sending),
@@ -218,20 +263,32 @@ private:
                               if (!link->waiting.empty()) {
                                   Write(link);
                               }
+                              if (link->isPaused) {
+                                  Serve(link);
+                              }
                           });
     }
 
+    /// And serves again the paused links whose peers have taken enough meanwhile, which the socket does not
+    /// tell.
     void CloseLateLinks() {
         const double now = Now();
         std::vector<SharedLink> late;
+        std::vector<SharedLink> paused;
         for (const auto& [id, link] : links_) {
-            const bool isSlow = link->requestBegan && now - *link->requestBegan > limits_.requestTime;
+            const bool isSlow =
+                link->requestBegan && !link->isPaused && now - *link->requestBegan > limits_.requestTime;
             if (isSlow || now - link->lastRequest > limits_.idleTime) {
                 late.push_back(link);
+            } else if (link->isPaused && link->sending.empty()) {
+                paused.push_back(link);
             }
         }
         for (const SharedLink& link : late) {
             Lose(link);
+        }
+        for (const SharedLink& link : paused) {
+            Serve(link);
         }
     }
 

@@ -26,10 +26,13 @@ struct LinkLimits {
     /// Seconds without a whole request that end a link. The game pings after 16 seconds of silence, and
     /// answers every pushed event.
     double idleTime = 120;
+    /// Bytes of answers that the peer has not taken yet, past which its requests wait.
+    std::size_t unsentBytes = 64 << 10;
 };
 
 /// The game server's TCP port. Turns connections into links that carry whole messages, and does nothing but
-/// inside `Poll`. A peer that sends too much, too slowly or nothing, or reads too little, loses its link.
+/// inside `Poll`. A peer that sends too much, too slowly or nothing, or reads too little, loses its link;
+/// one that reads slowly is read slowly.
 class Listener {
 public:
     class Handler {
