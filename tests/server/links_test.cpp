@@ -122,6 +122,9 @@ private:
 };
 
 TEST(LinksOfAServer, OutOfFileDescriptorsStillLetsANewcomerIn) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' own checks open descriptors, and would fail for want of one";
+#endif
     ManualClock clock;
     TestServer server{clock, {.links = {.links = 100, .linksPerAddress = 100}}};
     // Each link takes a descriptor on both sides; the last one is left waiting to be accepted.
