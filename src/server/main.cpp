@@ -54,6 +54,10 @@ int main(int argc, char** argv) try {
     program
         .add_option("--max-unsent", links.unsentBytes, "Bytes of answers unread, past which a link is unread")
         ->check(CLI::PositiveNumber);
+    program
+        .add_option("--max-arriving", links.arrivingBytes,
+                    "Bytes of unfinished requests of all links together")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {

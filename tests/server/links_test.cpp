@@ -16,6 +16,7 @@ protected:
     static ServerOptions Limited() {
         LinkLimits limits{.links = 4, .linksPerAddress = 3, .requestTime = 2, .idleTime = 6};
         limits.unsentBytes = 16 << 10;
+        limits.arrivingBytes = 1 << 20;
         return {.links = limits};
     }
 
@@ -153,6 +154,23 @@ TEST_F(Links, OneAddressHasOnlyItsShare) {
     for (WireClient* link : {&a, &b, &c, &elsewhere}) {
         EXPECT_EQ(StatusOf(link->Request("system.Ping")), error_permissionDenied) << "but answered";
     }
+}
+
+TEST_F(Links, RequestsStillArrivingShareOneBudgetAndTheLargestGoesFirst) {
+    WireClient player(server);
+    player.SignUp();
+    WireClient large(server, "127.0.0.2");
+    WireClient small(server, "127.0.0.3");
+    large.SendBytes(std::string(700 << 10, 'x'));
+    small.SendBytes(std::string(200 << 10, 'x'));
+    server.Poll();
+    EXPECT_TRUE(large.IsOpen());
+
+    small.SendBytes(std::string(200 << 10, 'x'));
+    server.Poll();
+    EXPECT_FALSE(large.IsOpen());
+    EXPECT_TRUE(small.IsOpen());
+    EXPECT_EQ(StatusOf(player.Request("system.Ping")), success);
 }
 
 TEST_F(Links, APeerThatTakesNoAnswersIsNotReadUntilItDoes) {

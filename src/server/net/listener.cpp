@@ -27,6 +27,8 @@ constexpr std::size_t kMaxUnsentSize = 4 << 20;
 /// Longer than the server ever waits of its own accord, so only a stall of the whole server is cut short: its
 /// peers could not be heard meanwhile. A test that moves its clock by hours counts as such a stall.
 constexpr double kLongestHeardPause = 1;
+/// A link's buffer that has held a longer request is given back once it is empty.
+constexpr std::size_t kLongRequest = 64 << 10;
 /// How long a server that has run out of file descriptors, and has no link that it may close, waits before it
 /// accepts again.
 constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
@@ -124,6 +126,7 @@ public:
         asio::error_code ignored;
         link.socket.close(ignored);
         if (links_.erase(link.id) > 0) {
+            undelivered_ -= std::exchange(link.undelivered, 0);
             const auto from = linksFrom_.find(link.address);
             if (--from->second == 0) {
                 linksFrom_.erase(from);
@@ -172,6 +175,12 @@ private:
         Read(link);
     }
 
+    void CloseTheLargestArrival() {
+        const auto largest =
+            std::ranges::max_element(links_, {}, [](const auto& entry) { return entry.second->undelivered; });
+        Lose(SharedLink(largest->second));
+    }
+
     /// Closes the oldest link without a session. Whether there was one.
     bool MakeRoom() {
         const auto unknown =
@@ -188,7 +197,8 @@ private:
         link->socket.async_read_some(asio::buffer(link->received),
                                      [this, link](asio::error_code error, std::size_t count) {
                                          link->isReading = false;
-                                         if (error) {
+                                         // A link that was closed meanwhile may still have read.
+                                         if (error || !links_.contains(link->id)) {
                                              Lose(link);
                                              return;
                                          }
@@ -197,7 +207,11 @@ private:
                                              link->requestBegan = Now();
                                          }
                                          link->undelivered += count;
+                                         undelivered_ += count;
                                          link->splitter.Append({link->received.data(), count});
+                                         if (undelivered_ > limits_.arrivingBytes) {
+                                             CloseTheLargestArrival();
+                                         }
                                          Serve(link);
                                      });
     }
@@ -229,10 +243,15 @@ private:
                 }
                 return;
             }
-            link->undelivered -= message->size() + kMessageTerminator.size();
+            const std::size_t size = message->size() + kMessageTerminator.size();
+            link->undelivered -= size;
+            undelivered_ -= size;
             link->lastRequest = Now();
             link->requestBegan = link->undelivered > 0 ? std::optional(link->lastRequest) : std::nullopt;
             handler_.Received(link->id, *message);
+            if (size > kLongRequest && link->undelivered == 0) {
+                link->splitter = MessageSplitter(MessageSplitter::kMaxMessageSize);
+            }
         }
     }
 
@@ -308,6 +327,8 @@ private:
     std::map<LinkID, SharedLink> links_;
     std::map<asio::ip::address, int> linksFrom_;
     LinkID lastLink_ = 0;
+    /// Of all links together.
+    std::size_t undelivered_ = 0;
     double heard_ = 0;
     double lastTick_;
 };

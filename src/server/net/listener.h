@@ -28,6 +28,9 @@ struct LinkLimits {
     double idleTime = 120;
     /// Bytes of answers that the peer has not taken yet, past which its requests wait.
     std::size_t unsentBytes = 64 << 10;
+    /// Bytes of requests still arriving that all links together may hold; past it, the link that holds most
+    /// is closed. A request may be as long as a message, but the game's are a few kilobytes.
+    std::size_t arrivingBytes = 64 << 20;
 };
 
 /// The game server's TCP port. Turns connections into links that carry whole messages, and does nothing but
