@@ -139,6 +139,13 @@ void CommandManager::ProcessAnswer(const ApiResponce& answer, std::span<const in
     if (refused && IsQueued(batch.back())) {
         UndoCommands();
     }
+    if (answer.stateCode == ApiSystemResponceCode::error_diskFull && !isServerFull_) {
+        isServerFull_ = true;
+        serverDiskFull.Raise(true);
+    } else if (answer.succeeded() && isServerFull_) {
+        isServerFull_ = false;
+        serverDiskFull.Raise(false);
+    }
     if (!answer.succeeded()) {
         return;
     }

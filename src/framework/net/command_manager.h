@@ -50,6 +50,10 @@ public:
     /// "already executed", or one of a queue that was forgotten.
     bool behind() const { return behind_; }
 
+    /// True when the server had no room on its disk for a batch, which stays queued and goes again; false
+    /// when a batch is taken after that.
+    Signal<bool> serverDiskFull;
+
     /// Batches go out only while this is `connected`.
     ServerConnectionState connectionState = ServerConnectionState::connected;
     /// Raised when the queue has emptied while the model is `behind`: the state wants loading again.
@@ -74,6 +78,7 @@ private:
     std::vector<Ref<Command>> commands_;
     int commandID_;
     float delay_ = 0;
+    bool isServerFull_ = false;
     bool behind_ = false;
 };
 

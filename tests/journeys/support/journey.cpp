@@ -111,8 +111,12 @@ void Journey::Launch(std::optional<players::Seed> seed) {
     if (seed) {
         server_.SeedNextPlayer(std::move(*seed));
     }
-    game_ = std::make_unique<App::TavroApp>(runtime(), App::ServerAddress{"127.0.0.1", server_.port()});
+    game_ = std::make_unique<App::TavroApp>(runtime(), ServerToPlay());
     Frame();
+}
+
+App::ServerAddress Journey::ServerToPlay() {
+    return {"127.0.0.1", server_.port()};
 }
 
 void Journey::Restart() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/app_options.h"
 #include "tests/framework/support/framework_test.h"
 #include "tests/server/support/test_server.h"
 #include "tests/ui/support/hands.h"
@@ -123,6 +124,8 @@ protected:
 
     void TearDown() override;
 
+    /// Where the game finds its server: the journey's, as another's server on loopback.
+    virtual App::ServerAddress ServerToPlay();
     /// Before each frame, a touch's included, once the server has caught up with the clock.
     virtual void BeforeFrame() {}
     /// A touch's frame is one of the journey's, so that the server keeps pace with it.
