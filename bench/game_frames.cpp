@@ -2,9 +2,11 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "bench/support/allocations.h"
@@ -272,6 +274,68 @@ void StartToHub(benchmark::State& state) {
         game.Settle();
     }
 }
+/// The CPU time of the whole process, all its threads together, in seconds.
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// The screens that sit still: the hub, and the shop and the settings, which are flat.
+constexpr std::string_view kIdleScreens[] = {"hub", "buttonShop", "SettingsButton"};
+
+/// A screen left alone, its frames paced at 60 a second on the wall's clock as in the game's window. Arg 0
+/// picks the screen. Arg 1: 0 draws every frame, 1 only those whose picture changes, as the window does. The
+/// counter `cores` is the process's CPU seconds for each second, its rasteriser's threads and its server's
+/// included; `drawn` is the share of the frames that were drawn.
+void IdleHub(benchmark::State& state) {
+    Game game;
+    game.ToTheHub();
+    const std::string_view screen = kIdleScreens[state.range(0)];
+    if (state.range(0) > 0) {
+        game.Tap(screen);
+        game.Settle();
+    }
+    state.SetLabel(std::string(screen));
+    const Engine::Runtime::Drawing drawing =
+        state.range(1) == 0 ? Engine::Runtime::Drawing::draw : Engine::Runtime::Drawing::changes;
+    Engine::Graphics::SetMultisampling(1);
+    for (int warm = 0; warm < 10; ++warm) {
+        game.DrawCalls();
+    }
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    constexpr int kFrames = 240;
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::uint64_t drawsBefore = Engine::Graphics::drawCalls();
+        int drawn = 0;
+        const double cpuBefore = ProcessSeconds();
+        const Clock::time_point start = Clock::now();
+        Clock::time_point next = start;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            game.server().Poll();
+            game.clock().Advance(Journey::kFrameSeconds);
+            const std::uint64_t before = Engine::Graphics::drawCalls();
+            game.runtime().RunFrame(drawing);
+            drawn += Engine::Graphics::drawCalls() != before ? 1 : 0;
+            next = std::max(next + kFrame, Clock::now());
+            std::this_thread::sleep_until(next);
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(wall);
+        state.counters["cores"] = (ProcessSeconds() - cpuBefore) / wall;
+        state.counters["draws"] =
+            static_cast<double>(Engine::Graphics::drawCalls() - drawsBefore) / static_cast<double>(kFrames);
+        state.counters["drawn"] = static_cast<double>(drawn) / kFrames;
+    }
+}
+BENCHMARK(IdleHub)
+    ->ArgNames({"screen", "changes"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
 BENCHMARK(StartToHub)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The game's resident memory, in megabytes.

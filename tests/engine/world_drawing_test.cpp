@@ -176,6 +176,35 @@ TEST_F(WorldDrawingTest, AMeshShowsEachChangeAndIsSkippedWhileAnIndexIsWrong) {
     EXPECT_TRUE(MiddleShows(kBlack));
 }
 
+TEST_F(WorldDrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    const Ref<Node> square = AddSquare({0, 0, 1}, kWhite);
+    const Ref<Texture> texture = Make<Texture>(Image(1, 1, kRed));
+    MaterialOf(square).SetMainTexture(texture);
+    EXPECT_TRUE(MiddleShows(kRed));
+    const auto drawsAgain = [&] {
+        const std::uint64_t before = Graphics::drawCalls();
+        Picture();
+        return Graphics::drawCalls() != before;
+    };
+    EXPECT_FALSE(drawsAgain());
+
+    texture->SetImage(Image(1, 1, kGreen));
+    EXPECT_TRUE(MiddleShows(kGreen));
+    const Ref<RenderTexture> drawn = Make<RenderTexture>(2, 2);
+    MaterialOf(square).SetMainTexture(drawn);
+    Graphics::Blit(*Make<Texture>(Image(1, 1, kBlue)), *drawn);
+    EXPECT_TRUE(MiddleShows(kBlue));
+    camera_->node().SetPosition({0.6f, 0, 0});
+    EXPECT_TRUE(MiddleShows(kBlack));
+    EXPECT_FALSE(drawsAgain());
+
+    // What a shader reads of the clock changes in every frame.
+    AddShader("Clock", "uniform float _Time;", "vec4(fract(_Time), 0, 0, 1)");
+    AddSquare({0.6f, 0, 1}, kWhite, "Clock");
+    EXPECT_TRUE(drawsAgain());
+    EXPECT_TRUE(drawsAgain());
+}
+
 TEST_F(WorldDrawingTest, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {
     AddShader("Broken", "", "nonsense");
     AddSquare({0, 0, 1}, kRed, "Broken");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/object.h"
+#include "engine/render/frame_digest.h"
 #include "engine/scene/space.h"
 
 namespace YarroSDK::Engine {
@@ -45,8 +46,11 @@ public:
     /// Ask anew for each change: asking is what tells the renderer.
     MeshData& Edit() {
         measured_ = uploaded_ = false;
+        revision_ = NextRevision();
         return data_;
     }
+    /// Changes with each `Edit`. No two meshes share one.
+    std::uint64_t revision() const { return revision_; }
     void Clear() { Edit().Clear(); }
 
     /// False without triangles, and if an index names no vertex: such a mesh is not drawn.
@@ -79,6 +83,7 @@ private:
     mutable Bounds bounds_;
     MeshData data_;
     mutable std::unique_ptr<Buffers> buffers_;
+    std::uint64_t revision_ = NextRevision();
 };
 
 }  // namespace YarroSDK::Engine

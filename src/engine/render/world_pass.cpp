@@ -9,6 +9,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/render/drawables.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/program.h"
 #include "engine/scene/camera.h"
 
@@ -73,13 +74,28 @@ void WorldPass::Collect(const Camera& camera, const Node& root) {
                                   items_.size(), &renderer, &material, &mesh, &objectToWorld, part});
             });
         });
+    std::ranges::sort(items_, {},
+                      [](const Item& item) { return std::tuple(item.queue, item.distance, item.order); });
+}
+
+void WorldPass::Digest(const Camera& camera, const Node& root, FrameDigest& digest) {
+    Collect(camera, root);
+    for (const Item& item : items_) {
+        DigestMaterial({*item.material, item.renderer, item.objectToWorld}, digest);
+        const ShaderTraits& traits = item.material->shader().traits();
+        digest.Add(item.queue);
+        digest.Add(item.material->cull());
+        digest.Add(traits.depthTest);
+        digest.Add(traits.depthWrite);
+        digest.Add(item.part);
+        digest.Add(*item.objectToWorld);
+        digest.Add(item.mesh);
+        digest.Add(item.mesh->revision());
+    }
 }
 
 void WorldPass::Draw(const Camera& camera, const Node& root) {
     Collect(camera, root);
-    std::ranges::sort(items_, {},
-                      [](const Item& item) { return std::tuple(item.queue, item.distance, item.order); });
-
     const bool viewMirrors = Mirrors(camera.worldToCamera());
     glEnable(GL_DEPTH_TEST);
     for (const Item& item : items_) {
