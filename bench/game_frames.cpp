@@ -135,6 +135,13 @@ private:
     Engine::UiBatcher batcher_;
 };
 
+/// The CPU time of the whole process, all its threads together, in seconds.
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 /// The mean and the 99th percentile of the frames, in milliseconds, as counters.
 void Report(benchmark::State& state, std::vector<double> frames) {
     if (frames.empty()) {
@@ -164,6 +171,7 @@ void Frames(benchmark::State& state) {
     }
     std::vector<double> frames;
     frames.reserve(state.max_iterations);
+    const double cpuBefore = ProcessSeconds();
     {
         const AllocationCounter allocations(state);
         for ([[maybe_unused]] auto iteration : state) {
@@ -172,6 +180,8 @@ void Frames(benchmark::State& state) {
             frames.push_back(milliseconds);
         }
     }
+    // The work of all threads, which a busy machine spreads over a longer time but does not change.
+    state.counters["cpu_ms"] = (ProcessSeconds() - cpuBefore) * 1000 / static_cast<double>(frames.size());
     Report(state, std::move(frames));
 }
 
@@ -274,13 +284,6 @@ void StartToHub(benchmark::State& state) {
         game.Settle();
     }
 }
-/// The CPU time of the whole process, all its threads together, in seconds.
-double ProcessSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
 /// The screens that sit still: the hub, and the shop and the settings, which are flat.
 constexpr std::string_view kIdleScreens[] = {"hub", "buttonShop", "SettingsButton"};
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "bench/support/allocations.h"
 #include "engine/render/graphics.h"
@@ -30,6 +31,8 @@ void RasterFloor(benchmark::State& state) {
     }
     Engine::Graphics::Finish();
     std::vector<double> frames;
+    timespec cpuBefore{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuBefore);
     {
         const AllocationCounter allocations(state);
         for ([[maybe_unused]] auto iteration : state) {
@@ -42,6 +45,12 @@ void RasterFloor(benchmark::State& state) {
             frames.push_back(seconds * 1000);
         }
     }
+    timespec cpuAfter{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAfter);
+    // The work of all threads, which a busy machine spreads over a longer time but does not change.
+    state.counters["cpu_ms"] = (static_cast<double>(cpuAfter.tv_sec - cpuBefore.tv_sec) * 1e3 +
+                                static_cast<double>(cpuAfter.tv_nsec - cpuBefore.tv_nsec) * 1e-6) /
+                               static_cast<double>(frames.size());
     std::sort(frames.begin(), frames.end());
     double sum = 0;
     for (const double frame : frames) {

@@ -37,6 +37,13 @@ private:
     std::array<Vector4, 6> planes_;
 };
 
+/// Drawn so, a surface leaves the nearest fragment's colour and depth, whatever was drawn before or after it.
+bool HidesByDepthAlone(const Material& material) {
+    const ShaderTraits& traits = material.shader().traits();
+    return material.renderQueue() < RenderQueue::kFirstBlended && material.blend() == Blend{} &&
+           traits.depthTest && traits.depthWrite;
+}
+
 bool Mirrors(const Matrix4& matrix) {
     return glm::determinant(glm::mat3(matrix)) < 0;
 }
@@ -55,6 +62,30 @@ void ApplyDepthAndCulling(const Material& material, bool mirrored) {
 }
 
 }  // namespace
+
+/// Draws the runs of a large part that lie in view, those next to each other in one call; a small part whole.
+void DrawInView(const Mesh& mesh, std::uint32_t part, const Matrix4& objectToWorld, const Frustum& frustum) {
+    const std::span<const Mesh::Run> runs = mesh.Runs(part);
+    if (runs.empty()) {
+        return mesh.Draw(part);
+    }
+    std::size_t first = 0;
+    std::size_t count = 0;
+    for (const Mesh::Run& run : runs) {
+        if (!frustum.Touches(run.bounds.Transformed(objectToWorld))) {
+            continue;
+        }
+        if (count > 0 && first + count != run.firstIndex) {
+            mesh.DrawIndices(first, count);
+            count = 0;
+        }
+        first = count == 0 ? run.firstIndex : first;
+        count += run.indexCount;
+    }
+    if (count > 0) {
+        mesh.DrawIndices(first, count);
+    }
+}
 
 void WorldPass::Collect(const Camera& camera, const Node& root) {
     const Matrix4 cameraToWorld = camera.cameraToWorld();
@@ -76,6 +107,15 @@ void WorldPass::Collect(const Camera& camera, const Node& root) {
         });
     std::ranges::sort(items_, {},
                       [](const Item& item) { return std::tuple(item.queue, item.distance, item.order); });
+    // A background (the sky) covers the whole view, and most of it is hidden by what stands in front. Drawn
+    // after the opaque surfaces it shades only the pixels that it shows, and since all of them test and write
+    // depth the picture is the same.
+    const auto background = std::ranges::find_if(items_, [](const Item& item) {
+        return item.queue >= RenderQueue::kOpaque || !HidesByDepthAlone(*item.material);
+    });
+    const auto opaqueEnd = std::find_if(background, items_.end(),
+                                        [](const Item& item) { return !HidesByDepthAlone(*item.material); });
+    std::rotate(items_.begin(), background, opaqueEnd);
 }
 
 void WorldPass::Digest(const Camera& camera, const Node& root, FrameDigest& digest) {
@@ -96,12 +136,13 @@ void WorldPass::Digest(const Camera& camera, const Node& root, FrameDigest& dige
 
 void WorldPass::Draw(const Camera& camera, const Node& root) {
     Collect(camera, root);
+    const Frustum frustum(camera.projection() * camera.worldToCamera());
     const bool viewMirrors = Mirrors(camera.worldToCamera());
     glEnable(GL_DEPTH_TEST);
     for (const Item& item : items_) {
         if (UseMaterial({*item.material, item.renderer, item.objectToWorld})) {
             ApplyDepthAndCulling(*item.material, Mirrors(*item.objectToWorld) != viewMirrors);
-            item.mesh->Draw(item.part);
+            DrawInView(*item.mesh, item.part, *item.objectToWorld, frustum);
         }
     }
 }
