@@ -39,12 +39,14 @@ public:
     Game() = default;
     /// With its server's world kept in a folder, so that it outlasts the server.
     explicit Game(const TemporaryFolder& world) : Journey({.dataFolder = world.path()}) {}
+    /// A player of that kind, on the hub by `ToTheHub`.
+    explicit Game(players::Seed player) : player_(std::move(player)) {}
     void TestBody() override {}
     ~Game() override { TearDown(); }
 
     /// A player with a garage full of cars and cards, on the hub with nothing open over it.
     void ToTheHub() {
-        StartAs(players::Veteran());
+        StartAs(player_);
         DismissTheFirstOffer();
         Settle();
     }
@@ -133,6 +135,7 @@ private:
     }
 
     Engine::UiBatcher batcher_;
+    players::Seed player_ = players::Veteran();
 };
 
 /// The CPU time of the whole process, all its threads together, in seconds.
@@ -249,6 +252,45 @@ void ScreenOpen(benchmark::State& state) {
 BENCHMARK(ScreenOpen)
     ->DenseRange(0, std::size(kHubButtons) - 1)
     ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The garage's first opening from the hub, with the cars' pictures not yet kept from an earlier run: with
+/// the veteran's 3 cars, or with every car of the game. `first_ms` is the longest frame after the tap, and
+/// the time is all the frames' until every picture of a car has come, the game's own work without the
+/// server's.
+void GarageOpen(benchmark::State& state) {
+    Game game(state.range(0) == 3 ? players::Veteran() : players::Veteran().WithEverything());
+    game.ToTheHub();
+    Engine::Graphics::SetMultisampling(1);
+    for (int warm = 0; warm < 10; ++warm) {
+        game.DrawCalls();
+    }
+    const std::uint64_t drawsBefore = Engine::Graphics::drawCalls();
+    double longest = 0;
+    double total = 0;
+    {
+        const AllocationCounter allocations(state);
+        for ([[maybe_unused]] auto iteration : state) {
+            UI::Element& button = game.WaitFor("buttonGarage");
+            game.Pass(0.3);
+            game.Hands::Tap(button);
+            for (int frame = 0; frame < 60; ++frame) {
+                const double milliseconds = game.TimedFrame();
+                longest = std::max(longest, milliseconds);
+                total += milliseconds;
+            }
+            state.SetIterationTime(total / 1000);
+        }
+    }
+    state.counters["first_ms"] = longest;
+    state.counters["draws"] = static_cast<double>(Engine::Graphics::drawCalls() - drawsBefore);
+}
+BENCHMARK(GarageOpen)
+    ->ArgName("cars")
+    ->Arg(3)
+    ->Arg(34)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -142,7 +142,8 @@ void PlayerCashedRenderer::Rendered() {
         return;
     }
     try {
-        WriteFile(ThumbPath(prefab(), variantIndex_), icon.value()->ReadPixels().ToPng());
+        WriteFile(ThumbPath(prefab(), variantIndex_),
+                  icon.value()->ReadPixels().ToPng(Engine::Image::Packing::quick));
     } catch (const std::system_error& error) {
         Engine::Log::Debug(fmt::format("A thumbnail was not kept: {}", error.what()));
     }
