@@ -13,7 +13,7 @@
 #include "game/player/player_state.h"
 #include "game/player/statistic.h"
 #include "game/prefs/progress_file.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 #include "ui/audio/music_manager.h"
 #include "ui/audio/sound_manager.h"
 

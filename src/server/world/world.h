@@ -76,6 +76,10 @@ public:
     std::optional<int> shutdownTime() const { return shutdownTime_; }
     void AnnounceShutdown(int time);
 
+    /// Whether the store's products are granted without payment; the store is closed otherwise.
+    bool freeStore() const { return freeStore_; }
+    void SetFreeStore(bool isFree) { freeStore_ = isFree; }
+
     void Push(PlayerID player, std::string name, Json params);
     std::vector<PushedEvent> TakeEvents();
 
@@ -90,6 +94,7 @@ private:
     std::map<ClanID, Clan> clans_;
     std::set<PlayerID> online_;
     std::optional<int> shutdownTime_;
+    bool freeStore_ = false;
     std::vector<PushedEvent> events_;
 
     // How the running transaction found what it has touched; nothing for what it added.
