@@ -36,6 +36,8 @@ if(TAVRO_SANITIZERS)
         add_compile_options(-Wno-tsan)
     endif()
     add_link_options(-fsanitize=${TAVRO_SANITIZERS})
+    # Reference counts belong to the main thread, and these builds stop when another thread touches one.
+    add_compile_definitions(TAVRO_CHECK_THREADS)
     add_link_options(${PROJECT_SOURCE_DIR}/cmake/leak_checking.cpp)
 endif()
 
