@@ -38,10 +38,13 @@ private:
     double next_;
 };
 
-/// A fault in one piece of the server's own work must not stop the others.
+/// A fault in one piece of the server's own work must not stop the others. A full disk has been reported by
+/// the store, and the work is tried again at its next turn.
 void Survive(const std::function<void()>& work) {
     try {
         work();
+    } catch (const DiskFull&) {
+        // Said once already.
     } catch (const std::exception& fault) {
         ReportFault(fault);
     }
@@ -53,6 +56,17 @@ void ForEachOnline(World& world, void (*work)(World&, PlayerID)) {
     }
 }
 
+/// Every clan's computer drivers, while someone is there to see them.
+void LiveClans(World& world) {
+    if (world.online().empty()) {
+        return;
+    }
+    for (const auto& entry : world.clans()) {
+        const Clan& clan = entry.second;
+        Survive([&] { world.Transaction([&] { LiveAmongThemselves(world, clan); }); });
+    }
+}
+
 }  // namespace
 
 struct LocalServer::Parts {
@@ -60,7 +74,8 @@ struct LocalServer::Parts {
         : clock(clock),
           catalogue(options.catalogueFolder.empty() ? AssetsFolder() + "/catalogue"
                                                     : options.catalogueFolder),
-          store(options.dataFolder),
+          diskGate([interference](std::size_t bytes) { return interference->DiskHasRoomFor(bytes); }),
+          store(options.dataFolder, interference ? &diskGate : nullptr),
           world(catalogue, store, clock, options.seed ? Random(*options.seed) : Random::FromEntropy()),
           races(catalogue.cards, catalogue.cars, clock, options.address,
                 static_cast<std::uint16_t>(options.racePort)),
@@ -68,11 +83,13 @@ struct LocalServer::Parts {
           gateway(options.address, options.port, world, matchmaker, store.vault(),
                   interference ? *interference : none) {
         Populate(world);
+        world.SetFreeStore(options.freeStore);
     }
 
     const Clock& clock;
     Interference none;
     Catalogue catalogue;
+    Database::WriteGate diskGate;
     Store store;
     World world;
     RaceServer races;
@@ -102,6 +119,7 @@ void LocalServer::Poll(bool mayWait) {
     }
     if (parts.clanTurns.IsDue(parts.clock.monotonicTime())) {
         ForEachOnline(parts.world, LiveClanLife);
+        LiveClans(parts.world);
     }
     parts.gateway.Flush();
 }

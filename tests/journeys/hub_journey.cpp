@@ -92,6 +92,37 @@ protected:
         EXPECT_GT(textLeft, icon.v2Position().x + frame) << label->text();
     }
 
+    /// Where a centred label's words stand, in pixels.
+    static UI::StyleRect TextRect(const UI::Label& label) {
+        const Vector2 size = label.calculatedSize();
+        const float left = label.v2Position().x + (label.v2Size().x - size.x) / 2;
+        return {left, label.v2Position().y, left + size.x, label.v2Position().y + size.y};
+    }
+
+    static bool Overlap(const UI::StyleRect& a, const UI::StyleRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+
+    /// The arena's name keeps clear of the count of rewards in the button's corner, and the shop's free word
+    /// stays within its pill.
+    void ExpectTheBadgesClearOfTheirWords() {
+        const UI::Element& arena = WaitFor("ArenaButton");
+        const auto* name = dynamic_cast<const UI::Label*>(arena.GetChild("locationName"));
+        const UI::Element* mark = arena.GetChild("NoticeMark");
+        ASSERT_TRUE(name && mark);
+        EXPECT_TRUE(mark->bVisible()) << "the veteran has ladder rewards to take";
+        EXPECT_FALSE(Overlap(TextRect(*name), mark->clientRect())) << name->text();
+
+        const UI::Element& shop = WaitFor("buttonShop");
+        const UI::Element* tip = shop.GetChild("freeTip");
+        const auto* word = tip ? dynamic_cast<const UI::Label*>(tip->GetChild("labelFree")) : nullptr;
+        ASSERT_TRUE(word);
+        const UI::StyleRect text = TextRect(*word);
+        const UI::StyleRect pill = tip->clientRect();
+        EXPECT_GE(text.left, pill.left) << word->text();
+        EXPECT_LE(text.right, pill.right) << word->text();
+    }
+
     static std::string ResultText() {
         const auto* label = dynamic_cast<const UI::Label*>(Find("errorLabel"));
         return label ? label->text() : std::string();
@@ -369,6 +400,7 @@ TEST_F(HubJourney, PicturesInEveryLanguage) {
         ChooseLanguage(language);
         BackHome();
         ExpectThePromoTextInsideItsButton();
+        ExpectTheBadgesClearOfTheirWords();
         Picture("hub-" + std::string(language));
         OpenSettings();
         Picture("settings-" + std::string(language));

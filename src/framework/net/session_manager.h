@@ -35,7 +35,7 @@ struct SessionData {
 };
 
 NAMED_ENUM(SessionState, int, invalid, ready, updated, breaked, serverStoped, serverStarting,
-           serverUnreachable, startFailed, updateFailed, needUpdate);
+           serverUnreachable, startFailed, updateFailed, needUpdate, serverDiskFull);
 
 /// Opens a session with the game server or continues a stored one. Every outcome is announced by
 /// `stateChanged`; a step taken without a connection, or never answered, announces nothing.
