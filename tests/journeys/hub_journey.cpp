@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <fmt/core.h>
@@ -509,6 +511,60 @@ TEST_F(HubJourney, AnAccountBoundElsewhereBringsThatPlayerBackByARelaunch) {
     WaitForHome();
     EXPECT_EQ(Player().Uid(), first);
     EXPECT_EQ(Player().Common->name.value(), "FirstOne");
+}
+
+// The signed-in account button's word stays clear of its icon in every language, the longest included.
+TEST_F(HubJourney, TheSignedInAccountButtonKeepsItsWordOffItsIcon) {
+    StartAs(players::Rookie());
+    OpenSettings();
+    Tap("authorization.google");
+    WaitUntil([] { return Player().Social->GameServices->State.value() == SocialNetworkState::Connected; },
+              "the account bound");
+    ExpectReport("gpg binded ");
+    for (const char* language : {"de", "es-es", "fr", "pt-br", "ru", "en"}) {
+        ChooseLanguage(language);
+        auto& button = dynamic_cast<UI::LabelButton&>(WaitFor("authorization.google"));
+        const UI::Element& icon = *button.GetChild("icon");
+        const UI::Label& word = button.label();
+        const float wordLeft = word.v2Position().x + (word.v2Size().x - word.calculatedSize().x) / 2;
+        // A little air between them, as on the other states.
+        EXPECT_GE(wordLeft, icon.v2Position().x + icon.v2Size().x + 0.01f * UI::GUI::screenHeight())
+            << language << ": " << word.text();
+        EXPECT_LE(wordLeft + word.calculatedSize().x, button.v2Position().x + button.v2Size().x) << language;
+        Picture(fmt::format("account-signed-in-{}", language));
+    }
+    Tap("common.language");
+    Pass(0.5);
+    Picture("language-window");
+}
+
+// The privacy policy, the terms and the answers ship with the game, and each opens in the language of the
+// moment.
+TEST_F(HubJourney, TheLegalPagesAndTheAnswersOpenFromTheGamesOwnFiles) {
+    StartAs(players::Rookie());
+    for (const char* language : {"en", "de"}) {
+        if (Localization::prefix() != language) {
+            OpenSettings();
+            ChooseLanguage(language);
+            BackHome();
+        }
+        OpenSettings();
+        Tap("header.button.info");
+        Pass(0.5);
+        Picture(fmt::format("settings-info-{}", language));
+        for (const char* link : {"link.privacy", "button.termsOfUse", "feedback.FAQ"}) {
+            Tap(link);
+            const std::string opened = Engine::Platform::openedUrls().back();
+            SCOPED_TRACE(fmt::format("{} in {}: {}", link, language, opened));
+            ASSERT_TRUE(opened.starts_with("file://"));
+            const std::filesystem::path file = opened.substr(std::string_view("file://").size());
+            EXPECT_EQ(file.parent_path().filename(), language);
+            std::ifstream page(file);
+            const std::string text{std::istreambuf_iterator<char>(page), {}};
+            EXPECT_NE(text.find(fmt::format("<html lang=\"{}\">", language)), std::string::npos);
+        }
+        BackHome();
+    }
 }
 
 }  // namespace
