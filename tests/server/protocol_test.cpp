@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "rules/account_id.h"
@@ -8,6 +10,8 @@ namespace Tavro::Server {
 namespace {
 
 using enum ApiSystemResponceCode;
+
+constexpr int kHighestInt = std::numeric_limits<int>::max();
 
 class Protocol : public testing::Test {
 protected:
@@ -54,6 +58,18 @@ TEST_F(Protocol, WhatTheGameUndidAfterARefusalNeverRuns) {
 
     WireClient later(server);
     EXPECT_EQ(later.Continue(client.id(), client.secret())["responce"].GetInt("commandID"), 4);
+    EXPECT_TRUE(later.Try("shop.exchangeSilver", Json::Map{{"lotID", 1}}));
+}
+
+TEST_F(Protocol, ABatchFarAheadOfTheAccountsCommandsIsRefusedWholeAndTheAccountGoesOn) {
+    const Json farAhead = Json::Map{{"commands", Json::List{Exchange(2), Exchange(kHighestInt)}}};
+    EXPECT_EQ(StatusOf(client.Request("command.Execute", farAhead)), command_notConsistent);
+    EXPECT_EQ(server.player().gold, 1000);
+
+    // As after commands that a game dropped with its link.
+    EXPECT_EQ(client.Batch({Exchange(1000)}).GetJSON(0).GetInt("actualGold"), 940);
+    WireClient later(server);
+    EXPECT_EQ(later.Continue(client.id(), client.secret())["responce"].GetInt("commandID"), 1000);
     EXPECT_TRUE(later.Try("shop.exchangeSilver", Json::Map{{"lotID", 1}}));
 }
 
