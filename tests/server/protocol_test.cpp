@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "rules/account_id.h"
+#include "rules/signature.h"
 #include "server/world/chests.h"
+#include "tests/core/support/temporary_folder.h"
 #include "tests/server/support/wire_client.h"
 
 namespace Tavro::Server {
@@ -147,6 +149,46 @@ TEST_F(Protocol, AnAccountThatIsBoundLeadsBackToItsPlayer) {
     const Json signIn = Json::Map{{"authCode", "my account"}, {"method", "1"}, {"protocol", "4"}};
     EXPECT_EQ(newDevice.Request("system.StartNewSession", signIn)["responce"].GetUInt64("userID"),
               client.id());
+}
+
+TEST(RequestIds, NoneThatAnAccountHasUsedIsTakenAgainInALaterSessionNorAfterARestart) {
+    TemporaryFolder folder;
+    ManualClock clock;
+    TestServer server(clock, {.dataFolder = folder.path()});
+    WireClient first(server);
+    first.SignUp();
+
+    // Each session's envelope, played again by whoever caught it.
+    std::vector<Json> used;
+    for (int session = 1; session <= 12; ++session) {
+        if (session % 4 == 0) {
+            server.GoDown();
+            server.ComeUp();
+        }
+        WireClient next(server);
+        ASSERT_EQ(StatusOf(next.Continue(first.id(), first.secret())), success);
+        for (const Json& envelope : used) {
+            EXPECT_EQ(StatusOf(next.Exchange(envelope)), error_permissionDenied)
+                << "the request of rid " << envelope["credentials"].GetUInt64("rid") << " in session "
+                << session;
+        }
+        used.push_back(next.Envelope("system.Ping"));
+        EXPECT_EQ(StatusOf(next.Exchange(used.back())), success);
+    }
+}
+
+TEST(RequestIds, AnIdFarAheadIsRefusedAndTheSessionGoesOn) {
+    ManualClock clock;
+    TestServer server(clock);
+    WireClient client(server);
+    client.SignUp();
+    Json farAhead = client.Envelope("system.Ping");
+    const std::uint64_t rid = kHighestInt;
+    farAhead["credentials"] = Json::Map{
+        {"userId", client.id()}, {"sig", SignRequest(client.id(), rid, client.secret())}, {"rid", rid}};
+    farAhead["request"]["id"] = rid;
+    EXPECT_EQ(StatusOf(client.Exchange(farAhead)), error_permissionDenied);
+    EXPECT_EQ(StatusOf(client.Request("system.Ping")), success);
 }
 
 }  // namespace

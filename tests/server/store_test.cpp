@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "server/race/race_server.h"
 #include "server/server_thread.h"
+#include "server/store/database.h"
 #include "server/store/records.h"
 #include "tests/core/support/temporary_folder.h"
 #include "tests/server/support/wire_client.h"
@@ -125,6 +126,29 @@ TEST_F(Storage, AllThatAPlayerHasSurvivesARestartAndNoSecretIsInTheClear) {
     before["playerState"]["session"]["first"] = 0;
     EXPECT_EQ(back.LoadFullState()["playerState"].Encode(), before["playerState"].Encode());
     EXPECT_EQ(ToRecord(*server.world().ClanOf(client.id())), clanBefore);
+}
+
+// Its sessions began anywhere below 2^30 + 1000, and the record does not say where.
+TEST_F(Storage, AnAccountStoredBeforeItsRequestIdsWereGoesOnAboveAllThatItMayHaveUsed) {
+    TestServer server(clock, options);
+    WireClient client(server);
+    client.SignUp();
+    server.GoDown();
+    {
+        Database database(this->database());
+        std::string record;
+        database.Run("SELECT record FROM players", {}, [&](std::string_view text) { record = text; });
+        Json old = Json::Parse(record);
+        ASSERT_TRUE(old["account"].Contains("requestIDsBelow"));
+        old["account"].Erase("requestIDsBelow");
+        database.Run("UPDATE players SET record = ?", {old.Encode()});
+    }
+
+    server.ComeUp();
+    WireClient back(server);
+    const Json session = back.Continue(client.id(), client.secret())["responce"];
+    EXPECT_GT(session.GetUInt64("requestID"), (1u << 30) + 1000);
+    EXPECT_EQ(back.LoadFullState()["playerState"]["common"].GetString("name"), server.player().name);
 }
 
 TEST_F(Storage, AServerThatCannotStartSaysWhyAndLeavesTheDatabaseAlone) {

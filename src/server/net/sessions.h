@@ -29,7 +29,8 @@ public:
     Json Continue(LinkID link, const Json& params);
     Json BindGameServices(PlayerID player, const Json& params);
 
-    /// Accepts only the link's own player, rightly signed, with a request id that was not used before.
+    /// Accepts only the link's own player, rightly signed, with a request id that the account has not used
+    /// before, in this session or an earlier one, and that does not run far ahead of those it has.
     PlayerID Authenticate(LinkID link, const Json& credentials);
     /// 0 for a link without a session.
     PlayerID PlayerOn(LinkID link) const;
