@@ -27,6 +27,9 @@ struct ServerOptions {
     std::string catalogueFolder;
     /// For the game's chances, never its secrets. Without one they differ at each start.
     std::optional<std::uint64_t> seed;
+    /// How many new players one address may make in an hour, all at once if it likes. Far more than a party
+    /// of friends behind one router would.
+    int newAccountsPerHour = 60;
 };
 
 /// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its

@@ -40,6 +40,10 @@ int main(int argc, char** argv) try {
     program.add_option("--race-port", options.racePort, "The races' UDP port; 0 for any")
         ->check(CLI::Range(0, 65535));
     program.add_option("--data", options.dataFolder, "The folder of the database");
+    program
+        .add_option("--new-accounts-per-hour", options.newAccountsPerHour,
+                    "How many new players one address may make in an hour")
+        ->check(CLI::Range(1, 1'000'000));
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@ namespace {
 using enum ApiSystemResponceCode;
 
 constexpr int kHighestInt = std::numeric_limits<int>::max();
+
+Json NewSession() {
+    return Json::Map{{"method", "0"}, {"protocol", "4"}};
+}
 
 class Protocol : public testing::Test {
 protected:
@@ -189,6 +194,35 @@ TEST(RequestIds, AnIdFarAheadIsRefusedAndTheSessionGoesOn) {
     farAhead["request"]["id"] = rid;
     EXPECT_EQ(StatusOf(client.Exchange(farAhead)), error_permissionDenied);
     EXPECT_EQ(StatusOf(client.Request("system.Ping")), success);
+}
+
+TEST(NewAccounts, AFloodFromOneAddressMakesOnlyAnHoursAllowanceAndHoldsUpNobodyElse) {
+    ManualClock clock;
+    TestServer server(clock);
+    const int allowed = ServerOptions{}.newAccountsPerHour;
+    const auto humans = [&] {
+        return std::ranges::count_if(server.world().players(),
+                                     [](const auto& entry) { return entry.first >= World::kFirstHumanID; });
+    };
+
+    WireClient flood(server, "127.0.0.2");
+    std::map<ApiSystemResponceCode, int> answers;
+    for (int attempt = 0; attempt < 5 * allowed; ++attempt) {
+        ++answers[StatusOf(flood.Request("system.StartNewSession", NewSession()))];
+    }
+    EXPECT_EQ(answers,
+              (std::map<ApiSystemResponceCode, int>{{success, allowed}, {session_tryLater, 4 * allowed}}));
+    EXPECT_EQ(humans(), allowed);
+
+    WireClient neighbour(server, "127.0.0.3");
+    neighbour.SignUp();
+    WireClient known(server, "127.0.0.2");
+    EXPECT_EQ(StatusOf(known.Continue(neighbour.id(), neighbour.secret())), success);
+
+    clock.Advance(3600.0 / allowed);
+    EXPECT_EQ(StatusOf(flood.Request("system.StartNewSession", NewSession())), success);
+    EXPECT_EQ(StatusOf(flood.Request("system.StartNewSession", NewSession())), session_tryLater);
+    EXPECT_EQ(humans(), allowed + 2);
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
 }  // namespace
 
 Gateway::Gateway(const std::string& address, int port, World& world, Matchmaker& matchmaker,
-                 const Vault& vault, Interference& interference)
+                 const Vault& vault, Interference& interference, int newAccountsPerHour)
     : world_(world),
       matchmaker_(matchmaker),
       interference_(interference),
-      sessions_(world, vault, interference),
+      sessions_(world, vault, interference, newAccountsPerHour),
       listener_(address, port, *this) {}
 
 void Gateway::Poll(double wait) {
@@ -122,7 +122,8 @@ Json Gateway::Run(LinkID link, std::string_view method, const Json& params, cons
     if (isNew || method == "system.ContinueSession") {
         try {
             world_.Transaction([&] {
-                result = isNew ? sessions_.StartNew(link, params) : sessions_.Continue(link, params);
+                result = isNew ? sessions_.StartNew(link, listener_.PeerAddress(link), params)
+                               : sessions_.Continue(link, params);
             });
         } catch (...) {
             Lost(link);

@@ -12,7 +12,7 @@ class Matchmaker;
 class Gateway final : private Listener::Handler {
 public:
     Gateway(const std::string& address, int port, World& world, Matchmaker& matchmaker, const Vault& vault,
-            Interference& interference);
+            Interference& interference, int newAccountsPerHour);
 
     int port() const { return listener_.port(); }
 

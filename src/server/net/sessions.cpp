@@ -50,17 +50,17 @@ int HighestCommandID(const Player& player) {
 
 }  // namespace
 
-Sessions::Sessions(World& world, const Vault& vault, Interference& interference)
-    : world_(world), vault_(vault), interference_(interference) {}
+Sessions::Sessions(World& world, const Vault& vault, Interference& interference, int newAccountsPerHour)
+    : world_(world), vault_(vault), interference_(interference), newAccounts_(newAccountsPerHour) {}
 
 // A device id proves nothing, so an anonymous start always makes a new player.
-Json Sessions::StartNew(LinkID link, const Json& params) {
+Json Sessions::StartNew(LinkID link, const std::string& address, const Json& params) {
     CheckProtocol(params);
     const bool isAnonymous = params.GetEnum<BeginSessionMethod>("method") == BeginSessionMethod::anonimus;
     const std::string account = isAnonymous ? "" : AccountOf(params);
     const Player* known = isAnonymous ? nullptr : BoundTo(account);
 
-    Player& player = known ? world_.Edit(known->id) : CreatePlayer();
+    Player& player = known ? world_.Edit(known->id) : CreatePlayer(address);
     if (!isAnonymous) {
         player.account.gameServices = account;
     }
@@ -151,7 +151,10 @@ Json Sessions::Open(LinkID link, Player& player) {
                      {"commandID", HighestCommandID(player)}};
 }
 
-Player& Sessions::CreatePlayer() {
+Player& Sessions::CreatePlayer(const std::string& address) {
+    if (!newAccounts_.Take(address, world_.now())) {
+        throw RequestError(session_tryLater, "Too many new players from this address: try again later");
+    }
     Player& player = AddNewcomer(world_);
     player.account.sealedSecret = vault_.Seal(Vault::NewSecret());
     player.account.requestIDsBelow = kFirstRequestID;

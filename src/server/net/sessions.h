@@ -2,6 +2,7 @@
 
 #include "rules/status_codes.h"
 #include "server/net/listener.h"
+#include "server/net/new_account_rate.h"
 #include "server/world/world.h"
 
 namespace Tavro::Server {
@@ -22,9 +23,11 @@ struct RequestError : std::exception {
 /// continued, by signing a check code that is good for one attempt. Failures are RequestErrors.
 class Sessions {
 public:
-    Sessions(World& world, const Vault& vault, Interference& interference);
+    /// `newAccountsPerHour` is how many players one address may make in an hour.
+    Sessions(World& world, const Vault& vault, Interference& interference, int newAccountsPerHour);
 
-    Json StartNew(LinkID link, const Json& params);
+    /// `address` is the peer's, which a new player is counted against.
+    Json StartNew(LinkID link, const std::string& address, const Json& params);
     Json GetCheckCode(LinkID link);
     Json Continue(LinkID link, const Json& params);
     Json BindGameServices(PlayerID player, const Json& params);
@@ -49,12 +52,13 @@ private:
     };
 
     Json Open(LinkID link, Player& player);
-    Player& CreatePlayer();
+    Player& CreatePlayer(const std::string& address);
     const Player* BoundTo(const std::string& account) const;
 
     World& world_;
     const Vault& vault_;
     Interference& interference_;
+    NewAccountRate newAccounts_;
     std::map<LinkID, Session> sessions_;
     std::map<LinkID, CheckCode> checkCodes_;
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -18,15 +19,18 @@ constexpr int kMaxAttempts = 10'000;
 
 }  // namespace
 
-WireClient::WireClient(TestServer& server) : WireClient(server.port()) {
+WireClient::WireClient(TestServer& server, const char* from) : WireClient(server.port(), from) {
     server_ = &server;
 }
 
-WireClient::WireClient(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+WireClient::WireClient(int port, const char* from) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in own{AF_INET, 0, {}};
+    inet_pton(AF_INET, from, &own.sin_addr);
     const int yes = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0 ||
+        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(socket_);
         throw std::runtime_error("Nobody listens");
     }

@@ -9,9 +9,10 @@ namespace Tavro::Server {
 /// polls the server while it waits, and throws std::runtime_error if the link closes meanwhile.
 class WireClient {
 public:
-    explicit WireClient(TestServer& server);
+    /// From an address of the loopback network: 127.0.0.2 is another machine than 127.0.0.1 to the server.
+    explicit WireClient(TestServer& server, const char* from = "127.0.0.1");
     /// To a server that runs by itself.
-    explicit WireClient(int port);
+    explicit WireClient(int port, const char* from = "127.0.0.1");
     WireClient(const WireClient&) = delete;
     ~WireClient();
 
