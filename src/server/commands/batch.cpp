@@ -47,8 +47,9 @@ Json Execute(const BatchContext& context, const Json& command) {
         context.world.Transaction([&] {
             Require(!context.interference.RefusesCommand(name));
             Player& player = context.world.Edit(context.player);
-            Call call{context.world, context.world.catalogue(), context.matchmaker, player, command,
-                      context.host};
+            Call call{
+                context.world, context.world.catalogue(), context.matchmaker, player, command, context.host,
+                context.peer};
             result = handler->run(call);
             player.account.lastExecutedCommand = command.GetInt("id");
         });

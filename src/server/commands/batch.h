@@ -13,6 +13,7 @@ struct BatchContext {
     Interference& interference;
     PlayerID player;
     std::string host;
+    std::string peer;
 };
 
 /// Runs a batch of commands up to the first that fails, each stored before the next begins. The game sends a

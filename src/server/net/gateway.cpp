@@ -134,7 +134,8 @@ Json Gateway::Run(LinkID link, std::string_view method, const Json& params, cons
     }
     const PlayerID player = sessions_.Authenticate(link, credentials);
     if (method == "command.Execute") {
-        return ExecuteBatch({world_, matchmaker_, interference_, player, listener_.LocalAddress(link)},
+        return ExecuteBatch({world_, matchmaker_, interference_, player, listener_.LocalAddress(link),
+                             listener_.PeerAddress(link)},
                             params);
     }
     world_.Transaction([&] { result = RunForPlayer(player, method, params); });
