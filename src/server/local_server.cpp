@@ -53,6 +53,16 @@ void ForEachOnline(World& world, void (*work)(World&, PlayerID)) {
     }
 }
 
+/// Every clan's computer drivers, while someone is there to see them.
+void LiveClans(World& world) {
+    if (world.online().empty()) {
+        return;
+    }
+    for (const auto& [id, clan] : world.clans()) {
+        Survive([&] { world.Transaction([&] { LiveAmongThemselves(world, clan); }); });
+    }
+}
+
 }  // namespace
 
 struct LocalServer::Parts {
@@ -102,6 +112,7 @@ void LocalServer::Poll(bool mayWait) {
     }
     if (parts.clanTurns.IsDue(parts.clock.monotonicTime())) {
         ForEachOnline(parts.world, LiveClanLife);
+        LiveClans(parts.world);
     }
     parts.gateway.Flush();
 }

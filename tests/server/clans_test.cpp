@@ -1,3 +1,5 @@
+#include "server/world/clans.h"
+
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -122,14 +124,49 @@ TEST_F(Clans, ARequestIsFilledWithinEachDonorsLimit) {
 
 TEST_F(Clans, AChatThatHasMovedOnIsSentAfresh) {
     Start(players::Veteran().InClan(), players::Veteran().InClan());
+    const int first = clan().lastMessageID();
     for (int i = 0; i < 70; ++i) {
-        ann.Command("clans.chat.post", Args{{"lastReaded", i}, {"text", std::string(300, 'x')}});
+        ann.Command("clans.chat.post", Args{{"lastReaded", first + i}, {"text", std::string(300, 'x')}});
     }
-    const Json recent = bob.Command("clans.chat.Update", Args{{"lastReaded", 69}})["updates"];
+    const Json recent = bob.Command("clans.chat.Update", Args{{"lastReaded", first + 69}})["updates"];
     EXPECT_FALSE(recent.Contains("cls"));
     ASSERT_EQ(recent["blocks"].GetJSON(0)["msg"].size(), 1);
     EXPECT_EQ(recent["blocks"].GetJSON(0)["msg"].GetJSON(0).GetString("text").size(), 256u);
-    EXPECT_TRUE(bob.Command("clans.chat.Update", Args{{"lastReaded", 5}})["updates"].Contains("cls"));
+    EXPECT_TRUE(bob.Command("clans.chat.Update", Args{{"lastReaded", first + 5}})["updates"].Contains("cls"));
+}
+
+TEST_F(Clans, ComputerDriversTalkAndGiveAmongThemselves) {
+    Start(players::Rookie(), players::Rookie());
+    const auto weekGifts = [&](const Clan& clan) {
+        int given = 0;
+        for (const auto& [id, member] : clan.members) {
+            given += DescribeMember(server.world(), clan, id).GetInt("wDon");
+        }
+        return given;
+    };
+    std::map<ClanID, std::pair<int, int>> before;
+    for (const auto& [id, clan] : server.world().clans()) {
+        SCOPED_TRACE(clan.name);
+        EXPECT_GE(clan.chat.size(), 10u) << "a clan has talked before the player arrives";
+        EXPECT_GT(weekGifts(clan), 0) << "and its members have given cards this week";
+        EXPECT_TRUE(std::ranges::all_of(
+            clan.chat, [&](const ChatMessage& message) { return message.time <= server.world().now(); }));
+        before[id] = {clan.lastMessageID(), weekGifts(clan)};
+    }
+
+    // An hour of turns, while the players look on from outside every clan.
+    for (int turn = 0; turn < 240; ++turn) {
+        clock.Advance(15);
+        server.Poll();
+    }
+    int talked = 0;
+    int gave = 0;
+    for (const auto& [id, clan] : server.world().clans()) {
+        talked += clan.lastMessageID() > before[id].first;
+        gave += weekGifts(clan) > before[id].second;
+    }
+    EXPECT_EQ(talked, static_cast<int>(before.size()));
+    EXPECT_GT(gave, 0);
 }
 
 }  // namespace

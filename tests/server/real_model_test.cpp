@@ -373,8 +373,14 @@ protected:
 
     void Donate() {
         const ClanChat& chat = *Player().ClanInfo->chat();
-        const Message last = chat.GetLastMessages().back();
-        Do<DonateCard>(*std::get<CardRequestMesage>(last.kind).request, 1, chat.lastReadedMessage());
+        // The clan's drivers talk among themselves too, so the request is not always the last word.
+        const auto messages = chat.GetLastMessages();
+        const auto asked = std::find_if(messages.rbegin(), messages.rend(), [](const Message& message) {
+            const auto* request = std::get_if<CardRequestMesage>(&message.kind);
+            return request && !request->author.isPlayer();
+        });
+        ASSERT_NE(asked, messages.rend());
+        Do<DonateCard>(*std::get<CardRequestMesage>(asked->kind).request, 1, chat.lastReadedMessage());
         EXPECT_EQ(Player().ClanInfo->totalDonation.value(), 1);
     }
 

@@ -96,7 +96,8 @@ CoinCounter::CoinCounter(Currency currency) : currency_(currency) {
     coinsCountLabel_ = Add<Label>({"coinsCountLabel", "t:0.002sh;r:0.052sh;w:0.15sh;"},
                                   ScreenHeight(kNumberSize), TextAlign::right);
     coinsCountLabel_->SDF_SetThreshold(0.1f, 0.52f).SetColorFilling(look.filling);
-    FitOnOneLine(*coinsCountLabel_, kNumberSize, look.room);
+    // A long balance shrinks about its middle, so that it stays level with the one beside it.
+    FitOnOneLine(*coinsCountLabel_, kNumberSize, look.room, true);
     Player().Consumables->Get(currency).BindObserver(this, &CoinCounter::UpdateText);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "server/race/race_server.h"
+#include "server/world/clan_life.h"
 #include "server/world/draw.h"
 #include "server/world/garage.h"
 
@@ -107,6 +108,7 @@ void FoundClan(World& world, const Json& rules) {
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         clan.members[candidates[i]].role = kRoles[std::min(i, kRoles.size() - 1)];
     }
+    StartTheChat(world, clan);
 }
 
 }  // namespace

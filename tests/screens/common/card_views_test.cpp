@@ -230,6 +230,18 @@ TEST_F(CardViews, DeckSelectorFollowsTheActiveDeckAfterAnUndo) {
     EXPECT_EQ(Player().Cards->activeDeck().index, 2);
 }
 
+TEST_F(CardViews, ALockedSlotsShadeComesAndGoesWithIt) {
+    const Ref<EmptySlot> slot = Add<EmptySlot>({}, DeckSlot::equipment_3, true, 1.0f);
+    Element& shade = *slot->GetChild("dark");
+    EXPECT_EQ(shade.color().a, 0);
+    slot->Appear();
+    Settle(0.5f);
+    EXPECT_NEAR(shade.color().a, 0.533f, 0.01f);
+    slot->Desappear();
+    Settle(0.5f);
+    EXPECT_EQ(shade.color().a, 0) << "no dark box is left behind by a tile that has gone";
+}
+
 TEST_F(CardViews, DraggingACardIntoAnEmptySlotPlacesIt) {
     Element& holder = *Add({"holder", "size:100%;"});
     const Ref<PlayerTuningSections> sections = Make<PlayerTuningSections>(holder, Action(), Action());

@@ -14,6 +14,8 @@ namespace {
 /// A grid fades its tiles out before it shows the next section's.
 constexpr float kChangeSeconds = 0.25f;
 constexpr float kLockedIconOpacity = 0.35f;
+/// Over a locked slot; it comes and goes with the tile.
+constexpr Rgba kLockedShade{0, 0, 0, 0.533f};
 
 const char* SlotIconName(DeckSlot slot) {
     switch (slot) {
@@ -65,7 +67,7 @@ EmptySlot::EmptySlot(DeckSlot deckSlot, bool locked, float iconFactor)
     icon_ = Add<TexturedRect>({"Icon", "center:0sh;middle:0sh;color:#fff0;"},
                               tuning[SlotIconName(deckSlot)] * iconFactor);
     if (locked) {
-        Add<TexturedRect>({"dark", "size:100%;pc:0.006#sh;color:#0008;z-index:2;"});
+        dark_ = Add<TexturedRect>({"dark", "size:100%;pc:0.006#sh;color:#0000;z-index:2;"});
         lockedIcon_ = Add<TexturedRect>({"lockedIcon", "r:0.025sh;t:0.0225sh;color:#fff0;z-index:3;"},
                                         Atlas::Get("cards")["card.icon.locked"]);
     }
@@ -75,6 +77,7 @@ void EmptySlot::Appear() {
     TintIn(*this);
     icon_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(locked_ ? kLockedIconOpacity : 1));
     if (lockedIcon_) {
+        TintIn(*dark_, kLockedShade);
         TintIn(*lockedIcon_);
     }
 }
@@ -83,6 +86,7 @@ void EmptySlot::Desappear() {
     TintOut(*this);
     icon_->Animate(kFadeSeconds, CurvePrefab::smoothStart, Anim::Opacity(0));
     if (lockedIcon_) {
+        TintOut(*dark_, WithAlpha(kLockedShade, 0));
         TintOut(*lockedIcon_);
     }
 }

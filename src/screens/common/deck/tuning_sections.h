@@ -62,7 +62,8 @@ public:
 private:
     bool locked_;
     Ref<TexturedRect> icon_;
-    /// Only when locked.
+    // Only when locked.
+    Ref<TexturedRect> dark_;
     Ref<TexturedRect> lockedIcon_;
 };
 
