@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,6 +11,11 @@ namespace Tavro::App {
 struct ServerAddress {
     std::string host;
     int port = 0;
+    /// For the game's own server: starts it unless it runs, and gives its port. Throws Server::DiskFull while
+    /// its folder has no room, and start-up then tries again.
+    std::function<int()> startOwn;
+    /// The folder of the game's own server; empty for another's.
+    std::string ownFolder;
 };
 
 /// What the command line asks of the game.

@@ -59,6 +59,7 @@ void InitEnv::Created() {
         Make<SmpleProcedureInitialazer>(*this, "LoadScreenLabel", &InitEnv::LoadScreenLabel));
     initializers_.push_back(Make<CharedComponent_Initer>(*this));
     initializers_.push_back(Make<Game_Initer>(*this));
+    initializers_.push_back(Make<DamagedSettings_Initer>(*this));
     initializers_.push_back(Make<Agreements_Initer>(*this));
     initializers_.push_back(Make<ThirdParty_Initer>(*this));
     initializers_.push_back(Make<Connection_Initer>(*this));

@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/runtime.h"
 #include "server/server_thread.h"
+#include "server/store/database.h"
 
 namespace {
 
@@ -25,9 +26,20 @@ void Play(const App::AppOptions& options) {
     App::ServerAddress server = options.server.value_or(App::ServerAddress{});
     if (!options.server) {
         // Only this machine can reach it, and its world is kept beside the player's settings.
-        localServer.emplace(
-            Server::ServerOptions{.dataFolder = Engine::Platform::dataFolder() + "/local-server"});
-        server = {"127.0.0.1", localServer->port()};
+        const std::string folder = Engine::Platform::dataFolder() + "/local-server";
+        const auto start = [&localServer, folder] {
+            if (!localServer) {
+                localServer.emplace(Server::ServerOptions{.dataFolder = folder});
+            }
+            return localServer->port();
+        };
+        // Any other fault ends the game here, with its message; start-up shows a full disk, and waits for
+        // room.
+        try {
+            start();
+        } catch (const Server::DiskFull&) {
+        }
+        server = {.host = "127.0.0.1", .startOwn = start, .ownFolder = folder};
     }
     App::TavroApp game(runtime, server);
     runtime.Run();

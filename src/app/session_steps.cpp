@@ -10,6 +10,7 @@
 #include "game/player/player_state.h"
 #include "game/prefs/game_prefs.h"
 #include "screens/common/server_state_windows.h"
+#include "server/store/database.h"
 #include "ui/sprites/atlas.h"
 
 namespace Tavro::App {
@@ -19,9 +20,29 @@ void Connection_Initer::Start() {
 }
 
 void Connection_Initer::TryConnect() {
-    const ServerAddress& server = env().settings().server;
-    Make<ServerAPI>(ServerAPI_Config{{.addresV4 = server.host, .port = server.port}, kProtocolVersion});
+    const std::optional<int> port = PortOfServer();
+    if (!port) {
+        UI::Home::DiskFull::Implement(env().settings().server.ownFolder,
+                                      {this, &Connection_Initer::TryConnect});
+        return;
+    }
+    UI::Home::DiskFull::CloseOpened();
+    Make<ServerAPI>(
+        ServerAPI_Config{{.addresV4 = env().settings().server.host, .port = *port}, kProtocolVersion});
     Reconnect();
+}
+
+std::optional<int> Connection_Initer::PortOfServer() {
+    const ServerAddress& server = env().settings().server;
+    if (!server.startOwn) {
+        return server.port;
+    }
+    try {
+        return server.startOwn();
+    } catch (const Server::DiskFull& full) {
+        Engine::Log::Debug(full.what());
+        return std::nullopt;
+    }
 }
 
 void Connection_Initer::Reconnect() {
@@ -96,6 +117,10 @@ void Session_Initer::SessionStateChanged(SessionState state, const SessionData& 
         case SessionState::serverStarting:
             UI::Home::ServerStarting::Implement({this, &Session_Initer::Retry});
             break;
+        case SessionState::serverDiskFull:
+            UI::Home::ServerStarting::CloseOpened();
+            UI::Home::DiskFull::Implement(env().settings().server.ownFolder, {this, &Session_Initer::Retry});
+            break;
         case SessionState::needUpdate:
             Engine::Log::Debug(" SessionFailed. need update game version");
             UI::Home::ServerStarting::CloseOpened();
@@ -118,14 +143,26 @@ void Session_Initer::SessionStateChanged(SessionState state, const SessionData& 
 
 void Session_Initer::WaitForRetry() {
     UI::Home::ServerStarting::CloseOpened();
+    UI::Home::DiskFull::CloseOpened();
     UI::OpenWindow<UI::Home::ServerUnreachable>(Action{this, &Session_Initer::Retry});
 }
 
 void Session_Initer::SessionReady() {
     UI::Home::ServerStarting::CloseOpened();
+    UI::Home::DiskFull::CloseOpened();
     ServerAPI& link = *ServerAPI::instance();
     link.sessionManager().stateChanged.Unsubscribe(this, &Session_Initer::SessionStateChanged);
     CommandManager::Create(link);
+    // The refused commands stay queued and go again by themselves, so the window only tells why nothing is
+    // taken meanwhile.
+    CommandManager::instance()->serverDiskFull.Subscribe(
+        env().settings().owner, [folder = env().settings().server.ownFolder](bool isFull) {
+            if (isFull) {
+                UI::Home::DiskFull::Implement(folder);
+            } else {
+                UI::Home::DiskFull::CloseOpened();
+            }
+        });
     Game::LoadGameData({this, &Session_Initer::ProgressReady});
 }
 

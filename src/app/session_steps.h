@@ -10,7 +10,8 @@ struct SessionData;
 // The two steps of start-up that talk to the game server.
 namespace Tavro::App {
 
-/// Makes the link to the game server and connects it. While that fails, the player retries by hand.
+/// Makes the link to the game server and connects it. While that fails, the player retries by hand. The
+/// game's own server is started first, and tried again every few seconds while its folder has no room.
 class Connection_Initer final : public Initializer {
 public:
     using Initializer::Initializer;
@@ -22,13 +23,16 @@ public:
 
 private:
     void TryConnect();
+    /// The port, or none while the game's own server cannot start.
+    std::optional<int> PortOfServer();
     void OnConnected(bool success);
 };
 
 /// Continues the stored session or starts a new one, then loads the whole game state. A refused stored
 /// session is replaced by a new one; a starting server is asked again every few seconds; a stopped server
-/// or a failed session waits for the player to retry, as does a network that has made too many new players.
-/// It asks again only once the last attempt is answered.
+/// or a failed session waits for the player to retry, as does a network that has made too many new players,
+/// and a server without room on its disk is asked again every few seconds. It asks again only once the last
+/// attempt is answered.
 class Session_Initer final : public Initializer {
 public:
     using Initializer::Initializer;

@@ -23,6 +23,7 @@
 #include "race/cards/cards.h"
 #include "race/cars/car.h"
 #include "screens/common/privacy_agreement_window.h"
+#include "screens/common/server_state_windows.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/audio/music_manager.h"
 #include "ui/audio/sound_manager.h"
@@ -152,6 +153,17 @@ void Game_Initer::ReleaseTutorial() {
         manager->Shutdown();
         manager->Remove();
     }
+}
+
+void DamagedSettings_Initer::Start() {
+    const char* kept = nullptr;
+    switch (Game::prefs().recovery()) {
+        case PrefsRecovery::none: Complite(); return;
+        case PrefsRecovery::fromBackup: kept = "main.settingsDamaged.fromBackup"; break;
+        case PrefsRecovery::accountKept: kept = "main.settingsDamaged.accountKept"; break;
+        case PrefsRecovery::lost: kept = "main.settingsDamaged.lost"; break;
+    }
+    UI::OpenWindow<UI::Home::SettingsDamaged>(kept, Action{this, [this] { Complite(); }});
 }
 
 void Agreements_Initer::Start() {

@@ -84,6 +84,15 @@ public:
     static void ReleaseTutorial();
 };
 
+/// Tells the player, when the settings file was damaged, what was kept of it, and waits until they have read
+/// it.
+class DamagedSettings_Initer final : public Initializer {
+public:
+    using Initializer::Initializer;
+    void Start() override;
+    std::string Describe() const override { return "DamagedSettings_Initer"; }
+};
+
 /// Waits until the player has accepted the current privacy agreement, which is asked only once.
 class Agreements_Initer final : public Initializer {
 public:

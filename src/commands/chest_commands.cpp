@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "framework/services/metrics_controller.h"
 #include "game/player/chests.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 

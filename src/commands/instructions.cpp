@@ -8,7 +8,7 @@
 #include "game/player/chests.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 

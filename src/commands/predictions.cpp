@@ -9,7 +9,7 @@
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

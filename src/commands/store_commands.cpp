@@ -1,10 +1,17 @@
 #include "commands/store_commands.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "commands/instructions.h"
 #include "core/json.h"
 #include "framework/localization.h"
 #include "framework/services/metrics_controller.h"
+#include "game/game.h"
 #include "game/player/flags.h"
+#include "game/player/player_state.h"
+#include "game/system_dialogs.h"
 
 namespace Tavro {
 namespace {
@@ -45,6 +52,24 @@ ProductContent ContentOf(const Json& entry) {
     return {};
 }
 
+const GoldPack* FindPack(std::string_view product) {
+    const auto& packs = List().gold;
+    const auto found = std::ranges::find(packs, product, &GoldPack::product);
+    return found != packs.end() ? &*found : nullptr;
+}
+
+/// What the sheet says is bought: the offer, or the gold with its first purchase's bonus.
+std::string Describe(std::string_view product, SpecialOfferID offer) {
+    if (offer != SpecialOfferID::unknown) {
+        return Localization::GetString(fmt::format("shop.specialoffer.id_{}.name", static_cast<int>(offer)));
+    }
+    const GoldPack& pack = *FindPack(product);
+    const std::string gold = std::to_string(pack.goldAmount);
+    return Player().Flags->GetFlag(pack.boughtFlag)
+               ? Localization::GetFormatetString("shop.store.sheet.gold", gold)
+               : Localization::GetFormatetString("shop.store.sheet.goldBonus", gold, gold);
+}
+
 }  // namespace
 
 Store* Store::current() {
@@ -60,6 +85,10 @@ BuyStoreProduct::BuyStoreProduct(const std::string& product, SpecialOfferID offe
       product_(product) {}
 
 void BuyStoreProduct::Confirm(const Json& result, CommandManager& commander) {
+    if (result.GetInt("success", 1) == 0) {
+        onRefused.Raise();
+        return;
+    }
     onGranted(GrantChestContent(result.GetJSON("content"), commander));
     MetricsController::LogCustomEvent("shop", {"store", product_});
 }
@@ -104,12 +133,27 @@ const StoreProduct* StandInStore::Product(std::string_view id) const {
     return &found->second;
 }
 
-Ref<Command> StandInStore::Buy(const std::string& product, SpecialOfferID offer, int binding,
-                               Callback<const ChestOpenResult&> onGranted) {
-    const Ref<BuyStoreProduct> command = Make<BuyStoreProduct>(product, offer, binding);
-    command->onGranted = std::move(onGranted);
-    command->Register();
-    return command;
+void StandInStore::Buy(const std::string& product, SpecialOfferID offer, int binding,
+                       Callback<BuyStoreProduct&> onPaid) {
+    SystemDialogs* dialogs = Game::dialogs();
+    if (!dialogs || (!Product(product) && !FindPack(product))) {
+        return;
+    }
+    const auto pay = [this, product, offer, binding, onPaid = std::move(onPaid)] {
+        const Ref<BuyStoreProduct> command = Make<BuyStoreProduct>(product, offer, binding);
+        command->onRefused.Subscribe(this, &StandInStore::ShowRefusal);
+        onPaid(*command);
+        command->Register();
+    };
+    dialogs->AskToBuy(Localization::GetString("shop.store.sheet.title"), Describe(product, offer),
+                      Localization::GetFormatetString("shop.store.sheet.price", FreePrice()), {this, pay});
+}
+
+void StandInStore::ShowRefusal() {
+    if (SystemDialogs* dialogs = Game::dialogs()) {
+        dialogs->ShowNotice(Localization::GetString("shop.store.refused.title"),
+                            Localization::GetString("shop.store.refused.text"));
+    }
 }
 
 }  // namespace Tavro

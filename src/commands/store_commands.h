@@ -8,12 +8,15 @@
 
 namespace Tavro {
 
-/// Buys a product of the store; the server grants it and answers with what the player got.
+/// Buys a product of the store; the server grants it and answers with what the player got, or turns it down
+/// when its store is closed.
 class BuyStoreProduct final : public GameCommand {
 public:
     BuyStoreProduct(const std::string& product, SpecialOfferID offer, int binding);
 
     Reply<const ChestOpenResult&> onGranted{this, "storeProductGranted"};
+    /// The server's store sells nothing, and the player has nothing.
+    Signal<> onRefused;
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
@@ -31,8 +34,12 @@ public:
 
     std::vector<GoldPack> GoldPacks() const override;
     const StoreProduct* Product(std::string_view id) const override;
-    Ref<Command> Buy(const std::string& product, SpecialOfferID offer, int binding,
-                     Callback<const ChestOpenResult&> onGranted) override;
+    /// Its sheet names the goods and the price text; a refusal of the server is told in a window.
+    void Buy(const std::string& product, SpecialOfferID offer, int binding,
+             Callback<BuyStoreProduct&> onPaid) override;
+
+private:
+    void ShowRefusal();
 };
 
 }  // namespace Tavro

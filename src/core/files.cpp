@@ -57,9 +57,27 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
 
 void ReplaceFile(const std::string& path, std::string_view bytes, FileAccess access) {
     const std::string temporary = path + "." + std::to_string(gettid()) + ".tmp";
-    WriteFile(temporary, bytes, access, FileSync::now);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ThrowCannotWrite(path);
+    try {
+        WriteFile(temporary, bytes, access, FileSync::now);
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+            ThrowCannotWrite(path);
+        }
+    } catch (const std::system_error&) {
+        std::remove(temporary.c_str());
+        throw;
+    }
+    SyncFolder(fs::path(path).parent_path());
+}
+
+void SyncFolder(const std::string& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (!synced) {
+        throw std::system_error(error, std::generic_category(), "Cannot write the folder " + folder);
     }
 }
 

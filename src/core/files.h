@@ -19,8 +19,14 @@ enum class FileSync { later, now };
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::everyone,
                FileSync sync = FileSync::later);
 
-/// The same through a temporary file, so that a crash leaves the old content or the new, never a part.
+/// The same through a temporary file, so that a crash leaves the old content or the new, never a part. When
+/// it returns, the new content is on the disk under its name; when it throws, the old one is, and no
+/// temporary file is left.
 void ReplaceFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::everyone);
+
+/// Puts on the disk what the folder lists, such as a file renamed into it: until then a power cut may undo
+/// the rename. Throws std::system_error, naming the folder.
+void SyncFolder(const std::string& folder);
 
 /// The folder of the running program.
 std::string ProgramFolder();

@@ -17,12 +17,12 @@
 #include "framework/timer.h"
 #include "game/player/player_state.h"
 #include "game/prefs/game_prefs.h"
-#include "game/saturated.h"
 #include "game/server_events.h"
 #include "game/system_dialogs.h"
 #include "race/arenas_manager.h"
 #include "race/cards/cards.h"
 #include "race/cars/cars.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "core/callback.h"
 #include "core/object.h"
 
 namespace Tavro {
@@ -11,6 +14,12 @@ class SystemDialogs {
 public:
     /// Pushes the reveal of a chest that the player already has. False while the screen stack may not change.
     virtual bool TryRevealChest(const GetChest& chest) = 0;
+    /// A store's purchase sheet: what is bought and for how much, over every window, with Buy and Cancel.
+    /// `onBuy` runs only on Buy.
+    virtual void AskToBuy(const std::string& title, const std::string& what, const std::string& price,
+                          Callback<> onBuy) = 0;
+    /// A notice with an OK button.
+    virtual void ShowNotice(const std::string& title, const std::string& message) = 0;
 
 protected:
     ~SystemDialogs() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "rules/status_codes.h"
@@ -26,6 +27,8 @@ public:
     virtual void Answering(std::string_view /*name*/, Json& /*result*/) {}
     /// While this is true, answers and events wait, and keep their order.
     virtual bool HoldsMessages() { return false; }
+    /// Before each write of so many bytes to the database's files. A false fails it as a full disk would.
+    virtual bool DiskHasRoomFor(std::size_t /*bytes*/) { return true; }
 };
 
 }  // namespace Tavro::Server

@@ -38,10 +38,13 @@ private:
     double next_;
 };
 
-/// A fault in one piece of the server's own work must not stop the others.
+/// A fault in one piece of the server's own work must not stop the others. A full disk has been reported by
+/// the store, and the work is tried again at its next turn.
 void Survive(const std::function<void()>& work) {
     try {
         work();
+    } catch (const DiskFull&) {
+        // Said once already.
     } catch (const std::exception& fault) {
         ReportFault(fault);
     }
@@ -58,7 +61,8 @@ void LiveClans(World& world) {
     if (world.online().empty()) {
         return;
     }
-    for (const auto& [id, clan] : world.clans()) {
+    for (const auto& entry : world.clans()) {
+        const Clan& clan = entry.second;
         Survive([&] { world.Transaction([&] { LiveAmongThemselves(world, clan); }); });
     }
 }
@@ -70,7 +74,8 @@ struct LocalServer::Parts {
         : clock(clock),
           catalogue(options.catalogueFolder.empty() ? AssetsFolder() + "/catalogue"
                                                     : options.catalogueFolder),
-          store(options.dataFolder),
+          diskGate([interference](std::size_t bytes) { return interference->DiskHasRoomFor(bytes); }),
+          store(options.dataFolder, interference ? &diskGate : nullptr),
           world(catalogue, store, clock, options.seed ? Random(*options.seed) : Random::FromEntropy()),
           races(catalogue.cards, catalogue.cars, clock, options.address,
                 static_cast<std::uint16_t>(options.racePort)),
@@ -78,11 +83,13 @@ struct LocalServer::Parts {
           gateway(options.address, options.port, world, matchmaker, store.vault(),
                   interference ? *interference : none, options.newAccountsPerHour) {
         Populate(world);
+        world.SetFreeStore(options.freeStore);
     }
 
     const Clock& clock;
     Interference none;
     Catalogue catalogue;
+    Database::WriteGate diskGate;
     Store store;
     World world;
     RaceServer races;

@@ -31,7 +31,8 @@ void Serve(const Tavro::Server::ServerOptions& options) {
 
 int main(int argc, char** argv) try {
     Tavro::Server::ServerOptions options{.port = YarroSDK::kGameServerPort,
-                                         .dataFolder = YarroSDK::DefaultDataFolder() + "/shared-server"};
+                                         .dataFolder = YarroSDK::DefaultDataFolder() + "/shared-server",
+                                         .freeStore = false};
     CLI::App program("The server of Tavro, where players meet");
     program.option_defaults()->always_capture_default();
     program.add_option("--listen", options.address, "The IPv4 address; 0.0.0.0 lets other machines in")
@@ -40,6 +41,8 @@ int main(int argc, char** argv) try {
     program.add_option("--race-port", options.racePort, "The races' UDP port; 0 for any")
         ->check(CLI::Range(0, 65535));
     program.add_option("--data", options.dataFolder, "The folder of the database");
+    program.add_flag("--free-store", options.freeStore,
+                     "Grant gold and special offers without payment, as the game's own server does");
     program
         .add_option("--new-accounts-per-hour", options.newAccountsPerHour,
                     "How many new players one address may make in an hour")

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/files.h"
+#include "core/random.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/platform.h"
 #include "framework/net/session_manager.h"
@@ -55,15 +56,91 @@ TEST_F(Prefs, TheFileIsAHeaderAKeyAndTheScrambledDocument) {
     EXPECT_NE(ReadFile(Path(".sav")), file);
 }
 
-TEST_F(Prefs, AFileCutAtAnyLengthIsReportedAndGivesANewDocument) {
-    SaveSession(123, "hush");
-    const std::string file = ReadFile(Path(".sav")).value();
+/// Every way in which a file of that content can be damaged: cut at any length, overwritten with noise, or
+/// with a good header before junk, or of a later version.
+std::vector<std::string> Damaged(const std::string& file) {
+    std::vector<std::string> damaged;
     for (std::size_t length = 0; length < file.size(); ++length) {
-        WriteFile(Path(".sav"), file.substr(0, length));
-        EXPECT_EQ(Session(), SessionData{}) << length;
-        ExpectReport(length < 3 ? "Progress parse error fileSegnature not match" : "GamePrefs error");
+        damaged.push_back(file.substr(0, length));
     }
-    WriteFile(Path(".sav"), "gps\x02" + file.substr(4));
+    Random noise(20);
+    std::string bytes(file.size(), '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(noise.Range(0, 256));
+    }
+    damaged.push_back(bytes);
+    damaged.push_back(file.substr(0, 14) + bytes);
+    damaged.push_back("gps\x02" + file.substr(4));
+    return damaged;
+}
+
+TEST_F(Prefs, ADamagedFileGivesItsBackupAndTheBackupStays) {
+    Game::prefs().legal.AcceptAgreement(11);
+    Game::prefs().config.ChangeAudio(70);
+    SaveSession(123, "hush");
+    Game::prefs().Save();
+    const std::string backup = ReadFile(Path(".back")).value();
+
+    for (const std::string& damaged : Damaged(ReadFile(Path(".sav")).value())) {
+        WriteFile(Path(".sav"), damaged);
+        const Ref<GamePrefs> prefs = GamePrefs::TryLoadOrCreate();
+        ExpectReport("error");
+        EXPECT_EQ(prefs->recovery(), PrefsRecovery::fromBackup) << testing::PrintToString(damaged);
+        EXPECT_EQ(prefs->connectionData.GetSessionData().secretKeyString, "hush");
+        EXPECT_TRUE(prefs->legal.CheckAgreement(11));
+        EXPECT_EQ(prefs->config.audioValume(), 70);
+
+        prefs->Save();
+        EXPECT_EQ(ReadFile(Path(".back")), backup);
+        EXPECT_EQ(GamePrefs::TryLoadOrCreate()->recovery(), PrefsRecovery::none);
+        EXPECT_EQ(ReadFile(Path(".back")), backup);
+    }
+}
+
+TEST_F(Prefs, WithBothFilesDamagedTheSignInKeyKeepsTheAccount) {
+    SaveSession(123, "hush");
+    Game::prefs().Save();
+    const std::string good = ReadFile(Path(".sav")).value();
+    for (const std::string& damaged : Damaged(good)) {
+        WriteFile(Path(".sav"), damaged);
+        WriteFile(Path(".back"), damaged);
+        const Ref<GamePrefs> prefs = GamePrefs::TryLoadOrCreate();
+        ExpectReport("error");
+        EXPECT_EQ(prefs->recovery(), PrefsRecovery::accountKept) << testing::PrintToString(damaged);
+        EXPECT_EQ(prefs->connectionData.GetSessionData(), (SessionData{123, "hush", "hush"}));
+        EXPECT_FALSE(prefs->legal.CheckAgreement(0));
+
+        // The account's own key is not written again, nor erased.
+        prefs->Save();
+        EXPECT_EQ(ReadFile(Path(".back")), damaged);
+        EXPECT_EQ(Session().secretKeyString, "hush");
+    }
+
+    Engine::CredentialStore::Write("session77", "newer");
+    const std::string newer = Engine::Platform::dataFolder() + "/credentials/session77";
+    std::filesystem::last_write_time(newer,
+                                     std::filesystem::last_write_time(newer) + std::chrono::seconds(1));
+    Engine::CredentialStore::Write("settings", "not a session");
+    WriteFile(Path(".sav"), "junk");
+    WriteFile(Path(".back"), "junk");
+    EXPECT_EQ(GamePrefs::TryLoadOrCreate()->connectionData.clientID(), 77u);
+    ExpectReport("error");
+
+    Engine::CredentialStore::Erase("session77");
+    Engine::CredentialStore::Erase("session123");
+    const Ref<GamePrefs> prefs = GamePrefs::TryLoadOrCreate();
+    ExpectReport("error");
+    EXPECT_EQ(prefs->recovery(), PrefsRecovery::lost);
+    EXPECT_EQ(prefs->connectionData.GetSessionData(), SessionData{});
+}
+
+TEST_F(Prefs, AnEmptyPayloadOrALaterVersionIsReported) {
+    SaveSession(123, "hush");
+    WriteFile(Path(".sav"), "gps\x01");
+    EXPECT_EQ(ProgressReader::Read("prefs").state, ReadState::success);
+    EXPECT_EQ(GamePrefs::TryLoadOrCreate()->recovery(), PrefsRecovery::accountKept);
+    ExpectReport("GamePrefs error");
+    WriteFile(Path(".sav"), "gps\x02");
     EXPECT_EQ(ProgressReader::Read("prefs").state, ReadState::invalidFile);
     ExpectReport("Unsuported protocol 2");
 }

@@ -40,6 +40,8 @@ using Rewards = UI::Rewards::GetRewardScreen;
 
 class ShopJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     static ShopScreen* Shop() { return UI::ScreenManager::Current<ShopScreen>(); }
 
     void OpenShop() {
@@ -69,6 +71,17 @@ protected:
     }
 
     static Rewards* Reveal() { return UI::ScreenManager::Current<Rewards>(); }
+
+    /// The store's purchase sheet, which a tap on anything that it sells opens first.
+    void AnswerTheSheet(std::string_view button, std::string_view picture = {}) {
+        WaitFor(button);
+        Pass(0.5);
+        if (!picture.empty()) {
+            Picture(picture);
+        }
+        Tap(button);
+        WaitUntil([] { return !Find("buyButton"); }, "the sheet to close");
+    }
 
     /// Taps through the reveal and its chests until the shop is current again.
     void TakeTheReveal(std::string_view picture) {
@@ -159,23 +172,35 @@ TEST_F(ShopJourney, ChestBoughtAndRevealedAndShortOfGold) {
     ASSERT_TRUE(gold.bags().front()->doubleBanner());
     const int before = Player().Consumables->Gold.value();
     Pass(1);
+
+    // The sheet asks first, and Cancel buys nothing.
     Hands::Tap(*gold.bags().front());
+    AnswerTheSheet("cancelButton", "gold-sheet");
+    Pass(1);
+    EXPECT_EQ(server().TimesAnswered("shop.buyProduct"), 0);
+    EXPECT_TRUE(gold.bags().front()->doubleBanner());
+
+    // The first purchase pays what its banner says: the pack's gold, and as much again.
+    Hands::Tap(*gold.bags().front());
+    AnswerTheSheet("buyButton");
     WaitUntil([&] { return !gold.bags().front()->doubleBanner(); }, "the bonus banner to go");
     ExpectBalancesAsTheServer();
-    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80);
+    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80 + 80);
     EXPECT_TRUE(Player().Flags->GetFlag(PlayerFlagShop::goldBought_1));
+    Pass(1);
     Picture("gold-bought");
 
     // A refused purchase leaves the balance and the tile as they were.
     server().RefuseNext("shop.buyProduct");
     Pass(1);
     Hands::Tap(*gold.bags().at(1));
+    AnswerTheSheet("buyButton");
     WaitUntil([] { return CommandManager::instance()->commands().empty(); }, "the refusal");
     Pass(2);
     ExpectReport("BackFail/shop.buyProduct");
     ExpectReport("execute failed shop.buyProduct");
     ExpectBalancesAsTheServer();
-    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80);
+    EXPECT_EQ(Player().Consumables->Gold.value(), before + 80 + 80);
     EXPECT_TRUE(gold.bags().at(1)->doubleBanner());
     Picture("gold-refused");
 }
@@ -261,11 +286,14 @@ TEST_F(ShopJourney, DayOffersFreeVideoPricedAndTheNextDay) {
 /// Buys the binding's product until it is sold out, through the reveal of each purchase.
 class SpecialOffers : public ShopJourney {
 protected:
+    using ShopJourney::ShopJourney;
+
     void BuyUntilSoldOut(UI::Element& target, const ProductBinding& binding, std::string_view name) {
         int round = 0;
         while (!binding.complited.value()) {
             Pass(1);
             Hands::Tap(target);
+            AnswerTheSheet("buyButton", round == 0 ? fmt::format("{}-sheet", name) : "");
             TakeTheReveal(fmt::format("{}-reveal-{}", name, ++round));
             WaitUntil([&] { return binding.boughtCount.value() == round; }, "the bought count");
         }
@@ -444,6 +472,85 @@ TEST_F(SpecialOffers, InTheLongestLanguages) {
         WaitUntil([] { return !Shop() && UI::ScreenManager::AllowChange(); }, "the hub again");
         Pass(0.5);
     }
+}
+
+// The offer that opens by itself on the hub lies under the player's thumb: a tap on it only asks.
+TEST_F(SpecialOffers, APoppedUpOfferAsksBeforeItSells) {
+    StartAs(players::Rookie().WithSpecialOffer(SpecialOfferID::arena_2));
+    WaitUntil([] { return UI::Window::windowOpenned && Find("adapterRect"); }, "the offer");
+    Pass(1);
+    Picture("offer");
+    const auto& offers = Player().Shop->specialOffers.offers();
+    const auto offer = std::ranges::find(offers, SpecialOfferID::arena_2,
+                                         [](const Ref<SpecialOffer>& each) { return each->offerID; });
+    ASSERT_NE(offer, offers.end());
+    const ProductBinding& binding = *(*offer)->products().front();
+    const int silver = Player().Consumables->Silver.value();
+
+    Tap("adapterRect");
+    AnswerTheSheet("cancelButton", "offer-sheet");
+    Pass(1);
+    EXPECT_EQ(server().TimesAnswered("shop.buyProduct"), 0);
+    EXPECT_FALSE(Reveal());
+    EXPECT_EQ(Player().Consumables->Silver.value(), silver);
+    Picture("offer-after-cancel");
+
+    // The back key, as a cancel.
+    Tap("adapterRect");
+    WaitFor("buyButton");
+    Pass(0.5);
+    Back();
+    WaitUntil([] { return !Find("buyButton"); }, "the sheet to close");
+    Pass(1);
+    EXPECT_EQ(server().TimesAnswered("shop.buyProduct"), 0);
+
+    Tap("adapterRect");
+    AnswerTheSheet("buyButton");
+    WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the reveal");
+    WaitUntil([&] { return binding.complited.value(); }, "the offer sold");
+    EXPECT_EQ(server().player().shop.special.at(SpecialOfferID::arena_2).bought, std::vector{1});
+    ExpectBalancesAsTheServer();
+}
+
+/// Against a shared server whose operator has not let its store sell.
+class ClosedStoreJourney : public SpecialOffers {
+protected:
+    ClosedStoreJourney() : SpecialOffers(Server::ServerOptions{.freeStore = false}) {}
+};
+
+TEST_F(ClosedStoreJourney, TheStoresRefusalIsToldAndNothingIsGranted) {
+    StartAs(players::Veteran().WithGold(124).WithSpecialOffer(SpecialOfferID::arena_2));
+    DismissTheFirstOffer();
+    OpenShop();
+    ScrollTo(UI::ShopSectionID::goldSection);
+    Pass(1);
+    auto& gold = Section<UI::Shop::GoldSection>(UI::ShopSectionID::goldSection);
+    Hands::Tap(*gold.bags().front());
+    AnswerTheSheet("buyButton");
+    WaitFor("okButton");
+    Pass(1);
+    Picture("refused");
+    EXPECT_EQ(server().player().gold, 124);
+    ExpectBalancesAsTheServer();
+    EXPECT_TRUE(gold.bags().front()->doubleBanner());
+    Tap("okButton");
+    WaitUntil([] { return !Find("okButton"); }, "the notice to close");
+    Pass(1);
+    EXPECT_TRUE(Shop());
+    EXPECT_EQ(Player().Consumables->Gold.value(), 124);
+
+    // An offer's reveal leaves again.
+    ScrollToSpecial(0);
+    ASSERT_TRUE(Layout(0).GetChild("adapterRect"));
+    Hands::Tap(*Layout(0).GetChild("adapterRect"));
+    AnswerTheSheet("buyButton");
+    WaitFor("okButton");
+    Pass(1);
+    Picture("offer-refused");
+    Tap("okButton");
+    WaitUntil([] { return Shop() && UI::ScreenManager::AllowChange(); }, "the shop again");
+    EXPECT_FALSE(Layout(0).offer().products().front()->complited.value());
+    ExpectBalancesAsTheServer();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "commands/car_commands.h"
 #include "commands/card_commands.h"
 #include "commands/career_commands.h"
@@ -13,12 +15,14 @@
 #include "commands/quest_commands.h"
 #include "commands/season_commands.h"
 #include "commands/shop_commands.h"
+#include "commands/store_commands.h"
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "framework/net/session_manager.h"
 #include "game/game.h"
 #include "game/player/cars_collection.h"
 #include "game/player/chests.h"
+#include "game/player/consumables.h"
 #include "game/player/personal_quests.h"
 #include "game/player/player_achivements.h"
 #include "game/player/player_cards.h"
@@ -122,6 +126,22 @@ TEST_F(ModelAndServer, AgreeOnChestsAndTheShopWithinOneBatch) {
     for (std::size_t offer = 0; offer < 4; ++offer) {
         Player().Shop->dailyOffers.cycle.value()->offers().at(offer)->TryTake(false);
     }
+}
+
+// Neither side wraps a balance round: both stop at the largest int, and the prices are paid in full.
+TEST_F(ModelAndServer, AgreeOnBalancesAtTheLargestInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    StartAs(players::Veteran().WithGold(kMost - 10).WithSilver(kMost - 10));
+    for (const auto& offer : Player().Shop->dailyOffers.cycle.value()->offers()) {
+        offer->TryTake(false);
+    }
+    Send<ExchangeSilver>(Shop::silverManager().basicLots.at(0));
+    Send<BuyStoreProduct>("gold.pack.2", SpecialOfferID::unknown, 0);
+    Settle();
+    EXPECT_EQ(Player().Consumables->Gold.value(), kMost);
+    EXPECT_EQ(Player().Consumables->Silver.value(), kMost);
+    EXPECT_EQ(server.player().gold, kMost);
+    EXPECT_EQ(server.player().silver, kMost);
 }
 
 TEST_F(ModelAndServer, AgreeOnEveryRewardOfTheSeasonAndTheCareer) {

@@ -1,7 +1,9 @@
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -174,6 +176,144 @@ TEST_F(Storage, AServerThatCannotStartSaysWhyAndLeavesTheDatabaseAlone) {
     ExpectNoStart("missing");
     WriteFile(database(), std::string(5000, 'x'));
     ExpectNoStart("not a database");
+}
+
+std::uintmax_t SizeOf(const std::string& path) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    return missing ? 0 : size;
+}
+
+TEST_F(Storage, OnAFullDiskPlayersSignInAndReadWhileChangesWaitForRoom) {
+    constexpr std::size_t kLogLimit = 1 << 20;
+    TestServer server(clock, options);
+    WireClient client(server);
+    client.SignUp();
+    // Enough changes for the log to pass its limit several times over.
+    for (int id = 1; id <= 300; ++id) {
+        ASSERT_TRUE(client.Try("player.rename", Json::Map{{"newName", "Take" + std::to_string(id)}}));
+    }
+    EXPECT_LE(SizeOf(database() + "-wal"), kLogLimit);
+
+    server.SetDiskRoom(0);
+    testing::internal::CaptureStderr();
+    const auto refused = [](const Json& answer) {
+        return StatusOf(answer) == ApiSystemResponceCode::error_diskFull;
+    };
+    WireClient newcomer(server);
+    EXPECT_TRUE(
+        refused(newcomer.Request("system.StartNewSession", Json::Map{{"method", "0"}, {"protocol", "4"}})));
+
+    WireClient back(server);
+    EXPECT_EQ(StatusOf(back.Continue(client.id(), client.secret())), ApiSystemResponceCode::success);
+    const Json rename =
+        Json::Map{{"id", 301}, {"name", "player.rename"}, {"newName", "Full"}, {"executeTime", 0}};
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        EXPECT_EQ(back.LoadFullState()["playerState"]["common"].GetString("name"), "Take300");
+        EXPECT_EQ(StatusOf(back.Request("system.Ping")), ApiSystemResponceCode::success);
+        EXPECT_TRUE(refused(back.Request("command.Execute", Json::Map{{"commands", Json::List(1, rename)}})));
+        clock.Advance(1);
+        server.Poll();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_THAT(log, HasSubstr("disk of the database " + database() + " is full"));
+    EXPECT_LE(SizeOf(database() + "-wal"), kLogLimit);
+
+    server.SetDiskRoom({});
+    EXPECT_EQ(back.Batch(Json::List(1, rename)).GetJSON(0).GetInt("state"), 0);
+    server.GoDown();
+    server.ComeUp();
+    WireClient after(server);
+    after.Continue(client.id(), client.secret());
+    EXPECT_EQ(after.LoadFullState()["playerState"]["common"].GetString("name"), "Full");
+    EXPECT_EQ(server.player(client.id()).account.sessions, 3);
+}
+
+TEST_F(Storage, AServerThatFindsNoRoomForANewDatabaseLeavesNone) {
+    struct FullDisk : Interference {
+        bool DiskHasRoomFor(std::size_t) override { return false; }
+    } full;
+    EXPECT_THROW(LocalServer(options, clock, &full), DiskFull);
+    EXPECT_FALSE(std::filesystem::exists(database()));
+    // With room, it is made.
+    LocalServer(options, clock);
+    EXPECT_GT(SizeOf(database()), 0u);
+}
+
+/// A small file system of its own, where one can be mounted; a test skips without it.
+class SmallDisk {
+public:
+    explicit SmallDisk(const char* size) {
+        isMounted_ = mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, size) == 0;
+    }
+    ~SmallDisk() {
+        if (isMounted_) {
+            umount2(folder_.path().c_str(), MNT_DETACH);
+        }
+    }
+    bool isMounted() const { return isMounted_; }
+    std::string operator/(std::string_view name) const { return folder_ / name; }
+
+    /// Takes all the room that is left with a file of its own.
+    void Fill() {
+        std::FILE* filler = std::fopen((folder_ / "filler").c_str(), "ab");
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+               std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+    }
+    void Free() { std::filesystem::remove(folder_ / "filler"); }
+
+private:
+    TemporaryFolder folder_;
+    bool isMounted_ = false;
+};
+
+TEST_F(Storage, OnARealFullDiskChangesWaitForRoomAndTheLogStaysSmall) {
+    SmallDisk disk("size=8m");
+    if (!disk.isMounted()) {
+        GTEST_SKIP() << "No file system can be mounted here";
+    }
+    options.dataFolder = disk / "server";
+    // Here it is the disk, not the address, that must stop the new players.
+    options.newAccountsPerHour = 1'000'000;
+    TestServer server(clock, options);
+    WireClient client(server);
+    client.SignUp();
+    for (int id = 1; id <= 600; ++id) {
+        ASSERT_TRUE(client.Try("player.rename", Json::Map{{"newName", "Take" + std::to_string(id)}}));
+    }
+    EXPECT_LE(SizeOf(database() + "-wal"), 1u << 20);
+
+    disk.Fill();
+    testing::internal::CaptureStderr();
+    // What the log and the database already hold is written over for a while; new players need new room.
+    const auto signUp = [&server] {
+        WireClient newcomer(server);
+        return StatusOf(
+            newcomer.Request("system.StartNewSession", Json::Map{{"method", "0"}, {"protocol", "4"}}));
+    };
+    int made = 0;
+    while (made < 2000 && signUp() == ApiSystemResponceCode::success) {
+        ++made;
+    }
+    ASSERT_LT(made, 2000) << "the disk never filled";
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        EXPECT_EQ(signUp(), ApiSystemResponceCode::error_diskFull);
+    }
+    WireClient back(server);
+    EXPECT_EQ(StatusOf(back.Continue(client.id(), client.secret())), ApiSystemResponceCode::success);
+    EXPECT_FALSE(back.LoadFullState()["playerState"]["common"].GetString("name").empty());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_LE(SizeOf(database() + "-wal"), 1u << 20);
+
+    disk.Free();
+    EXPECT_EQ(signUp(), ApiSystemResponceCode::success);
+    EXPECT_TRUE(back.Try("player.rename", Json::Map{{"newName", "Roomy"}}));
+    EXPECT_EQ(back.LoadFullState()["playerState"]["common"].GetString("name"), "Roomy");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

@@ -11,12 +11,9 @@
 #include "rules/cars/car_ids.h"
 #include "rules/meta/shop_ids.h"
 
-namespace YarroSDK {
-class Command;
-}
-
 namespace Tavro {
 
+class BuyStoreProduct;
 struct ChestOpenResult;
 enum class PlayerFlagShop : std::uint64_t;
 
@@ -73,10 +70,11 @@ public:
     virtual std::vector<GoldPack> GoldPacks() const = 0;
     /// Null for a product that the store does not know.
     virtual const StoreProduct* Product(std::string_view id) const = 0;
-    /// Buys the product, of a special offer's binding or of no offer. The content comes once the purchase is
-    /// made, already the player's; a purchase that fails undoes the command that it gives.
-    virtual Ref<Command> Buy(const std::string& product, SpecialOfferID offer, int binding,
-                             Callback<const ChestOpenResult&> onGranted) = 0;
+    /// Buys the product, of a special offer's binding or of no offer. The store asks the player first, as a
+    /// platform's purchase sheet does; only if the player buys does `onPaid` run, with the command that asks
+    /// the server for the goods, whose replies it may set. A purchase that fails undoes that command.
+    virtual void Buy(const std::string& product, SpecialOfferID offer, int binding,
+                     Callback<BuyStoreProduct&> onPaid) = 0;
 };
 
 }  // namespace Tavro

@@ -7,8 +7,8 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
-#include "game/saturated.h"
 #include "race/cards/cards.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

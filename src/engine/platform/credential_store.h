@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace YarroSDK::Engine {
 
@@ -13,6 +14,8 @@ public:
     /// Throws std::system_error if the secret can be kept in neither place.
     static void Write(const std::string& name, const std::string& secret);
     static void Erase(const std::string& name);
+    /// The names of the secrets that this data folder has, the one written last first.
+    static std::vector<std::string> Names();
 
     /// The stored secret, which is a NewSecret the first time.
     static std::string ReadOrCreate(const std::string& name);

@@ -122,6 +122,13 @@ void CommandManager::ExecuteCollback(const ApiResponce& answer, std::span<const 
     if (refused && IsQueued(batch.back())) {
         UndoCommands();
     }
+    if (answer.stateCode == ApiSystemResponceCode::error_diskFull && !isServerFull_) {
+        isServerFull_ = true;
+        serverDiskFull.Raise(true);
+    } else if (answer.succeeded() && isServerFull_) {
+        isServerFull_ = false;
+        serverDiskFull.Raise(false);
+    }
     if (!answer.succeeded()) {
         return;
     }

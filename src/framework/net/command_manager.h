@@ -38,6 +38,10 @@ public:
     /// Registered and not yet answered for, oldest first.
     std::span<const Ref<Command>> commands() const { return commands_; }
 
+    /// True when the server had no room on its disk for a batch, which stays queued and goes again; false
+    /// when a batch is taken after that.
+    Signal<bool> serverDiskFull;
+
     /// Batches go out only while this is `connected`.
     ServerConnectionState connectionState = ServerConnectionState::connected;
 
@@ -59,6 +63,7 @@ private:
     std::vector<Ref<Command>> commands_;
     int commandID_;
     float delay_ = 0;
+    bool isServerFull_ = false;
 };
 
 }  // namespace YarroSDK

@@ -36,7 +36,7 @@ struct SessionData {
 
 /// `tryLater`: the server makes no more new players from this network for a while.
 NAMED_ENUM(SessionState, int, invalid, ready, updated, breaked, serverStoped, serverStarting,
-           serverUnreachable, startFailed, updateFailed, needUpdate, tryLater);
+           serverUnreachable, startFailed, updateFailed, needUpdate, serverDiskFull, tryLater);
 
 /// Opens a session with the game server or continues a stored one. Every outcome is announced by
 /// `stateChanged`; a step taken without a connection, or never answered, announces nothing.

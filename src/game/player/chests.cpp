@@ -8,8 +8,8 @@
 #include "framework/services/metrics_controller.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
-#include "game/saturated.h"
 #include "game/server_events.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/json.h"
 #include "framework/services/metrics_controller.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

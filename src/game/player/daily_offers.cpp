@@ -7,7 +7,7 @@
 #include "framework/application.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/json.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 

@@ -12,8 +12,8 @@
 #include "framework/localization.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
-#include "game/saturated.h"
 #include "game/server_events.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

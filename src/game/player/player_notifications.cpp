@@ -14,7 +14,7 @@
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game/player/shop_offers.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

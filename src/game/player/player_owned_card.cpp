@@ -8,8 +8,8 @@
 #include "core/json.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
-#include "game/saturated.h"
 #include "race/cards/cards.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

@@ -29,9 +29,9 @@
 #include "game/player/shop_offers.h"
 #include "game/player/social_data.h"
 #include "game/player/statistic.h"
-#include "game/saturated.h"
 #include "game/server_events.h"
 #include "game/system_dialogs.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 namespace {

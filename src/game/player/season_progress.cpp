@@ -4,7 +4,7 @@
 
 #include "commands/meta/season.h"
 #include "core/json.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 
 namespace Tavro {
 

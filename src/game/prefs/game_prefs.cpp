@@ -1,11 +1,15 @@
 #include "game/prefs/game_prefs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
+#include <filesystem>
+#include <optional>
 
 #include "core/json.h"
 #include "core/json_writer.h"
 #include "engine/platform/credential_store.h"
+#include "engine/platform/platform.h"
 #include "framework/dev_tools.h"
 #include "framework/net/session_manager.h"
 #include "framework/services/metrics_controller.h"
@@ -13,7 +17,7 @@
 #include "game/player/player_state.h"
 #include "game/player/statistic.h"
 #include "game/prefs/progress_file.h"
-#include "game/saturated.h"
+#include "rules/saturated.h"
 #include "ui/audio/music_manager.h"
 #include "ui/audio/sound_manager.h"
 
@@ -25,6 +29,25 @@ constexpr std::string_view kFileName = "prefs";
 // One entry for each user, so that a save cut short never pairs one user's id with another's key.
 std::string KeyName(std::uint64_t userID) {
     return "session" + std::to_string(userID);
+}
+
+std::optional<std::uint64_t> UserOfKey(std::string_view name) {
+    constexpr std::string_view kPrefix = "session";
+    if (!name.starts_with(kPrefix)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = name.substr(kPrefix.size());
+    std::uint64_t userID = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), userID);
+    if (error != std::errc{} || end != digits.data() + digits.size() || userID == 0) {
+        return std::nullopt;
+    }
+    return userID;
+}
+
+std::string ProgressPath(ProgressCopy copy) {
+    return Engine::Platform::dataFolder() + "/" + std::string(kFileName) +
+           (copy == ProgressCopy::saved ? ".sav" : ".back");
 }
 
 float Fraction(int percent) {
@@ -101,19 +124,57 @@ void Rate::UpdateLater() {
 }
 
 Ref<GamePrefs> GamePrefs::TryLoadOrCreate() {
-    const ProgressReadResult file = ProgressReader::Read(kFileName);
     Ref<GamePrefs> prefs = Make<GamePrefs>();
-    if (file.state == ReadState::success) {
-        if (prefs->TryLoad(file.rawData)) {
-            return prefs;
-        }
-        MetricsController::LogError("PlayerState",
-                                    "GamePrefs error: cannot load or Create this instance: GamePrefs",
-                                    "TryLoadOrCreate");
-        MetricsController::LogCustomEvent(CustomEventsNames::issue, {"GamePrefs", "TryLoadOrCreate"});
+    const bool hasSaved = std::filesystem::exists(ProgressPath(ProgressCopy::saved));
+    const bool hasBackup = std::filesystem::exists(ProgressPath(ProgressCopy::backup));
+    // A save cut short between its renames leaves only the backup, which is then simply the latest.
+    if (hasSaved ? prefs->TryLoad(ProgressCopy::saved) : prefs->TryLoad(ProgressCopy::backup)) {
+        return prefs;
+    }
+    if (!hasSaved && !hasBackup) {
+        prefs->config.InitNew();
+        return prefs;
+    }
+    // The damaged file must not become the backup at the next save, nor the backup be lost.
+    prefs->savedIsGood_ = false;
+    if (hasSaved && prefs->TryLoad(ProgressCopy::backup)) {
+        // The backup is one save behind, which may be the one before the session was stored. A session's key
+        // is stored before the file that names it, so the newest key is the account's.
+        prefs->TryKeepAccount();
+        prefs->recovery_ = PrefsRecovery::fromBackup;
+        return prefs;
     }
     prefs->config.InitNew();
+    prefs->recovery_ = prefs->TryKeepAccount() ? PrefsRecovery::accountKept : PrefsRecovery::lost;
     return prefs;
+}
+
+bool GamePrefs::TryLoad(ProgressCopy copy) {
+    const ProgressReadResult file = ProgressReader::Read(kFileName, copy);
+    if (file.state != ReadState::success) {
+        return false;
+    }
+    if (TryLoad(file.rawData)) {
+        return true;
+    }
+    MetricsController::LogError(
+        "PlayerState", "GamePrefs error: cannot load or Create this instance: GamePrefs", "TryLoadOrCreate");
+    MetricsController::LogCustomEvent(CustomEventsNames::issue, {"GamePrefs", "TryLoadOrCreate"});
+    return false;
+}
+
+bool GamePrefs::TryKeepAccount() {
+    for (const std::string& name : Engine::CredentialStore::Names()) {
+        const std::optional<std::uint64_t> userID = UserOfKey(name);
+        const std::optional<std::string> key = userID ? Engine::CredentialStore::Read(name) : std::nullopt;
+        if (key && !key->empty()) {
+            connectionData.clientID_ = *userID;
+            connectionData.secretKey_ = *key;
+            stored_ = connectionData;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GamePrefs::TryLoad(std::string_view payload) {
@@ -176,7 +237,8 @@ void GamePrefs::Write() {
         !(sameUser && connectionData.secretKey_ == stored_.secretKey_)) {
         Engine::CredentialStore::Write(KeyName(connectionData.clientID_), connectionData.secretKey_);
     }
-    ProgressWriter::Write(ToJSON(), kFileName);
+    ProgressWriter::Write(ToJSON(), kFileName, savedIsGood_ ? KeepBackup::rotate : KeepBackup::asItIs);
+    savedIsGood_ = true;
     if (stored_.isSessionDataAvailable() && !(sameUser && connectionData.isSessionDataAvailable())) {
         Engine::CredentialStore::Erase(KeyName(stored_.clientID_));
     }

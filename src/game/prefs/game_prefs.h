@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/object.h"
+#include "game/prefs/progress_file.h"
 
 namespace YarroSDK {
 class Json;
@@ -87,10 +88,23 @@ struct Rate {
     int delayCount = 0;
 };
 
+/// What start-up made of a damaged file.
+enum class PrefsRecovery {
+    /// The file was read, or there was none.
+    none,
+    /// The backup was read in its place.
+    fromBackup,
+    /// Neither could be read, but the account's sign-in key was still there; the rest starts anew.
+    accountKept,
+    /// Nothing could be kept.
+    lost,
+};
+
 /// What the device keeps between runs.
 class GamePrefs final : public Object {
 public:
-    /// A missing or broken file gives a new document.
+    /// A missing file gives a new document. A damaged one gives its backup, or else the account whose sign-in
+    /// key is left and otherwise a new document, and says so in `recovery`.
     static Ref<GamePrefs> TryLoadOrCreate();
 
     /// A failure is reported, and leaves the earlier document readable.
@@ -101,10 +115,19 @@ public:
     Legal legal;
     Rate rate;
 
+    PrefsRecovery recovery() const { return recovery_; }
+
 private:
     bool TryLoad(std::string_view payload);
+    bool TryLoad(ProgressCopy copy);
+    /// The session of the sign-in key that was written last, if any is left.
+    bool TryKeepAccount();
     std::string ToJSON() const;
     void Write();
+
+    PrefsRecovery recovery_ = PrefsRecovery::none;
+    /// Whether the ".sav" on the disk is one that was read or written here, and may become the backup.
+    bool savedIsGood_ = true;
 
     /// What the disk holds, so that the keyring is asked only when the session has changed.
     ConnectionData stored_;

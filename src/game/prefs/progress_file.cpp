@@ -56,36 +56,46 @@ std::string Decode(std::string_view file) {
 
 }  // namespace
 
-void ProgressWriter::Write(std::string_view data, std::string_view name) {
+void ProgressWriter::Write(std::string_view data, std::string_view name, KeepBackup backup) {
     const std::string temporary = PathOf(name, ".tmp");
     const std::string saved = PathOf(name, ".sav");
-    WriteFile(temporary, Encode(data), FileAccess::ownerOnly, FileSync::now);
-    if (std::filesystem::exists(saved)) {
-        std::filesystem::rename(saved, PathOf(name, ".back"));
+    try {
+        WriteFile(temporary, Encode(data), FileAccess::ownerOnly, FileSync::now);
+        if (backup == KeepBackup::rotate && std::filesystem::exists(saved)) {
+            std::filesystem::rename(saved, PathOf(name, ".back"));
+        }
+        std::filesystem::rename(temporary, saved);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
     }
-    std::filesystem::rename(temporary, saved);
+    SyncFolder(Engine::Platform::dataFolder());
 }
 
 ProgressReadResult ProgressReader::Read(std::string_view name) {
     // A save that was cut short between its two renames leaves only the backup.
-    for (const std::string& path : {PathOf(name, ".sav"), PathOf(name, ".back")}) {
-        try {
-            if (!std::filesystem::exists(path)) {
-                continue;
-            }
-            const std::optional<std::string> file = ReadFile(path);
-            if (!file) {
-                throw std::runtime_error("cannot read " + path);
-            }
-            return {ReadState::success, Decode(*file)};
-        } catch (const std::runtime_error& error) {
-            MetricsController::LogError("PlayerState", fmt::format("Progress parse error {}", error.what()),
-                                        "ProgressReader::Read");
-            MetricsController::LogCustomEvent("issue", {"progress", "parseError"});
-            return {ReadState::invalidFile};
+    const bool cutShort = !std::filesystem::exists(PathOf(name, ".sav"));
+    return Read(name, cutShort ? ProgressCopy::backup : ProgressCopy::saved);
+}
+
+ProgressReadResult ProgressReader::Read(std::string_view name, ProgressCopy copy) {
+    const std::string path = PathOf(name, copy == ProgressCopy::saved ? ".sav" : ".back");
+    try {
+        if (!std::filesystem::exists(path)) {
+            return {ReadState::notFound};
         }
+        const std::optional<std::string> file = ReadFile(path);
+        if (!file) {
+            throw std::runtime_error("cannot read " + path);
+        }
+        return {ReadState::success, Decode(*file)};
+    } catch (const std::runtime_error& error) {
+        MetricsController::LogError("PlayerState", fmt::format("Progress parse error {}", error.what()),
+                                    "ProgressReader::Read");
+        MetricsController::LogCustomEvent("issue", {"progress", "parseError"});
+        return {ReadState::invalidFile};
     }
-    return {ReadState::notFound};
 }
 
 }  // namespace Tavro

@@ -10,6 +10,7 @@
 #include "screens/common/links.h"
 #include "ui/environment.h"
 #include "ui/text/label.h"
+#include "ui/text/markup.h"
 
 namespace Tavro::UI::Home {
 namespace {
@@ -19,6 +20,7 @@ constexpr float kButtonText = 0.045f;
 constexpr std::string_view kWideNotice = "size:100%;pixel-correction:0.1,0.03,0.13,0.03#sh;";
 
 Weak<ServerStarting> openStarting;
+Weak<DiskFull> openDiskFull;
 
 }  // namespace
 
@@ -95,6 +97,44 @@ void ServerStarting::Close() {
     ServerStateWindow::Close();
 }
 
+void DiskFull::Implement(const std::string& folder, Action retry) {
+    if (!current()) {
+        OpenWindow<DiskFull>(folder, std::move(retry));
+    }
+}
+
+void DiskFull::CloseOpened() {
+    if (DiskFull* open = current()) {
+        open->Close();
+    }
+}
+
+DiskFull* DiskFull::current() {
+    return openDiskFull.get();
+}
+
+DiskFull::DiskFull(const std::string& folder, Action retry)
+    : ServerStateWindow("DiskFull", "main.diskFull.title", 1.1f, 0.56f), retry_(std::move(retry)) {
+    openDiskFull = this;
+    AddNotice(folder.empty() ? Localization::GetString("main.diskFull.server")
+                             : Localization::GetFormatetString("main.diskFull.local", LiteralText(folder)),
+              "w:100%;h:100%;pixel-correction:0.1,0.03,0.04,0.03#sh;");
+    if (retry_) {
+        timer_ = Timer::Repeat(kRetrySeconds, {this, [this] { retry_(); }}, "diskFullRetryTimer",
+                               Environment::current());
+    }
+}
+
+void DiskFull::Close() {
+    if (openDiskFull.get() == this) {
+        openDiskFull = {};
+    }
+    if (timer_) {
+        Timer::Cancel(timer_);
+    }
+    ServerStateWindow::Close();
+}
+
 void UpdateCheckWindow::Implement() {
     OpenWindow<UpdateCheckWindow>();
 }
@@ -117,6 +157,16 @@ ServerShotingdown::ServerShotingdown()
     AddNotice(Localization::GetString("main.serverShotingdown.message"), kWideNotice);
     AddButton({"exitButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::RedButton(), "main.exit.leave",
               {this, [] { Application::Close(); }});
+}
+
+SettingsDamaged::SettingsDamaged(std::string_view keptKey, Action understood)
+    : ServerStateWindow("SettingsDamaged", "main.settingsDamaged.title", 1.1f, 0.56f) {
+    AddNotice(Localization::GetString(keptKey), "w:100%;h:100%;pixel-correction:0.1,0.03,0.13,0.03#sh;");
+    AddButton({"okButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(), "button.ok",
+              {this, [this, understood = std::move(understood)] {
+                   Close();
+                   understood();
+               }});
 }
 
 }  // namespace Tavro::UI::Home

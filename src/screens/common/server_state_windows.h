@@ -15,7 +15,7 @@ struct RectedButtonStyle;
 // has a cross: the player leaves each by its own button, or start-up closes it.
 namespace Tavro::UI::Home {
 
-/// The window of these five: a notice, perhaps a button, and no way out but that button.
+/// The window of these: a notice, perhaps a button, and no way out but that button.
 class ServerStateWindow : public LargeTitledWindow {
 public:
     Label& notice() const { return *notice_; }
@@ -70,6 +70,26 @@ private:
     Ref<Timer> timer_;
 };
 
+/// A disk has no room for what the game must save: the game's own folder, or the server's. With a retry, the
+/// window tries again every three seconds until start-up closes it; without one, whoever opened it closes it.
+class DiskFull final : public ServerStateWindow {
+public:
+    static constexpr float kRetrySeconds = 3;
+
+    /// An empty folder stands for the server's disk. Does nothing while one is open.
+    static void Implement(const std::string& folder, Action retry = {});
+    static void CloseOpened();
+    /// The open one, or null.
+    static DiskFull* current();
+
+    DiskFull(const std::string& folder, Action retry);
+    void Close() override;
+
+private:
+    Action retry_;
+    Ref<Timer> timer_;
+};
+
 /// This copy of the game is too old for the server. The button opens the store page.
 class UpdateCheckWindow final : public ServerStateWindow {
 public:
@@ -85,6 +105,14 @@ private:
 class ServerShotingdown final : public ServerStateWindow {
 public:
     ServerShotingdown();
+};
+
+/// The settings file of an earlier run was damaged: says what start-up kept of it. The button closes the
+/// window before `understood` runs.
+class SettingsDamaged final : public ServerStateWindow {
+public:
+    /// The key of the text that says what was kept.
+    SettingsDamaged(std::string_view keptKey, Action understood);
 };
 
 }  // namespace Tavro::UI::Home

@@ -135,6 +135,7 @@ void HomeEnvironment::SessionChanged(SessionState state, const SessionData& /*da
             Game::prefs().connectionData.ClearSessionData();
             break;
         case SessionState::serverStarting:
+        case SessionState::serverDiskFull:
         case SessionState::serverStoped:
         case SessionState::updateFailed:
             // The session is still good; the server is not ready for it yet.

@@ -1,6 +1,7 @@
 #include "screens/shop/gold_silver_sections.h"
 
 #include "commands/shop_commands.h"
+#include "commands/store_commands.h"
 #include "engine/log.h"
 #include "framework/localization.h"
 #include "framework/timer.h"
@@ -220,15 +221,21 @@ void GoldShopCard::Desappear() {
     }
 }
 
-// The coins fly from the tile as the store is asked; a refusal takes nothing, so the balance stays.
+// The coins fly from the tile once the gold is the player's, the first purchase's bonus with it.
 void GoldShopCard::TapAction() {
     Store* store = Store::current();
     if (!store) {
         return;
     }
-    HomeGUI::current().SetSpawnPosition(CentreOf(*this));
-    Player().Consumables->onCoinsComing.Raise(Currency::gold, pack_.goldAmount);
-    store->Buy(pack_.product, SpecialOfferID::unknown, 0, {});
+    store->Buy(pack_.product, SpecialOfferID::unknown, 0,
+               {this, [this](BuyStoreProduct& purchase) {
+                    const bool withBonus = !Player().Flags->GetFlag(pack_.boughtFlag);
+                    purchase.onGranted = {this, [this, withBonus] {
+                                              HomeGUI::current().SetSpawnPosition(CentreOf(*this));
+                                              Player().Consumables->onCoinsComing.Raise(
+                                                  Currency::gold, pack_.goldAmount * (withBonus ? 2 : 1));
+                                          }};
+                }});
 }
 
 GoldSection::GoldSection() : ShopSection(ShopSectionID::goldSection) {

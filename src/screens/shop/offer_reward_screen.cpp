@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/store.h"
+#include "commands/store_commands.h"
 #include "framework/localization.h"
 #include "framework/net/command.h"
 #include "game/player/shop_offers.h"
@@ -40,14 +40,17 @@ void BuyOfferProduct(SpecialOffer& offer, std::size_t binding) {
     }
     const std::string title =
         Localization::GetString(fmt::format("shop.specialoffer.id_{}.name", static_cast<int>(offer.offerID)));
-    const Ref<OfferRewardScreen> screen = ScreenManager::TryPush<OfferRewardScreen>(title, chest);
-    if (!screen) {
-        return;
-    }
-    const Ref<Command> command = store->Buy(
-        product.productName, offer.offerID, static_cast<int>(binding),
-        {screen, [screen](const ChestOpenResult& content) { screen->SetRewards(content.rewards); }});
-    screen->CancelOnUndo(*command);
+    const auto reveal = [title, chest](BuyStoreProduct& purchase) {
+        const Ref<OfferRewardScreen> screen = ScreenManager::TryPush<OfferRewardScreen>(title, chest);
+        if (!screen) {
+            return;
+        }
+        purchase.onGranted = {
+            screen, [screen](const ChestOpenResult& content) { screen->SetRewards(content.rewards); }};
+        purchase.onRefused.Subscribe(screen, &Rewards::GetRewardScreen::Cansel);
+        screen->CancelOnUndo(purchase);
+    };
+    store->Buy(product.productName, offer.offerID, static_cast<int>(binding), {&offer, reveal});
 }
 
 }  // namespace Tavro::UI::Shop

@@ -7,6 +7,7 @@
 #include "server/interference.h"
 #include "server/net/sessions.h"
 #include "server/report.h"
+#include "server/store/database.h"
 
 namespace Tavro::Server {
 namespace {
@@ -55,6 +56,9 @@ Json Execute(const BatchContext& context, const Json& command) {
         });
     } catch (const Refusal&) {
         return InState(failed);
+    } catch (const DiskFull&) {
+        // The batch is refused whole, and the game sends its commands again.
+        throw;
     } catch (const std::exception& fault) {
         ReportFault(fault);
         return InState(failed);

@@ -5,6 +5,7 @@
 #include "server/world/clans.h"
 #include "server/world/names.h"
 #include "server/world/profile.h"
+#include "server/world/progress.h"
 
 namespace Tavro::Server {
 namespace {
@@ -137,9 +138,9 @@ Json DonateCards(Call& call) {
         {"score", worth},
         {"arp", request.received()},
         {"amd", ValueAt(request.donations, player.id)},
-        {"actMoney", player.silver += worth * kSilverPerCommonCard},
-        {"actExpa", player.experience += count},
-        {"actDonTot", player.totalDonation += count},
+        {"actMoney", Earn(player.silver, worth * kSilverPerCommonCard)},
+        {"actExpa", Earn(player.experience, count)},
+        {"actDonTot", Earn(player.totalDonation, count)},
         {"actCC", card.count -= count},
     });
     return result;

@@ -24,8 +24,8 @@ Json Complete(Call& call) {
     Require(slot.task && slot.task->progress >= slot.task->target);
     const QuestTask task = *slot.task;
     slot = {.cooldownEnd = call.world.now() + call.catalogue.files.quests.GetInt("cooldownMinutes") * 60};
-    player.silver += task.silver;
-    player.experience += task.experience;
+    Earn(player.silver, task.silver);
+    Earn(player.experience, task.experience);
     player.quests.boxProgress = std::min(player.quests.boxProgress + task.experience, kMaxBoxProgress);
     AddSeasonProgress(call.world, player, task.experience);
     CountStatistic(call.world, player, StatisticMetric::questComplited);

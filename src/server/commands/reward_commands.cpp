@@ -4,6 +4,7 @@
 #include "server/world/chests.h"
 #include "server/world/garage.h"
 #include "server/world/grants.h"
+#include "server/world/progress.h"
 #include "server/world/season.h"
 
 namespace Tavro::Server {
@@ -14,9 +15,9 @@ Json GrantSeasonReward(Call& call, const Json& reward) {
     Json result = Json::Map{{"chests", Json::List{}}};
     switch (reward.GetEnum<SeasonRewardType>("type")) {
         case SeasonRewardType::silver:
-            result["actualSilver"] = player.silver += reward.GetInt("amount");
+            result["actualSilver"] = Earn(player.silver, reward.GetInt("amount"));
             break;
-        case SeasonRewardType::gold: result["actualGold"] = player.gold += reward.GetInt("amount"); break;
+        case SeasonRewardType::gold: result["actualGold"] = Earn(player.gold, reward.GetInt("amount")); break;
         case SeasonRewardType::car: OpenCar(call.world, player, reward.GetEnum<CarPrefabID>("car")); break;
         case SeasonRewardType::carStyle:
             OpenKit(call.catalogue, player, reward.GetEnum<CarPrefabID>("car"), reward.GetInt("vid"));
@@ -52,7 +53,7 @@ Json FinishSeason(Call& call) {
 
 Json TakeLastReward(Call& call) {
     return Json::Map{
-        {"actualSilver", call.player.silver += std::exchange(call.player.career.uncollectedSilver, 0)}};
+        {"actualSilver", Earn(call.player.silver, std::exchange(call.player.career.uncollectedSilver, 0))}};
 }
 
 Json TakeStage(Call& call, const Json& track, int score, std::set<int>& taken) {
@@ -102,8 +103,8 @@ Json TakeAchievement(Call& call) {
     int& index = player.career.achievementStages[id];
     const Json& stage = stages.GetJSON(index);
     Require(!stage.empty() && IsReached(player, id, stage));
-    return Json::Map{{"aSlv", player.silver += stage.GetInt("_s")},
-                     {"aGld", player.gold += stage.GetInt("_g")},
+    return Json::Map{{"aSlv", Earn(player.silver, stage.GetInt("_s"))},
+                     {"aGld", Earn(player.gold, stage.GetInt("_g"))},
                      {"aStg", ++index}};
 }
 

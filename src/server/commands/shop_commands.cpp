@@ -36,7 +36,7 @@ Json TakeDailyOffer(Call& call) {
     if (offer.type == DailyOfferType::card) {
         result["actCount"] = AddCards(call.world, player, offer.card, count);
     } else {
-        result["actCount"] = (offer.type == DailyOfferType::gold ? player.gold : player.silver) += count;
+        result["actCount"] = Earn(offer.type == DailyOfferType::gold ? player.gold : player.silver, count);
     }
     CountStatistic(call.world, player, StatisticMetric::offerBought);
     return result;
@@ -45,7 +45,7 @@ Json TakeDailyOffer(Call& call) {
 Json ExchangeSilver(Call& call) {
     const Json& lot = Required(FindBy(call.catalogue.files.shop["silver"]["basic"], "id", call.Get("lotID")));
     Spend(call.player.gold, lot.GetInt("price"));
-    call.player.silver += lot.GetInt("count");
+    Earn(call.player.silver, lot.GetInt("count"));
     return Json::Map{{"actualSilver", call.player.silver}, {"actualGold", call.player.gold}};
 }
 
@@ -98,21 +98,46 @@ Json::List GrantGoods(Call& call, const Json& goods) {
     return granted;
 }
 
-/// A gold pack, or the product of a special offer's binding, which must be the one that the binding names.
+bool IsSoldByAnOffer(const Call& call, const std::string& id) {
+    for (const Json& offer : call.catalogue.files.shop["special"]) {
+        for (const Json& product : offer["products"]) {
+            if (product.AsString() == id) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// A gold pack, or the product of a special offer's binding, which must be the one that the binding names: a
+/// special offer's product is sold only through its offer. A closed store is turned down in a successful
+/// answer, since the game cannot know beforehand.
 Json BuyProduct(Call& call) {
     const std::string id = call.arguments.GetString("product");
     const Json& entry = StoreEntry(call, id);
-    if (const auto offer = call.Get<SpecialOfferID>("offer"); offer != SpecialOfferID::unknown) {
-        const int binding = call.Get("binding");
+    const auto offer = call.Get<SpecialOfferID>("offer");
+    const int binding = call.Get("binding");
+    if (offer != SpecialOfferID::unknown) {
         const Json& rules =
             Required(FindBy(call.catalogue.files.shop["special"], "id", static_cast<int>(offer)));
         Require(binding < rules["products"].size() &&
                 rules["products"].items().at(static_cast<std::size_t>(binding)).AsString() == id);
         Require(call.player.shop.special.contains(offer));
+    } else {
+        Require(!IsSoldByAnOffer(call, id));
+    }
+    if (!call.world.freeStore()) {
+        return Success(false);
+    }
+    if (offer != SpecialOfferID::unknown) {
         CountSpecialPurchase(call.world, call.player, offer, binding);
     }
     Json::List granted = GrantGoods(call, entry);
     if (const auto flag = entry.GetUInt64("flag"); flag != 0) {
+        // The first purchase of a pack pays its gold twice, as its tile's banner promises.
+        if ((call.player.shopFlags & flag) != flag) {
+            granted.push_back(GrantCurrency(call.player, RewardType::Gold, entry.GetInt("gold")));
+        }
         SetShopFlags(call.world, call.player, flag);
     }
     return Json::Map{{"content", Json::Map{{"list", std::move(granted)}}}};

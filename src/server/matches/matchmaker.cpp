@@ -104,7 +104,10 @@ void Matchmaker::Start(const Pending& pending) {
     const RaceTicket ticket =
         races_.Start(setup, peers, [&world = world_, match](const RaceOutcome& outcome) {
             RacePayout payout;
-            world.Transaction([&] { payout = Settle(world, match, outcome); });
+            // A race that has been run cannot be refused: without room its outcome waits in memory for the
+            // disk.
+            world.Transaction([&] { payout = Settle(world, match, outcome); },
+                              World::Durability::whenThereIsRoom);
             return payout;
         });
     for (std::size_t i = 0; i < pending.claimants.size(); ++i) {

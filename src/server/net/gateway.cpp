@@ -6,6 +6,7 @@
 #include "server/interference.h"
 #include "server/matches/matchmaker.h"
 #include "server/report.h"
+#include "server/store/database.h"
 #include "server/world/championships.h"
 #include "server/world/full_state.h"
 #include "server/world/profile.h"
@@ -16,6 +17,7 @@ namespace {
 using enum ApiSystemResponceCode;
 
 constexpr std::string_view kLoadFullState = "game.loadFullState";
+constexpr std::string_view kBindAccount = "system.bindAuth.gpg";
 
 Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
     return Json::Map{{"status", Json::Map{{"code", code}, {"error", text}}}};
@@ -107,6 +109,9 @@ Json Gateway::Answer(LinkID link, const Json& request, const Json& credentials) 
         return ErrorAnswer(error.code, error.text);
     } catch (const Refusal& refusal) {
         return ErrorAnswer(error_badRequest, refusal.what());
+    } catch (const DiskFull&) {
+        // The store has said so once; the game tries again by itself.
+        return ErrorAnswer(error_diskFull, "The server's disk is full");
     } catch (const std::exception& fault) {
         ReportFault(fault);
         return ErrorAnswer(error_internal, "The server failed");
@@ -121,10 +126,13 @@ Json Gateway::Run(LinkID link, std::string_view method, const Json& params, cons
     const bool isNew = method == "system.StartNewSession";
     if (isNew || method == "system.ContinueSession") {
         try {
-            world_.Transaction([&] {
-                result = isNew ? sessions_.StartNew(link, listener_.PeerAddress(link), params)
-                               : sessions_.Continue(link, params);
-            });
+            // A new player must be stored; signing in again only counts the session.
+            world_.Transaction(
+                [&] {
+                    result = isNew ? sessions_.StartNew(link, listener_.PeerAddress(link), params)
+                                   : sessions_.Continue(link, params);
+                },
+                isNew ? World::Durability::stored : World::Durability::whenThereIsRoom);
         } catch (...) {
             Lost(link);
             throw;
@@ -138,7 +146,11 @@ Json Gateway::Run(LinkID link, std::string_view method, const Json& params, cons
                              listener_.PeerAddress(link)},
                             params);
     }
-    world_.Transaction([&] { result = RunForPlayer(player, method, params); });
+    // Of these only the binding of an account is the player's change; the rest read, and settle what time has
+    // brought by the way.
+    world_.Transaction(
+        [&] { result = RunForPlayer(player, method, params); },
+        method == kBindAccount ? World::Durability::stored : World::Durability::whenThereIsRoom);
     return result;
 }
 
@@ -153,7 +165,7 @@ Json Gateway::RunForPlayer(PlayerID player, std::string_view method, const Json&
     if (method == kLoadFullState) {
         return LoadFullState(world_, world_.Edit(player));
     }
-    if (method == "system.bindAuth.gpg") {
+    if (method == kBindAccount) {
         return sessions_.BindGameServices(player, params);
     }
     if (method == "player.GetFullInfo") {

@@ -124,8 +124,10 @@ PlayerID Sessions::Authenticate(LinkID link, const Json& credentials) {
         throw RequestError(error_permissionDenied, "Wrong signature");
     }
     if (requestID >= world_.FindPlayer(session.player)->account.requestIDsBelow) {
+        // As a sign-in's, so that reading goes on while the disk is full.
         world_.Transaction(
-            [&] { world_.Edit(session.player).account.requestIDsBelow = requestID + kRequestIDBlock; });
+            [&] { world_.Edit(session.player).account.requestIDsBelow = requestID + kRequestIDBlock; },
+            World::Durability::whenThereIsRoom);
     }
     session.nextRequestID = requestID + 1;
     return session.player;

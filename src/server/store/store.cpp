@@ -1,9 +1,14 @@
 #include "server/store/store.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include <fmt/core.h>
 
+#include "server/report.h"
 #include "server/store/records.h"
 
 namespace Tavro::Server {
@@ -38,14 +43,33 @@ std::vector<T> Load(Database& database, const char* query, T (*fromRecord)(const
     return loaded;
 }
 
+bool IsNoRoom(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
+/// What opening a database leaves in a folder where it could not be made: a file of no bytes, and perhaps a
+/// log.
+void RemoveEmptyDatabase(const std::string& folder) {
+    if (folder.empty()) {
+        return;
+    }
+    const std::string path = folder + "/server.db";
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) == 0 && !error) {
+        for (const char* suffix : {"", "-wal", "-journal"}) {
+            std::filesystem::remove(path + suffix, error);
+        }
+    }
+}
+
 std::int64_t Key(std::uint64_t id) {
     return static_cast<std::int64_t>(id);
 }
 
 }  // namespace
 
-Store::Store(const std::string& folder)
-    : database_(PathIn(folder, "server.db")),
+Store::Store(const std::string& folder, const Database::WriteGate* gate) try
+    : database_(PathIn(folder, "server.db"), gate),
       isNew_(HasNoTables(database_)),
       vault_(PathIn(folder, "server.key"), isNew_ ? Vault::MissingKey::create : Vault::MissingKey::fail) {
     if (isNew_) {
@@ -55,6 +79,15 @@ Store::Store(const std::string& folder)
             database_.Run("CREATE TABLE clans (id INTEGER PRIMARY KEY, record TEXT NOT NULL)");
         });
     }
+} catch (const std::system_error& error) {
+    RemoveEmptyDatabase(folder);
+    if (IsNoRoom(error.code())) {
+        throw DiskFull(fmt::format("The disk of {} is full: {}", folder, error.what()));
+    }
+    throw StoreError(error.what());
+} catch (const StoreError&) {
+    RemoveEmptyDatabase(folder);
+    throw;
 }
 
 std::vector<Player> Store::LoadPlayers() {
@@ -71,6 +104,21 @@ std::vector<Clan> Store::LoadClans() {
 }
 
 void Store::Save(const Changes& changes) {
+    try {
+        Write(changes);
+    } catch (const DiskFull& full) {
+        if (!std::exchange(isFull_, true)) {
+            ReportFault(full);
+        }
+        database_.ShrinkLog();
+        throw;
+    }
+    if (std::exchange(isFull_, false)) {
+        std::fprintf(stderr, "The disk of the database has room again\n");
+    }
+}
+
+void Store::Write(const Changes& changes) {
     database_.Transaction([&] {
         for (const Player* player : changes.players) {
             database_.Run("REPLACE INTO players VALUES (?, ?)",

@@ -16,19 +16,24 @@ public:
         std::vector<ClanID> deletedClans;
     };
 
-    /// Creates what is missing in the folder. With an empty one, nothing is kept.
-    explicit Store(const std::string& folder);
+    /// Creates what is missing in the folder. With an empty one, nothing is kept. A database that could not
+    /// be made is not left behind empty. The gate is the database's.
+    explicit Store(const std::string& folder, const Database::WriteGate* gate = nullptr);
 
     const Vault& vault() const { return vault_; }
 
     std::vector<Player> LoadPlayers();
     std::vector<Clan> LoadClans();
-    /// In one transaction, which is on the disk when this returns.
+    /// In one transaction, which is on the disk when this returns. A full disk is reported once, until a
+    /// save succeeds again.
     void Save(const Changes& changes);
 
 private:
+    void Write(const Changes& changes);
+
     Database database_;
     bool isNew_;
+    bool isFull_ = false;
     Vault vault_;
 };
 

@@ -6,6 +6,7 @@
 #include "server/world/drivers.h"
 #include "server/world/garage.h"
 #include "server/world/grants.h"
+#include "server/world/progress.h"
 
 namespace Tavro::Server {
 namespace {
@@ -247,7 +248,7 @@ void StopChampionship(World& world, ChampionshipID id) {
             entry.loadout && !entry.isSettled) {
             Player& entrant = world.Edit(playerID);
             entrant.championships[id].isSettled = true;
-            ++entrant.tickets;
+            Earn(entrant.tickets, 1);
             world.Push(playerID, "championship.forcedEnded", Json::Map{{"cid", id}});
         }
     }

@@ -7,6 +7,7 @@
 #include "server/world/clans.h"
 #include "server/world/garage.h"
 #include "server/world/profile.h"
+#include "server/world/progress.h"
 #include "server/world/quests.h"
 #include "server/world/season.h"
 #include "server/world/shop.h"
@@ -203,7 +204,7 @@ Json DescribeSeasons(const World& world, const Player& player) {
 }  // namespace
 
 Json LoadFullState(World& world, Player& player) {
-    player.silver += std::exchange(player.career.uncollectedSilver, 0);
+    Earn(player.silver, std::exchange(player.career.uncollectedSilver, 0));
     FinishChestsDue(player, world.now());
     RenewQuests(world, player);
     RenewDailyOffers(world, player);

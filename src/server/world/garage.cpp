@@ -44,7 +44,7 @@ int AddCards(World& world, Player& player, CardID card, int count) {
         owned = {.level = 1, .isNew = true};
     }
     AdvanceQuest(world, player, QuestTaskID::misc_earn_any_cards, count);
-    return owned.count += count;
+    return Earn(owned.count, count);
 }
 
 void ReadSettings(CardConfig& config, const Json& settings) {

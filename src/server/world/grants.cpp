@@ -2,6 +2,7 @@
 
 #include "server/world/chests.h"
 #include "server/world/garage.h"
+#include "server/world/progress.h"
 
 namespace Tavro::Server {
 namespace {
@@ -30,8 +31,9 @@ void Compensate(Json& granted, Player& player, RewardType currency, int amount) 
 }  // namespace
 
 Json GrantCurrency(Player& player, RewardType currency, int count) {
-    const int after = BalanceOf(player, currency) += count;
-    return Json::Map{{"_t", currency}, {"s", after - count}, {"e", after}, {"c", count}};
+    const int before = BalanceOf(player, currency);
+    return Json::Map{
+        {"_t", currency}, {"s", before}, {"e", Earn(BalanceOf(player, currency), count)}, {"c", count}};
 }
 
 Json GrantCards(World& world, Player& player, CardID card, int count) {

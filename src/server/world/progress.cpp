@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/saturated.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/clans.h"
 #include "server/world/shop.h"
@@ -62,6 +63,10 @@ void CountPathWin(World& world, Player& player) {
 void Spend(int& balance, int price) {
     Require(price >= 0 && balance >= price);
     balance -= price;
+}
+
+int Earn(int& balance, int amount) {
+    return balance = SaturatedSum(balance, amount);
 }
 
 }  // namespace Tavro::Server

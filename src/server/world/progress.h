@@ -18,5 +18,7 @@ void CountPathWin(World& world, Player& player);
 
 /// Refuses if the balance is short.
 void Spend(int& balance, int price);
+/// Adds to a balance, which stops at the largest int as the game's own sums do. Gives the new balance.
+int Earn(int& balance, int amount);
 
 }  // namespace Tavro::Server

@@ -71,11 +71,20 @@ const Clan* World::ClanOf(PlayerID player) const {
     return nullptr;
 }
 
-void World::Transaction(const std::function<void()>& work) {
+void World::Transaction(const std::function<void()>& work, Durability durability) {
     const std::size_t eventsBefore = events_.size();
     try {
         work();
         Commit();
+    } catch (const std::exception& error) {
+        if (durability == Durability::whenThereIsRoom && dynamic_cast<const DiskFull*>(&error)) {
+            Defer();
+            return;
+        }
+        Restore(players_, playersBefore_);
+        Restore(clans_, clansBefore_);
+        events_.resize(eventsBefore);
+        throw;
     } catch (...) {
         Restore(players_, playersBefore_);
         Restore(clans_, clansBefore_);
@@ -85,16 +94,25 @@ void World::Transaction(const std::function<void()>& work) {
 }
 
 void World::Commit() {
-    if (playersBefore_.empty() && clansBefore_.empty()) {
+    if (playersBefore_.empty() && clansBefore_.empty() && unstoredPlayers_.empty() &&
+        unstoredClans_.empty()) {
         return;
     }
-    Store::Changes changes;
+    std::set<PlayerID> players = unstoredPlayers_;
     for (const auto& [id, before] : playersBefore_) {
+        players.insert(id);
+    }
+    std::set<ClanID> clans = unstoredClans_;
+    for (const auto& [id, before] : clansBefore_) {
+        clans.insert(id);
+    }
+    Store::Changes changes;
+    for (const PlayerID id : players) {
         if (id >= kFirstHumanID) {
             changes.players.push_back(FindPlayer(id));
         }
     }
-    for (const auto& [id, before] : clansBefore_) {
+    for (const ClanID id : clans) {
         if (const Clan* clan = FindClan(id)) {
             changes.clans.push_back(clan);
         } else {
@@ -104,6 +122,17 @@ void World::Commit() {
     store_.Save(changes);
     playersBefore_.clear();
     clansBefore_.clear();
+    unstoredPlayers_.clear();
+    unstoredClans_.clear();
+}
+
+void World::Defer() {
+    for (const auto& [id, before] : std::exchange(playersBefore_, {})) {
+        unstoredPlayers_.insert(id);
+    }
+    for (const auto& [id, before] : std::exchange(clansBefore_, {})) {
+        unstoredClans_.insert(id);
+    }
 }
 
 Player& World::Edit(PlayerID id) {

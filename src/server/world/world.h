@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <set>
 
 #include "core/clock.h"
 #include "core/random.h"
@@ -56,9 +57,18 @@ public:
     const Clan* FindClan(ClanID id) const;
     const Clan* ClanOf(PlayerID player) const;
 
+    /// Whether a transaction's changes stand when the disk has no room for them.
+    enum class Durability {
+        /// They are undone, and DiskFull goes on: a player's change, which must not be lost.
+        stored,
+        /// They stand, and are stored with the next transaction that finds room: what a sign-in or a read
+        /// settles by the way.
+        whenThereIsRoom,
+    };
+
     /// When `work` returns, its changes are stored and its events are released. When it throws, or the store
     /// does, there are neither, and the exception goes on.
-    void Transaction(const std::function<void()>& work);
+    void Transaction(const std::function<void()>& work, Durability durability = Durability::stored);
     Player& Edit(PlayerID id);
     Player& AddPlayer();
     Clan& EditClan(ClanID id);
@@ -76,11 +86,17 @@ public:
     std::optional<int> shutdownTime() const { return shutdownTime_; }
     void AnnounceShutdown(int time);
 
+    /// Whether the store's products are granted without payment; the store is closed otherwise.
+    bool freeStore() const { return freeStore_; }
+    void SetFreeStore(bool isFree) { freeStore_ = isFree; }
+
     void Push(PlayerID player, std::string name, Json params);
     std::vector<PushedEvent> TakeEvents();
 
 private:
     void Commit();
+    /// Keeps the transaction's changes for a later commit.
+    void Defer();
 
     const Catalogue& catalogue_;
     Store& store_;
@@ -90,11 +106,15 @@ private:
     std::map<ClanID, Clan> clans_;
     std::set<PlayerID> online_;
     std::optional<int> shutdownTime_;
+    bool freeStore_ = false;
     std::vector<PushedEvent> events_;
 
     // How the running transaction found what it has touched; nothing for what it added.
     std::map<PlayerID, std::optional<Player>> playersBefore_;
     std::map<ClanID, std::optional<Clan>> clansBefore_;
+    /// Changed by transactions that stand but found no room on the disk.
+    std::set<PlayerID> unstoredPlayers_;
+    std::set<ClanID> unstoredClans_;
 };
 
 }  // namespace Tavro::Server

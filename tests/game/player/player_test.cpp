@@ -117,6 +117,8 @@ TEST_F(PlayerModel, SilentRewardsAreAllGrantedAndTheFirstChestIsRevealedWhenScre
             }
             return !locked;
         }
+        void AskToBuy(const std::string&, const std::string&, const std::string&, Callback<>) override {}
+        void ShowNotice(const std::string&, const std::string&) override {}
 
         bool locked = true;
         std::vector<ChestType> revealed;

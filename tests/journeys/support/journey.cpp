@@ -29,6 +29,7 @@
 #include "server/race/race_server.h"
 #include "tests/core/support/temporary_folder.h"
 #include "tests/engine/support/pictures.h"
+#include "tests/journeys/support/legibility.h"
 #include "ui/element.h"
 #include "ui/environment.h"
 #include "ui/gui.h"
@@ -70,6 +71,9 @@ JourneyLook ReadLook() {
     if (look.width != 1280 || look.height != 720 || look.language != "en") {
         look.folder = fmt::format("{}x{}-{}", look.width, look.height, look.language);
     }
+    if (const char* legibility = std::getenv("TAVRO_JOURNEY_LEGIBILITY")) {
+        look.checksLegibility = std::string_view(legibility) == "1";
+    }
     return look;
 }
 
@@ -107,8 +111,12 @@ void Journey::Launch(std::optional<players::Seed> seed) {
     if (seed) {
         server_.SeedNextPlayer(std::move(*seed));
     }
-    game_ = std::make_unique<App::TavroApp>(runtime(), App::ServerAddress{"127.0.0.1", server_.port()});
+    game_ = std::make_unique<App::TavroApp>(runtime(), ServerToPlay());
     Frame();
+}
+
+App::ServerAddress Journey::ServerToPlay() {
+    return {"127.0.0.1", server_.port()};
 }
 
 void Journey::Restart() {
@@ -373,8 +381,14 @@ void Journey::Picture(std::string_view step) {
     Tick(Engine::Runtime::Drawing::draw);
     const JourneyLook& look = JourneyLook::Current();
     const std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-    Engine::SavePicture(Engine::Graphics::ReadScreen(), step,
-                        look.folder.empty() ? suite : look.folder + "/" + suite);
+    const Engine::Image shown = Engine::Graphics::ReadScreen();
+    Engine::SavePicture(shown, step, look.folder.empty() ? suite : look.folder + "/" + suite);
+    if (UI::GUI* gui = UI::GUI::active(); gui && look.checksLegibility) {
+        for (const IllegibleText& text : FindIllegibleTexts(gui->rootNode(), shown)) {
+            ADD_FAILURE() << fmt::format("In {}, \"{}\" ({}) stands out {:.2f}:1 from beneath it, not {}:1",
+                                         step, text.text, text.name, text.contrast, text.wanted);
+        }
+    }
     SettleLink();
 }
 

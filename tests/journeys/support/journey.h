@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/app_options.h"
 #include "tests/framework/support/framework_test.h"
 #include "tests/server/support/test_server.h"
 #include "tests/ui/support/hands.h"
@@ -37,6 +38,9 @@ struct JourneyLook {
     std::string language = "en";
     /// Empty for the usual look, whose pictures go straight to build/screens/<Suite>/.
     std::string folder;
+    /// TAVRO_JOURNEY_LEGIBILITY=1: every picture also measures each visible text against what lies beneath
+    /// it.
+    bool checksLegibility = false;
 
     static const JourneyLook& Current();
 };
@@ -120,6 +124,8 @@ protected:
 
     void TearDown() override;
 
+    /// Where the game finds its server: the journey's, as another's server on loopback.
+    virtual App::ServerAddress ServerToPlay();
     /// Before each frame, a touch's included, once the server has caught up with the clock.
     virtual void BeforeFrame() {}
     /// A touch's frame is one of the journey's, so that the server keeps pace with it.

@@ -20,10 +20,8 @@ public:
         const auto found = products.find(id);
         return found == products.end() ? nullptr : &found->second;
     }
-    Ref<Command> Buy(const std::string& /*product*/, SpecialOfferID /*offer*/, int /*binding*/,
-                     Callback<const ChestOpenResult&> /*onGranted*/) override {
-        return {};
-    }
+    void Buy(const std::string& /*product*/, SpecialOfferID /*offer*/, int /*binding*/,
+             Callback<BuyStoreProduct&> /*onPaid*/) override {}
 };
 
 CardsSetProduct CardsOf(int stacks) {

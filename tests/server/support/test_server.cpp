@@ -103,6 +103,16 @@ CurrentRaceReward TestServer::PlayRatedRace(float skill, PlayerID id) {
     return payout.rewards.front();
 }
 
+bool TestServer::DiskHasRoomFor(std::size_t bytes) {
+    if (diskRoom_ && bytes > *diskRoom_) {
+        return false;
+    }
+    if (diskRoom_) {
+        *diskRoom_ -= bytes;
+    }
+    return true;
+}
+
 void TestServer::AlterNext(std::string name, std::function<void(Json&)> alter) {
     alterations_.emplace(std::move(name), std::move(alter));
 }

@@ -71,6 +71,10 @@ public:
     /// is starting, `error_serverStoped`, `session_needUpdate`.
     void ForceStatus(ApiSystemResponceCode code) { forcedStatus_ = code; }
 
+    /// The database's disk has that many bytes of room left, and no more; nothing for plenty. Writes that do
+    /// not fit fail as on a full disk.
+    void SetDiskRoom(std::optional<std::size_t> bytes) { diskRoom_ = bytes; }
+
     /// How often each name has been answered with success.
     const std::map<std::string, int>& answered() const { return answered_; }
     int TimesAnswered(const std::string& name) const { return ValueAt(answered_, name); }
@@ -83,6 +87,7 @@ private:
     void KeepPort();
     void ReleasePort();
     bool HoldsMessages() override { return clock_.monotonicTime() < heldUntil_; }
+    bool DiskHasRoomFor(std::size_t bytes) override;
 
     const Clock& clock_;
     ServerOptions options_;
@@ -91,6 +96,7 @@ private:
     std::multimap<std::string, std::function<void(Json&)>, std::less<>> alterations_;
     ApiSystemResponceCode forcedStatus_ = ApiSystemResponceCode::success;
     double heldUntil_ = 0;
+    std::optional<std::size_t> diskRoom_;
     std::map<std::string, int> answered_;
     std::optional<LocalServer> server_;
     /// A socket bound to the port but not listening, while the server is down.

@@ -5,7 +5,8 @@
 
 namespace Tavro {
 
-// Balances and times come from the server, so arithmetic on them stops at the ends of an int.
+// Balances and times come from the server, so arithmetic on them stops at the ends of an int. The server's
+// grants stop there too, so that a prediction and the server agree at the limit.
 
 constexpr int Saturated(std::int64_t value) {
     using Limits = std::numeric_limits<int>;

@@ -1,0 +1,149 @@
+#include "tests/journeys/support/legibility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/graphics.h"
+#include "engine/scene/node.h"
+#include "ui/gui.h"
+#include "ui/text/label.h"
+
+namespace Tavro {
+namespace {
+
+constexpr float kTextContrast = 4.5f;
+constexpr float kTitleContrast = 3.0f;
+/// In screen heights.
+constexpr float kTitleSize = 0.05f;
+/// A label this faint is on its way in or out, not read.
+constexpr float kShownAlpha = 0.6f;
+/// A pixel whose colour changes by more than this, of 1 in the brightest channel, when the text is taken away
+/// belongs to the text; the glyphs' cores are those that change by at least this share of the most.
+constexpr float kInkChange = 0.16f;
+constexpr float kCoreShare = 0.7f;
+/// Fewer ink pixels than this: a text cut away or too small to judge.
+constexpr int kLeastInk = 12;
+
+struct Shown {
+    UI::Label* label;
+    bool title;
+};
+
+void CollectLabels(UI::Element& element, std::vector<Shown>& labels) {
+    if (element.removed() || !element.realVisible()) {
+        return;
+    }
+    if (auto* label = dynamic_cast<UI::Label*>(&element);
+        label && !label->text().empty() && label->color().a >= kShownAlpha) {
+        const UI::Unit size = label->fontParams().charSize;
+        const float sh =
+            size.type == UI::SUnit::screenHeight ? size.value : size.value / UI::GUI::screenHeight();
+        labels.push_back({label, sh >= kTitleSize - 1e-4f});
+    }
+    for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
+        CollectLabels(*child, labels);
+    }
+}
+
+float Channel(float value) {
+    return value <= 0.03928f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+}
+
+float Luminance(Rgba color) {
+    return 0.2126f * Channel(color.r) + 0.7152f * Channel(color.g) + 0.0722f * Channel(color.b);
+}
+
+float Change(Rgba a, Rgba b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+Rgba Mean(const std::vector<Rgba>& colors) {
+    Rgba sum{0, 0, 0, 0};
+    for (const Rgba& color : colors) {
+        sum += color;
+    }
+    return sum / static_cast<float>(colors.size());
+}
+
+/// The label's drawn area, clipped by its parents and the screen, in screen pixels from the top left.
+UI::StyleRect Area(const UI::Label& label, const Engine::Image& picture) {
+    const UI::StyleRect client = label.clientRect();
+    const UI::StyleRect& crop = label.cropRect();
+    return {std::max({client.left, crop.left, 0.0f}), std::max({client.top, crop.top, 0.0f}),
+            std::min({client.right, crop.right, static_cast<float>(picture.width)}),
+            std::min({client.bottom, crop.bottom, static_cast<float>(picture.height)})};
+}
+
+std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown, const Engine::Image& bare) {
+    const UI::StyleRect area = Area(label, shown);
+    struct Ink {
+        Rgba text;
+        Rgba beneath;
+        float change;
+    };
+    std::vector<Ink> ink;
+    for (int y = static_cast<int>(area.top); y < static_cast<int>(std::ceil(area.bottom)); ++y) {
+        for (int x = static_cast<int>(area.left); x < static_cast<int>(std::ceil(area.right)); ++x) {
+            // Row 0 of a picture is the bottom row.
+            const int row = shown.height - 1 - y;
+            const Rgba text = shown.Pixel(x, row);
+            const Rgba beneath = bare.Pixel(x, row);
+            if (const float change = Change(text, beneath); change > kInkChange) {
+                ink.push_back({text, beneath, change});
+            }
+        }
+    }
+    if (static_cast<int>(ink.size()) < kLeastInk) {
+        return std::nullopt;
+    }
+    const float most = std::ranges::max(ink, {}, &Ink::change).change;
+    std::vector<Rgba> text;
+    std::vector<Rgba> beneath;
+    for (const Ink& pixel : ink) {
+        if (pixel.change >= kCoreShare * most) {
+            text.push_back(pixel.text);
+            beneath.push_back(pixel.beneath);
+        }
+    }
+    return ContrastRatio(Mean(text), Mean(beneath));
+}
+
+}  // namespace
+
+float ContrastRatio(Rgba first, Rgba second) {
+    const float a = Luminance(first);
+    const float b = Luminance(second);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::Image& shown) {
+    std::vector<Shown> labels;
+    CollectLabels(root, labels);
+    std::vector<Engine::Node*> hidden;
+    for (const Shown& shownLabel : labels) {
+        Engine::Node& node = shownLabel.label->gameObject();
+        if (node.activeSelf()) {
+            node.SetActive(false);
+            hidden.push_back(&node);
+        }
+    }
+    Engine::Graphics::DrawFrame();
+    const Engine::Image bare = Engine::Graphics::ReadScreen();
+    for (Engine::Node* node : hidden) {
+        node->SetActive(true);
+    }
+
+    std::vector<IllegibleText> illegible;
+    for (const Shown& shownLabel : labels) {
+        const float wanted = shownLabel.title ? kTitleContrast : kTextContrast;
+        if (const std::optional<float> contrast = Measure(*shownLabel.label, shown, bare);
+            contrast && *contrast < wanted) {
+            illegible.push_back(
+                {std::string(shownLabel.label->name()), shownLabel.label->text(), *contrast, wanted});
+        }
+    }
+    return illegible;
+}
+
+}  // namespace Tavro
