@@ -5,6 +5,7 @@
 
 #include "rules/account_id.h"
 #include "rules/signature.h"
+#include "server/store/database.h"
 #include "server/world/chests.h"
 #include "tests/core/support/temporary_folder.h"
 #include "tests/server/support/wire_client.h"
@@ -223,6 +224,22 @@ TEST(NewAccounts, AFloodFromOneAddressMakesOnlyAnHoursAllowanceAndHoldsUpNobodyE
     EXPECT_EQ(StatusOf(flood.Request("system.StartNewSession", NewSession())), success);
     EXPECT_EQ(StatusOf(flood.Request("system.StartNewSession", NewSession())), session_tryLater);
     EXPECT_EQ(humans(), allowed + 2);
+}
+
+TEST(NewAccounts, OneThatCouldNotBeStoredDoesNotCount) {
+    ManualClock clock;
+    TestServer server(clock, {.newAccountsPerHour = 2});
+    int failures = 0;
+    server.SeedNextPlayer(players::Rookie().With([&](World&, Player&) {
+        if (++failures <= 4) {
+            throw StoreError("No room on the disk");
+        }
+    }));
+    WireClient client(server);
+    for (const ApiSystemResponceCode expected : {error_internal, error_internal, error_internal,
+                                                 error_internal, success, success, session_tryLater}) {
+        EXPECT_EQ(StatusOf(client.Request("system.StartNewSession", NewSession())), expected);
+    }
 }
 
 }  // namespace

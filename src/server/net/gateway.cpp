@@ -137,6 +137,9 @@ Json Gateway::Run(LinkID link, std::string_view method, const Json& params, cons
             Lost(link);
             throw;
         }
+        if (isNew) {
+            sessions_.NewSessionStored();
+        }
         Welcome(link);
         return result;
     }

@@ -13,17 +13,17 @@ constexpr std::size_t kAddressesBeforeForgetting = 256;
 
 NewAccountRate::NewAccountRate(int perHour) : perHour_(std::max(perHour, 1)) {}
 
-bool NewAccountRate::Take(const std::string& address, int now) {
+bool NewAccountRate::Allows(const std::string& address, int now) const {
+    const auto found = allowances_.find(address);
+    return found == allowances_.end() || LeftAt(found->second, now) >= 1;
+}
+
+void NewAccountRate::Count(const std::string& address, int now) {
     if (allowances_.size() >= kAddressesBeforeForgetting) {
         ForgetFull(now);
     }
     Allowance& allowance = allowances_.try_emplace(address, Allowance{perHour_, now}).first->second;
-    allowance = {LeftAt(allowance, now), std::max(allowance.since, now)};
-    if (allowance.left < 1) {
-        return false;
-    }
-    allowance.left -= 1;
-    return true;
+    allowance = {std::max(LeftAt(allowance, now) - 1, 0.0), std::max(allowance.since, now)};
 }
 
 // A clock that was set back gives nothing, rather than taking away.

@@ -12,8 +12,10 @@ public:
     /// At least one an hour.
     explicit NewAccountRate(int perHour);
 
-    /// Whether the address may make one now, in server seconds; if so, that one is counted.
-    bool Take(const std::string& address, int now);
+    /// Whether the address may make one now, in server seconds.
+    bool Allows(const std::string& address, int now) const;
+    /// Counts one that it has made.
+    void Count(const std::string& address, int now);
 
 private:
     struct Allowance {

@@ -1,6 +1,7 @@
 #include "server/net/sessions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/account_id.h"
 #include "rules/signature.h"
@@ -55,6 +56,7 @@ Sessions::Sessions(World& world, const Vault& vault, Interference& interference,
 
 // A device id proves nothing, so an anonymous start always makes a new player.
 Json Sessions::StartNew(LinkID link, const std::string& address, const Json& params) {
+    newPlayerFrom_.reset();
     CheckProtocol(params);
     const bool isAnonymous = params.GetEnum<BeginSessionMethod>("method") == BeginSessionMethod::anonimus;
     const std::string account = isAnonymous ? "" : AccountOf(params);
@@ -68,6 +70,12 @@ Json Sessions::StartNew(LinkID link, const std::string& address, const Json& par
     result["userID"] = player.id;
     result["secureCode"] = sessions_[link].secret;
     return result;
+}
+
+void Sessions::NewSessionStored() {
+    if (newPlayerFrom_) {
+        newAccounts_.Count(*std::exchange(newPlayerFrom_, {}), world_.now());
+    }
 }
 
 Json Sessions::GetCheckCode(LinkID link) {
@@ -154,9 +162,10 @@ Json Sessions::Open(LinkID link, Player& player) {
 }
 
 Player& Sessions::CreatePlayer(const std::string& address) {
-    if (!newAccounts_.Take(address, world_.now())) {
+    if (!newAccounts_.Allows(address, world_.now())) {
         throw RequestError(session_tryLater, "Too many new players from this address: try again later");
     }
+    newPlayerFrom_ = address;
     Player& player = AddNewcomer(world_);
     player.account.sealedSecret = vault_.Seal(Vault::NewSecret());
     player.account.requestIDsBelow = kFirstRequestID;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "rules/status_codes.h"
 #include "server/net/listener.h"
 #include "server/net/new_account_rate.h"
@@ -26,8 +28,10 @@ public:
     /// `newAccountsPerHour` is how many players one address may make in an hour.
     Sessions(World& world, const Vault& vault, Interference& interference, int newAccountsPerHour);
 
-    /// `address` is the peer's, which a new player is counted against.
+    /// `address` is the peer's, which a new player is counted against once `NewSessionStored`.
     Json StartNew(LinkID link, const std::string& address, const Json& params);
+    /// The transaction of the last `StartNew` is on the disk, so a player that it made counts.
+    void NewSessionStored();
     Json GetCheckCode(LinkID link);
     Json Continue(LinkID link, const Json& params);
     Json BindGameServices(PlayerID player, const Json& params);
@@ -59,6 +63,8 @@ private:
     const Vault& vault_;
     Interference& interference_;
     NewAccountRate newAccounts_;
+    /// Of the player that the last `StartNew` made, if it did.
+    std::optional<std::string> newPlayerFrom_;
     std::map<LinkID, Session> sessions_;
     std::map<LinkID, CheckCode> checkCodes_;
 };
