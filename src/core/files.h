@@ -20,8 +20,9 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
                FileSync sync = FileSync::later);
 
 /// The same through a temporary file, so that a crash leaves the old content or the new, never a part. When
-/// it returns, the new content is on the disk under its name; when it throws, the old one is, and no
-/// temporary file is left.
+/// it returns, the new content is on the disk under its name. When it throws, no temporary file is left and
+/// the old content keeps the name, unless only the folder could not be synced: then the new one has it, but a
+/// power cut may still undo that.
 void ReplaceFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::everyone);
 
 /// Puts on the disk what the folder lists, such as a file renamed into it: until then a power cut may undo

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "commands/player_commands.h"
+#include "commands/store_commands.h"
 #include "core/files.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/platform.h"
 #include "game/game.h"
 #include "game/player/common_data.h"
+#include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game/prefs/game_prefs.h"
 #include "tests/core/support/temporary_folder.h"
@@ -145,6 +147,22 @@ TEST_F(ServerDiskJourney, AChangeOnAFullDiskWaitsAndGoesThroughOnceThereIsRoom) 
     WaitUntil([] { return !Find("DiskFull notice"); }, "the window to close by itself");
     WaitUntil([this] { return server().player().name == "Patience"; }, "the name to be taken");
     EXPECT_EQ(Player().Common->name.value(), "Patience");
+}
+
+// A pack's gold comes only with its answer, so that answer must not be lost with the change behind it.
+TEST_F(ServerDiskJourney, ABatchThatFillsTheDiskHalfWayLosesNoAnswer) {
+    StartAs(players::Veteran().WithGold(124));
+    server().AlterNext("shop.buyProduct", [this](Json&) { server().SetDiskRoom(0); });
+    Send<BuyStoreProduct>("gold.pack.1", SpecialOfferID::unknown, 0);
+    Send<Rename>("Patience");
+    WaitFor("DiskFull notice");
+    EXPECT_EQ(server().player().gold, 124 + 80 + 80);
+    EXPECT_EQ(Player().Consumables->Gold.value(), 124 + 80 + 80);
+
+    server().SetDiskRoom({});
+    WaitUntil([this] { return server().player().name == "Patience"; }, "the name to be taken");
+    WaitUntil([] { return !Find("DiskFull notice"); }, "the window to close by itself");
+    ExpectBalancesAsTheServer();
 }
 
 TEST_F(ServerDiskJourney, ANewPlayerWaitsForRoomOnTheServersDisk) {

@@ -230,6 +230,32 @@ TEST_F(Storage, OnAFullDiskPlayersSignInAndReadWhileChangesWaitForRoom) {
     EXPECT_EQ(server.player(client.id()).account.sessions, 3);
 }
 
+TEST_F(Storage, ABatchThatFillsTheDiskHalfWayStillAnswersForWhatItStored) {
+    TestServer server(clock, options);
+    WireClient client(server);
+    client.SignUp();
+    const auto rename = [](int id) {
+        return Json::Map{{"id", id}, {"name", "player.rename"}, {"newName", "Take" + std::to_string(id)}};
+    };
+    // The disk fills once the first command is stored.
+    server.AlterNext("player.rename", [&server](Json&) { server.SetDiskRoom(0); });
+    testing::internal::CaptureStderr();
+    const Json statuses = client.Batch({rename(1), rename(2), rename(3)});
+    ASSERT_EQ(statuses.size(), 1) << statuses.Encode();
+    EXPECT_EQ(statuses.GetJSON(0).GetInt("id"), 1);
+    EXPECT_EQ(statuses.GetJSON(0).GetInt("state"), 0);
+    EXPECT_EQ(server.player(client.id()).name, "Take1");
+
+    EXPECT_EQ(StatusOf(client.Request("command.Execute", Json::Map{{"commands", Json::List{rename(2)}}})),
+              ApiSystemResponceCode::error_diskFull);
+    server.SetDiskRoom({});
+    const Json rest = client.Batch({rename(2), rename(3)});
+    ASSERT_EQ(rest.size(), 2);
+    EXPECT_EQ(rest.GetJSON(1).GetInt("state"), 0);
+    EXPECT_EQ(server.player(client.id()).name, "Take3");
+    testing::internal::GetCapturedStderr();
+}
+
 TEST_F(Storage, AServerThatFindsNoRoomForANewDatabaseLeavesNone) {
     struct FullDisk : Interference {
         bool DiskHasRoomFor(std::size_t) override { return false; }

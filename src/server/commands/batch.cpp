@@ -57,7 +57,7 @@ Json Execute(const BatchContext& context, const Json& command) {
     } catch (const Refusal&) {
         return InState(failed);
     } catch (const DiskFull&) {
-        // The batch is refused whole, and the game sends its commands again.
+        // Nothing of it stands, and the game sends it again.
         throw;
     } catch (const std::exception& fault) {
         ReportFault(fault);
@@ -105,10 +105,22 @@ Json ExecuteBatch(const BatchContext& context, const Json& params) {
     }
     Json statuses = Json::List{};
     for (const Json& command : commands) {
-        Json& status = statuses.Append(Process(context, command));
-        status["id"] = command.GetInt("id");
-        if (status.GetEnum<CommandExecuteState>("state") > alreadyExecuted) {
-            RememberRefusal(context, command.GetInt("id"), lastID);
+        try {
+            Json status = Process(context, command);
+            status["id"] = command.GetInt("id");
+            const bool isRefused = status.GetEnum<CommandExecuteState>("state") > alreadyExecuted;
+            if (isRefused) {
+                RememberRefusal(context, command.GetInt("id"), lastID);
+            }
+            statuses.Append(std::move(status));
+            if (isRefused) {
+                break;
+            }
+        } catch (const DiskFull&) {
+            // The commands before this one are stored, and the game must hear so; it sends the rest again.
+            if (statuses.empty()) {
+                throw;
+            }
             break;
         }
     }
