@@ -30,6 +30,7 @@ struct ServerOptions {
     /// Whether it grants gold packs and special offers on the word of the game's store, which takes no money.
     /// Right for the game's own server; on a shared one it would let anyone mint gold.
     bool freeStore = true;
+    LinkLimits links;
     /// How many new players one address may make in an hour, all at once if it likes. Far more than a party
     /// of friends behind one router would.
     int newAccountsPerHour = 60;

@@ -122,10 +122,14 @@ TEST_F(RuntimeTest, OpensOnlyWebAndMailLinksAndTheGamesOwnPages) {
     Platform::OpenUrl("file:///etc/passwd");
     Platform::OpenUrl("file://" + AssetsFolder() + "/pages/../../../../etc/passwd");
     Platform::OpenUrl("file://" + AssetsFolder() + "/pages/en/missing.html");
+    // A page's name cut short by an escaped zero, which the opener reads on past.
+    Platform::OpenUrl("file://" + AssetsFolder() + "/pages/en/faq.html%00/../../../../etc/passwd");
+    Platform::OpenUrl("file://localhost" + AssetsFolder() + "/pages/en/faq.html");
     Platform::OpenUrl("ftp://example.org/faq");
     EXPECT_THAT(Platform::openedUrls(), ElementsAre("https://example.org/faq", page));
-    EXPECT_THAT(log().TakeProblems(), ElementsAre(HasSubstr("passwd"), HasSubstr("passwd"),
-                                                  HasSubstr("missing"), HasSubstr("ftp:")));
+    EXPECT_THAT(log().TakeProblems(),
+                ElementsAre(HasSubstr("passwd"), HasSubstr("passwd"), HasSubstr("missing"),
+                            HasSubstr("passwd"), HasSubstr("localhost"), HasSubstr("ftp:")));
 }
 
 TEST_F(RuntimeTest, RelaunchEndsTheRunAndStartsTheSameProgramAfresh) {

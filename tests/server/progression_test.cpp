@@ -195,7 +195,11 @@ TEST(Progression, ARivalDrivesItsOwnCarWithTheRatingThatGoesWithIt) {
         for (int race = 0; race < 12; ++race) {
             const float strength = StrengthAt(catalogue, rating);
             const Racer own{player.id, DrawLoadout(catalogue, random, strength)};
-            expectOwnCar(DrawRival(world, own), fmt::format("a rated race at {}", rating));
+            // Drawing a rival is no event for the operator's log.
+            testing::internal::CaptureStderr();
+            const Racer rival = DrawRival(world, own);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            expectOwnCar(rival, fmt::format("a rated race at {}", rating));
         }
     }
     // The first chapter's rivals drive their own cars too, and the first of them is a beginner, as slow as

@@ -67,6 +67,12 @@ bool IsShippedFile(std::string_view escaped) {
             path += escaped[i];
         }
     }
+    // The file system stops at a zero that the opener reads past, and a path without its root names no file
+    // the opener would find: either way, the file checked would not be the file opened.
+    if (!path.starts_with('/') ||
+        std::ranges::any_of(path, [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        return false;
+    }
     std::error_code error;
     const std::filesystem::path file = std::filesystem::canonical(path, error);
     const std::filesystem::path assets = std::filesystem::canonical(AssetsFolder(), error);

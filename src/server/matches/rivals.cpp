@@ -131,9 +131,6 @@ Racer DrawRival(World& world, const Racer& player) {
         owner = Racer{DrawDriver(world, rating), found.loadout, {}};
     }
     owner->skill = skill;
-    fprintf(stderr, "RIVAL target %f found %f (%d) final %f (%d) own %f\n", targetTime,
-            ReferenceTime(catalogue, found.loadout), (int)found.loadout.car,
-            ReferenceTime(catalogue, owner->loadout), (int)owner->loadout.car, own);
     return *owner;
 }
 
