@@ -132,6 +132,10 @@ void Session_Initer::SessionStateChanged(SessionState state, const SessionData& 
             break;
         case SessionState::startFailed:
         case SessionState::updateFailed: WaitForRetry(); break;
+        case SessionState::tryLater:
+            UI::Home::ServerStarting::CloseOpened();
+            UI::OpenWindow<UI::Home::NewPlayersLater>(Action{this, &Session_Initer::Retry});
+            break;
         case SessionState::breaked:
         case SessionState::serverUnreachable: break;
     }

@@ -30,8 +30,9 @@ private:
 
 /// Continues the stored session or starts a new one, then loads the whole game state. A refused stored
 /// session is replaced by a new one; a starting server is asked again every few seconds; a stopped server
-/// or a failed session waits for the player to retry, and a server without room on its disk is asked again
-/// every few seconds. It asks again only once the last attempt is answered.
+/// or a failed session waits for the player to retry, as does a network that has made too many new players,
+/// and a server without room on its disk is asked again every few seconds. It asks again only once the last
+/// attempt is answered.
 class Session_Initer final : public Initializer {
 public:
     using Initializer::Initializer;

@@ -81,7 +81,7 @@ struct LocalServer::Parts {
                 static_cast<std::uint16_t>(options.racePort)),
           matchmaker(world, clock, races),
           gateway(options.address, options.port, options.links, clock, world, matchmaker, store.vault(),
-                  interference ? *interference : none) {
+                  interference ? *interference : none, options.newAccountsPerHour) {
         Populate(world);
         world.SetFreeStore(options.freeStore);
     }

@@ -31,6 +31,9 @@ struct ServerOptions {
     /// Right for the game's own server; on a shared one it would let anyone mint gold.
     bool freeStore = true;
     LinkLimits links;
+    /// How many new players one address may make in an hour, all at once if it likes. Far more than a party
+    /// of friends behind one router would.
+    int newAccountsPerHour = 60;
 };
 
 /// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its

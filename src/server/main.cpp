@@ -58,6 +58,10 @@ int main(int argc, char** argv) try {
         .add_option("--max-arriving", links.arrivingBytes,
                     "Bytes of unfinished requests of all links together")
         ->check(CLI::PositiveNumber);
+    program
+        .add_option("--new-accounts-per-hour", options.newAccountsPerHour,
+                    "How many new players one address may make in an hour")
+        ->check(CLI::Range(1, 1'000'000));
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {

@@ -9,12 +9,15 @@
 #include "screens/home/home_environment.h"
 #include "tests/core/support/temporary_folder.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/server/support/wire_client.h"
 
 namespace Tavro {
 namespace {
 
 class StartupJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     /// Through the load screen and the privacy agreement, up to the server.
     void LaunchAndAgree() {
         Launch(players::Rookie());
@@ -27,6 +30,12 @@ protected:
 /// The server's database, which outlives the journey's server going down.
 struct ServerFolder {
     TemporaryFolder serverData;
+};
+
+/// Against a server that makes one new player an hour from each address.
+class CrowdedNetworkJourney : public StartupJourney {
+protected:
+    CrowdedNetworkJourney() : StartupJourney(Server::ServerOptions{.newAccountsPerHour = 1}) {}
 };
 
 /// Against a server that still knows the player when it comes up again.
@@ -235,6 +244,23 @@ TEST_F(ReconnectJourney, LostServerIsAskedAgainEverLaterUpToTwentySeconds) {
     EXPECT_NEAR(clock().monotonicTime() - from, HomeEnvironment::kReconnectLimit, kFrames);
     EXPECT_EQ(home.deleyTime(), HomeEnvironment::kReconnectLimit);
     ExpectReport("Connection broken");
+}
+
+TEST_F(CrowdedNetworkJourney, ANetworkThatHasMadeTooManyNewPlayersIsAskedToComeBackLater) {
+    Server::WireClient(server()).SignUp();
+    LaunchAndAgree();
+    WaitFor("retryButton");
+    EXPECT_TRUE(Find("NewPlayersLater notice"));
+    Pass(0.3);
+    Picture("new-players-later");
+
+    Tap("retryButton");
+    WaitFor("retryButton");
+    EXPECT_TRUE(Find("NewPlayersLater notice")) << "the hour has not passed";
+    clock().Advance(3600);
+    Tap("retryButton");
+    WaitForHome();
+    EXPECT_EQ(server().TimesAnswered("system.StartNewSession"), 2);
 }
 
 }  // namespace

@@ -1,13 +1,25 @@
+#include <algorithm>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "rules/account_id.h"
+#include "rules/signature.h"
+#include "server/store/database.h"
 #include "server/world/chests.h"
+#include "tests/core/support/temporary_folder.h"
 #include "tests/server/support/wire_client.h"
 
 namespace Tavro::Server {
 namespace {
 
 using enum ApiSystemResponceCode;
+
+constexpr int kHighestInt = std::numeric_limits<int>::max();
+
+Json NewSession() {
+    return Json::Map{{"method", "0"}, {"protocol", "4"}};
+}
 
 class Protocol : public testing::Test {
 protected:
@@ -54,6 +66,18 @@ TEST_F(Protocol, WhatTheGameUndidAfterARefusalNeverRuns) {
 
     WireClient later(server);
     EXPECT_EQ(later.Continue(client.id(), client.secret())["responce"].GetInt("commandID"), 4);
+    EXPECT_TRUE(later.Try("shop.exchangeSilver", Json::Map{{"lotID", 1}}));
+}
+
+TEST_F(Protocol, ABatchFarAheadOfTheAccountsCommandsIsRefusedWholeAndTheAccountGoesOn) {
+    const Json farAhead = Json::Map{{"commands", Json::List{Exchange(2), Exchange(kHighestInt)}}};
+    EXPECT_EQ(StatusOf(client.Request("command.Execute", farAhead)), command_notConsistent);
+    EXPECT_EQ(server.player().gold, 1000);
+
+    // As after commands that a game dropped with its link.
+    EXPECT_EQ(client.Batch({Exchange(1000)}).GetJSON(0).GetInt("actualGold"), 940);
+    WireClient later(server);
+    EXPECT_EQ(later.Continue(client.id(), client.secret())["responce"].GetInt("commandID"), 1000);
     EXPECT_TRUE(later.Try("shop.exchangeSilver", Json::Map{{"lotID", 1}}));
 }
 
@@ -137,6 +161,91 @@ TEST_F(Protocol, AnAccountThatIsBoundLeadsBackToItsPlayer) {
     const Json signIn = Json::Map{{"authCode", "my account"}, {"method", "1"}, {"protocol", "4"}};
     EXPECT_EQ(newDevice.Request("system.StartNewSession", signIn)["responce"].GetUInt64("userID"),
               client.id());
+}
+
+TEST(RequestIds, NoneThatAnAccountHasUsedIsTakenAgainInALaterSessionNorAfterARestart) {
+    TemporaryFolder folder;
+    ManualClock clock;
+    TestServer server(clock, {.dataFolder = folder.path()});
+    WireClient first(server);
+    first.SignUp();
+
+    // Each session's envelope, played again by whoever caught it.
+    std::vector<Json> used;
+    for (int session = 1; session <= 12; ++session) {
+        if (session % 4 == 0) {
+            server.GoDown();
+            server.ComeUp();
+        }
+        WireClient next(server);
+        ASSERT_EQ(StatusOf(next.Continue(first.id(), first.secret())), success);
+        for (const Json& envelope : used) {
+            EXPECT_EQ(StatusOf(next.Exchange(envelope)), error_permissionDenied)
+                << "the request of rid " << envelope["credentials"].GetUInt64("rid") << " in session "
+                << session;
+        }
+        used.push_back(next.Envelope("system.Ping"));
+        EXPECT_EQ(StatusOf(next.Exchange(used.back())), success);
+    }
+}
+
+TEST(RequestIds, AnIdFarAheadIsRefusedAndTheSessionGoesOn) {
+    ManualClock clock;
+    TestServer server(clock);
+    WireClient client(server);
+    client.SignUp();
+    Json farAhead = client.Envelope("system.Ping");
+    const std::uint64_t rid = kHighestInt;
+    farAhead["credentials"] = Json::Map{
+        {"userId", client.id()}, {"sig", SignRequest(client.id(), rid, client.secret())}, {"rid", rid}};
+    farAhead["request"]["id"] = rid;
+    EXPECT_EQ(StatusOf(client.Exchange(farAhead)), error_permissionDenied);
+    EXPECT_EQ(StatusOf(client.Request("system.Ping")), success);
+}
+
+TEST(NewAccounts, AFloodFromOneAddressMakesOnlyAnHoursAllowanceAndHoldsUpNobodyElse) {
+    ManualClock clock;
+    TestServer server(clock);
+    const int allowed = ServerOptions{}.newAccountsPerHour;
+    const auto humans = [&] {
+        return std::ranges::count_if(server.world().players(),
+                                     [](const auto& entry) { return entry.first >= World::kFirstHumanID; });
+    };
+
+    WireClient flood(server, "127.0.0.2");
+    std::map<ApiSystemResponceCode, int> answers;
+    for (int attempt = 0; attempt < 5 * allowed; ++attempt) {
+        ++answers[StatusOf(flood.Request("system.StartNewSession", NewSession()))];
+    }
+    EXPECT_EQ(answers,
+              (std::map<ApiSystemResponceCode, int>{{success, allowed}, {session_tryLater, 4 * allowed}}));
+    EXPECT_EQ(humans(), allowed);
+
+    WireClient neighbour(server, "127.0.0.3");
+    neighbour.SignUp();
+    WireClient known(server, "127.0.0.2");
+    EXPECT_EQ(StatusOf(known.Continue(neighbour.id(), neighbour.secret())), success);
+
+    clock.Advance(3600.0 / allowed);
+    EXPECT_EQ(StatusOf(flood.Request("system.StartNewSession", NewSession())), success);
+    EXPECT_EQ(StatusOf(flood.Request("system.StartNewSession", NewSession())), session_tryLater);
+    EXPECT_EQ(humans(), allowed + 2);
+}
+
+TEST(NewAccounts, OneThatCouldNotBeStoredDoesNotCount) {
+    ManualClock clock;
+    TestServer server(clock, {.newAccountsPerHour = 2});
+    int failures = 0;
+    server.SeedNextPlayer(players::Rookie().With([&](World&, Player&) {
+        if (++failures <= 4) {
+            throw StoreError("No room on the disk");
+        }
+    }));
+    WireClient client(server);
+    for (const ApiSystemResponceCode expected : {error_internal, error_internal, error_internal,
+                                                 error_internal, success, success, session_tryLater}) {
+        EXPECT_EQ(StatusOf(client.Request("system.StartNewSession", NewSession())), expected);
+    }
 }
 
 }  // namespace

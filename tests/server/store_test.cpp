@@ -130,6 +130,29 @@ TEST_F(Storage, AllThatAPlayerHasSurvivesARestartAndNoSecretIsInTheClear) {
     EXPECT_EQ(ToRecord(*server.world().ClanOf(client.id())), clanBefore);
 }
 
+// Its sessions began anywhere below 2^30 + 1000, and the record does not say where.
+TEST_F(Storage, AnAccountStoredBeforeItsRequestIdsWereGoesOnAboveAllThatItMayHaveUsed) {
+    TestServer server(clock, options);
+    WireClient client(server);
+    client.SignUp();
+    server.GoDown();
+    {
+        Database database(this->database());
+        std::string record;
+        database.Run("SELECT record FROM players", {}, [&](std::string_view text) { record = text; });
+        Json old = Json::Parse(record);
+        ASSERT_TRUE(old["account"].Contains("requestIDsBelow"));
+        old["account"].Erase("requestIDsBelow");
+        database.Run("UPDATE players SET record = ?", {old.Encode()});
+    }
+
+    server.ComeUp();
+    WireClient back(server);
+    const Json session = back.Continue(client.id(), client.secret())["responce"];
+    EXPECT_GT(session.GetUInt64("requestID"), (1u << 30) + 1000);
+    EXPECT_EQ(back.LoadFullState()["playerState"]["common"].GetString("name"), server.player().name);
+}
+
 TEST_F(Storage, AServerThatCannotStartSaysWhyAndLeavesTheDatabaseAlone) {
     {
         TestServer first(clock, options);
@@ -280,6 +303,8 @@ TEST_F(Storage, OnARealFullDiskChangesWaitForRoomAndTheLogStaysSmall) {
         GTEST_SKIP() << "No file system can be mounted here";
     }
     options.dataFolder = disk / "server";
+    // Here it is the disk, not the address, that must stop the new players.
+    options.newAccountsPerHour = 1'000'000;
     TestServer server(clock, options);
     WireClient client(server);
     client.SignUp();

@@ -22,6 +22,7 @@ SessionState StateAfterError(Code code, SessionState failedCode) {
         case Code::error_serverStoped: return SessionState::serverStoped;
         case Code::session_needUpdate: return SessionState::needUpdate;
         case Code::error_diskFull: return SessionState::serverDiskFull;
+        case Code::session_tryLater: return SessionState::tryLater;
         default: return failedCode;
     }
 }

@@ -34,8 +34,9 @@ struct SessionData {
     bool operator==(const SessionData&) const = default;
 };
 
+/// `tryLater`: the server makes no more new players from this network for a while.
 NAMED_ENUM(SessionState, int, invalid, ready, updated, breaked, serverStoped, serverStarting,
-           serverUnreachable, startFailed, updateFailed, needUpdate, serverDiskFull);
+           serverUnreachable, startFailed, updateFailed, needUpdate, serverDiskFull, tryLater);
 
 /// Opens a session with the game server or continues a stored one. Every outcome is announced by
 /// `stateChanged`; a step taken without a connection, or never answered, announces nothing.

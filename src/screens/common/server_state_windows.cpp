@@ -43,14 +43,24 @@ void ServerStateWindow::AddButton(Placement placement, const RectedButtonStyle& 
     button_->SetAction(std::move(action), true);
 }
 
-ServerUnreachable::ServerUnreachable(Action retry)
-    : ServerStateWindow("ServerUnreachable", "main.serverUnreachable.title", 0.95f, 0.5f) {
-    AddNotice(Localization::GetString("main.serverUnreachable.message"), kWideNotice);
+void ServerStateWindow::AddRetryButton(Action retry) {
     AddButton({"retryButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(),
               "main.conenction.tryAgain", {this, [this, retry = std::move(retry)] {
                                                Close();
                                                retry();
                                            }});
+}
+
+ServerUnreachable::ServerUnreachable(Action retry)
+    : ServerStateWindow("ServerUnreachable", "main.serverUnreachable.title", 0.95f, 0.5f) {
+    AddNotice(Localization::GetString("main.serverUnreachable.message"), kWideNotice);
+    AddRetryButton(std::move(retry));
+}
+
+NewPlayersLater::NewPlayersLater(Action retry)
+    : ServerStateWindow("NewPlayersLater", "main.newPlayersLater.title", 0.95f, 0.5f) {
+    AddNotice(Localization::GetString("main.newPlayersLater.message"), kWideNotice);
+    AddRetryButton(std::move(retry));
 }
 
 void ServerStarting::Implement(Action retry) {

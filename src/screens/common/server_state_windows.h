@@ -29,6 +29,8 @@ protected:
     /// The action runs on the first tap only.
     void AddButton(Placement placement, const RectedButtonStyle& style, std::string_view textKey,
                    Action action);
+    /// The window closes itself before `retry` runs.
+    void AddRetryButton(Action retry);
 
 private:
     Ref<Label> notice_;
@@ -40,6 +42,13 @@ class ServerUnreachable final : public ServerStateWindow {
 public:
     /// The window closes itself before `retry` runs.
     explicit ServerUnreachable(Action retry);
+};
+
+/// The server makes no more new players from this network for now. The player tries again by hand.
+class NewPlayersLater final : public ServerStateWindow {
+public:
+    /// The window closes itself before `retry` runs.
+    explicit NewPlayersLater(Action retry);
 };
 
 /// The server is starting. The window retries every three seconds until start-up closes it.

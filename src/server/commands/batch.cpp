@@ -1,9 +1,11 @@
 #include "server/commands/batch.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "server/commands/call.h"
 #include "server/interference.h"
+#include "server/net/sessions.h"
 #include "server/report.h"
 #include "server/store/database.h"
 
@@ -13,6 +15,12 @@ namespace {
 using enum CommandExecuteState;
 
 constexpr int kMaxBatchSize = 10;
+/// How far past the account's last command a batch may reach. The game numbers its commands on from the id
+/// that its first session gave it, passing over only those that it dropped unanswered, so an honest batch
+/// never comes near this; one far ahead would leave the account no ids to go on with.
+constexpr int kMaxCommandLead = 1 << 16;
+/// So that a game which numbers on from the last id still counts within an int.
+constexpr int kHighestCommandID = std::numeric_limits<int>::max() - kMaxCommandLead;
 
 /// Refuses a batch whose ids do not rise.
 int LastIDOf(const Json& commands) {
@@ -40,8 +48,9 @@ Json Execute(const BatchContext& context, const Json& command) {
         context.world.Transaction([&] {
             Require(!context.interference.RefusesCommand(name));
             Player& player = context.world.Edit(context.player);
-            Call call{context.world, context.world.catalogue(), context.matchmaker, player, command,
-                      context.host};
+            Call call{
+                context.world, context.world.catalogue(), context.matchmaker, player, command, context.host,
+                context.peer};
             result = handler->run(call);
             player.account.lastExecutedCommand = command.GetInt("id");
         });
@@ -87,6 +96,13 @@ Json Process(const BatchContext& context, const Json& command) {
 Json ExecuteBatch(const BatchContext& context, const Json& params) {
     const Json& commands = params.GetArray("commands");
     const int lastID = LastIDOf(commands);
+    const Account& account = context.world.FindPlayer(context.player)->account;
+    const std::int64_t highest = std::max(account.lastExecutedCommand, account.lastRefusedCommand);
+    if (lastID > std::min(highest + kMaxCommandLead, std::int64_t{kHighestCommandID})) {
+        // Nothing is remembered of it: the game undoes the whole batch and goes on from the ids it knows.
+        throw RequestError(ApiSystemResponceCode::command_notConsistent,
+                           "These command ids are out of reach");
+    }
     Json statuses = Json::List{};
     for (const Json& command : commands) {
         try {

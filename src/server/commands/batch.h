@@ -13,10 +13,12 @@ struct BatchContext {
     Interference& interference;
     PlayerID player;
     std::string host;
+    std::string peer;
 };
 
 /// Runs a batch of commands up to the first that fails, each stored before the next begins. The game sends a
-/// command again until it is confirmed, so batches overlap; none is ever run twice.
+/// command again until it is confirmed, so batches overlap; none is ever run twice. A batch that reaches too
+/// far past the account's last command throws RequestError, and none of it runs.
 Json ExecuteBatch(const BatchContext& context, const Json& params);
 
 }  // namespace Tavro::Server

@@ -19,6 +19,8 @@ struct Call {
     const Json& arguments;
     /// The server's address, as this player reaches it.
     std::string_view host;
+    /// The player's own address on its link, from which its race datagrams must come.
+    std::string_view peer;
 
     /// An argument as an int or an enumerator. Refuses the command if it is missing or does not fit.
     template <class T = int>

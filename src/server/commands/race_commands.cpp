@@ -17,7 +17,7 @@ Json Claim(Call& call, Match match) {
     if (call.world.shutdownTime()) {
         return Json::Map{{"error", "shuttingDown"}};
     }
-    return Json::Map{{"claim", call.matchmaker.Claim(std::move(match), call.host)}};
+    return Json::Map{{"claim", call.matchmaker.Claim(std::move(match), call.host, call.peer)}};
 }
 
 Json ClaimRated(Call& call) {

@@ -41,10 +41,10 @@ Json DescribeComponents(const Match& match) {
 Matchmaker::Matchmaker(World& world, const Clock& clock, RaceServer& races)
     : world_(world), clock_(clock), races_(races) {}
 
-Json Matchmaker::Claim(Match match, std::string_view host) {
+Json Matchmaker::Claim(Match match, std::string_view host, std::string_view peer) {
     Withdraw(match.racers.front().id);
-    Pending& pending = unmatched_.emplace_back(
-        Pending{std::move(match), {{++lastClaimID_, std::string(host)}}, clock_.monotonicTime()});
+    Pending& pending = unmatched_.emplace_back(Pending{
+        std::move(match), {{++lastClaimID_, std::string(host), std::string(peer)}}, clock_.monotonicTime()});
     if (pending.isSearching()) {
         pending.due += world_.online().size() > 1 ? kSearchTimeInCompany : kSearchTimeAlone;
     }
@@ -99,13 +99,17 @@ void Matchmaker::Announce(Pending pending) {
 void Matchmaker::Start(const Pending& pending) {
     const Match& match = pending.match;
     const RaceSetup setup = SetupOf(match, world_.random().Next());
-    const RaceTicket ticket = races_.Start(setup, [&world = world_, match](const RaceOutcome& outcome) {
-        RacePayout payout;
-        // A race that has been run cannot be refused: without room its outcome waits in memory for the disk.
-        world.Transaction([&] { payout = Settle(world, match, outcome); },
-                          World::Durability::whenThereIsRoom);
-        return payout;
-    });
+    std::vector<std::string> peers;
+    std::ranges::transform(pending.claimants, std::back_inserter(peers), &Claimant::peer);
+    const RaceTicket ticket =
+        races_.Start(setup, peers, [&world = world_, match](const RaceOutcome& outcome) {
+            RacePayout payout;
+            // A race that has been run cannot be refused: without room its outcome waits in memory for the
+            // disk.
+            world.Transaction([&] { payout = Settle(world, match, outcome); },
+                              World::Durability::whenThereIsRoom);
+            return payout;
+        });
     for (std::size_t i = 0; i < pending.claimants.size(); ++i) {
         const Claimant& claimant = pending.claimants[i];
         const ServerSocketAddress address{.ip4 = claimant.host, .ip6 = "::", .port = races_.port()};

@@ -13,8 +13,9 @@ public:
     Matchmaker(World& world, const Clock& clock, RaceServer& races);
 
     /// A rated match with one racer waits for another player, and then gets a computer driver; any other is
-    /// complete. Replaces the player's earlier claim, and returns the new one as the game reads it.
-    Json Claim(Match match, std::string_view host);
+    /// complete. Replaces the player's earlier claim, and returns the new one as the game reads it. `host` is
+    /// the server's address as the player reaches it, and `peer` the player's own.
+    Json Claim(Match match, std::string_view host, std::string_view peer);
     /// False if the player has no claim that is still unmatched.
     bool Withdraw(PlayerID player);
     void Poll();
@@ -24,6 +25,8 @@ private:
         int claimID = 0;
         /// Where this player reaches the race server.
         std::string host;
+        /// The only address from which this player may take its seat.
+        std::string peer;
     };
 
     struct Pending {

@@ -26,11 +26,12 @@ Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
 }  // namespace
 
 Gateway::Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock,
-                 World& world, Matchmaker& matchmaker, const Vault& vault, Interference& interference)
+                 World& world, Matchmaker& matchmaker, const Vault& vault, Interference& interference,
+                 int newAccountsPerHour)
     : world_(world),
       matchmaker_(matchmaker),
       interference_(interference),
-      sessions_(world, vault, interference),
+      sessions_(world, vault, interference, newAccountsPerHour),
       listener_(address, port, *this, clock, limits) {}
 
 void Gateway::Poll(double wait) {
@@ -128,18 +129,25 @@ Json Gateway::Run(LinkID link, std::string_view method, const Json& params, cons
         try {
             // A new player must be stored; signing in again only counts the session.
             world_.Transaction(
-                [&] { result = isNew ? sessions_.StartNew(link, params) : sessions_.Continue(link, params); },
+                [&] {
+                    result = isNew ? sessions_.StartNew(link, listener_.PeerAddress(link), params)
+                                   : sessions_.Continue(link, params);
+                },
                 isNew ? World::Durability::stored : World::Durability::whenThereIsRoom);
         } catch (...) {
             Lost(link);
             throw;
+        }
+        if (isNew) {
+            sessions_.NewSessionStored();
         }
         Welcome(link);
         return result;
     }
     const PlayerID player = sessions_.Authenticate(link, credentials);
     if (method == "command.Execute") {
-        return ExecuteBatch({world_, matchmaker_, interference_, player, listener_.LocalAddress(link)},
+        return ExecuteBatch({world_, matchmaker_, interference_, player, listener_.LocalAddress(link),
+                             listener_.PeerAddress(link)},
                             params);
     }
     // Of these only the binding of an account is the player's change; the rest read, and settle what time has

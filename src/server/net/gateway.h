@@ -11,9 +11,10 @@ class Matchmaker;
 /// always follow the answer of the request that caused them, in a message of their own.
 class Gateway final : private Listener::Handler {
 public:
-    /// The clock times the links' limits.
+    /// The clock times the links' limits. `newAccountsPerHour` is how many players one address may make in an
+    /// hour.
     Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock, World& world,
-            Matchmaker& matchmaker, const Vault& vault, Interference& interference);
+            Matchmaker& matchmaker, const Vault& vault, Interference& interference, int newAccountsPerHour);
 
     int port() const { return listener_.port(); }
 

@@ -355,6 +355,12 @@ std::string Listener::LocalAddress(LinkID link) const {
     return found ? found->socket.local_endpoint(ignored).address().to_string() : "";
 }
 
+std::string Listener::PeerAddress(LinkID link) const {
+    asio::error_code ignored;
+    const SharedLink found = sockets_->Find(link);
+    return found ? found->socket.remote_endpoint(ignored).address().to_string() : "";
+}
+
 void Listener::Poll(double wait) {
     sockets_->Poll(wait);
 }

@@ -57,6 +57,8 @@ public:
     int port() const;
     /// Our own address on this link, which is therefore one that the peer can reach.
     std::string LocalAddress(LinkID link) const;
+    /// The peer's IPv4 address on this link.
+    std::string PeerAddress(LinkID link) const;
 
     /// Does what is ready. If nothing is, waits up to so many seconds for something.
     void Poll(double wait = 0);

@@ -1,6 +1,7 @@
 #include "server/net/sessions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/account_id.h"
 #include "rules/signature.h"
@@ -21,10 +22,18 @@ void CheckProtocol(const Json& params) {
     }
 }
 
-/// Random, so that the requests of one session cannot be played again in the next, and low enough to leave
-/// room in the 32 bits that travel.
-std::uint64_t FirstRequestID() {
-    return 1000 + Vault::NewNumber() % (1 << 30);
+constexpr std::uint64_t kFirstRequestID = 1000;
+/// Sessions used to begin anywhere below 2^30 + 1000, so an account stored before its ids were goes on above
+/// all that it can have used, and still leaves room in the 32 bits that travel.
+constexpr std::uint64_t kFirstRequestIDOfOldAccounts = 3u << 29;
+/// Ids are set aside in blocks, so that the store is written once a block rather than for every request.
+constexpr std::uint64_t kRequestIDBlock = 1024;
+/// The game's ids follow one another. One far ahead would use up the account's.
+constexpr std::uint64_t kMaxRequestLead = kRequestIDBlock;
+
+/// Above every id that the account has used, so that no request of an earlier session can be played again.
+std::uint64_t NextFreeRequestID(const Account& account) {
+    return account.requestIDsBelow != 0 ? account.requestIDsBelow : kFirstRequestIDOfOldAccounts;
 }
 
 /// The game's own sign-in has no provider to ask: its code is the account's secret.
@@ -42,17 +51,18 @@ int HighestCommandID(const Player& player) {
 
 }  // namespace
 
-Sessions::Sessions(World& world, const Vault& vault, Interference& interference)
-    : world_(world), vault_(vault), interference_(interference) {}
+Sessions::Sessions(World& world, const Vault& vault, Interference& interference, int newAccountsPerHour)
+    : world_(world), vault_(vault), interference_(interference), newAccounts_(newAccountsPerHour) {}
 
 // A device id proves nothing, so an anonymous start always makes a new player.
-Json Sessions::StartNew(LinkID link, const Json& params) {
+Json Sessions::StartNew(LinkID link, const std::string& address, const Json& params) {
+    newPlayerFrom_.reset();
     CheckProtocol(params);
     const bool isAnonymous = params.GetEnum<BeginSessionMethod>("method") == BeginSessionMethod::anonimus;
     const std::string account = isAnonymous ? "" : AccountOf(params);
     const Player* known = isAnonymous ? nullptr : BoundTo(account);
 
-    Player& player = known ? world_.Edit(known->id) : CreatePlayer();
+    Player& player = known ? world_.Edit(known->id) : CreatePlayer(address);
     if (!isAnonymous) {
         player.account.gameServices = account;
     }
@@ -60,6 +70,12 @@ Json Sessions::StartNew(LinkID link, const Json& params) {
     result["userID"] = player.id;
     result["secureCode"] = sessions_[link].secret;
     return result;
+}
+
+void Sessions::NewSessionStored() {
+    if (newPlayerFrom_) {
+        newAccounts_.Count(*std::exchange(newPlayerFrom_, {}), world_.now());
+    }
 }
 
 Json Sessions::GetCheckCode(LinkID link) {
@@ -92,7 +108,7 @@ Json Sessions::BindGameServices(PlayerID player, const Json& params) {
         return Json::Map{
             {"otherAccaunt", Json::Map{{"userID", owner->id},
                                        {"secureCode", vault_.Unseal(owner->account.sealedSecret)},
-                                       {"requestID", FirstRequestID()},
+                                       {"requestID", NextFreeRequestID(owner->account)},
                                        {"commandID", HighestCommandID(*owner)}}}};
     }
     std::string& bound = world_.Edit(player).account.gameServices;
@@ -111,8 +127,15 @@ PlayerID Sessions::Authenticate(LinkID link, const Json& credentials) {
     Session& session = found->second;
     const std::uint64_t requestID = credentials.GetUInt("rid");
     if (credentials.GetUInt64("userId") != session.player || requestID < session.nextRequestID ||
+        requestID >= session.nextRequestID + kMaxRequestLead ||
         credentials.GetUInt64("sig") != SignRequest(session.player, requestID, session.secret)) {
         throw RequestError(error_permissionDenied, "Wrong signature");
+    }
+    if (requestID >= world_.FindPlayer(session.player)->account.requestIDsBelow) {
+        // As a sign-in's, so that reading goes on while the disk is full.
+        world_.Transaction(
+            [&] { world_.Edit(session.player).account.requestIDsBelow = requestID + kRequestIDBlock; },
+            World::Durability::whenThereIsRoom);
     }
     session.nextRequestID = requestID + 1;
     return session.player;
@@ -129,16 +152,23 @@ void Sessions::Forget(LinkID link) {
 
 Json Sessions::Open(LinkID link, Player& player) {
     ++player.account.sessions;
+    const std::uint64_t firstRequestID = NextFreeRequestID(player.account);
+    player.account.requestIDsBelow = firstRequestID + kRequestIDBlock;
     const Session& session =
-        sessions_[link] = {player.id, vault_.Unseal(player.account.sealedSecret), FirstRequestID()};
+        sessions_[link] = {player.id, vault_.Unseal(player.account.sealedSecret), firstRequestID};
     return Json::Map{{"serverTime", world_.now()},
                      {"requestID", session.nextRequestID},
                      {"commandID", HighestCommandID(player)}};
 }
 
-Player& Sessions::CreatePlayer() {
+Player& Sessions::CreatePlayer(const std::string& address) {
+    if (!newAccounts_.Allows(address, world_.now())) {
+        throw RequestError(session_tryLater, "Too many new players from this address: try again later");
+    }
+    newPlayerFrom_ = address;
     Player& player = AddNewcomer(world_);
     player.account.sealedSecret = vault_.Seal(Vault::NewSecret());
+    player.account.requestIDsBelow = kFirstRequestID;
     interference_.PlayerCreated(world_, player);
     return player;
 }

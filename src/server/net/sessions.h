@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "rules/status_codes.h"
 #include "server/net/listener.h"
+#include "server/net/new_account_rate.h"
 #include "server/world/world.h"
 
 namespace Tavro::Server {
@@ -22,14 +25,19 @@ struct RequestError : std::exception {
 /// continued, by signing a check code that is good for one attempt. Failures are RequestErrors.
 class Sessions {
 public:
-    Sessions(World& world, const Vault& vault, Interference& interference);
+    /// `newAccountsPerHour` is how many players one address may make in an hour.
+    Sessions(World& world, const Vault& vault, Interference& interference, int newAccountsPerHour);
 
-    Json StartNew(LinkID link, const Json& params);
+    /// `address` is the peer's, which a new player is counted against once `NewSessionStored`.
+    Json StartNew(LinkID link, const std::string& address, const Json& params);
+    /// The transaction of the last `StartNew` is on the disk, so a player that it made counts.
+    void NewSessionStored();
     Json GetCheckCode(LinkID link);
     Json Continue(LinkID link, const Json& params);
     Json BindGameServices(PlayerID player, const Json& params);
 
-    /// Accepts only the link's own player, rightly signed, with a request id that was not used before.
+    /// Accepts only the link's own player, rightly signed, with a request id that the account has not used
+    /// before, in this session or an earlier one, and that does not run far ahead of those it has.
     PlayerID Authenticate(LinkID link, const Json& credentials);
     /// 0 for a link without a session.
     PlayerID PlayerOn(LinkID link) const;
@@ -48,12 +56,15 @@ private:
     };
 
     Json Open(LinkID link, Player& player);
-    Player& CreatePlayer();
+    Player& CreatePlayer(const std::string& address);
     const Player* BoundTo(const std::string& account) const;
 
     World& world_;
     const Vault& vault_;
     Interference& interference_;
+    NewAccountRate newAccounts_;
+    /// Of the player that the last `StartNew` made, if it did.
+    std::optional<std::string> newPlayerFrom_;
     std::map<LinkID, Session> sessions_;
     std::map<LinkID, CheckCode> checkCodes_;
 };

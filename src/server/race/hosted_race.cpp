@@ -27,7 +27,8 @@ void WriteInit(BufferWriter& writer, std::size_t participant) {
 
 }  // namespace
 
-HostedRace::HostedRace(Race race, RaceKind kind, const RaceTicket& ticket, RaceServer::OnEnded onEnded,
+HostedRace::HostedRace(Race race, RaceKind kind, const RaceTicket& ticket,
+                       const std::array<std::uint32_t, 2>& addresses, RaceServer::OnEnded onEnded,
                        UdpLink& link, double now, const RaceServer::Witness& witness)
     : race_(std::move(race)),
       kind_(kind),
@@ -37,7 +38,7 @@ HostedRace::HostedRace(Race race, RaceKind kind, const RaceTicket& ticket, RaceS
       nextStepTime_(now + kRaceStep) {
     for (std::size_t participant = 0; participant < ticket.sessions.size(); ++participant) {
         if (ticket.sessions[participant] != 0) {
-            seats_.push_back({participant, ticket.sessions[participant]});
+            seats_.push_back({participant, ticket.sessions[participant], addresses[participant]});
         }
     }
 }
@@ -49,6 +50,16 @@ bool HostedRace::HasSession(std::uint16_t session) const {
 void HostedRace::Receive(const Peer& from, const RaceRequest& request) {
     const auto seat = std::ranges::find(seats_, request.sessionID, &Seat::session);
     if (seat == seats_.end()) {
+        return;
+    }
+    if (seat->address != from.address) {
+        // Were it let go on, an opponent could try every session until it had this seat as well.
+        for (Seat& own : seats_) {
+            own.isDeaf = own.isDeaf || own.address == from.address;
+        }
+        return;
+    }
+    if (seat->isDeaf) {
         return;
     }
     const bool connecting =
@@ -80,7 +91,9 @@ void HostedRace::AdvanceTo(double now) {
 
 bool HostedRace::done() const {
     // Nobody acknowledges that a race has expired.
-    const bool heard = race_.outcome().expired || std::ranges::all_of(seats_, &Seat::acknowledged);
+    const bool heard = race_.outcome().expired || std::ranges::all_of(seats_, [](const Seat& seat) {
+                           return seat.acknowledged || seat.isDeaf;
+                       });
     return (heard && stepsAtRest_ >= kStandstill) || stepsSinceEnd_ >= kAcknowledgeLimit;
 }
 
@@ -113,7 +126,8 @@ void HostedRace::Step() {
 }
 
 void HostedRace::LeaveLobbyIfDue() {
-    if (std::ranges::all_of(seats_, [](const Seat& seat) { return seat.peer.has_value(); })) {
+    // A player who is no longer heard is not waited for: the race goes on without its driver.
+    if (std::ranges::all_of(seats_, [](const Seat& seat) { return seat.peer || seat.isDeaf; })) {
         if (race_.step() >= (kind_ == RaceKind::rating ? kRatingLobby : kBriefLobby)) {
             race_.BeginCountdown();
         }

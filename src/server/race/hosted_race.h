@@ -12,12 +12,14 @@ namespace Tavro::Server {
 /// frames.
 class HostedRace {
 public:
-    /// `link` and `witness` outlive it.
-    HostedRace(Race race, RaceKind kind, const RaceTicket& ticket, RaceServer::OnEnded onEnded, UdpLink& link,
+    /// `link` and `witness` outlive it. `addresses` are those of the players, by participant index.
+    HostedRace(Race race, RaceKind kind, const RaceTicket& ticket,
+               const std::array<std::uint32_t, 2>& addresses, RaceServer::OnEnded onEnded, UdpLink& link,
                double now, const RaceServer::Witness& witness);
 
     bool HasSession(std::uint16_t session) const;
-    /// A session belongs to the peer that first connects with it. Requests from any other are dropped.
+    /// A session belongs to the peer that first connects with it from its player's address. Requests from any
+    /// other are dropped, and a player whose address names another's session is heard no more.
     void Receive(const Peer& from, const RaceRequest& request);
     void AdvanceTo(double now);
     /// There is nothing more to tell the players.
@@ -27,8 +29,12 @@ private:
     struct Seat {
         std::size_t participant = 0;
         std::uint16_t session = 0;
+        /// The player's, as the game server knows it.
+        std::uint32_t address = 0;
         std::optional<Peer> peer;
         bool acknowledged = false;
+        /// Its address has tried to take a seat that is not its own.
+        bool isDeaf = false;
     };
 
     void Step();

@@ -5,6 +5,7 @@
 #include <list>
 #include <stdexcept>
 
+#include <asio/ip/address_v4.hpp>
 #include <sodium.h>
 
 #include "core/clock.h"
@@ -15,6 +16,17 @@ namespace {
 
 /// Leaves most session ids unused, so that a free one is found at once and a used one is hard to guess.
 constexpr std::size_t kMaxRaces = 1024;
+
+std::uint32_t AddressOf(const std::vector<std::string>& addresses, std::size_t participant) {
+    if (participant < addresses.size()) {
+        std::error_code error;
+        const asio::ip::address_v4 address = asio::ip::make_address_v4(addresses[participant], error);
+        if (!error) {
+            return address.to_uint();
+        }
+    }
+    throw std::invalid_argument("A player of the race has no IPv4 address");
+}
 
 }  // namespace
 
@@ -32,18 +44,20 @@ public:
     RaceServer::Witness witness_;
     bool busy() const { return !races_.empty(); }
 
-    RaceTicket Start(const RaceSetup& setup, OnEnded onEnded) {
+    RaceTicket Start(const RaceSetup& setup, const std::vector<std::string>& addresses, OnEnded onEnded) {
         if (races_.size() >= kMaxRaces) {
             throw std::runtime_error("The race server is full");
         }
         Race race(cards_, cars_, setup);
         RaceTicket ticket{++lastMatchID_};
+        std::array<std::uint32_t, 2> seatAddresses{};
         for (std::size_t participant = 0; participant < setup.entrants.size(); ++participant) {
             if (!setup.entrants[participant].skill) {
+                seatAddresses.at(participant) = AddressOf(addresses, participant);
                 ticket.sessions.at(participant) = UnusedSession(ticket.sessions.front());
             }
         }
-        races_.emplace_back(std::move(race), setup.kind, ticket, std::move(onEnded), link_,
+        races_.emplace_back(std::move(race), setup.kind, ticket, seatAddresses, std::move(onEnded), link_,
                             clock_.monotonicTime(), witness_);
         return ticket;
     }
@@ -97,8 +111,9 @@ std::uint16_t RaceServer::port() const {
     return host_->link().port();
 }
 
-RaceTicket RaceServer::Start(const RaceSetup& setup, OnEnded onEnded) {
-    return host_->Start(setup, std::move(onEnded));
+RaceTicket RaceServer::Start(const RaceSetup& setup, const std::vector<std::string>& addresses,
+                             OnEnded onEnded) {
+    return host_->Start(setup, addresses, std::move(onEnded));
 }
 
 void RaceServer::Poll() {

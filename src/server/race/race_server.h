@@ -22,7 +22,8 @@ namespace Tavro::Server {
 /// What "race.match.started" tells the players of a race.
 struct RaceTicket {
     int matchID = 0;
-    /// By participant index; 0 for a computer driver. Whoever first connects with one is that player.
+    /// By participant index; 0 for a computer driver. Whoever first connects with one, from that player's
+    /// address, is that player.
     std::array<std::uint16_t, 2> sessions{};
 };
 
@@ -49,9 +50,12 @@ public:
 
     std::uint16_t port() const;
 
-    /// Opens a race, which starts when its players have connected. `onEnded` is called exactly once, also if
-    /// the race expires or its players leave. Throws std::invalid_argument for a setup that cannot be raced.
-    RaceTicket Start(const RaceSetup& setup, OnEnded onEnded);
+    /// Opens a race, which starts when its players have connected. `addresses` holds, by participant index,
+    /// the IPv4 address from which each player reaches the game server: a seat is taken only from there, and
+    /// an address that names a session of the race that is not its own is not heard in that race again.
+    /// Computer drivers need none. `onEnded` is called exactly once, also if the race expires or its players
+    /// leave. Throws std::invalid_argument for a setup that cannot be raced, or a player without an address.
+    RaceTicket Start(const RaceSetup& setup, const std::vector<std::string>& addresses, OnEnded onEnded);
 
     /// Reads what has arrived and brings every race up to the clock. While `busy`, call it about every 5 ms:
     /// one call catches up half a second at most.

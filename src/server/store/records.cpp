@@ -11,6 +11,7 @@ void Fields(Account& account, auto field) {
     field("gameServices", account.gameServices);
     field("since", account.since);
     field("sessions", account.sessions);
+    field("requestIDsBelow", account.requestIDsBelow);
     field("lastExecutedCommand", account.lastExecutedCommand);
     field("firstRefusedCommand", account.firstRefusedCommand);
     field("lastRefusedCommand", account.lastRefusedCommand);

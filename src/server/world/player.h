@@ -37,6 +37,9 @@ struct Account {
     std::string gameServices;
     int since = 0;
     int sessions = 0;
+    /// Every request id that the account has used, in any session, is below this; 0 in a record stored before
+    /// the server kept it.
+    std::uint64_t requestIDsBelow = 0;
     int lastExecutedCommand = 0;
     /// The last command that was refused, and the last of those that the client undid with it.
     int firstRefusedCommand = 0;

@@ -17,10 +17,12 @@ class RaceServerTest : public testing::Test {
 protected:
     RaceTicket Start(RaceKind kind, std::size_t players) {
         const std::vector<Entrant> entrants(players, {CarPrefabID::Mazda3, DeckOf({}, 1)});
-        return server_.Start({.kind = kind, .entrants = entrants}, [this](const RaceOutcome& outcome) {
-            outcomes_.push_back(outcome);
-            return payout_;
-        });
+        const std::vector<std::string> addresses(players, "127.0.0.1");
+        return server_.Start({.kind = kind, .entrants = entrants}, addresses,
+                             [this](const RaceOutcome& outcome) {
+                                 outcomes_.push_back(outcome);
+                                 return payout_;
+                             });
     }
 
     BareClient& Join(std::uint16_t session) { return clients_.emplace_back(clock_, server_.port(), session); }
@@ -141,7 +143,7 @@ TEST_F(RaceServerTest, StrangersNoiseAndOldControlsChangeNothing) {
 TEST_F(RaceServerTest, RefusesWhatCannotBeRacedAndAPortInUse) {
     EXPECT_THROW(Start(RaceKind::rating, 0), std::invalid_argument);
     EXPECT_THROW(Start(RaceKind::rating, 3), std::invalid_argument);
-    EXPECT_THROW(server_.Start({.entrants = {{CarPrefabID{99}}}}, {}), std::invalid_argument);
+    EXPECT_THROW(server_.Start({.entrants = {{CarPrefabID{99}}}}, {"127.0.0.1"}, {}), std::invalid_argument);
     EXPECT_FALSE(server_.busy());
     EXPECT_THROW(RaceServer(GameCards(), GameCars(), clock_, "127.0.0.1", server_.port()), std::system_error);
 }

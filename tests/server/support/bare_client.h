@@ -15,8 +15,10 @@ namespace Tavro::Server {
 
 /// The least that a game must do to race: it connects, keeps the newest frame and sends its controls.
 struct BareClient {
-    BareClient(const Clock& clock, std::uint16_t serverPort, std::uint16_t sessionID)
-        : link(clock, "127.0.0.1", 0), server{0x7F000001, serverPort}, session(sessionID) {}
+    /// `from` is the address of the player's game link.
+    BareClient(const Clock& clock, std::uint16_t serverPort, std::uint16_t sessionID,
+               const std::string& from = "127.0.0.1")
+        : link(clock, from, 0), server{0x7F000001, serverPort}, session(sessionID) {}
 
     void Send(RequestCode code, Bytes payload = {}) {
         BufferWriter writer;
