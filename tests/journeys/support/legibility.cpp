@@ -6,6 +6,8 @@
 
 #include "engine/render/graphics.h"
 #include "engine/scene/node.h"
+#include "game_ui/windows/window.h"
+#include "tutorial/overlays/element_highliter.h"
 #include "ui/gui.h"
 #include "ui/text/label.h"
 
@@ -24,25 +26,76 @@ constexpr float kInkChange = 0.16f;
 constexpr float kCoreShare = 0.7f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
+/// A window's layer at least this dark puts what lies beneath it out of play: nobody reads it.
+constexpr float kDimmingAlpha = 0.1f;
 
 struct Shown {
     UI::Label* label;
     bool title;
 };
 
-void CollectLabels(UI::Element& element, std::vector<Shown>& labels) {
+/// A layer that dims the screen behind an open window or around a lesson's target, drawn over whatever has a
+/// lower depth. What lies in its hole stays lit.
+struct Dimming {
+    const UI::Element* layer;
+    std::optional<UI::StyleRect> hole;
+};
+
+void CollectDimming(UI::Element& element, std::vector<Dimming>& layers) {
+    if (element.removed() || !element.realVisible()) {
+        return;
+    }
+    if (element.color().a >= kDimmingAlpha) {
+        if (dynamic_cast<UI::ScreenShader*>(&element)) {
+            layers.push_back({&element, std::nullopt});
+        } else if (auto* dimmer = dynamic_cast<UI::Tutorial::ElementHighliter*>(&element);
+                   dimmer && dimmer->overlayType() != UI::Tutorial::HighlighterOverlay::transparent) {
+            const UI::Tutorial::ElementHighliter::LayoutData hole = dimmer->GetLayout();
+            layers.push_back(
+                {&element, UI::StyleRect{hole.leftInner, hole.topInner, hole.rightInner, hole.bottomInner}});
+        }
+    }
+    for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
+        CollectDimming(*child, layers);
+    }
+}
+
+bool Within(const UI::Element& element, const UI::Element& ancestor) {
+    for (const UI::Element* at = &element; at; at = at->parentNode()) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Dimmed(const UI::Element& element, const std::vector<Dimming>& layers) {
+    const UI::StyleRect rect = element.clientRect();
+    const float x = (rect.left + rect.right) / 2;
+    const float y = (rect.top + rect.bottom) / 2;
+    return std::ranges::any_of(layers, [&](const Dimming& dimming) {
+        if (dimming.layer->curentZIndex() <= element.curentZIndex() || Within(element, *dimming.layer)) {
+            return false;
+        }
+        const bool lit = dimming.hole && x >= dimming.hole->left && x <= dimming.hole->right &&
+                         y >= dimming.hole->top && y <= dimming.hole->bottom;
+        return !lit;
+    });
+}
+
+void CollectLabels(UI::Element& element, const std::vector<Dimming>& dimming, std::vector<Shown>& labels) {
     if (element.removed() || !element.realVisible()) {
         return;
     }
     if (auto* label = dynamic_cast<UI::Label*>(&element);
-        label && !label->text().empty() && label->color().a >= kShownAlpha) {
+        label && !label->text().empty() && label->color().a >= kShownAlpha && !Dimmed(*label, dimming)) {
         const UI::Unit size = label->fontParams().charSize;
         const float sh =
             size.type == UI::SUnit::screenHeight ? size.value : size.value / UI::GUI::screenHeight();
         labels.push_back({label, sh >= kTitleSize - 1e-4f});
     }
     for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
-        CollectLabels(*child, labels);
+        CollectLabels(*child, dimming, labels);
     }
 }
 
@@ -118,8 +171,10 @@ float ContrastRatio(Rgba first, Rgba second) {
 }
 
 std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::Image& shown) {
+    std::vector<Dimming> dimming;
+    CollectDimming(root, dimming);
     std::vector<Shown> labels;
-    CollectLabels(root, labels);
+    CollectLabels(root, dimming, labels);
     std::vector<Engine::Node*> hidden;
     for (const Shown& shownLabel : labels) {
         Engine::Node& node = shownLabel.label->gameObject();
