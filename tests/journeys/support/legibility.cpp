@@ -34,20 +34,25 @@ struct Shown {
     bool title;
 };
 
-/// A layer that dims the screen behind an open window or around a lesson's target, drawn over whatever has a
-/// lower depth. What lies in its hole stays lit.
+/// A layer that dims what it covers and has a lower depth: the screen behind an open window, a window behind
+/// its own pop-up, or all around a lesson's target. What lies in its hole stays lit.
 struct Dimming {
     const UI::Element* layer;
+    std::optional<UI::StyleRect> cover;
     std::optional<UI::StyleRect> hole;
 };
+
+bool Inside(float x, float y, const UI::StyleRect& rect) {
+    return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
+}
 
 void CollectDimming(UI::Element& element, std::vector<Dimming>& layers) {
     if (element.removed() || !element.realVisible()) {
         return;
     }
     if (element.color().a >= kDimmingAlpha) {
-        if (dynamic_cast<UI::ScreenShader*>(&element)) {
-            layers.push_back({&element, std::nullopt});
+        if (dynamic_cast<UI::ScreenShader*>(&element) || element.name() == "deactiveShadow") {
+            layers.push_back({&element, element.clientRect(), std::nullopt});
         } else if (auto* dimmer = dynamic_cast<UI::Tutorial::ElementHighliter*>(&element);
                    dimmer && dimmer->overlayType() != UI::Tutorial::HighlighterOverlay::transparent) {
             const UI::Tutorial::ElementHighliter::LayoutData hole = dimmer->GetLayout();
@@ -77,9 +82,9 @@ bool Dimmed(const UI::Element& element, const std::vector<Dimming>& layers) {
         if (dimming.layer->curentZIndex() <= element.curentZIndex() || Within(element, *dimming.layer)) {
             return false;
         }
-        const bool lit = dimming.hole && x >= dimming.hole->left && x <= dimming.hole->right &&
-                         y >= dimming.hole->top && y <= dimming.hole->bottom;
-        return !lit;
+        const bool covered = !dimming.cover || Inside(x, y, *dimming.cover);
+        const bool lit = dimming.hole && Inside(x, y, *dimming.hole);
+        return covered && !lit;
     });
 }
 
