@@ -42,14 +42,17 @@ protected:
     }
 };
 
-// A text behind a window's dimmed layer is out of play while the window is open; once it closes, it is read
-// again.
-TEST_F(LegibilityJourney, ATextUnderAWindowsDimmedLayerIsNotJudged) {
+// White on mid grey falls short. A text behind a window's dimmed layer is out of play while the window is
+// open, and is read again once it closes. A dark stroke gives the letters their own ground.
+TEST_F(LegibilityJourney, ATextIsJudgedAgainstItsEdgeAndNotUnderAWindowsDimmedLayer) {
     StartAs(players::Veteran());
     WaitForHome();
-    Ref<UI::Label> faint = UI::GUI::active()->rootNode().Add<UI::Label>(
-        {"faintText", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;color:#17323c;"},
-        UI::ScreenHeight(0.04f));
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"greyGround", "l:0.05sh;t:0.42sh;w:0.8sh;h:0.12sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0x8a, 0x8a, 0x8a));
+    Ref<UI::Label> faint = root.Add<UI::Label>({"faintText", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"},
+                                               UI::ScreenHeight(0.04f));
     faint->SetText("Hard to read");
     Pass(0.1);
     EXPECT_TRUE(Flagged("faintText"));
@@ -64,7 +67,12 @@ TEST_F(LegibilityJourney, ATextUnderAWindowsDimmedLayerIsNotJudged) {
     layer->Remove();
     Pass(0.1);
     EXPECT_TRUE(Flagged("faintText"));
+
+    faint->SDF_Effect_Stroke(RgbaFromBytes(0x40, 0x40, 0x40), 0.5f, 0.8f);
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("faintText"));
     faint->Remove();
+    ground->Remove();
 }
 
 }  // namespace

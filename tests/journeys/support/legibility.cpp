@@ -26,6 +26,8 @@ constexpr float kInkChange = 0.16f;
 constexpr float kCoreShare = 0.7f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
+/// Of a stroke's or shadow's pixels, the share that shows its own colour.
+constexpr float kEdgeShare = 0.3f;
 /// A window's layer at least this dark puts what lies beneath it out of play: nobody reads it.
 constexpr float kDimmingAlpha = 0.1f;
 
@@ -158,13 +160,31 @@ std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown,
     const float most = std::ranges::max(ink, {}, &Ink::change).change;
     std::vector<Rgba> text;
     std::vector<Rgba> beneath;
+    std::vector<Rgba> edge;
     for (const Ink& pixel : ink) {
         if (pixel.change >= kCoreShare * most) {
             text.push_back(pixel.text);
             beneath.push_back(pixel.beneath);
+        } else {
+            edge.push_back(pixel.text);
         }
     }
-    return ContrastRatio(Mean(text), Mean(beneath));
+    const Rgba glyphs = Mean(text);
+    const float onGround = ContrastRatio(glyphs, Mean(beneath));
+    if (label.activeEffect() != UI::LabelEffect::stroke &&
+        label.activeEffect() != UI::LabelEffect::dropShadow) {
+        return onGround;
+    }
+    // A stroke or a shadow is what the glyphs stand against: the share of the label's own edge that lies
+    // farthest from the glyphs in lightness, without the blend where the two meet.
+    const float lightness = Luminance(glyphs);
+    std::ranges::sort(edge, std::ranges::greater{},
+                      [&](const Rgba& color) { return std::abs(Luminance(color) - lightness); });
+    edge.resize(static_cast<std::size_t>(static_cast<float>(edge.size()) * kEdgeShare));
+    if (static_cast<int>(edge.size()) < kLeastInk) {
+        return onGround;
+    }
+    return std::max(onGround, ContrastRatio(glyphs, Mean(edge)));
 }
 
 }  // namespace
