@@ -29,6 +29,9 @@
 namespace YarroSDK::Engine {
 namespace {
 
+/// The preference that keeps the window's size in points, as the player last left it.
+constexpr std::string_view kWindowSizeKey = "windowSize";
+
 // Enough to keep the link to the server alive.
 constexpr int kPausedFrameRate = 10;
 
@@ -97,7 +100,13 @@ void Notify(const Signal<Args...>& signal, Args... args) {
 
 struct Runtime::Systems {
     explicit Systems(const RuntimeOptions& options) : video(options.headless), mixer(options.headless) {
-        Window::Open({options.title, {options.width, options.height}, options.headless});
+        WindowOptions window{options.title, {options.width, options.height}, options.headless};
+        // The size that the player last gave the window; a headless one keeps its exact size.
+        if (const auto chosen = Window::ParseSize(PlayerPrefs::GetString(kWindowSizeKey));
+            chosen && !options.headless) {
+            window.size = *chosen;
+        }
+        Window::Open(window);
     }
     ~Systems() { Window::Close(); }
 
@@ -199,6 +208,11 @@ void Runtime::HandleWindowEvent(int event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (!Window::headless() && !Screen::fullScreen()) {
+                PlayerPrefs::SetString(kWindowSizeKey, Window::SizeText(Window::size()));
+            }
+            break;
         default: break;
     }
 }

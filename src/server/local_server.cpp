@@ -80,7 +80,7 @@ struct LocalServer::Parts {
           races(catalogue.cards, catalogue.cars, clock, options.address,
                 static_cast<std::uint16_t>(options.racePort)),
           matchmaker(world, clock, races),
-          gateway(options.address, options.port, world, matchmaker, store.vault(),
+          gateway(options.address, options.port, options.links, clock, world, matchmaker, store.vault(),
                   interference ? *interference : none) {
         Populate(world);
         world.SetFreeStore(options.freeStore);

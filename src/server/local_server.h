@@ -30,6 +30,7 @@ struct ServerOptions {
     /// Whether it grants gold packs and special offers on the word of the game's store, which takes no money.
     /// Right for the game's own server; on a shared one it would let anyone mint gold.
     bool freeStore = true;
+    LinkLimits links;
 };
 
 /// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its

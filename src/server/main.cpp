@@ -43,6 +43,21 @@ int main(int argc, char** argv) try {
     program.add_option("--data", options.dataFolder, "The folder of the database");
     program.add_flag("--free-store", options.freeStore,
                      "Grant gold and special offers without payment, as the game's own server does");
+    Tavro::Server::LinkLimits& links = options.links;
+    program.add_option("--max-links", links.links, "Links open at once")->check(CLI::PositiveNumber);
+    program.add_option("--max-links-per-address", links.linksPerAddress, "Links at once from one address")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--request-time", links.requestTime, "Seconds in which a request must arrive whole")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--idle-time", links.idleTime, "Seconds without a request that end a link")
+        ->check(CLI::PositiveNumber);
+    program
+        .add_option("--max-unsent", links.unsentBytes, "Bytes of answers unread, past which a link is unread")
+        ->check(CLI::PositiveNumber);
+    program
+        .add_option("--max-arriving", links.arrivingBytes,
+                    "Bytes of unfinished requests of all links together")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {

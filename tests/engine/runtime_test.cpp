@@ -114,11 +114,22 @@ TEST_F(RuntimeTest, LanguageComesFromTheLocale) {
     }
 }
 
-TEST_F(RuntimeTest, OpensOnlyWebAndMailLinks) {
+TEST_F(RuntimeTest, OpensOnlyWebAndMailLinksAndTheGamesOwnPages) {
+    const std::string page = "file://" + AssetsFolder() + "/pages/en/faq.html";
     Platform::OpenUrl("https://example.org/faq");
+    Platform::OpenUrl(page);
+    // Outside the game's files, climbing out of them, or a page it does not have.
     Platform::OpenUrl("file:///etc/passwd");
-    EXPECT_THAT(Platform::openedUrls(), ElementsAre("https://example.org/faq"));
-    EXPECT_THAT(log().TakeProblems(), ElementsAre(HasSubstr("file:")));
+    Platform::OpenUrl("file://" + AssetsFolder() + "/pages/../../../../etc/passwd");
+    Platform::OpenUrl("file://" + AssetsFolder() + "/pages/en/missing.html");
+    // A page's name cut short by an escaped zero, which the opener reads on past.
+    Platform::OpenUrl("file://" + AssetsFolder() + "/pages/en/faq.html%00/../../../../etc/passwd");
+    Platform::OpenUrl("file://localhost" + AssetsFolder() + "/pages/en/faq.html");
+    Platform::OpenUrl("ftp://example.org/faq");
+    EXPECT_THAT(Platform::openedUrls(), ElementsAre("https://example.org/faq", page));
+    EXPECT_THAT(log().TakeProblems(),
+                ElementsAre(HasSubstr("passwd"), HasSubstr("passwd"), HasSubstr("missing"),
+                            HasSubstr("passwd"), HasSubstr("localhost"), HasSubstr("ftp:")));
 }
 
 TEST_F(RuntimeTest, RelaunchEndsTheRunAndStartsTheSameProgramAfresh) {

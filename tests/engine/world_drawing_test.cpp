@@ -42,6 +42,25 @@ TEST_F(WorldDrawingTest, XIsRightYIsUpAndTheNearHidesTheFar) {
     EXPECT_TRUE(Shows(picture, 50, 12, {1, 1, 0, 1}));
 }
 
+// A view framed for a wide screen keeps its width on a squarer one, and its height on a wider one.
+TEST_F(WorldDrawingTest, AViewFramedForAWideScreenKeepsItsSidesOnASquarerOne) {
+    camera_->fieldOfView = 50;
+    const auto scales = [&](int width, int height) {
+        camera_->pixelRect = PixelRect{0, 0, width, height};
+        const Matrix4 projection = camera_->projection();
+        return Vector2(projection[0][0], projection[1][1]);
+    };
+    const Vector2 plain = scales(800, 600);
+    camera_->framedAspect = 16.0f / 9.0f;
+    const Vector2 wide = scales(1600, 900);
+    const Vector2 square = scales(800, 600);
+    EXPECT_NEAR(square.x, wide.x, 1e-5f);
+    EXPECT_LT(square.x, plain.x);
+    EXPECT_NEAR(scales(2100, 900).y, wide.y, 1e-5f);
+    camera_->framedAspect.reset();
+    EXPECT_NEAR(scales(800, 600).y, wide.y, 1e-5f);
+}
+
 TEST_F(WorldDrawingTest, BackFacesAreCulledAndMirroredFrontsAreNot) {
     const Ref<Node> square = AddSquare({0, 0, 1}, kRed);
     square->SetLocalScale({-1, 1, 1});

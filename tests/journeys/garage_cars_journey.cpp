@@ -209,5 +209,31 @@ TEST_F(GarageJourney, ManyCarsShowTheThumbWhichFollowsTheScroll) {
     Picture("car-selection-scrolled");
 }
 
+// The spent open button, faded out where the get-reward button comes, takes no tap of it: "Claim" closes the
+// screen wherever the player touches it.
+TEST_F(GarageJourney, TheCollectionsClaimTakesATapOnItsUpperHalf) {
+    StartAs(players::Rookie().WithKeys(3));
+    GarageCollection& priced = *GarageCollections::All().at(0);
+    Tap("buttonGarage");
+    WaitUntil([] { return UI::ScreenManager::Current<UI::CarSelector>(); }, "the car selection");
+    Tap(UI::ScreenManager::Current<UI::CarSelector>()->carClassMenu().button(
+        static_cast<int>(priced.CarClass)));
+    Tap("GarageCollectionBanner");
+    WaitFor("OpenButton");
+    Pass(0.5);
+    Picture("rookie-collection");
+    Tap("OpenButton");
+    WaitFor("Get Reward Button");
+    Pass(1);
+    const Element& claim = WaitFor("Get Reward Button");
+    // Where the open button's price was.
+    const Vector2 point = claim.v2Position() + Vector2(claim.v2Size().x * 0.5f, claim.v2Size().y * 0.3f);
+    Press(point);
+    Picture("rookie-claim-pressed");
+    Lift(point);
+    WaitUntil([] { return !UI::ScreenManager::Current<UI::OpenCarCollection>(); }, "the collection to close");
+    EXPECT_EQ(server().player().keys, 0);
+}
+
 }  // namespace
 }  // namespace Tavro

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <fmt/core.h>
@@ -90,6 +92,37 @@ protected:
         EXPECT_LE(textWidth, label->v2Size().x) << label->text();
         EXPECT_GT(label->v2Position().x, icon.v2Position().x + frame);
         EXPECT_GT(textLeft, icon.v2Position().x + frame) << label->text();
+    }
+
+    /// Where a centred label's words stand, in pixels.
+    static UI::StyleRect TextRect(const UI::Label& label) {
+        const Vector2 size = label.calculatedSize();
+        const float left = label.v2Position().x + (label.v2Size().x - size.x) / 2;
+        return {left, label.v2Position().y, left + size.x, label.v2Position().y + size.y};
+    }
+
+    static bool Overlap(const UI::StyleRect& a, const UI::StyleRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+
+    /// The arena's name keeps clear of the count of rewards in the button's corner, and the shop's free word
+    /// stays within its pill.
+    void ExpectTheBadgesClearOfTheirWords() {
+        const UI::Element& arena = WaitFor("ArenaButton");
+        const auto* name = dynamic_cast<const UI::Label*>(arena.GetChild("locationName"));
+        const UI::Element* mark = arena.GetChild("NoticeMark");
+        ASSERT_TRUE(name && mark);
+        EXPECT_TRUE(mark->bVisible()) << "the veteran has ladder rewards to take";
+        EXPECT_FALSE(Overlap(TextRect(*name), mark->clientRect())) << name->text();
+
+        const UI::Element& shop = WaitFor("buttonShop");
+        const UI::Element* tip = shop.GetChild("freeTip");
+        const auto* word = tip ? dynamic_cast<const UI::Label*>(tip->GetChild("labelFree")) : nullptr;
+        ASSERT_TRUE(word);
+        const UI::StyleRect text = TextRect(*word);
+        const UI::StyleRect pill = tip->clientRect();
+        EXPECT_GE(text.left, pill.left) << word->text();
+        EXPECT_LE(text.right, pill.right) << word->text();
     }
 
     static std::string ResultText() {
@@ -369,6 +402,7 @@ TEST_F(HubJourney, PicturesInEveryLanguage) {
         ChooseLanguage(language);
         BackHome();
         ExpectThePromoTextInsideItsButton();
+        ExpectTheBadgesClearOfTheirWords();
         Picture("hub-" + std::string(language));
         OpenSettings();
         Picture("settings-" + std::string(language));
@@ -477,6 +511,60 @@ TEST_F(HubJourney, AnAccountBoundElsewhereBringsThatPlayerBackByARelaunch) {
     WaitForHome();
     EXPECT_EQ(Player().Uid(), first);
     EXPECT_EQ(Player().Common->name.value(), "FirstOne");
+}
+
+// The signed-in account button's word stays clear of its icon in every language, the longest included.
+TEST_F(HubJourney, TheSignedInAccountButtonKeepsItsWordOffItsIcon) {
+    StartAs(players::Rookie());
+    OpenSettings();
+    Tap("authorization.google");
+    WaitUntil([] { return Player().Social->GameServices->State.value() == SocialNetworkState::Connected; },
+              "the account bound");
+    ExpectReport("gpg binded ");
+    for (const char* language : {"de", "es-es", "fr", "pt-br", "ru", "en"}) {
+        ChooseLanguage(language);
+        auto& button = dynamic_cast<UI::LabelButton&>(WaitFor("authorization.google"));
+        const UI::Element& icon = *button.GetChild("icon");
+        const UI::Label& word = button.label();
+        const float wordLeft = word.v2Position().x + (word.v2Size().x - word.calculatedSize().x) / 2;
+        // A little air between them, as on the other states.
+        EXPECT_GE(wordLeft, icon.v2Position().x + icon.v2Size().x + 0.01f * UI::GUI::screenHeight())
+            << language << ": " << word.text();
+        EXPECT_LE(wordLeft + word.calculatedSize().x, button.v2Position().x + button.v2Size().x) << language;
+        Picture(fmt::format("account-signed-in-{}", language));
+    }
+    Tap("common.language");
+    Pass(0.5);
+    Picture("language-window");
+}
+
+// The privacy policy, the terms and the answers ship with the game, and each opens in the language of the
+// moment.
+TEST_F(HubJourney, TheLegalPagesAndTheAnswersOpenFromTheGamesOwnFiles) {
+    StartAs(players::Rookie());
+    for (const char* language : {"en", "de"}) {
+        if (Localization::prefix() != language) {
+            OpenSettings();
+            ChooseLanguage(language);
+            BackHome();
+        }
+        OpenSettings();
+        Tap("header.button.info");
+        Pass(0.5);
+        Picture(fmt::format("settings-info-{}", language));
+        for (const char* link : {"link.privacy", "button.termsOfUse", "feedback.FAQ"}) {
+            Tap(link);
+            const std::string opened = Engine::Platform::openedUrls().back();
+            SCOPED_TRACE(fmt::format("{} in {}: {}", link, language, opened));
+            ASSERT_TRUE(opened.starts_with("file://"));
+            const std::filesystem::path file = opened.substr(std::string_view("file://").size());
+            EXPECT_EQ(file.parent_path().filename(), language);
+            std::ifstream page(file);
+            const std::string text{std::istreambuf_iterator<char>(page), {}};
+            EXPECT_NE(text.find(fmt::format("<html lang=\"{}\">", language)), std::string::npos);
+        }
+        BackHome();
+    }
 }
 
 }  // namespace

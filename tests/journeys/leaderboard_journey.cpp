@@ -1,4 +1,7 @@
 #include <string>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "core/json.h"
 #include "framework/localization.h"
@@ -115,6 +118,30 @@ TEST_F(ProgressionJourney, TheFiveBoardsPinThePlayersOwnRowAtTheServersPlace) {
         if (const auto* row = dynamic_cast<const UI::Leaderboard::PlayerEntry*>(&first)) {
             EXPECT_EQ(row->clanLabel() == nullptr, each.category == BoardCategory::playerDonation)
                 << each.button;
+        }
+        // Every value is shown whole, each row's ending where the others' do, the pinned row's included.
+        std::vector<const Entry*> rows{board.outerEntry()};
+        for (const Ref<Entry>& row : board.fillingTable()->entrys()) {
+            if (row->created()) {
+                rows.push_back(row.get());
+            }
+        }
+        const auto valueEnd = [](const Entry& row) {
+            const UI::Label& value = *row.valueLabel();
+            const float left = value.v2Position().x;
+            const float width = value.v2Size().x;
+            const float text = value.calculatedSize().x;
+            switch (value.fontParams().align) {
+                case UI::TextAlign::right: return left + width;
+                case UI::TextAlign::center: return left + (width + text) / 2;
+                default: return left + text;
+            }
+        };
+        const auto rowEnd = [](const Entry& row) { return row.v2Position().x + row.v2Size().x; };
+        for (const Entry* row : rows) {
+            SCOPED_TRACE(fmt::format("{} row {}: {}", each.button, row->rank(), row->valueLabel()->text()));
+            EXPECT_LE(valueEnd(*row), rowEnd(*row));
+            EXPECT_NEAR(rowEnd(*row) - valueEnd(*row), rowEnd(*rows[1]) - valueEnd(*rows[1]), 1.5f);
         }
         Picture(each.picture);
     }

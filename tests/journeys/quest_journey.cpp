@@ -13,6 +13,8 @@
 #include "game_ui/windows/window.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/home_screen.h"
+#include "screens/home/menu/main_menu.h"
+#include "screens/home/menu/main_menu_button.h"
 #include "screens/home/player_info_block.h"
 #include "screens/rewards/quests/quest_box_progress.h"
 #include "screens/rewards/quests/quest_panel.h"
@@ -66,6 +68,25 @@ protected:
         Pass(1.2);
     }
 
+    /// No caption of the hub's menu shows through the opened panel, is cut at its edge or lies under its
+    /// arrow; once it is closed, every caption is back.
+    static void ExpectTheMenuClearOfThePanel() {
+        UI::StyleRect panel = Panel().clientRect();
+        panel.bottom = panel.top + UI::QuestPanel::kOpenedHeight * UI::GUI::screenHeight();
+        for (const auto& button : UI::HomeScreen::current().mainMenu().buttons()) {
+            const UI::Element* caption = button->GetChild("label");
+            ASSERT_TRUE(caption);
+            const UI::StyleRect drawn = button->drawnRect();
+            const bool under = Panel().opened() && drawn.left < panel.right && panel.left < drawn.right &&
+                               drawn.top < panel.bottom && panel.top < drawn.bottom;
+            if (under) {
+                EXPECT_LT(caption->color().a, 0.01f) << button->name() << " under the opened panel";
+            } else {
+                EXPECT_GT(caption->color().a, 0.99f) << button->name();
+            }
+        }
+    }
+
     /// Each slot has a replace button of that name.
     void TapReplace(std::size_t slot) {
         WaitUntil([&] { return SlotBlock(slot).activeTaskBlock() != nullptr; }, "the task card");
@@ -91,6 +112,7 @@ TEST_F(QuestJourney, PanelOpensOverEverySlotStateAndClosesAgain) {
 
     OpenPanel();
     Picture("panel-open");
+    ExpectTheMenuClearOfThePanel();
     ASSERT_TRUE(SlotBlock(0).activeTaskBlock());
     EXPECT_TRUE(SlotBlock(0).activeTaskBlock()->progressBar());
     ASSERT_TRUE(SlotBlock(1).activeTaskBlock());
@@ -99,6 +121,7 @@ TEST_F(QuestJourney, PanelOpensOverEverySlotStateAndClosesAgain) {
     EXPECT_TRUE(SlotBlock(2).slotCooldown());
 
     ClosePanel();
+    ExpectTheMenuClearOfThePanel();
     EXPECT_FALSE(SlotBlock(0).realVisible());
     EXPECT_TRUE(Panel().openPanelButton().blinking()) << "a task waits to be claimed";
     Picture("panel-closed-blinking");
@@ -118,6 +141,7 @@ TEST_F(QuestJourney, ATasksDescriptionFollowsTheLanguageOfTheHubThatKeepsIt) {
             "");
         EXPECT_EQ(SlotBlock(0).activeTaskBlock()->description().text(), expected);
         Picture(std::string("panel-") + language);
+        ExpectTheMenuClearOfThePanel();
         ClosePanel();
     }
 }

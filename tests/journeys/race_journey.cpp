@@ -185,7 +185,7 @@ protected:
 
 TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot) {
     // In a car above the arena's, which the server matches with a slightly slower rival.
-    StartAs(players::Veteran().Driving(CarPrefabID::NissanGTR));
+    StartAs(players::Veteran().WithRating(150).Driving(CarPrefabID::NissanGTR));
     const int silver = Player().Consumables->Silver.value();
     const int rating = Player().Common->rating.value();
     const int chests = ChestsIn(*Player().Chests);

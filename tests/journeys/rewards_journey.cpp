@@ -13,12 +13,14 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/indicators/expire_timer.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/widgets/item_canvas.h"
 #include "game_ui/windows/window.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/chests/slot_contents.h"
 #include "screens/home/home_screen.h"
 #include "screens/rewards/chest_icon.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
+#include "screens/rewards/reward_card.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/chests.h"
 #include "server/world/grants.h"
@@ -82,6 +84,27 @@ protected:
             "the hub");
     }
 
+    /// The chest's picture reaches down over the idle tile's open time, which must then be drawn in front of
+    /// it.
+    static void ExpectTheOpenTimeInFrontOfTheChest(std::size_t slot) {
+        const UI::Element& tile = UI::HomeScreen::current().chests().slot(slot);
+        const auto* time = dynamic_cast<const UI::Label*>(
+            tile.GetChild([](UI::Element& child) { return child.name() == "timeLabel"; }, true));
+        const UI::Element* holder =
+            tile.GetChild([](UI::Element& child) { return child.name() == "icon.chest"; }, true);
+        ASSERT_TRUE(time && holder);
+        const UI::Element* chest = holder->GetChild("icon");
+        ASSERT_TRUE(chest);
+        const UI::StyleRect picture = chest->clientRect();
+        const float textTop = time->v2Position().y;
+        const float textLeft = time->v2Position().x + (time->v2Size().x - time->calculatedSize().x) / 2;
+        const bool overlap = textTop < picture.bottom && picture.top < textTop + time->calculatedSize().y &&
+                             textLeft < picture.right && picture.left < textLeft + time->calculatedSize().x;
+        if (overlap) {
+            EXPECT_GT(time->curentZIndex(), chest->curentZIndex()) << time->text();
+        }
+    }
+
     void WatchVideo() {
         WaitFor("adPlaceholder");
         Pass(1);
@@ -94,6 +117,7 @@ TEST_F(RewardsJourney, ChestIsStartedWaitedOutAndTaken) {
     StartAs(players::Rookie().WithChest(ChestType::random_rare).WithChest(ChestType::random_mechanic));
     Pass(1);
     Picture("hub-chests");
+    ExpectTheOpenTimeInFrontOfTheChest(0);
 
     TapSlot(0);
     WaitFor("StartOpenButton");
@@ -325,6 +349,25 @@ TEST_F(RewardsJourney, RevealOfEveryKindWithADuplicateAndAChestInside) {
     TapThroughBlocks("kind");
     Pass(1);
     Picture("every-kind-grid");
+    // A sphere or a rim alone does not say what it is: these cards carry its name, inside the card.
+    int named = 0;
+    for (const auto& card : Reveal()->gridCards()) {
+        if (card->rewardType != RewardType::Paint && card->rewardType != RewardType::Disc) {
+            continue;
+        }
+        const auto* caption = dynamic_cast<const UI::Label*>(
+            card->GetChild([](UI::Element& child) { return child.name() == "caption"; }, true));
+        ASSERT_TRUE(caption) << EnumName(card->rewardType);
+        EXPECT_FALSE(caption->text().empty());
+        EXPECT_GT(caption->color().a, 0.99f);
+        const float textLeft =
+            caption->v2Position().x + (caption->v2Size().x - caption->calculatedSize().x) / 2;
+        const UI::StyleRect bounds = card->GetChild<UI::CardCanvas>(true)->clientRect();
+        EXPECT_GE(textLeft, bounds.left) << caption->text();
+        EXPECT_LE(textLeft + caption->calculatedSize().x, bounds.right) << caption->text();
+        ++named;
+    }
+    EXPECT_EQ(named, 2);
     Accept();
     WaitUntil([] { return Reveal() && Reveal()->link().parent; }, "the chest inside");
     Pass(0.5);

@@ -19,6 +19,7 @@
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/windows/window.h"
 #include "screens/rewards/reveal/get_reward_screen.h"
+#include "screens/rewards/reward_blocks.h"
 #include "screens/shop/chests_section.h"
 #include "screens/shop/day_offer/day_offer_section.h"
 #include "screens/shop/gold_silver_sections.h"
@@ -472,6 +473,48 @@ TEST_F(SpecialOffers, InTheLongestLanguages) {
         WaitUntil([] { return !Shop() && UI::ScreenManager::AllowChange(); }, "the hub again");
         Pass(0.5);
     }
+}
+
+// The pack's silver is counted first and the chest's runs on from it, ending at the balance that the hub
+// shows.
+TEST_F(SpecialOffers, APacksChestCountsSilverOnFromThePacksOwn) {
+    StartAs(players::Rookie().WithSilver(807).WithRating(350).WithSpecialOffer(SpecialOfferID::arena_2));
+    WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "the hub");
+    while (UI::Window::windowOpenned) {
+        Back();
+        Pass(0.5);
+    }
+    OpenShop();
+    ScrollToSpecial(0);
+    Hands::Tap(*Layout(0).GetChild("adapterRect"));
+    AnswerTheSheet("buyButton");
+    WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the first reward");
+    std::vector<std::pair<std::int64_t, std::int64_t>> counted;
+    const UI::Rewards::RewardBlock* seen = nullptr;
+    while (!Shop()) {
+        Pass(1.2);
+        const auto* silver =
+            Reveal() ? dynamic_cast<UI::Rewards::SilverRewardBlock*>(Reveal()->rewardBlock()) : nullptr;
+        if (silver && silver != seen) {
+            seen = silver;
+            counted.emplace_back(silver->startValue(), silver->endValue());
+            Picture(fmt::format("rookie-pack-silver-{}", counted.size()));
+        }
+        if (Reveal() && Reveal()->acceptButton().isButtonActive()) {
+            Picture("rookie-pack-rewards");
+            Tap("button_accept");
+            Pass(1);
+            continue;
+        }
+        Hands::Tap(Vector2(200, 360));
+        Pass(0.4);
+    }
+    ASSERT_EQ(counted.size(), 2u);
+    EXPECT_EQ(counted[0].first, 807);
+    EXPECT_EQ(counted[1].first, counted[0].second);
+    EXPECT_EQ(counted[1].second, server().player().silver);
+    WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "back in the shop");
+    ExpectBalancesAsTheServer();
 }
 
 // The offer that opens by itself on the hub lies under the player's thumb: a tap on it only asks.

@@ -153,6 +153,17 @@ TEST_F(StylingJourney, AppliesAKitAPaintAndRimsAndTheCarsThumbnailFollows) {
     const Engine::LogCapture log;
     TapSection(UI::SectionType::bodyKits);
     Picture("body-kits");
+    {
+        // The section's title stands on its own dark ground, not on the garage's neon sign behind it.
+        const auto* title = dynamic_cast<const UI::Label*>(Find("titleLabel"));
+        const UI::Element* ground = Find("titleGround");
+        ASSERT_TRUE(title && ground);
+        const UI::StyleRect plate = ground->clientRect();
+        EXPECT_LE(plate.left, title->v2Position().x);
+        EXPECT_GE(plate.right, title->v2Position().x + title->calculatedSize().x) << title->text();
+        EXPECT_LE(plate.top, title->v2Position().y);
+        EXPECT_GT(ground->color().a, 0.99f);
+    }
     Tap(*static_cast<UI::BodyKitsSection&>(Section()).bodyKitItems().at(1));
     WaitUntil([&] { return ServerCar(server(), kThreeSlots).activeVariant == 1; }, "the kit on the server");
     EXPECT_EQ(Player().Cars->activeCar.value()->activeVariantIndex.value(), 1);

@@ -1,14 +1,19 @@
 #include "tests/journeys/support/tutorial_journey.h"
 
+#include "framework/localization.h"
 #include "game/player/cars_collection.h"
+#include "game/player/chests.h"
 #include "game/player/player_state.h"
+#include "game/player/statistic.h"
 #include "race/cars/car.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
 #include "screens/home/home_environment.h"
 #include "server/race/race_server.h"
 #include "tutorial/car_select.h"
+#include "tutorial/overlays/dialogues.h"
 #include "tutorial/scripts/first_steps.h"
+#include "ui/text/label.h"
 
 namespace Tavro {
 namespace {
@@ -224,6 +229,39 @@ TEST_F(TutorialJourney, TheSkipLinkLeavesOnlyTheLessonsAfterTheFirstCard) {
     ChooseAName("Skipper");
     BindTheAccount();
     ExpectTheTutorialDone();
+}
+
+// The first rated race brings the chest of the next lesson even when it is lost, so the guide does not
+// promise it for a win.
+TEST_F(TutorialJourney, TheGuidesChestComesAfterALostFirstRatedRaceAsPromised) {
+    StartAs(players::Newcomer().Driving(CarPrefabID::VwGolfGT6).Knowing({gameFirstStart, gameSelectCar}));
+    WaitFor("tutorHighlight");
+    Pass(Tutorial::FirstMmrRace::kFirstShowDelay + 0.5);
+    const auto* dialogue = dynamic_cast<const UI::Tutorial::TutorialDialogue*>(Find("tutorialDialogue"));
+    ASSERT_TRUE(dialogue);
+    const std::string promise = dialogue->label().text();
+    EXPECT_EQ(promise, Localization::GetString("tutorial.race.1stmmr.dialogue.1"));
+    EXPECT_NE(promise.find("Win or lose, a chest"), std::string::npos) << promise;
+    Picture("rated-race-promise");
+    Tap("RaceButton");
+    WaitUntil([] { return Race() && Client() && Uncovered(); }, "the first rated race");
+    // Flat out and never a gear up: the rival pulls away.
+    WaitUntil([] { return Driving(); }, "the start of the rated race");
+    WaitUntil(
+        [&] {
+            if (UI::Element* throttle = Find("Throttke"); throttle && Driving()) {
+                SetThrottle(*throttle, true);
+            }
+            return Ended();
+        },
+        "the end of the rated race");
+    LetGo();
+    LeaveTheRace("rated-race-lost");
+    WaitForHome();
+    EXPECT_EQ(Player().Statistic->winsCount.value(), 0);
+    EXPECT_NE(Player().Chests->slots.front()->State.value(), BoxSlotState::empty);
+    WaitForTheGuide("tutorial.chest.1st.hint.1");
+    Picture("chest-after-a-loss");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "server/matches/rivals.h"
@@ -169,6 +170,48 @@ TEST(Progression, TheFirstArenaCanBeWonByALearner) {
             wins += SimulateRace(catalogue.cards, catalogue.cars, setup).racers[0].result.winner;
         }
         EXPECT_GE(wins, kRaces / 8) << "at a rating of " << rating;
+    }
+}
+
+// A computer rival stands for a player: met again, it drives the same car, its own, and its rating goes
+// with that car, in the career as in rated races.
+TEST(Progression, ARivalDrivesItsOwnCarWithTheRatingThatGoesWithIt) {
+    ManualClock clock;
+    TestServer server(clock);
+    server.SeedNextPlayer(players::Newcomer().Driving(CarPrefabID::VwGolfGT6));
+    WireClient(server).SignUp();
+    World& world = server.world();
+    const Catalogue& catalogue = world.catalogue();
+    const auto expectOwnCar = [&](const Racer& rival, std::string_view where) {
+        const Player& driver = world.players().at(rival.id);
+        EXPECT_TRUE(driver.isComputer) << where;
+        EXPECT_EQ(rival.loadout.car, driver.garage.activeCar) << where << ", " << driver.name;
+        return driver.rating;
+    };
+    Random random(7);
+    for (const int rating : {0, 100, 600, 1500}) {
+        server.Edit([rating](World&, Player& each) { each.rating = rating; });
+        const Player& player = server.player();
+        for (int race = 0; race < 12; ++race) {
+            const float strength = StrengthAt(catalogue, rating);
+            const Racer own{player.id, DrawLoadout(catalogue, random, strength)};
+            // Drawing a rival is no event for the operator's log.
+            testing::internal::CaptureStderr();
+            const Racer rival = DrawRival(world, own);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            expectOwnCar(rival, fmt::format("a rated race at {}", rating));
+        }
+    }
+    // The first chapter's rivals drive their own cars too, and the first of them is a beginner, as slow as
+    // the first stage makes them.
+    for (int stage = 1; stage <= 10; ++stage) {
+        const Match match = StageMatch(world, {server.player().id}, 1, stage);
+        if (match.racers.size() > 1) {
+            const int rating = expectOwnCar(match.racers[1], fmt::format("stage {}", stage));
+            if (stage == 1) {
+                EXPECT_LT(rating, catalogue.arenas.GetLobyByRating(0).maxRating);
+            }
+        }
     }
 }
 

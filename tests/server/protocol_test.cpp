@@ -89,8 +89,9 @@ TEST_F(Protocol, ASessionIsContinuedOnlyWithItsSecretAndAFreshCode) {
 }
 
 TEST_F(Protocol, GarbageCostsOnlyItsSendersLink) {
-    for (const std::string& bytes : {Framed("{\"request\":"), Framed("[]"), Framed(""),
-                                     Framed(std::string(5000, '[')), std::string(70'000, 'x')}) {
+    for (const std::string& bytes :
+         {Framed("{\"request\":"), Framed("[]"), Framed(""), Framed(std::string(5000, '[')),
+          std::string(MessageSplitter::kMaxMessageSize + 1, 'x')}) {
         WireClient vandal(server);
         vandal.SendBytes(bytes);
         EXPECT_TRUE(vandal.IsDropped()) << bytes.substr(0, 20);
@@ -98,6 +99,11 @@ TEST_F(Protocol, GarbageCostsOnlyItsSendersLink) {
     const Json unordered = Json::Map{{"commands", Json::List{Exchange(2), Exchange(1)}}};
     EXPECT_EQ(StatusOf(client.Request("command.Execute", unordered)), error_badRequest);
     EXPECT_EQ(server.player().gold, 1000);
+}
+
+TEST_F(Protocol, ARequestMayBeAsLongAsAMessageMay) {
+    const Json long_ = Json::Map{{"note", std::string(1 << 20, 'x')}};
+    EXPECT_EQ(StatusOf(client.Request("system.Ping", long_)), success);
 }
 
 TEST_F(Protocol, EventsComeAgainAfterALostLinkUntilTheyAreAcknowledged) {

@@ -1,6 +1,7 @@
 #include "engine/platform/platform.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +18,8 @@ namespace YarroSDK::Engine {
 namespace {
 
 constexpr std::string_view kLinkSchemes[] = {"https://", "http://", "mailto:"};
+/// Only for a page that ships with the game.
+constexpr std::string_view kFileScheme = "file://";
 
 struct State {
     std::string dataFolder;
@@ -50,6 +53,36 @@ std::string LanguageOfEnvironment() {
     return "en";
 }
 
+/// Whether a file link's path, its escapes undone, names a file among the game's assets.
+bool IsShippedFile(std::string_view escaped) {
+    std::string path;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        unsigned value = 0;
+        if (escaped[i] == '%' && i + 2 < escaped.size() &&
+            std::from_chars(escaped.data() + i + 1, escaped.data() + i + 3, value, 16).ptr ==
+                escaped.data() + i + 3) {
+            path += static_cast<char>(value);
+            i += 2;
+        } else {
+            path += escaped[i];
+        }
+    }
+    // The file system stops at a zero that the opener reads past, and a path without its root names no file
+    // the opener would find: either way, the file checked would not be the file opened.
+    if (!path.starts_with('/') ||
+        std::ranges::any_of(path, [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        return false;
+    }
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::canonical(path, error);
+    const std::filesystem::path assets = std::filesystem::canonical(AssetsFolder(), error);
+    if (error || !std::filesystem::is_regular_file(file, error)) {
+        return false;
+    }
+    const auto [mismatch, _] = std::ranges::mismatch(assets, file);
+    return mismatch == assets.end();
+}
+
 }  // namespace
 
 const std::string& Platform::dataFolder() {
@@ -75,8 +108,13 @@ std::string Platform::systemLanguage() {
 }
 
 void Platform::OpenUrl(const std::string& url) {
-    if (std::ranges::none_of(kLinkSchemes,
-                             [&](std::string_view scheme) { return url.starts_with(scheme); })) {
+    if (url.starts_with(kFileScheme) && !IsShippedFile(url.substr(kFileScheme.size()))) {
+        Log::Warning(fmt::format("{} is none of the game's own files, and was not opened", url));
+        return;
+    }
+    if (!url.starts_with(kFileScheme) && std::ranges::none_of(kLinkSchemes, [&](std::string_view scheme) {
+            return url.starts_with(scheme);
+        })) {
         Log::Warning(fmt::format("{} is not a web or mail link, and was not opened", url));
         return;
     }

@@ -16,8 +16,8 @@ public:
     /// The user's language as an ISO 639 code: "de", "pt". "en" when the system names none.
     static std::string systemLanguage();
 
-    /// Opens a web or mail link in the user's own program; any other kind is refused. A headless engine only
-    /// remembers the link.
+    /// Opens a web or mail link, or a file link to one of the game's own files, in the user's own program;
+    /// any other kind is refused. A headless engine only remembers the link.
     static void OpenUrl(const std::string& url);
     static const std::vector<std::string>& openedUrls();
 

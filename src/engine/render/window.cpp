@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +12,8 @@ namespace YarroSDK::Engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestSize{640, 360};
+/// What a desktop's window frame and title bar may take around the window, in points.
+constexpr glm::ivec2 kFrame{16, 48};
 
 struct WindowState {
     WindowOptions options;
@@ -42,11 +46,18 @@ void CreateWindowAndContext() {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const WindowOptions& options = state.options;
-    const glm::ivec2 size = options.headless ? glm::ivec2(1) : options.size;
-    state.window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowOptions& options = state.options;
+    glm::ivec2 size(1);
+    if (!options.headless) {
+        // A window larger than the display would open partly off it, its corners' buttons out of reach.
+        if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            options.size = Window::Fitted(options.size, glm::ivec2(usable.w, usable.h) - kFrame);
+        }
+        size = options.size;
+    }
+    state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                    SDL_WINDOWPOS_CENTERED_DISPLAY(0), size.x, size.y,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state.window) {
         Fail("The window cannot be opened");
     }
@@ -103,6 +114,45 @@ void Window::Resize(glm::ivec2 size) {
     if (state.window && !headless()) {
         SDL_SetWindowSize(state.window, size.x, size.y);
     }
+}
+
+glm::ivec2 Window::size() {
+    glm::ivec2 size = state.options.size;
+    if (state.window && !headless()) {
+        SDL_GetWindowSize(state.window, &size.x, &size.y);
+    }
+    return size;
+}
+
+glm::ivec2 Window::Fitted(glm::ivec2 wanted, glm::ivec2 room) {
+    if (wanted.x <= 0 || wanted.y <= 0) {
+        return kSmallestSize;
+    }
+    const float scale = std::min({1.0f, static_cast<float>(room.x) / static_cast<float>(wanted.x),
+                                  static_cast<float>(room.y) / static_cast<float>(wanted.y)});
+    const glm::ivec2 fitted(static_cast<int>(static_cast<float>(wanted.x) * scale),
+                            static_cast<int>(static_cast<float>(wanted.y) * scale));
+    return {std::max(fitted.x, kSmallestSize.x), std::max(fitted.y, kSmallestSize.y)};
+}
+
+std::string Window::SizeText(glm::ivec2 size) {
+    return fmt::format("{}x{}", size.x, size.y);
+}
+
+std::optional<glm::ivec2> Window::ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) {
+        return {};
+    }
+    glm::ivec2 size{};
+    const auto read = [](std::string_view part, int& into) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), into);
+        return error == std::errc() && end == part.data() + part.size() && into > 0;
+    };
+    if (!read(text.substr(0, cross), size.x) || !read(text.substr(cross + 1), size.y)) {
+        return {};
+    }
+    return size;
 }
 
 void Window::SetFullScreen(bool fullScreen) {

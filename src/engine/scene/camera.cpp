@@ -1,6 +1,7 @@
 #include "engine/scene/camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -60,7 +61,11 @@ Matrix4 Camera::projection() const {
     const PixelRect rect = viewport();
     const float aspect =
         static_cast<float>(std::max(rect.width, 1)) / static_cast<float>(std::max(rect.height, 1));
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    float vertical = glm::radians(fieldOfView);
+    if (framedAspect && aspect < *framedAspect) {
+        vertical = 2 * std::atan(std::tan(vertical / 2) * *framedAspect / aspect);
+    }
+    return glm::perspective(vertical, aspect, nearClip, farClip);
 }
 
 PixelRect Camera::viewport() const {

@@ -56,6 +56,9 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// The narrowest screen that the view is framed for: on a narrower one it sees more above and below, so
+    /// that nothing at its sides is cut. Empty for a view that keeps its angle.
+    std::optional<float> framedAspect;
     float nearClip = 0.3f;
     float farClip = 1000;
     /// These replace what the node and the three values above give. A view that mirrors keeps faces outward.

@@ -114,8 +114,11 @@ void PathOfChampionButton::UnbindData() {
 
 namespace {
 
-/// In screen heights: twice the distance from the name's centre to the notice mark in the button's corner.
-constexpr float kArenaNameRoom = 0.125f;
+/// The arena name's dark edge, the ground's blue at its darkest.
+constexpr Rgba kNameEdge{0, 0.09f, 0.13f, 1};
+/// In screen heights: twice the distance from the name's centre (0.068 right of the button's, in a button
+/// 0.3 wide) to the notice mark, whose 42 pixels stand 0.007 out of the button's corner, less a small gap.
+constexpr float kArenaNameRoom = 2 * (0.15f - 0.068f - (42 / 1080.0f - 0.007f)) - 0.006f;
 
 }  // namespace
 
@@ -126,8 +129,11 @@ ArenaButton::ArenaButton() {
     arenaName_ = Add<Label>({"locationName", "t:0.016sh;c:0.068sh;w:100%;opacity:0;"}, ScreenHeight(0.039f),
                             TextAlign::center, TextVAlign::top);
     arenaName_->SetColorFilling(ColorFillingStyles::LightSilver);
-    // Centred right of the icon, a long name would run past the button's edge.
+    // Centred right of the icon, a long name would run under the notice mark and past the button's edge.
     FitOnOneLine(*arenaName_, 0.039f, kArenaNameRoom);
+    // The button's glass lets the garage's ceiling lights through, and the name's darker lower half would
+    // sink into them without an edge.
+    arenaName_->SDF_Effect_Stroke(kNameEdge, 0.3f, 0.8f);
     ratingLabel_ =
         Add<IconedLabel>({"ratingLabel", "t:0.065sh;c:0.063sh;w:100%;opacity:0;"}, main["rating.icon.large"],
                          -0.002f, -0.003f, ScreenHeight(0.047f), TextAlign::center, TextVAlign::top);

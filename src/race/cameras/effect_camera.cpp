@@ -5,8 +5,18 @@
 
 namespace Tavro::UI::Camera {
 
+namespace {
+
+constexpr float kFramedAspect = 16.0f / 9.0f;
+
+}  // namespace
+
 EffectCamera::EffectCamera() {
     engineCamera().cullingMask = kCullingMask;
+}
+
+GarageCamera::GarageCamera() {
+    engineCamera().framedAspect = kFramedAspect;
 }
 
 Ref<Engine::RenderTexture> GarageCamera::CaptureScreenAndStopRendering(int downScale) {

@@ -20,6 +20,10 @@ class RaceCamera final : public EffectCamera {};
 /// drawing, and the interface camera clears the screen by itself.
 class GarageCamera final : public EffectCamera {
 public:
+    /// The garage is framed for a wide screen: a squarer window sees more of its floor and ceiling, and the
+    /// whole car.
+    GarageCamera();
+
     Ref<Engine::RenderTexture> CaptureScreenAndStopRendering(int downScale) override;
     void FreezeRendering() override;
     void ContinueRendering() override;

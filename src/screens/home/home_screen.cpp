@@ -36,6 +36,7 @@
 #include "screens/promo/home_promo_icon.h"
 #include "screens/rewards/quests/quest_panel.h"
 #include "screens/shop/special/offer_layout.h"
+#include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -113,6 +114,17 @@ void HomeScreen::Created() {
         Timer::Once(kFirstOfferDelay, {this, &HomeScreen::ShowFirstOffer}, "show offer timer");
     }
     offers.onOfferAdded.Subscribe(this, &HomeScreen::NewOfferAdded);
+    questPanel_->onToggle.Subscribe(this, &HomeScreen::QuestPanelToggled);
+}
+
+// The opened panel grows down over the menu's left end.
+void HomeScreen::QuestPanelToggled(bool opened) {
+    if (!opened) {
+        return mainMenu_->KeepClearOf(std::nullopt);
+    }
+    StyleRect cover = questPanel_->clientRect();
+    cover.bottom = cover.top + QuestPanel::kOpenedHeight * GUI::screenHeight();
+    mainMenu_->KeepClearOf(cover);
 }
 
 // Only over the hub itself, with no race on its way and no other window open: the offer stays in the shop.

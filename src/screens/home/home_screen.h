@@ -90,6 +90,7 @@ private:
     void FeaturesLearnt(PlayerFlagScope scope);
     void ShowFirstOffer();
     void NewOfferAdded(SpecialOffer& offer);
+    void QuestPanelToggled(bool opened);
 
     static constexpr int kFirstVersionWithAchievements = 16;
     /// How many changes of the win count pass between two checks; the first check waits for one more.

@@ -6,6 +6,7 @@
 #include "framework/localization.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/rewards/car_cards.h"
 #include "screens/rewards/chest_icon.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr Rgba kCountBackShown{0, 0, 0, 0.2f};
 constexpr Rgba kChestNameColor{0.4784f, 0.749f, 0.9294f, 1};
+/// In screen heights; the room keeps a caption within the card's border.
+constexpr float kCaptionSize = 0.025f;
+constexpr float kCaptionRoom = kCanvasWidth - 0.03f;
 
 constexpr ColorFillingStyle kGold{
     {1, 0.9765f, 0.7137f, 1}, {0.8392f, 0.7804f, 0, 1}, FontColorFilling::verticalGradient};
@@ -39,6 +43,24 @@ Ref<Panel> CreateCountBack(Element& canvas) {
                               "pixel-correction:0.002,0.003#sh;width:100%;height:0.04sh;bottom:0sh;center:"
                               "0sh;z-index:5;color:#0000;"},
                              ScreenHeight(0.0096f), Atlas::Get("cards")["card.detail.labelback"], 10);
+}
+
+Ref<Label> CreateCaption(Element& canvas, std::string_view text) {
+    Ref<Label> caption =
+        canvas.Add<Label>({"caption", "top:0.015sh;center:0sh;width:100%;z-index:5;color:#7ABFED00;"},
+                          ScreenHeight(kCaptionSize), TextAlign::center);
+    caption->SetMultyline(false);
+    FitOnOneLine(*caption, kCaptionSize, kCaptionRoom);
+    caption->SetText(text);
+    return caption;
+}
+
+void TintInCaption(Label& caption) {
+    TintIn(caption, kChestNameColor);
+}
+
+void TintOutCaption(Label& caption) {
+    TintOut(caption, WithAlpha(kChestNameColor, 0));
 }
 
 // The chest.
@@ -235,6 +257,15 @@ PaintCard::PaintCard(PaintID paintID)
     paintIcon_ = Add<PaintIcon>({"paintIcon", "c:0sh;m:-0.01sh;z-index:3;opacity:0;"}, paintID, 1.0f);
 }
 
+// A sphere alone does not say what the player won: the pool's name does, as the styling screen calls it.
+void PaintCard::AddCaption() {
+    const PaintPool pool = PoolOf(paintID);
+    if (!caption_ && (pool == PaintPool::gloss || pool == PaintPool::mate || pool == PaintPool::metallic)) {
+        caption_ = CreateCaption(*this, Localization::GetString(fmt::format("styling.section.painting.{}",
+                                                                            static_cast<int>(pool))));
+    }
+}
+
 void PaintCard::CreateHaveMark(bool show) {
     showHaveMark_ = show;
     mark_.emplace(*this, "size:1px;t:0.035sh;r:0.038sh;z-index:4;");
@@ -252,6 +283,9 @@ void PaintCard::Appear() {
         mark_->FadeIn();
     }
     paintIcon_->Appear(kFadeSeconds);
+    if (caption_) {
+        TintInCaption(*caption_);
+    }
 }
 
 void PaintCard::Desappear() {
@@ -260,6 +294,9 @@ void PaintCard::Desappear() {
         mark_->FadeOut();
     }
     paintIcon_->Desappear();
+    if (caption_) {
+        TintOutCaption(*caption_);
+    }
 }
 
 }  // namespace Tavro::UI::Rewards

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "game_ui/widgets/item_canvas.h"
 #include "rules/cars/paint_id.h"
@@ -26,6 +27,11 @@ inline constexpr float kCanvasHeight = 0.259f;
 
 /// The dark strip along a card's bottom that carries an amount or a title.
 Ref<Panel> CreateCountBack(Element& canvas);
+/// The name across a card's top, in the blue of the chests' names, set smaller when long. Transparent until
+/// `TintInCaption`.
+Ref<Label> CreateCaption(Element& canvas, std::string_view text);
+void TintInCaption(Label& caption);
+void TintOutCaption(Label& caption);
 
 /// A chest and its name, with "x3" below for more than one.
 class ChestCard final : public DefaultItemCanvas {
@@ -126,6 +132,9 @@ class PaintCard final : public CardCanvas {
 public:
     explicit PaintCard(PaintID paintID);
 
+    /// The pool's name across the top, for a card among others of other kinds; the reveal's own block names
+    /// the paint beside its card.
+    void AddCaption();
     /// Builds the owned mark, which then comes with the card when `show` is set.
     void CreateHaveMark(bool show);
     /// Drops the mark in. Nothing without one.
@@ -138,6 +147,7 @@ public:
 
 private:
     Ref<PaintIcon> paintIcon_;
+    Ref<Label> caption_;
     std::optional<OwnedMark> mark_;
     bool showHaveMark_ = false;
 };

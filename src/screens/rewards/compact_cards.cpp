@@ -8,6 +8,7 @@ RewardCarSkinCompactUI::RewardCarSkinCompactUI(const GetCarSkin& reward)
     : HoldingCard("c:0sh;m:0sh;", reward.carID, reward.variantID) {}
 
 RewardPaintCompact::RewardPaintCompact(const GetPaint& reward) : HoldingCard("c:0sh;m:0sh;", reward.paintID) {
+    face_->AddCaption();
     if (reward.compensation.amount > 0) {
         face_->CreateHaveMark(true);
     }

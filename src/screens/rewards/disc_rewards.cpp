@@ -20,6 +20,12 @@ DiscCard::DiscCard(int discID)
                               PaintID::gloss_white);
 }
 
+void DiscCard::AddCaption() {
+    if (!caption_) {
+        caption_ = CreateCaption(*this, Cars::DiscName(discID));
+    }
+}
+
 void DiscCard::CreateHaveMark(bool show) {
     showHaveMark_ = show;
     mark_.emplace(*this, "size:1px;t:0.035sh;r:0.038sh;z-index:4;");
@@ -39,6 +45,9 @@ void DiscCard::Appear() {
     if (discIcon_) {
         discIcon_->Appear();
     }
+    if (caption_) {
+        TintInCaption(*caption_);
+    }
 }
 
 void DiscCard::Desappear() {
@@ -46,12 +55,16 @@ void DiscCard::Desappear() {
     if (mark_) {
         mark_->FadeOut();
     }
+    if (caption_) {
+        TintOutCaption(*caption_);
+    }
     if (discIcon_) {
         discIcon_->Desappear();
     }
 }
 
 DiscRewardCompact::DiscRewardCompact(const GetDisc& reward) : HoldingCard("c:0sh;m:0sh;", reward.DiscID) {
+    face_->AddCaption();
     if (reward.compensation.amount > 0) {
         face_->CreateHaveMark(true);
     }

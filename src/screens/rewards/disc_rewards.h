@@ -14,6 +14,9 @@ class DiscCard final : public CardCanvas {
 public:
     explicit DiscCard(int discID);
 
+    /// The disc's name across the top, for a card among others of other kinds; the reveal's own block names
+    /// the disc beside its card.
+    void AddCaption();
     void CreateHaveMark(bool show);
     void ShowHaveMark();
 
@@ -24,6 +27,7 @@ public:
 
 private:
     Ref<DiscIcon> discIcon_;
+    Ref<Label> caption_;
     std::optional<OwnedMark> mark_;
     bool showHaveMark_ = false;
 };

@@ -71,6 +71,10 @@ public:
     RewardBlock& ShowReward() override;
     void Update() override;
 
+    /// The balances that it counts between.
+    std::int64_t startValue() const { return startValue_; }
+    std::int64_t endValue() const { return startValue_ + delta_; }
+
 protected:
     struct Look;
 

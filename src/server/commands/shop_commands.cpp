@@ -72,29 +72,33 @@ const Json& StoreEntry(const Call& call, const std::string& id) {
 }
 
 /// The goods of a product of the stand-in store, which takes no money: its word that the player has paid is
-/// all there is until the game has billing.
+/// all there is until the game has billing. Cards and coins are paid before the chests are opened, so
+/// that the counts in the chests' content run on from them; the list keeps the chests first, as the reveal
+/// shows them.
 Json::List GrantGoods(Call& call, const Json& goods) {
+    Json::List paid;
+    if (const Json* cards = goods.TryGetArray("cards")) {
+        for (const Json& stack : *cards) {
+            paid.push_back(
+                GrantCards(call.world, call.player, stack.GetEnum<CardID>("id"), stack.GetInt("cnt")));
+        }
+    }
+    if (goods.Contains("car")) {
+        paid.push_back(GrantCar(call.world, call.player, goods.GetEnum<CarPrefabID>("car")));
+    }
+    if (const int silver = goods.GetInt("silver"); silver > 0) {
+        paid.push_back(GrantCurrency(call.player, RewardType::Silver, silver));
+    }
+    if (const int gold = goods.GetInt("gold"); gold > 0) {
+        paid.push_back(GrantCurrency(call.player, RewardType::Gold, gold));
+    }
     Json::List granted;
     if (const Json* chest = goods.TryGetJSON("chest")) {
         for (int i = 0; i < chest->GetInt("count"); ++i) {
             granted.push_back(GrantChest(call.world, call.player, {chest->GetEnum<ChestType>("type"), 0}));
         }
     }
-    if (const Json* cards = goods.TryGetArray("cards")) {
-        for (const Json& stack : *cards) {
-            granted.push_back(
-                GrantCards(call.world, call.player, stack.GetEnum<CardID>("id"), stack.GetInt("cnt")));
-        }
-    }
-    if (goods.Contains("car")) {
-        granted.push_back(GrantCar(call.world, call.player, goods.GetEnum<CarPrefabID>("car")));
-    }
-    if (const int silver = goods.GetInt("silver"); silver > 0) {
-        granted.push_back(GrantCurrency(call.player, RewardType::Silver, silver));
-    }
-    if (const int gold = goods.GetInt("gold"); gold > 0) {
-        granted.push_back(GrantCurrency(call.player, RewardType::Gold, gold));
-    }
+    granted.insert(granted.end(), std::make_move_iterator(paid.begin()), std::make_move_iterator(paid.end()));
     return granted;
 }
 

@@ -25,13 +25,13 @@ Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
 
 }  // namespace
 
-Gateway::Gateway(const std::string& address, int port, World& world, Matchmaker& matchmaker,
-                 const Vault& vault, Interference& interference)
+Gateway::Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock,
+                 World& world, Matchmaker& matchmaker, const Vault& vault, Interference& interference)
     : world_(world),
       matchmaker_(matchmaker),
       interference_(interference),
       sessions_(world, vault, interference),
-      listener_(address, port, *this) {}
+      listener_(address, port, *this, clock, limits) {}
 
 void Gateway::Poll(double wait) {
     listener_.Poll(wait);
@@ -183,6 +183,7 @@ void Gateway::Welcome(LinkID link) {
     }
     SignOut(link);
     links_[newcomer] = link;
+    listener_.SignedIn(link);
 }
 
 void Gateway::Drop(LinkID link) {

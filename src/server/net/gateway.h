@@ -11,8 +11,9 @@ class Matchmaker;
 /// always follow the answer of the request that caused them, in a message of their own.
 class Gateway final : private Listener::Handler {
 public:
-    Gateway(const std::string& address, int port, World& world, Matchmaker& matchmaker, const Vault& vault,
-            Interference& interference);
+    /// The clock times the links' limits.
+    Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock, World& world,
+            Matchmaker& matchmaker, const Vault& vault, Interference& interference);
 
     int port() const { return listener_.port(); }
 

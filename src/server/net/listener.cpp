@@ -1,14 +1,18 @@
 #include "server/net/listener.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <fmt/core.h>
+#include <sys/ioctl.h>
 
 #include "core/namespaces.h"
 #include "rules/framing.h"
@@ -18,18 +22,54 @@ namespace {
 
 using asio::ip::tcp;
 
-constexpr std::size_t kMaxRequestSize = 64 << 10;
+/// What a peer that has stopped reading may still be pushed before it loses its link.
 constexpr std::size_t kMaxUnsentSize = 4 << 20;
-constexpr std::size_t kMaxLinks = 512;
+/// Longer than the server ever waits of its own accord, so only a stall of the whole server is cut short: its
+/// peers could not be heard meanwhile. A test that moves its clock by hours counts as such a stall.
+constexpr double kLongestHeardPause = 1;
+/// A link's buffer that has held a longer request is given back once it is empty.
+constexpr std::size_t kLongRequest = 64 << 10;
+/// How long a server that has run out of file descriptors, and has no link that it may close, waits before it
+/// accepts again.
+constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
 
 struct Link {
+    Link(LinkID id, tcp::socket socket, asio::ip::address address, double now)
+        : id(id),
+          socket(std::move(socket)),
+          address(std::move(address)),
+          requestBegan(now),
+          lastRequest(now) {}
+
+    /// Bytes handed to the link that the peer has not taken yet, the socket's own queue included: on loopback
+    /// it holds megabytes.
+    std::size_t unsent() {
+        int queued = 0;
+        if (ioctl(socket.native_handle(), TIOCOUTQ, &queued) != 0) {
+            queued = 0;
+        }
+        return sending.size() + waiting.size() + static_cast<std::size_t>(queued);
+    }
+
     LinkID id;
     tcp::socket socket;
-    MessageSplitter splitter{kMaxRequestSize};
+    asio::ip::address address;
+    MessageSplitter splitter;
     std::array<char, 4096> received{};
-    std::string sending{};
-    std::string waiting{};
-    Listener::Traffic traffic{};
+    /// Of what came in, the bytes that the splitter has not handed out.
+    std::size_t undelivered = 0;
+    std::string sending;
+    std::string waiting;
+    Listener::Traffic traffic;
+    /// When the request now arriving began; the first one begins with the link.
+    std::optional<double> requestBegan;
+    double lastRequest;
+    bool isReading = false;
+    /// Its requests wait until the peer has taken enough of its answers.
+    bool isPaused = false;
+    /// For the peer's next bytes, while it is paused.
+    bool isAwaiting = false;
+    bool isSignedIn = false;
 };
 
 using SharedLink = std::shared_ptr<Link>;
@@ -38,10 +78,14 @@ using SharedLink = std::shared_ptr<Link>;
 
 class Listener::Sockets {
 public:
-    Sockets(const std::string& address, int port, Handler& handler)
+    Sockets(const std::string& address, int port, Handler& handler, const Clock& clock,
+            const LinkLimits& limits)
         : acceptor_(context_,
                     tcp::endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port))),
-          handler_(handler) {
+          handler_(handler),
+          clock_(clock),
+          limits_(limits),
+          lastTick_(clock.monotonicTime()) {
         Accept();
     }
 
@@ -57,6 +101,7 @@ public:
             context_.run_one_for(
                 std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(wait)));
         }
+        CloseLateLinks();
     }
 
     std::optional<Traffic> NewestTraffic() const {
@@ -80,45 +125,149 @@ public:
     void Close(Link& link) {
         asio::error_code ignored;
         link.socket.close(ignored);
-        links_.erase(link.id);
+        if (links_.erase(link.id) > 0) {
+            undelivered_ -= std::exchange(link.undelivered, 0);
+            const auto from = linksFrom_.find(link.address);
+            if (--from->second == 0) {
+                linksFrom_.erase(from);
+            }
+        }
     }
 
 private:
+    /// Seconds of the clock, in which no pause counts for more than kLongestHeardPause.
+    double Now() {
+        const double now = clock_.monotonicTime();
+        heard_ += std::clamp(now - lastTick_, 0.0, kLongestHeardPause);
+        lastTick_ = now;
+        return heard_;
+    }
+
     void Accept() {
         acceptor_.async_accept([this](asio::error_code error, tcp::socket socket) {
-            if (!error && links_.size() < kMaxLinks) {
-                socket.set_option(tcp::no_delay(true), error);
-                const auto link = std::make_shared<Link>(Link{++lastLink_, std::move(socket)});
-                links_.emplace(link->id, link);
-                Read(link);
+            if (error == asio::error::no_descriptors && !MakeRoom()) {
+                // The connection waits in the backlog; accepting it again at once would fail at once, for
+                // ever.
+                acceptAgain_.expires_after(kAcceptAgainAfter);
+                acceptAgain_.async_wait([this](asio::error_code) { Accept(); });
+                return;
+            }
+            if (!error) {
+                Admit(std::move(socket));
             }
             Accept();
         });
     }
 
+    /// A link that is turned away is closed when `socket` goes.
+    void Admit(tcp::socket socket) {
+        asio::error_code error;
+        const asio::ip::address address = socket.remote_endpoint(error).address();
+        const auto from = linksFrom_.find(address);
+        if (error || (from != linksFrom_.end() && from->second >= limits_.linksPerAddress) ||
+            (links_.size() >= static_cast<std::size_t>(limits_.links) && !MakeRoom())) {
+            return;
+        }
+        socket.set_option(tcp::no_delay(true), error);
+        const auto link = std::make_shared<Link>(++lastLink_, std::move(socket), address, Now());
+        links_.emplace(link->id, link);
+        ++linksFrom_[address];
+        Read(link);
+    }
+
+    void CloseTheLargestArrival() {
+        const auto largest =
+            std::ranges::max_element(links_, {}, [](const auto& entry) { return entry.second->undelivered; });
+        Lose(SharedLink(largest->second));
+    }
+
+    /// Closes the oldest link without a session. Whether there was one.
+    bool MakeRoom() {
+        const auto unknown =
+            std::ranges::find_if(links_, [](const auto& entry) { return !entry.second->isSignedIn; });
+        if (unknown == links_.end()) {
+            return false;
+        }
+        Lose(SharedLink(unknown->second));
+        return true;
+    }
+
     void Read(const SharedLink& link) {
+        link->isReading = true;
         link->socket.async_read_some(asio::buffer(link->received),
                                      [this, link](asio::error_code error, std::size_t count) {
-                                         if (error || !Deliver(*link, count)) {
+                                         link->isReading = false;
+                                         // A link that was closed meanwhile may still have read.
+                                         if (error || !links_.contains(link->id)) {
                                              Lose(link);
-                                         } else {
-                                             Read(link);
+                                             return;
                                          }
+                                         link->traffic.received += count;
+                                         if (!link->requestBegan) {
+                                             link->requestBegan = Now();
+                                         }
+                                         link->undelivered += count;
+                                         undelivered_ += count;
+                                         link->splitter.Append({link->received.data(), count});
+                                         if (undelivered_ > limits_.arrivingBytes) {
+                                             CloseTheLargestArrival();
+                                         }
+                                         Serve(link);
                                      });
     }
 
-    /// Whether the link is still good.
-    bool Deliver(Link& link, std::size_t count) {
-        link.traffic.received += count;
-        link.splitter.Append({link.received.data(), count});
-        while (link.socket.is_open()) {
-            const auto message = link.splitter.Next();
-            if (!message) {
-                return !link.splitter.overflowed();
+    /// Hands over the whole requests that have come, while the peer takes its answers, and then reads on.
+    void Serve(const SharedLink& link) {
+        if (link->isPaused) {
+            if (link->unsent() > limits_.unsentBytes) {
+                return;
             }
-            handler_.Received(link.id, *message);
+            link->isPaused = false;
+            // The peer could not send while it was not read.
+            if (link->requestBegan) {
+                link->requestBegan = Now();
+            }
         }
-        return false;
+        while (links_.contains(link->id)) {
+            if (link->unsent() > limits_.unsentBytes) {
+                link->isPaused = true;
+                AwaitNextRequest(link);
+                return;
+            }
+            const auto message = link->splitter.Next();
+            if (!message) {
+                if (link->splitter.overflowed()) {
+                    Lose(link);
+                } else if (!link->isReading) {
+                    Read(link);
+                }
+                return;
+            }
+            const std::size_t size = message->size() + kMessageTerminator.size();
+            link->undelivered -= size;
+            undelivered_ -= size;
+            link->lastRequest = Now();
+            link->requestBegan = link->undelivered > 0 ? std::optional(link->lastRequest) : std::nullopt;
+            handler_.Received(link->id, *message);
+            if (size > kLongRequest && link->undelivered == 0) {
+                link->splitter = MessageSplitter(MessageSplitter::kMaxMessageSize);
+            }
+        }
+    }
+
+    /// A peer that sends its next request has mostly taken the answers before it, so that is the moment to
+    /// look again. One that takes them and sends nothing is looked at after each poll.
+    void AwaitNextRequest(const SharedLink& link) {
+        if (link->isAwaiting) {
+            return;
+        }
+        link->isAwaiting = true;
+        link->socket.async_wait(tcp::socket::wait_read, [this, link](asio::error_code) {
+            link->isAwaiting = false;
+            if (link->isPaused) {
+                Serve(link);
+            }
+        });
     }
 
     void Write(const SharedLink& link) {
@@ -128,10 +277,38 @@ private:
                               link->sending.clear();
                               if (error) {
                                   Lose(link);
-                              } else if (!link->waiting.empty()) {
+                                  return;
+                              }
+                              if (!link->waiting.empty()) {
                                   Write(link);
                               }
+                              if (link->isPaused) {
+                                  Serve(link);
+                              }
                           });
+    }
+
+    /// And serves again the paused links whose peers have taken enough meanwhile, which the socket does not
+    /// tell.
+    void CloseLateLinks() {
+        const double now = Now();
+        std::vector<SharedLink> late;
+        std::vector<SharedLink> paused;
+        for (const auto& [id, link] : links_) {
+            const bool isSlow =
+                link->requestBegan && !link->isPaused && now - *link->requestBegan > limits_.requestTime;
+            if (isSlow || now - link->lastRequest > limits_.idleTime) {
+                late.push_back(link);
+            } else if (link->isPaused && link->sending.empty()) {
+                paused.push_back(link);
+            }
+        }
+        for (const SharedLink& link : late) {
+            Lose(link);
+        }
+        for (const SharedLink& link : paused) {
+            Serve(link);
+        }
     }
 
     void Lose(const SharedLink& link) {
@@ -143,14 +320,23 @@ private:
 
     asio::io_context context_{1};
     tcp::acceptor acceptor_;
+    asio::steady_timer acceptAgain_{context_};
     Handler& handler_;
+    const Clock& clock_;
+    LinkLimits limits_;
     std::map<LinkID, SharedLink> links_;
+    std::map<asio::ip::address, int> linksFrom_;
     LinkID lastLink_ = 0;
+    /// Of all links together.
+    std::size_t undelivered_ = 0;
+    double heard_ = 0;
+    double lastTick_;
 };
 
-Listener::Listener(const std::string& address, int port, Handler& handler) {
+Listener::Listener(const std::string& address, int port, Handler& handler, const Clock& clock,
+                   const LinkLimits& limits) {
     try {
-        sockets_ = std::make_unique<Sockets>(address, port, handler);
+        sockets_ = std::make_unique<Sockets>(address, port, handler, clock, limits);
     } catch (const asio::system_error& error) {
         throw std::runtime_error(
             fmt::format("Cannot listen on {}:{}: {}", address, port, error.code().message()));
@@ -186,6 +372,12 @@ std::optional<Listener::Traffic> Listener::newestLinkTraffic() const {
 void Listener::Close(LinkID link) {
     if (const SharedLink found = sockets_->Find(link)) {
         sockets_->Close(*found);
+    }
+}
+
+void Listener::SignedIn(LinkID link) {
+    if (const SharedLink found = sockets_->Find(link)) {
+        found->isSignedIn = true;
     }
 }
 

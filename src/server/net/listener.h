@@ -1,17 +1,41 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/clock.h"
+
 namespace Tavro::Server {
 
 using LinkID = std::uint64_t;
 
+/// What a link may cost the server. No party of friends on one network comes near the defaults.
+struct LinkLimits {
+    /// Links open at once. A full server closes its oldest link that has no session to let a new one in, and
+    /// turns the new one away only when every link has a session.
+    int links = 512;
+    /// Links open at once from one address; more are turned away.
+    int linksPerAddress = 32;
+    /// Seconds in which a request must arrive whole: the first from the link's opening, each later one from
+    /// its first byte.
+    double requestTime = 10;
+    /// Seconds without a whole request that end a link. The game pings after 16 seconds of silence, and
+    /// answers every pushed event.
+    double idleTime = 120;
+    /// Bytes of answers that the peer has not taken yet, past which its requests wait.
+    std::size_t unsentBytes = 64 << 10;
+    /// Bytes of requests still arriving that all links together may hold; past it, the link that holds most
+    /// is closed. A request may be as long as a message, but the game's are a few kilobytes.
+    std::size_t arrivingBytes = 64 << 20;
+};
+
 /// The game server's TCP port. Turns connections into links that carry whole messages, and does nothing but
-/// inside `Poll`. A peer that sends too much, or reads too little, loses its link.
+/// inside `Poll`. A peer that sends too much, too slowly or nothing, or reads too little, loses its link;
+/// one that reads slowly is read slowly.
 class Listener {
 public:
     class Handler {
@@ -24,8 +48,10 @@ public:
         ~Handler() = default;
     };
 
-    /// Port 0 takes any free one. Throws std::runtime_error, saying why it cannot listen.
-    Listener(const std::string& address, int port, Handler& handler);
+    /// Port 0 takes any free one. Throws std::runtime_error, saying why it cannot listen. The clock times
+    /// the limits, and outlives this.
+    Listener(const std::string& address, int port, Handler& handler, const Clock& clock,
+             const LinkLimits& limits = {});
     ~Listener();
 
     int port() const;
@@ -37,6 +63,8 @@ public:
     /// Both ignore a link that is no more.
     void Send(LinkID link, std::string message);
     void Close(LinkID link);
+    /// The link has a session, so a full server keeps it.
+    void SignedIn(LinkID link);
 
     /// The bytes that have come over a link, and those that have been handed to it.
     struct Traffic {

@@ -111,6 +111,31 @@ void FoundClan(World& world, const Json& rules) {
     StartTheChat(world, clan);
 }
 
+/// Cards of about that strength, on the first deck.
+void FillDeck(const Catalogue& catalogue, Random& random, Player& player, float strength) {
+    const float arenasPassed = strength * static_cast<float>(catalogue.arenaCount());
+
+    // Engines first, because other parts must match them; otherwise the newest, because a slot is filled
+    // once.
+    std::vector<const CardPrefab*> cards;
+    for (const CardPrefab& card : catalogue.cards.prefabs()) {
+        cards.push_back(&card);
+    }
+    std::ranges::stable_sort(cards, std::greater(), [](const CardPrefab* card) {
+        return std::pair(card->Type == CardType::engine, card->UnlockArena);
+    });
+    for (const CardPrefab* card : cards) {
+        const float age = arenasPassed - static_cast<float>(card->UnlockArena - 1);
+        if (card->Tier != CardTier::none &&
+            random.Chance(age * (card->Tier == CardTier::common ? 1 : 0.7f))) {
+            const float growth = Clamp01(strength * random.Range(0.6f, 1.2f));
+            player.garage.cards[card->Id].level =
+                1 + AddHalfAndTruncate(growth * static_cast<float>(card->upgradeTable.maxLevel - 1));
+            Install(catalogue.cards, player.garage.decks.front(), *card);
+        }
+    }
+}
+
 }  // namespace
 
 void Populate(World& world) {
@@ -144,33 +169,22 @@ float StrengthAt(const Catalogue& catalogue, int rating) {
 }
 
 void BuildGarage(const Catalogue& catalogue, Random& random, Player& player, float strength) {
-    const float arenasPassed = strength * static_cast<float>(catalogue.arenaCount());
-    ChooseCar(catalogue, random, player.garage, Truncate(arenasPassed) + 1);
-
-    // Engines first, because other parts must match them; otherwise the newest, because a slot is filled
-    // once.
-    std::vector<const CardPrefab*> cards;
-    for (const CardPrefab& card : catalogue.cards.prefabs()) {
-        cards.push_back(&card);
-    }
-    std::ranges::stable_sort(cards, std::greater(), [](const CardPrefab* card) {
-        return std::pair(card->Type == CardType::engine, card->UnlockArena);
-    });
-    for (const CardPrefab* card : cards) {
-        const float age = arenasPassed - static_cast<float>(card->UnlockArena - 1);
-        if (card->Tier != CardTier::none &&
-            random.Chance(age * (card->Tier == CardTier::common ? 1 : 0.7f))) {
-            const float growth = Clamp01(strength * random.Range(0.6f, 1.2f));
-            player.garage.cards[card->Id].level =
-                1 + AddHalfAndTruncate(growth * static_cast<float>(card->upgradeTable.maxLevel - 1));
-            Install(catalogue.cards, player.garage.decks.front(), *card);
-        }
-    }
+    ChooseCar(catalogue, random, player.garage,
+              Truncate(strength * static_cast<float>(catalogue.arenaCount())) + 1);
+    FillDeck(catalogue, random, player, strength);
 }
 
 Loadout DrawLoadout(const Catalogue& catalogue, Random& random, float strength) {
     Player owner;
     BuildGarage(catalogue, random, owner, strength);
+    return LoadoutOf(catalogue, owner, owner.garage.activeCar);
+}
+
+Loadout DrawDeck(const Catalogue& catalogue, Random& random, const Player& driver, float strength) {
+    Player owner;
+    owner.garage.activeCar = driver.garage.activeCar;
+    owner.garage.cars[owner.garage.activeCar] = ValueAt(driver.garage.cars, driver.garage.activeCar);
+    FillDeck(catalogue, random, owner, strength);
     return LoadoutOf(catalogue, owner, owner.garage.activeCar);
 }
 

@@ -15,6 +15,8 @@ float StrengthAt(const Catalogue& catalogue, int rating);
 /// Gives the player a car and a deck of about that strength.
 void BuildGarage(const Catalogue& catalogue, Random& random, Player& player, float strength);
 Loadout DrawLoadout(const Catalogue& catalogue, Random& random, float strength);
+/// A deck of about that strength in the driver's own car and look.
+Loadout DrawDeck(const Catalogue& catalogue, Random& random, const Player& driver, float strength);
 
 /// Seconds that a steady driver needs with this car; the measure of how good a deck is.
 float ReferenceTime(const Catalogue& catalogue, const Loadout& loadout,

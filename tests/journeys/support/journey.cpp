@@ -392,6 +392,13 @@ void Journey::Picture(std::string_view step) {
     SettleLink();
 }
 
+YarroSDK::Engine::Image Journey::Drawn() {
+    Tick(Engine::Runtime::Drawing::draw);
+    Engine::Image image = Engine::Graphics::ReadScreen();
+    SettleLink();
+    return image;
+}
+
 void Journey::TearDown() {
     Quit();
     for (const std::string& text : TakeReports()) {

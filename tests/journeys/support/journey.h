@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/app_options.h"
+#include "engine/render/image.h"
 #include "tests/framework/support/framework_test.h"
 #include "tests/server/support/test_server.h"
 #include "tests/ui/support/hands.h"
@@ -121,6 +122,8 @@ protected:
     void DismissTheFirstOffer();
     /// Draws a frame and saves it as build/screens/<Suite>/<step>.png.
     void Picture(std::string_view step);
+    /// Draws a frame and gives it, for a journey that looks at its pixels.
+    YarroSDK::Engine::Image Drawn();
 
     void TearDown() override;
 

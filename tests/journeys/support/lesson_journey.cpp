@@ -1,6 +1,10 @@
 #include "tests/journeys/support/lesson_journey.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "framework/localization.h"
 #include "game/game.h"
@@ -11,6 +15,7 @@
 #include "screens/home/home_screen.h"
 #include "screens/rewards/quests/quest_panel.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
+#include "tutorial/overlays/element_highliter.h"
 #include "ui/element.h"
 #include "ui/gui.h"
 #include "ui/text/label.h"
@@ -96,6 +101,70 @@ void LessonJourney::WaitForTheGuide(std::string_view hintKey, float delay) {
     if (!hintKey.empty()) {
         EXPECT_TRUE(Shows(hintKey)) << hintKey;
     }
+    EXPECT_EQ(AboveTheDimming(), std::vector<std::string>{}) << hintKey;
+}
+
+float LessonJourney::LitShare(const UI::Element& element) {
+    auto* dimming = dynamic_cast<UI::Tutorial::ElementHighliter*>(Find("tutorHighlight"));
+    if (!dimming) {
+        return 1;
+    }
+    const int left = std::max(0, static_cast<int>(element.v2Position().x));
+    const int top = std::max(0, static_cast<int>(element.v2Position().y));
+    const int right = left + static_cast<int>(element.v2Size().x);
+    const int bottom = top + static_cast<int>(element.v2Size().y);
+    const auto brightness = [](const Engine::Image& image, int x, int y) {
+        // Row 0 of the screen is its bottom row.
+        const Rgba pixel = image.Pixel(x, image.height - 1 - y);
+        return 0.2126 * pixel.r + 0.7152 * pixel.g + 0.0722 * pixel.b;
+    };
+    const Engine::Image dimmed = Drawn();
+    dimming->Hide();
+    const Engine::Image lit = Drawn();
+    dimming->Show();
+    Drawn();
+    // Over the element's brighter half of pixels, which are its text and its lines rather than its ground.
+    double brightest = 0;
+    for (int y = top; y < std::min(bottom, lit.height); ++y) {
+        for (int x = left; x < std::min(right, lit.width); ++x) {
+            brightest = std::max(brightest, brightness(lit, x, y));
+        }
+    }
+    double litSum = 0;
+    double dimmedSum = 0;
+    for (int y = top; y < std::min(bottom, lit.height); ++y) {
+        for (int x = left; x < std::min(right, lit.width); ++x) {
+            if (const double shown = brightness(lit, x, y); shown >= brightest / 2) {
+                litSum += shown;
+                dimmedSum += brightness(dimmed, x, y);
+            }
+        }
+    }
+    return litSum > 0 ? static_cast<float>(dimmedSum / litSum) : 1;
+}
+
+std::vector<std::string> LessonJourney::AboveTheDimming() {
+    const auto* dimming = dynamic_cast<const UI::Tutorial::ElementHighliter*>(Find("tutorHighlight"));
+    std::vector<std::string> above;
+    if (!dimming || dimming->overlayType() != UI::Tutorial::HighlighterOverlay::visible) {
+        return above;
+    }
+    const UI::Element* target = dimming->target();
+    const UI::Element* settings = Find("SettingsButton");
+    const std::function<void(const UI::Element&)> visit = [&](const UI::Element& element) {
+        if (!element.realVisible() || &element == dimming || &element == target || &element == settings) {
+            return;
+        }
+        if (element.curentZIndex() > dimming->curentZIndex() && element.color().a > 0.05f &&
+            element.v2Size().x > 0 && element.v2Size().y > 0) {
+            above.push_back(fmt::format("{} ({})", element.name(), element.curentZIndex()));
+        }
+        for (const UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
+            visit(*child);
+        }
+    };
+    visit(dimming->root());
+    return above;
 }
 
 void LessonJourney::FollowTheLessons(bool keepShifting) {
@@ -144,6 +213,9 @@ void LessonJourney::OpenTheQuests() {
     WaitForTheHub();
     WaitForTheGuide("tutorial.quests.hint.1");
     PictureOnce("hub-quests-hint");
+    // The season's shield in the top bar, just above the panel, is dimmed too.
+    EXPECT_GT(LitShare(UI::HomeScreen::current().questPanel()), kLit);
+    EXPECT_LT(LitShare(WaitFor("freeIcon")), kDimmed);
     WaitFor("tutorialDialogue");
     ExpectApart("hintBack", "tutorialDialogue");
     const Vector2 panel = MiddleOf(UI::HomeScreen::current().questPanel());

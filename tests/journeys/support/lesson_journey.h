@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/player/flags.h"
 #include "tests/journeys/support/green_zone.h"
@@ -30,6 +31,15 @@ protected:
     static bool Uncovered();
     /// The lesson whose bubble is up, as its key.
     static bool Shows(std::string_view key);
+    /// What is drawn above the tutorial's dimming, besides its own parts, its target and the settings
+    /// button, which stays reachable: each by name and depth.
+    static std::vector<std::string> AboveTheDimming();
+    /// How much of its light an element keeps under the tutorial's dimming, from its pixels drawn with the
+    /// dimming and without it: 1 for the step's target, much less for its neighbours.
+    float LitShare(const UI::Element& element);
+    /// What a target keeps at least, and a neighbour at most.
+    static constexpr float kLit = 0.9f;
+    static constexpr float kDimmed = 0.5f;
     static bool AtTheHub();
     static UI::Rewards::GetRewardScreen* Reveal();
 

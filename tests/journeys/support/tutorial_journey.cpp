@@ -139,6 +139,9 @@ void TutorialJourney::FitTheFirstCard() {
     WaitForTheHub();
     WaitForTheGuide("tutorial.tuning.hint.1");
     PictureOnce("hub-tuning-hint");
+    // The menu button beside the lesson's is dimmed like the rest, not left bright as if it came next.
+    EXPECT_GT(LitShare(WaitFor("buttonTuning")), kLit);
+    EXPECT_LT(LitShare(WaitFor("buttonStyling")), kDimmed);
     Tap("buttonTuning");
     WaitUntil(
         [] { return UI::ScreenManager::Current<UI::TuningScreen>() && UI::ScreenManager::AllowChange(); },

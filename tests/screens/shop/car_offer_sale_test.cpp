@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "framework/localization.h"
 #include "game/player/shop_offers.h"
+#include "race/cars/car.h"
 #include "screens/shop/special/named_layouts.h"
 #include "tests/engine/support/pictures.h"
 #include "tests/game_ui/support/game_ui_test.h"
@@ -12,7 +13,11 @@
 namespace Tavro::UI::Shop::Special {
 namespace {
 
-using CarOfferSale = GameUiTest;
+/// The layout photographs its car, so the cars' parts are known.
+class CarOfferSale : public GameUiTest {
+protected:
+    CarOfferSale() { Car::AppStarted(); }
+};
 
 TEST_F(CarOfferSale, TheBadgeNamesTheDiscountAndComesAndGoesWithTheLayout) {
     const Ref<SpecialOffer> offer =
@@ -37,6 +42,23 @@ TEST_F(CarOfferSale, TheBadgeNamesTheDiscountAndComesAndGoesWithTheLayout) {
     RunFor(0.3);
     EXPECT_EQ(layout->saleBack()->color().a, 0);
     EXPECT_EQ(layout->saleLabel()->color().a, 0);
+}
+
+TEST_F(CarOfferSale, TheCarIsPhotographedAndFadesWithTheLayout) {
+    const Ref<SpecialOffer> offer =
+        Make<SpecialOffer>(SpecialOfferID::special_gt86,
+                           Json::Parse(R"({"arena":0,"bgn":0,"end":0,"def":{"bnd":[{"prd":"car","cnt":1}]},)"
+                                       R"("state":{"expr":0,"cnt":[0]}})"));
+    const Ref<LayoutGT86> layout = Add<LayoutGT86>({"", "c:0sh;m:0sh;w:0.9sh;h:0.7sh;"}, *offer);
+    layout->Appear();
+    RunFor(1);
+    ASSERT_TRUE(layout->carPhoto().txr()) << "the garage's photograph of the car";
+    EXPECT_EQ(layout->carPhoto().color().a, 1);
+
+    layout->Desappear();
+    RunFor(0.3);
+    EXPECT_EQ(layout->carPhoto().color().a, 0);
+    layout->Remove();
 }
 
 }  // namespace

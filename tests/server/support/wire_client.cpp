@@ -1,7 +1,10 @@
 #include "tests/server/support/wire_client.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -18,14 +21,21 @@ constexpr int kMaxAttempts = 10'000;
 
 }  // namespace
 
-WireClient::WireClient(TestServer& server) : WireClient(server.port()) {
+WireClient::WireClient(TestServer& server, const std::string& from) : WireClient(server.port(), from) {
     server_ = &server;
 }
 
-WireClient::WireClient(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+WireClient::WireClient(int port, const std::string& from)
+    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in local{AF_INET, 0, {}};
     const int yes = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    if (inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
+        bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        close(socket_);
+        throw std::invalid_argument("Not a loopback address of this machine: " + from);
+    }
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(socket_);
         throw std::runtime_error("Nobody listens");
@@ -106,7 +116,22 @@ bool WireClient::Try(std::string_view name, Json arguments) {
 }
 
 void WireClient::SendBytes(std::string_view bytes) {
-    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        const ssize_t count = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            return;  // The link is closed, which the caller finds out.
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (bytes.empty()) {
+            return;
+        }
+        if (server_) {
+            server_->Poll();
+        }
+        pollfd writable{socket_, POLLOUT, 0};
+        poll(&writable, 1, 1);
+    }
+    throw std::runtime_error("The server does not read");
 }
 
 bool WireClient::IsDropped() {
@@ -140,6 +165,20 @@ bool WireClient::Receive() {
     if (poll(&readable, 1, 1) == 0) {
         return true;
     }
+    return TakeIn();
+}
+
+bool WireClient::IsOpen() {
+    pollfd readable{socket_, POLLIN, 0};
+    while (poll(&readable, 1, 0) > 0) {
+        if (!TakeIn()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WireClient::TakeIn() {
     std::array<char, 16384> buffer;
     const ssize_t count = recv(socket_, buffer.data(), buffer.size(), 0);
     if (count <= 0) {

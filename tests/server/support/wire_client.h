@@ -9,9 +9,10 @@ namespace Tavro::Server {
 /// polls the server while it waits, and throws std::runtime_error if the link closes meanwhile.
 class WireClient {
 public:
-    explicit WireClient(TestServer& server);
+    /// From a loopback address of its own choosing, as from another machine.
+    explicit WireClient(TestServer& server, const std::string& from = "127.0.0.1");
     /// To a server that runs by itself.
-    explicit WireClient(int port);
+    explicit WireClient(int port, const std::string& from = "127.0.0.1");
     WireClient(const WireClient&) = delete;
     ~WireClient();
 
@@ -33,9 +34,13 @@ public:
     /// Whether the command was executed.
     bool Try(std::string_view name, Json arguments = Json::Map{});
 
+    /// Polls the server while the link takes no more, and throws std::runtime_error if it never does.
     void SendBytes(std::string_view bytes);
     /// Waits for the server to close the link; false if it does not.
     bool IsDropped();
+    /// Without waiting: whether the link is open, as far as the server has gone by now. Takes in what has
+    /// come.
+    bool IsOpen();
     /// The parameters of the events of that name that have come since it was last asked for.
     std::vector<Json> TakeEvents(std::string_view name);
 
@@ -45,6 +50,8 @@ public:
 private:
     /// False once the link is closed.
     bool Receive();
+    /// Reads what is there; false if the link is closed.
+    bool TakeIn();
     void Adopt(const Json& session);
 
     TestServer* server_ = nullptr;

@@ -155,11 +155,15 @@ void OpenCarCollection::TryOpenByAds() {
 }
 
 void OpenCarCollection::StartOpen() {
+    // Faded out, a spent button still lies over the get-reward button, later made at the same depth: it must
+    // take no touch, or it would swallow that button's.
     if (openButton_) {
         openButton_->Desappear();
+        openButton_->SetActive(false, false);
     }
     if (openForAds_) {
         openForAds_->Desappear();
+        openForAds_->SetActive(false, false);
     }
     Send<OpenGarageCollection>(*garageCollection_)->OnResult = {this, &OpenCarCollection::Opened};
 }
@@ -178,6 +182,8 @@ void OpenCarCollection::Opened(const CarCollectionItem* item) {
 }
 
 void OpenCarCollection::ShowGetRewardButton() {
+    Element::Release(openButton_);
+    Element::Release(openForAds_);
     getrewardButton_->Show();
     getrewardButton_->SetAction({this, &OpenCarCollection::Close}, true);
     getrewardButton_->SetActive(true, false);

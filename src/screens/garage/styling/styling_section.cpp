@@ -13,6 +13,7 @@
 #include "screens/common/dialogs.h"
 #include "screens/garage/styling/rubricator_menu.h"
 #include "ui/environment.h"
+#include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/text/label.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr float kCloseDelay = 0.1515f;
 constexpr Rgba kTitleShade{0, 0, 0, 0.7f};
 constexpr Rgba kTitleShadeEnd{0, 0, 0, 0};
+constexpr Rgba kTitleGround{0, 0.07f, 0.1f, 0.92f};
+/// How far past the title's end its ground fades out, in screen heights.
+constexpr float kTitleGroundTail = 0.12f;
 constexpr Rgba kBlockedTint{0.7f, 0.7f, 0.7f, 0.7f};
 
 }  // namespace
@@ -43,6 +47,16 @@ StylingSection::StylingSection(Handler<> closeAction, const CarVisual& currentCa
     constexpr Rgba kTitleBlue{0.7725f, 0.8667f, 0.9961f, 1};
     titleLabel_->SetColorFilling(kWhite, kTitleBlue).SDF_Effect_Stroke(kTitleBlue, 0, 0.8f);
     titleLabel_->SetMultyline(false).SetTextByID(titleKey);
+    // The garage's neon sign hangs behind the title, and the strip's shade alone leaves its letters showing
+    // between the title's: a darker ground, as long as the title and fading out after it, keeps them apart.
+    titleGround_ =
+        titleBack_->Add<TexturedRect>({"titleGround", "t:0sh;l:0sh;h:100%;z-index:2;color:#fff0;"});
+    titleGround_->VertexPaint(kTitleGround, kTitleShadeEnd, kTitleShadeEnd, kTitleGround);
+    titleLabel_->OnTextRebuild({this, [this] {
+                                    titleGround_->Width(Unit(titleLabel_->calculatedSize().x +
+                                                             kTitleGroundTail * GUI::screenHeight()));
+                                }});
+    titleGround_->Width(Unit(titleLabel_->calculatedSize().x + kTitleGroundTail * GUI::screenHeight()));
 
     applyButton_ = Add<LabelButton>({"applyButton", "w:0.4sh;h:0.13sh;r:0.006sh;b:0.225sh;z-index:15;"},
                                     ButtonStyles::BlueButton(), 0.039f, "styling.button.apply", true);
@@ -88,12 +102,14 @@ void StylingSection::ShowResetWarnWindow(const Action& resetAction) {
 
 void StylingSection::Appear() {
     FadeToOpaque(*titleBack_);
+    FadeToOpaque(*titleGround_);
     FadeToOpaque(*titleLabel_);
     AppearAll(applyButton_, defaultButton_, poolMenu_);
 }
 
 void StylingSection::Desappear() {
     FadeToClear(*titleBack_);
+    FadeToClear(*titleGround_);
     FadeToClear(*titleLabel_);
     DesappearAll(applyButton_, defaultButton_, poolMenu_);
 }

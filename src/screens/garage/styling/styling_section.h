@@ -75,6 +75,7 @@ private:
     Handler<> closeAction_;
     Ref<PlayerCarData> carData_;
     Ref<TexturedRect> titleBack_;
+    Ref<TexturedRect> titleGround_;
     Ref<Label> titleLabel_;
     Ref<LabelButton> applyButton_;
     Ref<LabelButton> defaultButton_;

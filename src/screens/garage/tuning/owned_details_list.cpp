@@ -38,6 +38,14 @@ OwnedDetailsList::OwnedDetailsList(TuningSections& sections)
         {"bottomGradientBack", "width:98%;height:0.008sh;bottom:0.019sh;center:0sh;z-index:20;color:#fff0;"});
     bottomGradientBack_->VertexPaint({0.0784f, 0.2078f, 0.2627f, 0}, {0.0784f, 0.2078f, 0.2627f, 0},
                                      {0.0863f, 0.2157f, 0.2706f, 1}, {0.0863f, 0.2157f, 0.2706f, 1});
+    // A row that the screen's edge cuts fades into the ground, where the thin shade alone would leave a hard
+    // line across the cards. No higher than the room below the last row once the list is scrolled to its
+    // end, and it lets touches through to the cards.
+    bottomFade_ = Add<TexturedRect>(
+        {"bottomFade", "width:98%;height:0.045sh;bottom:0.019sh;center:0sh;z-index:19;color:#fff0;"});
+    bottomFade_->VertexPaint({0.0667f, 0.2f, 0.2549f, 0}, {0.0667f, 0.2f, 0.2549f, 0},
+                             {0.0863f, 0.2157f, 0.2706f, 1}, {0.0863f, 0.2157f, 0.2706f, 1});
+    bottomFade_->IgnoreEvents();
 }
 
 void OwnedDetailsList::Created() {
@@ -90,7 +98,7 @@ void OwnedDetailsList::Appear() {
     visible_ = true;
     for (Element* element :
          {static_cast<Element*>(titleSpares_.get()), static_cast<Element*>(topGradientBack_.get()),
-          static_cast<Element*>(bottomGradientBack_.get())}) {
+          static_cast<Element*>(bottomGradientBack_.get()), static_cast<Element*>(bottomFade_.get())}) {
         element->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Color(kWhite));
     }
     for (const Ref<TuningOwnedDetailCard>& card : inventary_) {
@@ -104,6 +112,7 @@ void OwnedDetailsList::Desapear() {
     titleSpares_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStart, Anim::Color(kClear));
     topGradientBack_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Color(kClear));
     bottomGradientBack_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Color(kClear));
+    bottomFade_->StopAnimation().Animate(kFadeTime, CurvePrefab::smoothStop, Anim::Color(kClear));
     for (const Ref<TuningOwnedDetailCard>& card : inventary_) {
         card->Desappear();
     }

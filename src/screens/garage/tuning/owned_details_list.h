@@ -65,6 +65,7 @@ private:
     Ref<ScrollingZoneVertical> scrollingZone_;
     Ref<TexturedRect> topGradientBack_;
     Ref<TexturedRect> bottomGradientBack_;
+    Ref<TexturedRect> bottomFade_;
     std::vector<Ref<TuningOwnedDetailCard>> inventary_;
     bool visible_ = false;
 };

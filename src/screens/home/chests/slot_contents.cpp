@@ -55,6 +55,16 @@ void HidePart(Element& element, const AnimationCurve& curve) {
     element.Animate(kFadeSeconds, curve, Anim::Opacity(0));
 }
 
+/// Above the chest's picture, whose sprite lies 5 deep in its holder beside the tile's state canvas.
+constexpr int kAboveTheChest = 7;
+
+// The chest's picture reaches down to where the open time and the price stand, so these are drawn in front of
+// it, with a dark edge that keeps them legible on the chest's lit side.
+void InFrontOfTheChest(IconedLabel& label) {
+    label.SetZIndex(kAboveTheChest);
+    label.SDF_Effect_Stroke(kBlack, 0.5f, 0.8f);
+}
+
 }  // namespace
 
 // The state canvases.
@@ -98,6 +108,7 @@ IdleCanvas::IdleCanvas(ChestSlot& slot) : slot_(slot) {
                                     Atlas::Get("chests")["chest.icon.locked"] * 0.8f);
     timeLabel_ = Add<IconedLabel>({"timeLabel", "w:100%;c:0sh;b:0.1sh;opacity:0;"},
                                   Atlas::Get("main")["chest.timer"], ScreenHeight(0.033f), TextAlign::center);
+    InFrontOfTheChest(*timeLabel_);
     ShowOpenTime();
     openLabel_ = Add<Label>({"label.start", "b:0.06sh;c:0sh;w:100%;opacity:0;z-index:2;"},
                             ScreenHeight(0.03f), TextAlign::center);
@@ -146,6 +157,7 @@ OpenLabels::OpenLabels(Rect& canvas, ChestType infoType, int cost) {
     costLabel = canvas.Add<IconedLabel>({"costLabel", "w:100%;c:0sh;b:0.1sh;z-index:2;"},
                                         Atlas::Get("main")["icon.coin.gold"] * 0.65f, ScreenHeight(0.033f),
                                         TextAlign::center);
+    InFrontOfTheChest(*costLabel);
     costLabel->SetIconedText(fmt::format("<icon> {}", cost));
     costLabel->SetColor(SlotCanvasColors::GoldColor);
     openLabel->SetTextByID("chest.open");

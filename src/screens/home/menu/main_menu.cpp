@@ -1,5 +1,7 @@
 #include "screens/home/menu/main_menu.h"
 
+#include <utility>
+
 #include "game_ui/curve_prefab.h"
 #include "game_ui/fades.h"
 #include "screens/home/menu/menu_buttons.h"
@@ -39,8 +41,10 @@ Ref<Kind> MainMenu::AddButton(std::size_t index, std::string_view style) {
 }
 
 void MainMenu::Appear() {
-    for (const Ref<MainMenuButton>& button : buttons_) {
-        button->Appear();
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (!covered_[i]) {
+            buttons_[i]->Appear();
+        }
     }
     mainMenuLine_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Color(kLineShown));
     mainMenuBottomGradient_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(kGradientOpacity));
@@ -52,6 +56,22 @@ void MainMenu::Desappear() {
     }
     mainMenuLine_->Animate(kFadeSeconds, CurvePrefab::smoothStart, Anim::Color(kTransparent));
     mainMenuBottomGradient_->Animate(kFadeSeconds, CurvePrefab::smoothStart, Anim::Opacity(0));
+}
+
+void MainMenu::KeepClearOf(const std::optional<StyleRect>& cover) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const StyleRect drawn = buttons_[i]->drawnRect();
+        const bool under = cover && drawn.left < cover->right && cover->left < drawn.right &&
+                           drawn.top < cover->bottom && cover->top < drawn.bottom;
+        if (std::exchange(covered_[i], under) == under) {
+            continue;
+        }
+        if (under) {
+            buttons_[i]->Desappear();
+        } else {
+            buttons_[i]->Appear();
+        }
+    }
 }
 
 }  // namespace Tavro::UI::Home

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "ui/rect.h"
@@ -21,8 +22,12 @@ public:
 
     MainMenu();
 
+    /// The buttons kept clear of a cover stay transparent.
     void Appear();
     void Desappear();
+    /// Fades out the buttons that `cover` (a panel opened over the strip, in pixels) hides wholly or in part,
+    /// so that none shows through its glass or is cut at its edge; with none, fades back in those it faded.
+    void KeepClearOf(const std::optional<StyleRect>& cover);
 
     /// Left to right: shop, garage, tuning, styling, clans, events, ratings.
     const std::array<Ref<MainMenuButton>, kButtonCount>& buttons() const { return buttons_; }
@@ -34,6 +39,7 @@ private:
     Ref<Kind> AddButton(std::size_t index, std::string_view style);
 
     std::array<Ref<MainMenuButton>, kButtonCount> buttons_;
+    std::array<bool, kButtonCount> covered_{};
     Ref<MenuTuning> buttonTuning_;
     Ref<TexturedRect> mainMenuLine_;
     Ref<TexturedRect> mainMenuBottomGradient_;

@@ -1,5 +1,7 @@
 #include "screens/home/menu/main_menu_button.h"
 
+#include <algorithm>
+
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/curve_prefab.h"
 #include "game_ui/fades.h"
@@ -26,6 +28,14 @@ MainMenuButton::MainMenuButton(std::string_view name, std::string_view iconID, s
     label_ = Add<Label>({"label", "bottom:0.048sh;center:0sh;width:100%;color:#fff0;"}, ScreenHeight(0.031f),
                         TextAlign::center);
     label_->SetMultyline(false).SetTextByID(labelID);
+}
+
+StyleRect MainMenuButton::drawnRect() const {
+    const StyleRect icon = icon_->clientRect();
+    const Vector2 text = label_->calculatedSize();
+    const float textLeft = label_->v2Position().x + (label_->v2Size().x - text.x) / 2;
+    return {std::min(icon.left, textLeft), icon.top, std::max(icon.right, textLeft + text.x),
+            std::max(icon.bottom, label_->v2Position().y + text.y)};
 }
 
 void MainMenuButton::CreateAttention() {

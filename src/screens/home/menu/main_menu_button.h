@@ -23,6 +23,9 @@ public:
     void Out() override;
 
     ButtonController& controller() const { return *controller_; }
+    /// Where its icon and caption's words are drawn, in pixels: a long caption reaches past the button's
+    /// sides.
+    StyleRect drawnRect() const;
     /// Null unless the kind has a badge.
     TexturedRect* attention() const { return attention_.get(); }
     Label* attentionText() const { return attentionText_.get(); }

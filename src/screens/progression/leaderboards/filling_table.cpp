@@ -90,8 +90,9 @@ Entry& Entry::Create() {
     rankingLabel_->SetAutosize(false).SetMultyline(false);
     rankingLabel_->SetColumnsOffset({kNameColumn * ScreenPixels()});
     rankingLabel_->SetText(fmt::format("{}. \t{}", rankV_, LiteralText(nameV_)), true);
-    valueLabel_ =
-        Add<Label>({"label.value", "w:10%;h:100%;r:0.03sh;z-index:3;color:#fff;"}, ScreenHeight(kTextSize));
+    // Set to the right, so that a value wider than its box is shown whole and the column lines up.
+    valueLabel_ = Add<Label>({"label.value", "w:10%;h:100%;r:0.03sh;z-index:3;color:#fff;"},
+                             ScreenHeight(kTextSize), TextAlign::right);
     valueLabel_->SetMultyline(false);
     valueLabel_->SetText(valueString_);
     SetStyleByType(entryType_);

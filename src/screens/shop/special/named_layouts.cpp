@@ -7,6 +7,8 @@
 #include "engine/resources/resources.h"
 #include "framework/localization.h"
 #include "game/player/shop_offers.h"
+#include "game_ui/fades.h"
+#include "game_ui/icons/car_renderers.h"
 #include "game_ui/legacy/button_controller_leg.h"
 #include "race/cars/cars.h"
 #include "screens/rewards/chest_windows/chest_info_window.h"
@@ -28,6 +30,8 @@ constexpr int kSlotIcons = 8;
 constexpr float kGlowOpacity = 0.6f;
 constexpr float kSlotsShadowOpacity = 0.55f;
 constexpr float kHalloweenRepeats = 3.17f;
+/// The car's photograph on the offer, in canvas pixels, as wide as the garage's pictures are to their height.
+constexpr IconRenderParams kCarPhoto{660, 330};
 
 Ref<Rect> AddBackgroundHolder(Panel& backPanel) {
     return backPanel.Add<Rect>({"backgroundHolder", "w:100%;h:0.6sh;b:0sh;c:0sh;pixel-correction:0.002#sh;"});
@@ -76,6 +80,17 @@ LayoutGT86::LayoutGT86(SpecialOffer& offer) : OfferLayout(offer), productBinding
     const Ref<TexturedRect> background = holder->Add<TexturedRect>(
         {"background", "b:-0.005sh;c:0sh;color:#fff0;"}, shop["shop.specialoffer.back.gt86.rocketbunny"]);
     fades_.Add(background);
+    // The car stands on the picture's floor, between its tuning slots and the word on it.
+    carPhoto_ = background->Add<TexturedRect>({"carPhoto", "c:0.03sh;b:0.155sh;color:#fff0;z-index:1;"});
+    carPhoto_->Width(ScreenHeight(kCarPhoto.width / 1080.f)).Height(ScreenHeight(kCarPhoto.height / 1080.f));
+    if (carModel) {
+        if (const CarSkinVariant* variant = carModel->GetVariantDesc(0)) {
+            photographer_ =
+                Make<AsyncronedCarRenderer>(*carModel, variant->defaultVisual, OnScreen(kCarPhoto));
+            photographer_->BeginRender();
+            photographer_->icon.BindObserver(this, &LayoutGT86::ShowPhoto);
+        }
+    }
     const Ref<Panel> plate =
         background->Add<Panel>({"gt86LabelBack", "c:-0.255sh;m:-0.245sh;w:0.27sh;h:0.12sh;color:#fff0;"},
                                ScreenHeight(0.058f), shop["shop.label.shadow"], 52);
@@ -135,15 +150,36 @@ void LayoutGT86::TakedAppear() {
     }
 }
 
+void LayoutGT86::ShowPhoto(const Ref<Engine::Texture>& texture) {
+    if (!texture) {
+        return;
+    }
+    carPhoto_->SetTexture(texture);
+    if (appeared()) {
+        FadeToOpaque(*carPhoto_);
+    }
+}
+
 void LayoutGT86::Appear() {
     OfferLayout::Appear();
     fades_.Appear();
+    if (photographer_ && photographer_->icon.value()) {
+        FadeToOpaque(*carPhoto_);
+    }
     TakedAppear();
 }
 
 void LayoutGT86::Desappear() {
     OfferLayout::Desappear();
     fades_.Desappear();
+    FadeToClear(*carPhoto_);
+}
+
+void LayoutGT86::Remove() {
+    OfferLayout::Remove();
+    if (photographer_) {
+        photographer_->Remove();
+    }
 }
 
 LayoutHalloween::LayoutHalloween(SpecialOffer& offer)

@@ -1,0 +1,196 @@
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "tests/server/support/wire_client.h"
+
+namespace Tavro::Server {
+namespace {
+
+using enum ApiSystemResponceCode;
+
+class Links : public testing::Test {
+protected:
+    static ServerOptions Limited() {
+        LinkLimits limits{.links = 4, .linksPerAddress = 3, .requestTime = 2, .idleTime = 6};
+        limits.unsentBytes = 16 << 10;
+        limits.arrivingBytes = 1 << 20;
+        return {.links = limits};
+    }
+
+    /// In steps that the server hears one by one, as it would if it ran by itself.
+    void Pass(double seconds, const std::function<void()>& eachStep = nullptr) {
+        constexpr double kStep = 0.25;
+        for (double passed = 0; passed < seconds; passed += kStep) {
+            clock.Advance(kStep);
+            server.Poll();
+            if (eachStep) {
+                eachStep();
+            }
+        }
+    }
+
+    ManualClock clock;
+    TestServer server{clock, Limited()};
+};
+
+TEST_F(Links, ThoseThatSayNothingOrTakeTooLongAreClosedInTime) {
+    WireClient player(server);
+    player.SignUp();
+    WireClient silent(server, "127.0.0.2");
+    WireClient dripping(server, "127.0.0.3");
+    EXPECT_EQ(StatusOf(dripping.Request("system.Ping")), error_permissionDenied) << "its first, whole";
+    const std::string next = Framed(dripping.Envelope("system.Ping").Encode());
+    std::size_t dripped = 0;
+    const auto drip = [&] {
+        dripping.SendBytes(next.substr(dripped++, 1));
+        EXPECT_EQ(StatusOf(player.Request("system.Ping")), success);
+    };
+
+    Pass(1.5, drip);
+    EXPECT_TRUE(silent.IsOpen());
+    EXPECT_TRUE(dripping.IsOpen());
+    Pass(1, drip);
+    EXPECT_FALSE(silent.IsOpen());
+    EXPECT_FALSE(dripping.IsOpen()) << "it was still sending";
+
+    Pass(5);
+    EXPECT_TRUE(player.IsOpen());
+    Pass(1.5);
+    EXPECT_FALSE(player.IsOpen()) << "idle";
+}
+
+TEST_F(Links, AStallOfTheServerItselfIsNotHeldAgainstItsPeers) {
+    WireClient player(server);
+    player.SignUp();
+    WireClient silent(server, "127.0.0.2");
+    server.Poll();
+
+    clock.Advance(3600);
+    server.Poll();
+    EXPECT_TRUE(silent.IsOpen());
+    EXPECT_EQ(StatusOf(player.Request("system.Ping")), success);
+}
+
+TEST_F(Links, AFullServerLetsANewcomerInAtTheCostOfALinkWithoutASession) {
+    WireClient first(server);
+    first.SignUp();
+    WireClient oldest(server, "127.0.0.2");
+    WireClient older(server, "127.0.0.3");
+    WireClient old(server, "127.0.0.4");
+
+    WireClient newcomer(server, "127.0.0.5");
+    newcomer.SignUp();
+    EXPECT_FALSE(oldest.IsOpen());
+    EXPECT_TRUE(older.IsOpen());
+
+    older.SignUp();
+    old.SignUp();
+    WireClient late(server, "127.0.0.6");
+    EXPECT_TRUE(late.IsDropped()) << "every link has a session";
+    for (WireClient* player : {&first, &newcomer, &older, &old}) {
+        EXPECT_EQ(StatusOf(player->Request("system.Ping")), success);
+    }
+}
+
+/// The process may open only so many more files while it lives.
+class FileLimit {
+public:
+    explicit FileLimit(int more) {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        std::set<int> open;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            open.insert(std::stoi(entry.path().filename().string()));
+        }
+        // A new descriptor takes the lowest free number, and none may reach the limit.
+        int limit = 0;
+        for (int free = 0; free < more; ++limit) {
+            free += open.contains(limit) ? 0 : 1;
+        }
+        rlimit limited = saved_;
+        limited.rlim_cur = static_cast<rlim_t>(limit);
+        isSet_ = setrlimit(RLIMIT_NOFILE, &limited) == 0;
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+    bool isSet() const { return isSet_; }
+
+private:
+    rlimit saved_{};
+    bool isSet_ = false;
+};
+
+TEST(LinksOfAServer, OutOfFileDescriptorsStillLetsANewcomerIn) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' own checks open descriptors, and would fail for want of one";
+#endif
+    ManualClock clock;
+    TestServer server{clock, {.links = {.links = 100, .linksPerAddress = 100}}};
+    // Each link takes a descriptor on both sides; the last one is left waiting to be accepted.
+    constexpr int kLinks = 3;
+    const FileLimit limit(2 * kLinks + 1);
+    ASSERT_TRUE(limit.isSet());
+    std::vector<std::unique_ptr<WireClient>> silent;
+    for (int link = 0; link < kLinks; ++link) {
+        silent.push_back(std::make_unique<WireClient>(server, "127.0.0.2"));
+    }
+    server.Poll();
+
+    WireClient newcomer(server);
+    newcomer.SignUp();
+    EXPECT_FALSE(silent.front()->IsOpen());
+    EXPECT_TRUE(silent.back()->IsOpen());
+}
+
+TEST_F(Links, OneAddressHasOnlyItsShare) {
+    WireClient a(server, "127.0.0.2");
+    WireClient b(server, "127.0.0.2");
+    WireClient c(server, "127.0.0.2");
+    WireClient d(server, "127.0.0.2");
+    EXPECT_TRUE(d.IsDropped());
+    WireClient elsewhere(server, "127.0.0.3");
+    for (WireClient* link : {&a, &b, &c, &elsewhere}) {
+        EXPECT_EQ(StatusOf(link->Request("system.Ping")), error_permissionDenied) << "but answered";
+    }
+}
+
+TEST_F(Links, RequestsStillArrivingShareOneBudgetAndTheLargestGoesFirst) {
+    WireClient player(server);
+    player.SignUp();
+    WireClient large(server, "127.0.0.2");
+    WireClient small(server, "127.0.0.3");
+    large.SendBytes(std::string(700 << 10, 'x'));
+    small.SendBytes(std::string(200 << 10, 'x'));
+    server.Poll();
+    EXPECT_TRUE(large.IsOpen());
+
+    small.SendBytes(std::string(200 << 10, 'x'));
+    server.Poll();
+    EXPECT_FALSE(large.IsOpen());
+    EXPECT_TRUE(small.IsOpen());
+    EXPECT_EQ(StatusOf(player.Request("system.Ping")), success);
+}
+
+TEST_F(Links, APeerThatTakesNoAnswersIsNotReadUntilItDoes) {
+    WireClient greedy(server);
+    greedy.SignUp();
+    constexpr int kRequests = 100;
+    std::string requests;
+    for (int request = 0; request < kRequests; ++request) {
+        requests += Framed(greedy.Envelope("game.loadFullState").Encode());
+    }
+    const int before = server.TimesAnswered("game.loadFullState");
+    greedy.SendBytes(requests);
+    for (int poll = 0; poll < 1000; ++poll) {
+        server.Poll();
+    }
+    EXPECT_LT(server.TimesAnswered("game.loadFullState") - before, kRequests / 4);
+
+    EXPECT_EQ(StatusOf(greedy.Request("system.Ping")), success) << "the answers come once it reads";
+    EXPECT_EQ(server.TimesAnswered("game.loadFullState") - before, kRequests);
+}
+
+}  // namespace
+}  // namespace Tavro::Server
