@@ -2,9 +2,11 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "bench/support/allocations.h"
@@ -37,12 +39,14 @@ public:
     Game() = default;
     /// With its server's world kept in a folder, so that it outlasts the server.
     explicit Game(const TemporaryFolder& world) : Journey({.dataFolder = world.path()}) {}
+    /// A player of that kind, on the hub by `ToTheHub`.
+    explicit Game(players::Seed player) : player_(std::move(player)) {}
     void TestBody() override {}
     ~Game() override { TearDown(); }
 
     /// A player with a garage full of cars and cards, on the hub with nothing open over it.
     void ToTheHub() {
-        StartAs(players::Veteran());
+        StartAs(player_);
         DismissTheFirstOffer();
         Settle();
     }
@@ -131,7 +135,15 @@ private:
     }
 
     Engine::UiBatcher batcher_;
+    players::Seed player_ = players::Veteran();
 };
+
+/// The CPU time of the whole process, all its threads together, in seconds.
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 /// The mean and the 99th percentile of the frames, in milliseconds, as counters.
 void Report(benchmark::State& state, std::vector<double> frames) {
@@ -162,6 +174,7 @@ void Frames(benchmark::State& state) {
     }
     std::vector<double> frames;
     frames.reserve(state.max_iterations);
+    const double cpuBefore = ProcessSeconds();
     {
         const AllocationCounter allocations(state);
         for ([[maybe_unused]] auto iteration : state) {
@@ -170,6 +183,8 @@ void Frames(benchmark::State& state) {
             frames.push_back(milliseconds);
         }
     }
+    // The work of all threads, which a busy machine spreads over a longer time but does not change.
+    state.counters["cpu_ms"] = (ProcessSeconds() - cpuBefore) * 1000 / static_cast<double>(frames.size());
     Report(state, std::move(frames));
 }
 
@@ -240,6 +255,45 @@ BENCHMARK(ScreenOpen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The garage's first opening from the hub, with the cars' pictures not yet kept from an earlier run: with
+/// the veteran's 3 cars, or with every car of the game. `first_ms` is the longest frame after the tap, and
+/// the time is all the frames' until every picture of a car has come, the game's own work without the
+/// server's.
+void GarageOpen(benchmark::State& state) {
+    Game game(state.range(0) == 3 ? players::Veteran() : players::Veteran().WithEverything());
+    game.ToTheHub();
+    Engine::Graphics::SetMultisampling(1);
+    for (int warm = 0; warm < 10; ++warm) {
+        game.DrawCalls();
+    }
+    const std::uint64_t drawsBefore = Engine::Graphics::drawCalls();
+    double longest = 0;
+    double total = 0;
+    {
+        const AllocationCounter allocations(state);
+        for ([[maybe_unused]] auto iteration : state) {
+            UI::Element& button = game.WaitFor("buttonGarage");
+            game.Pass(0.3);
+            game.Hands::Tap(button);
+            for (int frame = 0; frame < 60; ++frame) {
+                const double milliseconds = game.TimedFrame();
+                longest = std::max(longest, milliseconds);
+                total += milliseconds;
+            }
+            state.SetIterationTime(total / 1000);
+        }
+    }
+    state.counters["first_ms"] = longest;
+    state.counters["draws"] = static_cast<double>(Engine::Graphics::drawCalls() - drawsBefore);
+}
+BENCHMARK(GarageOpen)
+    ->ArgName("cars")
+    ->Arg(3)
+    ->Arg(34)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 /// A returning player: from the start of the local server and the engine, on the files of an earlier run, to
 /// the hub taking touches, each frame drawn as in the game's window. The counter `game_s` is the game's own
 /// clock, which a player's screen paces at 60 frames a second; `frames` counts them.
@@ -272,6 +326,61 @@ void StartToHub(benchmark::State& state) {
         game.Settle();
     }
 }
+/// The screens that sit still: the hub, and the shop and the settings, which are flat.
+constexpr std::string_view kIdleScreens[] = {"hub", "buttonShop", "SettingsButton"};
+
+/// A screen left alone, its frames paced at 60 a second on the wall's clock as in the game's window. Arg 0
+/// picks the screen. Arg 1: 0 draws every frame, 1 only those whose picture changes, as the window does. The
+/// counter `cores` is the process's CPU seconds for each second, its rasteriser's threads and its server's
+/// included; `drawn` is the share of the frames that were drawn.
+void IdleHub(benchmark::State& state) {
+    Game game;
+    game.ToTheHub();
+    const std::string_view screen = kIdleScreens[state.range(0)];
+    if (state.range(0) > 0) {
+        game.Tap(screen);
+        game.Settle();
+    }
+    state.SetLabel(std::string(screen));
+    const Engine::Runtime::Drawing drawing =
+        state.range(1) == 0 ? Engine::Runtime::Drawing::draw : Engine::Runtime::Drawing::changes;
+    Engine::Graphics::SetMultisampling(1);
+    for (int warm = 0; warm < 10; ++warm) {
+        game.DrawCalls();
+    }
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    constexpr int kFrames = 240;
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::uint64_t drawsBefore = Engine::Graphics::drawCalls();
+        int drawn = 0;
+        const double cpuBefore = ProcessSeconds();
+        const Clock::time_point start = Clock::now();
+        Clock::time_point next = start;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            game.server().Poll();
+            game.clock().Advance(Journey::kFrameSeconds);
+            const std::uint64_t before = Engine::Graphics::drawCalls();
+            game.runtime().RunFrame(drawing);
+            drawn += Engine::Graphics::drawCalls() != before ? 1 : 0;
+            next = std::max(next + kFrame, Clock::now());
+            std::this_thread::sleep_until(next);
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(wall);
+        state.counters["cores"] = (ProcessSeconds() - cpuBefore) / wall;
+        state.counters["draws"] =
+            static_cast<double>(Engine::Graphics::drawCalls() - drawsBefore) / static_cast<double>(kFrames);
+        state.counters["drawn"] = static_cast<double>(drawn) / kFrames;
+    }
+}
+BENCHMARK(IdleHub)
+    ->ArgNames({"screen", "changes"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
 BENCHMARK(StartToHub)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The game's resident memory, in megabytes.

@@ -155,6 +155,8 @@ void Runtime::RunFrame(Drawing drawing) {
     systems_->mixer.Update(Time::deltaTime());
     if (drawing == Drawing::draw) {
         Survive(Graphics::DrawFrame);
+    } else if (drawing == Drawing::changes) {
+        Survive(Graphics::DrawFrameIfChanged);
     }
     Object::EndFrame();
     if (Scene::TakeReplaced()) {
@@ -166,7 +168,8 @@ void Runtime::Run() {
     using Steady = std::chrono::steady_clock;
     Steady::time_point nextFrame = Steady::now();
     while (!Platform::quitRequested()) {
-        RunFrame(paused_ ? Drawing::skip : Drawing::draw);
+        // A picture that nothing changes is not drawn again: an idle screen costs no more than its update.
+        RunFrame(paused_ ? Drawing::skip : Drawing::changes);
 
         // Usually the display's refresh has done the waiting. A late frame is not made up for.
         const int rate = paused_ ? kPausedFrameRate : Screen::targetFrameRate();
@@ -207,7 +210,11 @@ void Runtime::HandleWindowEvent(int event) {
         case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            SetPaused(false);
+            Graphics::RepaintWindow();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: Graphics::RepaintWindow(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (!Window::headless() && !Screen::fullScreen()) {
                 PlayerPrefs::SetString(kWindowSizeKey, Window::SizeText(Window::size()));

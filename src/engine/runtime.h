@@ -43,12 +43,14 @@ public:
     /// The game counts as paused while its window is hidden. Frames go on, slowly and undrawn.
     Signal<bool> onPauseChanged;
 
-    enum class Drawing { skip, draw };
+    /// `changes` draws only a frame whose picture differs from the one shown, and shows that one again.
+    enum class Drawing { skip, draw, changes };
 
     /// One frame: events, finished loads, the game's update, particles, sound, the picture, and the freeing
     /// of objects. An exception from the game is logged and goes no further.
     void RunFrame(Drawing drawing = Drawing::skip);
-    /// Runs and draws frames at the target rate until the window is closed or Platform::Quit is called.
+    /// Runs frames at the target rate until the window is closed or Platform::Quit is called, and draws
+    /// those whose picture changes.
     void Run();
 
     /// As the user dragging the window's corner would. Screen shows it from the next frame.

@@ -12,6 +12,7 @@
 #include "framework/application.h"
 #include "framework/dev_tools.h"
 #include "framework/net/api_responce.h"
+#include "framework/net/command_manager.h"
 #include "framework/net/server_api.h"
 #include "framework/services/metrics_controller.h"
 #include "framework/timer.h"
@@ -34,6 +35,17 @@ constexpr float kCloseDelay = 3;
 Ref<GamePrefs> gamePrefs;
 Ref<GameState> gameState;
 Weak<SystemDialogs> systemDialogs;
+
+void ReportRefused(const ApiResponce& answer) {
+    DevTools::Report("Full state refused, code " + std::to_string(static_cast<int>(answer.stateCode)),
+                     answer.error, ReportLevel::error);
+}
+
+/// The id of the command registered last, or 0 before there is a manager.
+int LastCommand() {
+    const Ref<CommandManager>& commands = CommandManager::instance();
+    return commands ? commands->lastID() : 0;
+}
 
 void ParseInitData(const Json& data) {
     ChestPrefab::ParseInit(data.GetJSON("chestPrefab"));
@@ -73,18 +85,63 @@ void ServerState::PrepareToShutDown(const Json& params) {
 }
 
 void GameState::Load(Action onLoaded) {
-    const auto onAnswer = [this, onLoaded = std::move(onLoaded)](const ApiResponce& answer) {
+    const int lastCommand = LastCommand();
+    const auto onAnswer = [this, lastCommand, onLoaded = std::move(onLoaded)](const ApiResponce& answer) {
         if (!answer.succeeded()) {
-            DevTools::Report("Full state refused, code " + std::to_string(static_cast<int>(answer.stateCode)),
-                             answer.error, ReportLevel::error);
+            ReportRefused(answer);
             Timer::Once(kLoadRetryDelay, {this, [this, onLoaded] { Load(onLoaded); }}, "Reload full state");
             return;
         }
+        const bool later = playerState_ != nullptr;
         Parse(answer.data);
         Engine::Log::Debug("Parsed ");
+        if (later) {
+            CatchUp(answer.data, lastCommand);
+        }
         onLoaded();
     };
+    if (const Ref<CommandManager>& commands = CommandManager::instance()) {
+        commands->onBehind.Unsubscribe(this, &GameState::AskToCatchUp);
+        commands->onBehind.Subscribe(this, &GameState::AskToCatchUp);
+    }
     ServerAPI::instance()->Execute("game.loadFullState", {}, {this, onAnswer});
+}
+
+void GameState::AskToCatchUp() {
+    const Ref<CommandManager>& commands = CommandManager::instance();
+    if (!commands || !commands->behind() || !playerState_) {
+        return;
+    }
+    const int lastCommand = commands->lastID();
+    const auto onAnswer = [this, lastCommand](const ApiResponce& answer) {
+        if (!answer.succeeded()) {
+            ReportRefused(answer);
+            Timer::Once(kLoadRetryDelay, {this, [this] { AskToCatchUp(); }}, "Catch up with the server");
+            return;
+        }
+        CatchUp(answer.data, lastCommand);
+    };
+    // Without a link the answer would not come; the link's return loads the state anyway.
+    ServerAPI::instance()->Execute("game.loadFullState", {}, {this, onAnswer});
+}
+
+void GameState::CatchUp(const Json& data, int lastCommand) {
+    CommandManager* commands = CommandManager::instance().get();
+    if (!commands || !commands->behind()) {
+        return;
+    }
+    // A command sent after the state was asked for is not in it.
+    if (!commands->CaughtUp(lastCommand)) {
+        if (commands->commands().empty()) {
+            AskToCatchUp();
+        }
+        return;
+    }
+    Engine::Log::Debug("Catching up with what the server did while its answers were lost");
+    const Json& player = data.GetJSON("playerState");
+    playerState_->UpdateFullData(player);
+    Season::SetNewSeason(Make<Season>(data.GetJSON("season").GetJSON("current")));
+    playerState_->CatchUp(player);
 }
 
 void GameState::Parse(const Json& data) {

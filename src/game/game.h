@@ -59,6 +59,11 @@ public:
 private:
     void ParseFirst(const Json& data);
     void Tick();
+    /// Loads the state again for a model that the command manager finds behind the server.
+    void AskToCatchUp();
+    /// Brings a model that is behind up to `data`, a state asked for after the command `lastCommand`, or
+    /// asks again.
+    void CatchUp(const Json& data, int lastCommand);
 
     Ref<PlayerState> playerState_;
     Ref<ServerState> serverState_;

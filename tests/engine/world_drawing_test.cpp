@@ -195,6 +195,72 @@ TEST_F(WorldDrawingTest, AMeshShowsEachChangeAndIsSkippedWhileAnIndexIsWrong) {
     EXPECT_TRUE(MiddleShows(kBlack));
 }
 
+TEST_F(WorldDrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    const Ref<Node> square = AddSquare({0, 0, 1}, kWhite);
+    const Ref<Texture> texture = Make<Texture>(Image(1, 1, kRed));
+    MaterialOf(square).SetMainTexture(texture);
+    EXPECT_TRUE(MiddleShows(kRed));
+    const auto drawsAgain = [&] {
+        const std::uint64_t before = Graphics::drawCalls();
+        Picture();
+        return Graphics::drawCalls() != before;
+    };
+    EXPECT_FALSE(drawsAgain());
+
+    texture->SetImage(Image(1, 1, kGreen));
+    EXPECT_TRUE(MiddleShows(kGreen));
+    const Ref<RenderTexture> drawn = Make<RenderTexture>(2, 2);
+    MaterialOf(square).SetMainTexture(drawn);
+    Graphics::Blit(*Make<Texture>(Image(1, 1, kBlue)), *drawn);
+    EXPECT_TRUE(MiddleShows(kBlue));
+    camera_->node().SetPosition({0.6f, 0, 0});
+    EXPECT_TRUE(MiddleShows(kBlack));
+    EXPECT_FALSE(drawsAgain());
+
+    // What a shader reads of the clock changes in every frame.
+    AddShader("Clock", "uniform float _Time;", "vec4(fract(_Time), 0, 0, 1)");
+    AddSquare({0.6f, 0, 1}, kWhite, "Clock");
+    EXPECT_TRUE(drawsAgain());
+    EXPECT_TRUE(drawsAgain());
+}
+
+TEST_F(WorldDrawingTest, ABackgroundDrawsBehindTheOpaqueButUnderWhatBlends) {
+    const Ref<Node> sky = AddSquare({0, 0, 5}, kBlue);
+    sky->SetLocalScale({20, 20, 1});
+    MaterialOf(sky).SetRenderQueue(1900);
+    AddSquare({0.5f, 0, 1}, kRed);
+    const Ref<Node> haze = AddSquare({-0.5f, 0, 1}, {0, 1, 0, 0.5f});
+    MaterialOf(haze).SetBlend({BlendFactor::srcAlpha, BlendFactor::oneMinusSrcAlpha});
+    MaterialOf(haze).SetRenderQueue(2100);
+    const Image picture = Picture();
+    EXPECT_TRUE(Shows(picture, 48, kMiddle, kRed));
+    EXPECT_TRUE(Shows(picture, 16, kMiddle, {0, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(Shows(picture, kMiddle, 4, kBlue));
+}
+
+// A large mesh is drawn only where it is in view, in the order of its triangles: the later of two that lie on
+// one another still shows.
+TEST_F(WorldDrawingTest, ALargeMeshDrawsWhatIsInViewInItsOwnOrder) {
+    const Ref<Node> node = AddSquare({0, 0, 1}, kWhite);
+    MeshData& data = node->GetComponent<MeshRenderer>()->mesh()->Edit();
+    data.Clear();
+    const auto addSquare = [&](Vector3 center, Rgba color) {
+        const auto first = static_cast<std::uint32_t>(data.positions.size());
+        for (const Vector2& corner :
+             {Vector2(-0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, -0.5f), Vector2(-0.5f, -0.5f)}) {
+            data.positions.push_back(center + Vector3(corner, 0));
+            data.colors.push_back(color);
+        }
+        data.AddQuadIndices(first);
+    };
+    addSquare({0, 0, 0}, kGreen);
+    for (int far = 0; far < static_cast<int>(Mesh::kTrianglesToCut); ++far) {
+        addSquare({100 + far, 0, 0}, kBlue);
+    }
+    addSquare({0, 0, 0}, kRed);
+    EXPECT_TRUE(MiddleShows(kRed));
+}
+
 TEST_F(WorldDrawingTest, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {
     AddShader("Broken", "", "nonsense");
     AddSquare({0, 0, 1}, kRed, "Broken");

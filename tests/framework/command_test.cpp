@@ -195,19 +195,38 @@ TEST_F(Commands, OverlappingBatchesConfirmEachCommandOnce) {
     EXPECT_EQ(journal->Take(), "confirm:a confirm:b");
 }
 
-TEST_F(Commands, OneWhoseConfirmationWasLostLeavesWithoutUndo) {
+// What its answer said is lost with it: the model is behind the server until a state loaded with nothing
+// queued, and asked for after the last command, has caught it up.
+TEST_F(Commands, OneWhoseConfirmationWasLostLeavesWithoutUndoAndTheModelBehind) {
+    CommandManager& manager = *CommandManager::instance();
+    int raised = 0;
+    manager.onBehind.Subscribe(owner, [&] { ++raised; });
     const auto first = Buy("a");
     server.NextBatch();
     server.Drop();
     server.Connect();
     const auto second = Buy("b");
+    const auto third = Buy("c");
 
     Answer(server.NextBatch(), {AlreadyExecuted(first), Success(second)});
     EXPECT_EQ(journal->Take(), "confirm:b");
-    EXPECT_EQ(gold, 80);
+    EXPECT_EQ(gold, 70);
     EXPECT_EQ(first->timesLeft, 1);
+    EXPECT_TRUE(manager.behind());
+    EXPECT_EQ(raised, 0) << "c is still queued";
+    EXPECT_FALSE(manager.CaughtUp(manager.lastID()));
     ExpectReport("Command already executed");
     ExpectReport("46 <= 46");
+
+    const int asked = manager.lastID();
+    Answer(server.NextBatch(), {Success(third)});
+    EXPECT_EQ(raised, 1);
+    const auto fourth = Buy("d");
+    EXPECT_FALSE(manager.CaughtUp(asked)) << "d came after the state was asked for";
+    Answer(server.NextBatch(), {Success(fourth)});
+    EXPECT_EQ(raised, 2);
+    EXPECT_TRUE(manager.CaughtUp(manager.lastID()));
+    EXPECT_FALSE(manager.behind());
 }
 
 TEST_F(Commands, AThrowInAnyStepStopsNoOtherCommand) {
@@ -233,6 +252,7 @@ TEST_F(Commands, ARestartedSessionForgetsThemWithoutUndo) {
 
     EXPECT_EQ(journal->Take(), "");
     EXPECT_EQ(command->timesLeft, 1);
+    EXPECT_TRUE(CommandManager::instance()->behind()) << "it may have been carried out";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <glm/common.hpp>
@@ -204,6 +205,40 @@ TEST_F(IconRenderers, OneRemovedWhileLoadingLeavesNothing) {
         EXPECT_FALSE(Engine::Scene::root().Find("CarHolder"));
         EXPECT_FALSE(BundleManager::BundleExists("car_5"));
     }
+}
+
+// A list of every car asks for all their pictures at once: they come a few in each frame, all of them, and
+// one removed while it waits leaves nothing.
+TEST_F(IconRenderers, ManyCarsArePhotographedAFewInEachFrame) {
+    std::vector<Ref<AsyncronedCarRenderer>> renderers;
+    for (const CarPrefab& model : Cars::prefabs()) {
+        renderers.push_back(
+            Make<AsyncronedCarRenderer>(model, model.skinVariants.front().defaultVisual, kCard));
+        renderers.back()->BeginRender();
+    }
+    const auto done = [&] {
+        return std::ranges::count_if(
+            renderers, [](const auto& renderer) { return static_cast<bool>(renderer->icon.value()); });
+    };
+    const Ref<AsyncronedCarRenderer> dropped = renderers.back();
+    renderers.pop_back();
+    long before = 0;
+    int frames = 0;
+    while (done() < static_cast<long>(renderers.size()) && frames++ < 120) {
+        Step();
+        EXPECT_LE(done() - before, 3) << "in frame " << frames;
+        before = done();
+        if (before > 0 && !dropped->removed()) {
+            dropped->Remove();
+        }
+    }
+    EXPECT_EQ(done(), static_cast<long>(renderers.size()));
+    EXPECT_FALSE(dropped->icon.value());
+    for (const Ref<AsyncronedCarRenderer>& renderer : renderers) {
+        renderer->Remove();
+    }
+    StepFrames(2);
+    EXPECT_FALSE(Engine::Scene::root().Find("CarHolder"));
 }
 
 }  // namespace

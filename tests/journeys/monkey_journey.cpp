@@ -11,10 +11,13 @@
 
 #include <fmt/core.h>
 
+#include "commands/meta/season.h"
 #include "engine/screen.h"
+#include "framework/application.h"
 #include "framework/net/command_manager.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
+#include "game/player/season_progress.h"
 #include "game_ui/buttons/button_controller.h"
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/windows/window.h"
@@ -337,6 +340,29 @@ TEST_F(MonkeyJourney, ARaceAskedForWhileTheServerIsDownReturnsToTheGarage) {
     Pass(3);
     server().ComeUp();
     WaitForHome();
+    ExpectReport("Connection broken");
+    ExpectBalancesAsTheServer();
+}
+
+// Found by seed 777005 at action 6124: the server carried the finish out while the link broke, and its
+// answer, which brings the next season, was lost. The hub went on offering the finish of the season that had
+// ended, which the server refused.
+TEST_F(MonkeyJourney, ASeasonFinishedWhileItsAnswerIsLostGivesWayToTheNext) {
+    StartAs(players::Rookie());
+    const int ended = Player().Season->seasonID;
+    clock().Advance(Season::current().expireTime - Application::serverTime() + 2);
+    WaitUntil([] { return Season::current().complited.value(); }, "the season's end");
+    Tap("LevelBlock");
+    server().DelayNext("season.finish", 1);
+    Tap("finishButton");
+    WaitUntil([this] { return server().TimesAnswered("season.finish") == 1; }, "the finish on the server");
+    server().DropLinks();
+
+    WaitUntil([ended] { return Player().Season->seasonID != ended; }, "the next season");
+    WaitForHome();
+    EXPECT_EQ(Season::current().id, Player().Season->seasonID.value());
+    EXPECT_FALSE(Season::current().complited.value());
+    EXPECT_EQ(server().player().season.season, Player().Season->seasonID.value());
     ExpectReport("Connection broken");
     ExpectBalancesAsTheServer();
 }

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/frame_digest.h"
 #include "engine/render/program.h"
 #include "engine/render/render_state.h"
 #include "engine/render/window.h"
@@ -78,6 +79,16 @@ void ClearScreen() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void ShowInWindow() {
+    if (!Window::headless()) {
+        const glm::ivec2 size = Window::pixelSize();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        RenderState::Get().Screen().CopyOut(size.x, size.y);
+        Window::Swap();
+    }
+    RenderState::Get().windowStale = false;
+}
+
 /// The enabled camera that comes after `previous`, by depth and then by age.
 Camera* NextCamera(const Camera* previous) {
     Camera* next = nullptr;
@@ -114,7 +125,37 @@ RenderTexture& RenderState::Screen() {
     return ScreenSized(screen, {.depth = true});
 }
 
+void RenderState::DigestView(const Camera& camera, const Node& root, FrameDigest& digest) {
+    SetViewGlobals(camera);
+    const PixelRect rect = camera.viewport();
+    digest.Add(&camera);
+    digest.Add(camera.target.get());
+    if (camera.target) {
+        digest.Add(camera.target->width());
+        digest.Add(camera.target->height());
+    }
+    digest.Add(rect.x);
+    digest.Add(rect.y);
+    digest.Add(rect.width);
+    digest.Add(rect.height);
+    digest.Add(camera.overlay);
+    digest.Add(camera.background);
+    digest.Add(camera.cullingMask);
+    digest.Add(camera.projection());
+    digest.Add(camera.worldToCamera());
+    if (camera.pixelView) {
+        uiBatcher.Build(root, *camera.pixelView, camera.cullingMask);
+        uiBatcher.Digest(digest);
+    } else {
+        worldPass.Digest(camera, root, digest);
+    }
+}
+
 void RenderState::DrawView(const Camera& camera, const Node& root) {
+    if (!drawingFrame && !camera.target) {
+        // Drawn over outside a frame, the screen no longer holds the picture of any digest.
+        shownDigest.reset();
+    }
     // The interface smooths its own edges, so only the world pays for more samples.
     const bool sampled = !camera.pixelView && RepaintsScreen(camera) && Graphics::multisampling() > 1;
     RenderTexture& target = camera.target ? *camera.target
@@ -149,6 +190,12 @@ void Graphics::Shutdown() {
 }
 
 void Graphics::DrawFrame() {
+    RenderState& render = RenderState::Get();
+    render.shownDigest.reset();
+    render.drawingFrame = true;
+    struct EndOfFrame {
+        ~EndOfFrame() { RenderState::Get().drawingFrame = false; }
+    } endOfFrame;
     bool screenIsStale = true;
     for (Camera* camera = NextCamera(nullptr); camera; camera = NextCamera(camera)) {
         if (!camera->target && std::exchange(screenIsStale, false) && !RepaintsScreen(*camera)) {
@@ -159,13 +206,31 @@ void Graphics::DrawFrame() {
     if (screenIsStale) {
         ClearScreen();
     }
+    ShowInWindow();
+}
 
-    if (!Window::headless()) {
-        const glm::ivec2 size = Window::pixelSize();
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        RenderState::Get().Screen().CopyOut(size.x, size.y);
-        Window::Swap();
+bool Graphics::DrawFrameIfChanged() {
+    RenderState& render = RenderState::Get();
+    FrameDigest digest;
+    digest.Add(Screen::width());
+    digest.Add(Screen::height());
+    digest.Add(multisampling());
+    for (Camera* camera = NextCamera(nullptr); camera; camera = NextCamera(camera)) {
+        render.DigestView(*camera, Scene::root(), digest);
     }
+    if (render.shownDigest == digest.value()) {
+        if (render.windowStale) {
+            ShowInWindow();
+        }
+        return false;
+    }
+    DrawFrame();
+    render.shownDigest = digest.value();
+    return true;
+}
+
+void Graphics::RepaintWindow() {
+    RenderState::Get().windowStale = true;
 }
 
 void Graphics::Finish() {

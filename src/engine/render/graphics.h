@@ -16,6 +16,12 @@ public:
 
     /// Lets every enabled camera draw, and shows the picture in the window.
     static void DrawFrame();
+    /// Draws the frame only if its picture would not be the one on the screen already: if a camera, a
+    /// vertex of the interface, a uniform, a texture or a mesh that it draws has changed since. True if it
+    /// drew.
+    static bool DrawFrameIfChanged();
+    /// The window's picture was lost (uncovered, say): the next frame shows it again, drawn or not.
+    static void RepaintWindow();
     /// Waits until the device has carried out all that was drawn.
     static void Finish();
     /// The picture that was drawn last, opaque.

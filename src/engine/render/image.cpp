@@ -63,7 +63,15 @@ Image Image::FromPng(std::string_view file) {
     return image;
 }
 
-std::string Image::ToPng() const {
+std::string Image::ToPng(Packing packing) const {
+    // stb's defaults: it tries every filter on each row, and searches its matches long. Paeth alone, with
+    // stb's shortest search, does well on rendered pictures. The settings are stb's globals, so each call
+    // sets them.
+    constexpr int kQuickFilter = 4;
+    constexpr int kQuickLevel = 1;
+    constexpr int kSmallLevel = 8;
+    stbi_write_force_png_filter = packing == Packing::quick ? kQuickFilter : -1;
+    stbi_write_png_compression_level = packing == Packing::quick ? kQuickLevel : kSmallLevel;
     std::string file;
     const auto append = [](void* out, void* data, int size) {
         static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);

@@ -23,7 +23,9 @@ struct Image {
 
     /// Throws std::runtime_error if the bytes are not a PNG file.
     static Image FromPng(std::string_view file);
-    std::string ToPng() const;
+    /// `small` searches for the smallest file; `quick` encodes several times faster, into a larger one.
+    enum class Packing { small, quick };
+    std::string ToPng(Packing packing = Packing::small) const;
 
     int channels() const { return format == PixelFormat::rgba ? 4 : 1; }
     /// Both throw std::out_of_range outside the image.

@@ -94,7 +94,43 @@ void Mesh::Upload() const {
                  data_.indices.data(), GL_STATIC_DRAW);
 }
 
+std::span<const Mesh::Run> Mesh::Runs(std::size_t part) const {
+    if (!std::exchange(runsMeasured_, true)) {
+        runs_.clear();
+        const std::size_t parts = data_.partStarts.size() + 1;
+        for (std::size_t index = 0; index < parts && drawable(); ++index) {
+            const std::span<const std::uint32_t> indices = data_.Part(index);
+            std::vector<Run>& runs = runs_.emplace_back();
+            if (indices.size() < kTrianglesToCut * 3) {
+                continue;
+            }
+            const auto first = static_cast<std::uint32_t>(indices.data() - data_.indices.data());
+            for (std::size_t begin = 0; begin < indices.size(); begin += kTrianglesInRun * 3) {
+                const std::size_t end = std::min(indices.size(), begin + kTrianglesInRun * 3);
+                Vector3 min = data_.positions[indices[begin]];
+                Vector3 max = min;
+                for (std::size_t at = begin; at < end; ++at) {
+                    min = glm::min(min, data_.positions[indices[at]]);
+                    max = glm::max(max, data_.positions[indices[at]]);
+                }
+                runs.push_back({first + static_cast<std::uint32_t>(begin),
+                                static_cast<std::uint32_t>(end - begin),
+                                {(min + max) * 0.5f, (max - min) * 0.5f}});
+            }
+        }
+    }
+    if (runs_.empty()) {
+        return {};
+    }
+    return runs_[std::min(part, runs_.size() - 1)];
+}
+
 void Mesh::Draw(std::size_t part) const {
+    const std::span<const std::uint32_t> indices = data_.Part(part);
+    DrawIndices(indices.data() - data_.indices.data(), indices.size());
+}
+
+void Mesh::DrawIndices(std::size_t firstIndex, std::size_t indexCount) const {
     if (!buffers_ || !buffers_->layout) {
         buffers_ = std::make_unique<Buffers>();
         uploaded_ = false;
@@ -106,8 +142,7 @@ void Mesh::Draw(std::size_t part) const {
     if (data_.colors.size() < data_.positions.size()) {
         glVertexAttrib4f(VertexSlot::kColor, 1, 1, 1, 1);
     }
-    const std::span<const std::uint32_t> indices = data_.Part(part);
-    DrawTriangles(indices.data() - data_.indices.data(), indices.size());
+    DrawTriangles(firstIndex, indexCount);
 }
 
 }  // namespace YarroSDK::Engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/object.h"
+#include "engine/render/frame_digest.h"
 #include "engine/scene/space.h"
 
 namespace YarroSDK::Engine {
@@ -44,9 +45,12 @@ public:
     const MeshData& data() const { return data_; }
     /// Ask anew for each change: asking is what tells the renderer.
     MeshData& Edit() {
-        measured_ = uploaded_ = false;
+        measured_ = uploaded_ = runsMeasured_ = false;
+        revision_ = NextRevision();
         return data_;
     }
+    /// Changes with each `Edit`. No two meshes share one.
+    std::uint64_t revision() const { return revision_; }
     void Clear() { Edit().Clear(); }
 
     /// False without triangles, and if an index names no vertex: such a mesh is not drawn.
@@ -59,8 +63,22 @@ public:
         return bounds_;
     }
 
+    /// A stretch of a large part's triangles, in their order, and the box around them.
+    struct Run {
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+        Bounds bounds;
+    };
+    /// A part of this many triangles or more is cut into runs, so that what lies out of view is not drawn.
+    static constexpr std::size_t kTrianglesToCut = 1024;
+    static constexpr std::size_t kTrianglesInRun = 64;
+    /// The runs of that part, or of the last; none for a smaller part.
+    std::span<const Run> Runs(std::size_t part) const;
+
     /// For the renderer: draws that part, or the last, with the program in use.
     void Draw(std::size_t part) const;
+    /// Draws that many of the indices from that one on.
+    void DrawIndices(std::size_t firstIndex, std::size_t indexCount) const;
 
 private:
     struct Buffers;
@@ -79,6 +97,10 @@ private:
     mutable Bounds bounds_;
     MeshData data_;
     mutable std::unique_ptr<Buffers> buffers_;
+    /// By part, worked out when first asked for after a change.
+    mutable std::vector<std::vector<Run>> runs_;
+    mutable bool runsMeasured_ = false;
+    std::uint64_t revision_ = NextRevision();
 };
 
 }  // namespace YarroSDK::Engine

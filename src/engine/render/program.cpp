@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/render/frame_digest.h"
 #include "engine/render/render_state.h"
 #include "engine/scene/node.h"
 #include "engine/scene/renderer.h"
@@ -135,6 +136,15 @@ bool UseMaterial(const DrawSetup& setup) {
     return program != nullptr;
 }
 
+void DigestMaterial(const DrawSetup& setup, FrameDigest& digest) {
+    const Program* program = setup.material.shader().Variant(KeywordsFor(setup), setup.pass);
+    digest.Add(program);
+    if (program) {
+        program->Digest(setup, digest);
+        digest.Add(setup.material.blend());
+    }
+}
+
 Program::Program(std::string_view source) : handle_(GlHandle::Kind::program) {
     AttachStage(handle_.name(), GL_VERTEX_SHADER, std::string(kVertexPreamble).append(source));
     AttachStage(handle_.name(), GL_FRAGMENT_SHADER, std::string(kFragmentPreamble).append(source));
@@ -175,6 +185,22 @@ void Program::Use(const DrawSetup& setup) {
     glUseProgram(handle_.name());
     for (Uniform& uniform : uniforms_) {
         Send(uniform, setup);
+    }
+}
+
+void Program::Digest(const DrawSetup& setup, FrameDigest& digest) const {
+    for (const Uniform& uniform : uniforms_) {
+        if (uniform.type == GL_SAMPLER_2D || uniform.type == GL_SAMPLER_CUBE) {
+            const Texture& texture = TextureFor(uniform.id, uniform.type == GL_SAMPLER_CUBE, setup);
+            digest.Add(&texture);
+            digest.Add(texture.revision());
+        } else if (uniform.type == GL_FLOAT_MAT4 || uniform.id == kNormalToWorld) {
+            digest.Add(MatrixFor(uniform.id, setup));
+        } else if (uniform.id == kAmbient) {
+            digest.Add(ProbeFor(setup));
+        } else {
+            digest.Add(ValueFor(uniform.id, setup));
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace YarroSDK::Engine {
 
+class FrameDigest;
 class Material;
 class Renderer;
 
@@ -25,6 +26,9 @@ struct DrawSetup {
 
 /// Sets the program, its uniforms and the blending. False if the shader does not compile.
 bool UseMaterial(const DrawSetup& setup);
+/// Adds to the digest what `UseMaterial` would set: the program, the value of each uniform that it reads and
+/// the revision of each texture, and the blending.
+void DigestMaterial(const DrawSetup& setup, FrameDigest& digest);
 
 /// One compiled variant of a shader.
 class Program {
@@ -33,6 +37,7 @@ public:
     explicit Program(std::string_view source);
 
     void Use(const DrawSetup& setup);
+    void Digest(const DrawSetup& setup, FrameDigest& digest) const;
 
 private:
     struct Uniform {

@@ -22,6 +22,8 @@ struct RenderState {
 
     /// Draws what the camera sees of that subtree into its target.
     void DrawView(const Camera& camera, const Node& root);
+    /// Adds to the digest all that `DrawView` would draw from.
+    void DigestView(const Camera& camera, const Node& root, FrameDigest& digest);
     /// The picture for the window, in the screen's present size.
     RenderTexture& Screen();
 
@@ -41,6 +43,12 @@ struct RenderState {
     Ref<RenderTexture> sampledScreen;
     Ref<Mesh> blitQuad;
     std::map<std::string, Ref<Material>, std::less<>> blitMaterials;
+    /// While the cameras of `Graphics::DrawFrame` draw: what they draw into follows from the frame's digest.
+    bool drawingFrame = false;
+    /// The digest of the picture that the screen holds, if it was drawn from one.
+    std::optional<std::uint64_t> shownDigest;
+    /// The window has lost its picture, which the screen still holds.
+    bool windowStale = false;
     WorldPass worldPass;
     UiBatcher uiBatcher;
 };

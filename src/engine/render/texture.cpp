@@ -120,6 +120,7 @@ void Texture::SetImage(Image image) {
     height_ = image.height;
     format_ = image.format;
     pending_ = std::move(image);
+    MarkChanged();
 }
 
 Image Texture::ReadPixels() {
@@ -141,11 +142,17 @@ Image Texture::ReadPixels() {
 }
 
 void Texture::SetFilter(FilterMode filter) {
-    samplerStale_ |= std::exchange(filter_, filter) != filter;
+    if (std::exchange(filter_, filter) != filter) {
+        samplerStale_ = true;
+        MarkChanged();
+    }
 }
 
 void Texture::SetWrap(WrapMode wrap) {
-    samplerStale_ |= std::exchange(wrap_, wrap) != wrap;
+    if (std::exchange(wrap_, wrap) != wrap) {
+        samplerStale_ = true;
+        MarkChanged();
+    }
 }
 
 void Texture::Bind(int unit) {
@@ -228,6 +235,9 @@ void RenderTexture::CreateBuffers() {
 }
 
 void RenderTexture::BeginDrawing() {
+    if (!RenderState::Get().drawingFrame) {
+        MarkChanged();
+    }
     if (!framebuffer_) {
         CreateBuffers();
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/enum_names.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/gl_handle.h"
 #include "engine/render/image.h"
 #include "engine/resources/asset.h"
@@ -43,11 +44,15 @@ public:
 
     /// For the renderer: brings the device's copy up to date and binds it to that texture unit.
     void Bind(int unit);
+    /// Changes whenever its pixels or its sampling do, other than by the cameras and blits of a drawn frame,
+    /// whose pictures follow from what they draw. No two textures share one.
+    std::uint64_t revision() const { return revision_; }
 
 protected:
     Texture(int width, int height);
     const GlHandle& handle() const { return handle_; }
     void MarkDrawnInto() { levelsStale_ = true; }
+    void MarkChanged() { revision_ = NextRevision(); }
 
 private:
     void Upload();
@@ -62,6 +67,7 @@ private:
     bool cube_ = false;
     bool samplerStale_ = true;
     bool levelsStale_ = true;
+    std::uint64_t revision_ = NextRevision();
 };
 
 /// A texture that cameras and blits draw into. It starts transparent black.

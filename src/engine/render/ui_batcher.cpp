@@ -9,6 +9,7 @@
 #include <glm/common.hpp>
 
 #include "engine/render/drawables.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/program.h"
 #include "engine/render/render_state.h"
 #include "engine/render/vertex_slots.h"
@@ -307,6 +308,17 @@ void UiBatcher::CreateBuffers() {
     describe(VertexSlot::kColor, 4, GL_UNSIGNED_SHORT, true, offsetof(Vertex, color));
     describe(VertexSlot::kTint, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, tint));
     describe(VertexSlot::kCrop, 4, GL_SHORT, false, offsetof(Vertex, crop));
+}
+
+void UiBatcher::Digest(FrameDigest& digest) const {
+    digest.AddSpan(std::span(vertices_.data(), vertexCount_));
+    digest.AddSpan(std::span(indices_.data(), indexCount_));
+    for (const Batch& batch : batches_) {
+        digest.Add(batch.indexEnd);
+        digest.Add(batch.indexCount);
+        DigestMaterial(
+            {.material = *batch.first->material, .renderer = batch.first->renderer, .batched = true}, digest);
+    }
 }
 
 void UiBatcher::Draw() {

@@ -10,6 +10,7 @@
 
 namespace YarroSDK::Engine {
 
+class FrameDigest;
 class Material;
 class Mesh;
 class Renderer;
@@ -25,6 +26,8 @@ public:
     void Build(const Node& root, const PixelView& view, std::uint32_t layers);
     /// Draws what was built, into the bound target.
     void Draw();
+    /// Adds what was built to the digest: the vertices, the indices and each batch's material.
+    void Digest(FrameDigest& digest) const;
 
     std::size_t batchCount() const { return batches_.size(); }
 

@@ -9,6 +9,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/render/drawables.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/program.h"
 #include "engine/scene/camera.h"
 
@@ -36,6 +37,13 @@ private:
     std::array<Vector4, 6> planes_;
 };
 
+/// Drawn so, a surface leaves the nearest fragment's colour and depth, whatever was drawn before or after it.
+bool HidesByDepthAlone(const Material& material) {
+    const ShaderTraits& traits = material.shader().traits();
+    return material.renderQueue() < RenderQueue::kFirstBlended && material.blend() == Blend{} &&
+           traits.depthTest && traits.depthWrite;
+}
+
 bool Mirrors(const Matrix4& matrix) {
     return glm::determinant(glm::mat3(matrix)) < 0;
 }
@@ -55,6 +63,30 @@ void ApplyDepthAndCulling(const Material& material, bool mirrored) {
 
 }  // namespace
 
+/// Draws the runs of a large part that lie in view, those next to each other in one call; a small part whole.
+void DrawInView(const Mesh& mesh, std::uint32_t part, const Matrix4& objectToWorld, const Frustum& frustum) {
+    const std::span<const Mesh::Run> runs = mesh.Runs(part);
+    if (runs.empty()) {
+        return mesh.Draw(part);
+    }
+    std::size_t first = 0;
+    std::size_t count = 0;
+    for (const Mesh::Run& run : runs) {
+        if (!frustum.Touches(run.bounds.Transformed(objectToWorld))) {
+            continue;
+        }
+        if (count > 0 && first + count != run.firstIndex) {
+            mesh.DrawIndices(first, count);
+            count = 0;
+        }
+        first = count == 0 ? run.firstIndex : first;
+        count += run.indexCount;
+    }
+    if (count > 0) {
+        mesh.DrawIndices(first, count);
+    }
+}
+
 void WorldPass::Collect(const Camera& camera, const Node& root) {
     const Matrix4 cameraToWorld = camera.cameraToWorld();
     const Frustum frustum(camera.projection() * camera.worldToCamera());
@@ -73,19 +105,44 @@ void WorldPass::Collect(const Camera& camera, const Node& root) {
                                   items_.size(), &renderer, &material, &mesh, &objectToWorld, part});
             });
         });
+    std::ranges::sort(items_, {},
+                      [](const Item& item) { return std::tuple(item.queue, item.distance, item.order); });
+    // A background (the sky) covers the whole view, and most of it is hidden by what stands in front. Drawn
+    // after the opaque surfaces it shades only the pixels that it shows, and since all of them test and write
+    // depth the picture is the same.
+    const auto background = std::ranges::find_if(items_, [](const Item& item) {
+        return item.queue >= RenderQueue::kOpaque || !HidesByDepthAlone(*item.material);
+    });
+    const auto opaqueEnd = std::find_if(background, items_.end(),
+                                        [](const Item& item) { return !HidesByDepthAlone(*item.material); });
+    std::rotate(items_.begin(), background, opaqueEnd);
+}
+
+void WorldPass::Digest(const Camera& camera, const Node& root, FrameDigest& digest) {
+    Collect(camera, root);
+    for (const Item& item : items_) {
+        DigestMaterial({*item.material, item.renderer, item.objectToWorld}, digest);
+        const ShaderTraits& traits = item.material->shader().traits();
+        digest.Add(item.queue);
+        digest.Add(item.material->cull());
+        digest.Add(traits.depthTest);
+        digest.Add(traits.depthWrite);
+        digest.Add(item.part);
+        digest.Add(*item.objectToWorld);
+        digest.Add(item.mesh);
+        digest.Add(item.mesh->revision());
+    }
 }
 
 void WorldPass::Draw(const Camera& camera, const Node& root) {
     Collect(camera, root);
-    std::ranges::sort(items_, {},
-                      [](const Item& item) { return std::tuple(item.queue, item.distance, item.order); });
-
+    const Frustum frustum(camera.projection() * camera.worldToCamera());
     const bool viewMirrors = Mirrors(camera.worldToCamera());
     glEnable(GL_DEPTH_TEST);
     for (const Item& item : items_) {
         if (UseMaterial({*item.material, item.renderer, item.objectToWorld})) {
             ApplyDepthAndCulling(*item.material, Mirrors(*item.objectToWorld) != viewMirrors);
-            item.mesh->Draw(item.part);
+            DrawInView(*item.mesh, item.part, *item.objectToWorld, frustum);
         }
     }
 }

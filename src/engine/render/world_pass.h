@@ -8,6 +8,7 @@
 namespace YarroSDK::Engine {
 
 class Camera;
+class FrameDigest;
 class Material;
 class Mesh;
 class Node;
@@ -17,6 +18,8 @@ class Renderer;
 class WorldPass {
 public:
     void Draw(const Camera& camera, const Node& root);
+    /// Adds to the digest all that `Draw` would draw from, in its order.
+    void Digest(const Camera& camera, const Node& root, FrameDigest& digest);
 
 private:
     struct Item {
@@ -31,6 +34,7 @@ private:
         std::uint32_t part;
     };
 
+    /// What the camera sees, in the order of drawing.
     void Collect(const Camera& camera, const Node& root);
 
     std::vector<Item> items_;

@@ -75,8 +75,18 @@ void CommandManager::ApplyCorrection(const HistoryCorrection& correction) {
 }
 
 void CommandManager::SessionRestarted() {
+    // Any of them may have been carried out, its answer lost with the link.
+    behind_ = behind_ || !commands_.empty();
     DropCommands();
     serverApi_->eventsManager().Restart();
+}
+
+bool CommandManager::CaughtUp(int lastID) {
+    if (lastID == commandID_ && commands_.empty()) {
+        behind_ = false;
+        return true;
+    }
+    return false;
 }
 
 void CommandManager::Remove() {
@@ -114,9 +124,16 @@ void CommandManager::ConfirmCommands() {
                         {this, [this, ids](const ApiResponce& answer) { ExecuteCollback(answer, ids); }});
 }
 
+void CommandManager::ExecuteCollback(const ApiResponce& answer, std::span<const int> batch) {
+    ProcessAnswer(answer, batch);
+    if (behind_ && commands_.empty()) {
+        onBehind.Raise();
+    }
+}
+
 // A slow answer has its batch sent again, so by now any of the batch's commands may have been settled by
 // another answer. What this one says of them must not fall on the commands that came after.
-void CommandManager::ExecuteCollback(const ApiResponce& answer, std::span<const int> batch) {
+void CommandManager::ProcessAnswer(const ApiResponce& answer, std::span<const int> batch) {
     const bool refused = answer.stateCode == ApiSystemResponceCode::command_notExists ||
                          answer.stateCode == ApiSystemResponceCode::command_notConsistent;
     if (refused && IsQueued(batch.back())) {
@@ -171,12 +188,14 @@ void CommandManager::ConfirmHead(const Json& entry) {
     head->LeftQueue();
 }
 
-// The answer that confirmed it was lost. Its prediction stands, unchecked.
+// The answer that confirmed it was lost, and what it said with it: the model is behind until the state is
+// loaded again.
 void CommandManager::DropExecutedHead(int lastId) {
     const int id = commands_.front()->Id();
     if (id <= lastId) {
         Engine::Log::Error(fmt::format("В очереди уже исполненая команда {} <= {}", id, lastId));
         LogIssue({"API", "double execute"}, "Command already executed");
+        behind_ = true;
         TakeHead()->LeftQueue();
     }
 }

@@ -38,6 +38,14 @@ void CardsConfig::ParseJSON(const Json& source) {
     }
 }
 
+void CardsConfig::CatchUp(const Json& source) {
+    for (const Json& stored : source.GetArray("list")) {
+        if (const std::optional<CardConfig> config = Cards::ParseConfig(stored)) {
+            Set(*config);
+        }
+    }
+}
+
 const CardConfig* CardsConfig::Get(CardID id) const {
     const auto found = std::ranges::find(configs_, id, &CardConfig::id);
     return found != configs_.end() ? &*found : nullptr;

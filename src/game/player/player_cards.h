@@ -32,6 +32,8 @@ private:
 class CardsConfig {
 public:
     void ParseJSON(const Json& source);
+    /// Takes the server's settings for the cards that have some here.
+    void CatchUp(const Json& source);
 
     /// Null for a card without settings.
     const CardConfig* Get(CardID id) const;

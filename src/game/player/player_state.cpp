@@ -16,6 +16,7 @@
 #include "game/player/collectables.h"
 #include "game/player/common_data.h"
 #include "game/player/consumables.h"
+#include "game/player/daily_offers.h"
 #include "game/player/flags.h"
 #include "game/player/leveling.h"
 #include "game/player/mailbox.h"
@@ -24,6 +25,7 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_notifications.h"
+#include "game/player/player_owned_card.h"
 #include "game/player/promo.h"
 #include "game/player/season_progress.h"
 #include "game/player/shop_offers.h"
@@ -119,6 +121,66 @@ void PlayerState::UpdateFullData(const Json& source) {
     refresh(*Common, "common");
     refresh(*Consumables, "consumables");
     refresh(*Leveling, "leveling");
+}
+
+void PlayerState::CatchUp(const Json& source) {
+    Season->CatchUp(source.GetJSON("season"));
+    QuestManager->Parse(source.GetJSON("quests"));
+    Chests->Parse(source.GetJSON("chests"));
+
+    const Json& cards = source.GetJSON("cards");
+    for (const Json& stored : cards.GetJSON("owned").GetArray("list")) {
+        if (PlayerOwnedCard* card = Cards->storage.GetCard(stored.GetEnum<CardID>("id"))) {
+            card->CorrectValues(std::max(stored.GetInt("level"), stored.GetInt("count") > 0 ? 1 : 0),
+                                stored.GetInt("count"));
+        }
+    }
+    Cards->configs.CatchUp(cards.GetJSON("config"));
+
+    const Json& cars = source.GetJSON("cars");
+    for (const Json& stored : cars.GetArray("owned")) {
+        PlayerCarData* car = Cars->GetCar(stored.GetEnum<CarPrefabID>("id"));
+        if (!car) {
+            continue;
+        }
+        for (const Json& variant : stored.GetArray("var")) {
+            CarVariantConfig* config = car->GetByIndex(variant.GetInt("i"));
+            if (config && variant.GetInt("op") != 0 && !config->opened()) {
+                config->Open();
+            }
+        }
+        if (stored.GetInt("opn") != 0) {
+            car->OpenCar();
+        }
+        car->SetActiveVariant(stored.GetInt("av"));
+    }
+    if (Cars->GetCar(cars.GetEnum<CarPrefabID>("active"))) {
+        Cars->SetActiveCar(cars.GetEnum<CarPrefabID>("active"));
+    }
+
+    // A cycle of its own replaces the one shown; the same cycle only has its offers marked.
+    const Json& daily = source.GetJSON("shop").GetJSON("daily");
+    const Ref<DailyOfferCycle> cycle = Make<DailyOfferCycle>(daily);
+    const Ref<DailyOfferCycle> shown = Shop->dailyOffers.cycle.value();
+    if (!shown || shown->index != cycle->index || shown->offers().size() != cycle->offers().size()) {
+        Shop->dailyOffers.Parse(daily);
+    } else {
+        for (std::size_t offer = 0; offer < cycle->offers().size(); ++offer) {
+            if (cycle->offers()[offer]->taked.value()) {
+                shown->offers()[offer]->SetAsTaked();
+            } else {
+                shown->offers()[offer]->Restore();
+            }
+        }
+    }
+
+    const Json& stages = source.GetJSON("achiv").GetArray("list");
+    for (std::size_t index = 0; index < Achivements->achivementData().size(); ++index) {
+        const Ref<AchivementData>& data = Achivements->achivementData()[index];
+        if (data && stages.GetInt(static_cast<int>(index)) != data->currentStageIndex.value()) {
+            data->CorrectStage(stages.GetInt(static_cast<int>(index)));
+        }
+    }
 }
 
 void PlayerState::Update() {

@@ -48,6 +48,10 @@ public:
     void Parse(const Json& source);
     /// For a later full state, which refreshes only the common data, the currencies and the level.
     void UpdateFullData(const Json& source);
+    /// For a later full state that came with nothing queued, after the server carried out commands whose
+    /// answers were lost: also takes in place what those answers would have brought, beyond what
+    /// `UpdateFullData` refreshes. The season that the state names must be known.
+    void CatchUp(const Json& source);
     /// Once a second.
     void Update();
 

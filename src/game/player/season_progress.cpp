@@ -14,6 +14,21 @@ void SeasonProgress::Parse(const Json& source) {
           source.GetUInt("packedRewards"));
 }
 
+void SeasonProgress::CatchUp(const Json& source) {
+    if (source.GetInt("seasonID") != seasonID) {
+        return Parse(source);
+    }
+    const std::uint32_t packedRewards = source.GetUInt("packedRewards");
+    for (std::size_t stage = 0; stage < stagesData_.size(); ++stage) {
+        const std::uint32_t taken = packedRewards >> (2 * stage % 32);
+        stagesData_[stage]->SetTaked(false, (taken & 1) != 0);
+        stagesData_[stage]->SetTaked(true, (taken & 2) != 0);
+    }
+    progress.SetValue(source.GetInt("progress"));
+    havePass.SetValue(source.GetInt("havePass") != 0);
+    UpdateReadyRewards();
+}
+
 void SeasonProgress::Reset(const Season& season, bool pass) {
     Begin(season, season.id, 0, pass, 0);
 }

@@ -30,6 +30,8 @@ public:
     static constexpr int kPointsPerStage = 10;
 
     void Parse(const Json& source) override;
+    /// As `Parse`, but for the season that it already follows it keeps each stage's data and sets its marks.
+    void CatchUp(const Json& source);
     /// Starts a new season.
     void Reset(const Season& season, bool pass);
     /// Grants the pass.

@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "engine/log.h"
 #include "engine/render/texture.h"
+#include "engine/time.h"
 #include "game/game.h"
 #include "game/player/cars_collection.h"
 #include "game/player/player_state.h"
@@ -21,6 +22,21 @@ constexpr int kCarModelLayer = 10;
 constexpr Engine::AmbientProbe kCarProbe{Vector3(0.68290341f),   Vector3(0.88658577f),   Vector3(0.1165622f),
                                          Vector3(-0.068566009f), Vector3(-0.083091527f), Vector3(0.1412556f),
                                          Vector3(-0.03927815f),  Vector3(0.05f),         Vector3(0.01f)};
+
+/// Cars photographed in one frame at most. Those whose models are ready later wait for the next frames, in
+/// the order they became ready, so that a list of every car opens in a frame no longer than a list of a few.
+constexpr int kPhotographsPerFrame = 3;
+
+/// Whether one more car may be photographed in this frame, which it then counts.
+bool TakePhotographTurn() {
+    static std::int64_t frame = -1;
+    static int taken = 0;
+    if (frame != Engine::Time::frameCount()) {
+        frame = Engine::Time::frameCount();
+        taken = 0;
+    }
+    return taken < kPhotographsPerFrame && ++taken > 0;
+}
 
 IconRenderCameraData CameraDataFor(CarPrefabID model) {
     constexpr Vector3 kOffset{3.63f, 0.99f, 5.296f};
@@ -61,6 +77,9 @@ void CarRenderer::Remove() {
     if (car_) {
         std::exchange(car_, nullptr)->Remove();
     }
+    if (waiting_) {
+        std::exchange(waiting_, nullptr)->Remove();
+    }
     IconRenderer::Remove();
 }
 
@@ -76,6 +95,18 @@ void CarRenderer::RenderWhenLoaded(const CarVisual& visual) {
 }
 
 void CarRenderer::SkinReady() {
+    if (!car_ || removed()) {
+        return;
+    }
+    if (!TakePhotographTurn()) {
+        if (!waiting_) {
+            waiting_ = Make<UpdatableObject>(Handler<float>{this, &CarRenderer::TryAgain})->Enable();
+        }
+        return;
+    }
+    if (waiting_) {
+        std::exchange(waiting_, nullptr)->Remove();
+    }
     const Ref<Car> car = std::exchange(car_, nullptr);
     car->GetSkin().Show();
     Render(car->GetSkin().holderTransform());
@@ -142,7 +173,8 @@ void PlayerCashedRenderer::Rendered() {
         return;
     }
     try {
-        WriteFile(ThumbPath(prefab(), variantIndex_), icon.value()->ReadPixels().ToPng());
+        WriteFile(ThumbPath(prefab(), variantIndex_),
+                  icon.value()->ReadPixels().ToPng(Engine::Image::Packing::quick));
     } catch (const std::system_error& error) {
         Engine::Log::Debug(fmt::format("A thumbnail was not kept: {}", error.what()));
     }

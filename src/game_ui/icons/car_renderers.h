@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/updatable_object.h"
 #include "game_ui/icons/icon_renderer.h"
 #include "rules/cars/car_prefab.h"
 
@@ -27,9 +28,12 @@ protected:
 private:
     static Studio StudioFor(CarPrefabID model);
     void SkinReady();
+    void TryAgain(float) { SkinReady(); }
 
     const CarPrefab& prefab_;
     Ref<Car> car_;
+    /// Asks again in each frame while the frame's photographs have been taken.
+    Ref<UpdatableObject> waiting_;
     bool begun_ = false;
 };
 

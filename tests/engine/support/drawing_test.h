@@ -24,8 +24,11 @@ protected:
 
     DrawingTest() : EngineTest(kSide, kSide) {}
 
+    /// As the window would show it: a frame that the engine judges unchanged is not drawn again, so each
+    /// test that expects a change in the picture also checks that the change is seen.
     Image Picture() {
-        Draw();
+        clock().Advance(kFrameSeconds);
+        runtime().RunFrame(Runtime::Drawing::changes);
         return Graphics::ReadScreen();
     }
 
