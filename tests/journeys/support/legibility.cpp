@@ -59,7 +59,8 @@ void CollectDimming(UI::Element& element, std::vector<Dimming>& layers) {
                    dimmer && dimmer->overlayType() != UI::Tutorial::HighlighterOverlay::transparent) {
             const UI::Tutorial::ElementHighliter::LayoutData hole = dimmer->GetLayout();
             layers.push_back(
-                {&element, UI::StyleRect{hole.leftInner, hole.topInner, hole.rightInner, hole.bottomInner}});
+                {&element, std::nullopt,
+                 UI::StyleRect{hole.leftInner, hole.topInner, hole.rightInner, hole.bottomInner}});
         }
     }
     for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
