@@ -1,6 +1,14 @@
 #include "tests/journeys/support/legibility.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
+
+#include "engine/render/graphics.h"
+#include "game_ui/windows/window.h"
+#include "tests/journeys/support/journey.h"
+#include "ui/gui.h"
+#include "ui/text/label.h"
 
 namespace Tavro {
 namespace {
@@ -22,6 +30,49 @@ TEST(Legibility, ContrastRatiosAreThoseOfTheAccessibilityGuidelines) {
     for (const Case& test : cases) {
         EXPECT_NEAR(ContrastRatio(test.first, test.second), test.ratio, 0.02f);
     }
+}
+
+class LegibilityJourney : public Journey {
+protected:
+    static bool Flagged(std::string_view name) {
+        Engine::Graphics::DrawFrame();
+        const Engine::Image shown = Engine::Graphics::ReadScreen();
+        const std::vector<IllegibleText> texts = FindIllegibleTexts(UI::GUI::active()->rootNode(), shown);
+        return std::ranges::any_of(texts, [&](const IllegibleText& text) { return text.name == name; });
+    }
+};
+
+// White on mid grey falls short. A text behind a window's dimmed layer is out of play while the window is
+// open, and is read again once it closes. A dark stroke gives the letters their own ground.
+TEST_F(LegibilityJourney, ATextIsJudgedAgainstItsEdgeAndNotUnderAWindowsDimmedLayer) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"greyGround", "l:0.05sh;t:0.42sh;w:0.8sh;h:0.12sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0x8a, 0x8a, 0x8a));
+    Ref<UI::Label> faint = root.Add<UI::Label>({"faintText", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"},
+                                               UI::ScreenHeight(0.04f));
+    faint->SetText("Hard to read");
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("faintText"));
+
+    Ref<UI::ScreenShader> layer = Make<UI::ScreenShader>(UI::ShaderMode::blackHalfShadow);
+    layer->Appear();
+    Pass(0.5);
+    EXPECT_FALSE(Flagged("faintText"));
+
+    layer->Desappear();
+    Pass(0.5);
+    layer->Remove();
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("faintText"));
+
+    faint->SDF_Effect_Stroke(RgbaFromBytes(0x40, 0x40, 0x40), 0.5f, 0.8f);
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("faintText"));
+    faint->Remove();
+    ground->Remove();
 }
 
 }  // namespace

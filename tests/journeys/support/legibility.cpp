@@ -6,6 +6,8 @@
 
 #include "engine/render/graphics.h"
 #include "engine/scene/node.h"
+#include "game_ui/windows/window.h"
+#include "tutorial/overlays/element_highliter.h"
 #include "ui/gui.h"
 #include "ui/text/label.h"
 
@@ -24,25 +26,84 @@ constexpr float kInkChange = 0.16f;
 constexpr float kCoreShare = 0.7f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
+/// Of a stroke's or shadow's pixels, the share that shows its own colour.
+constexpr float kEdgeShare = 0.3f;
+/// A window's layer at least this dark puts what lies beneath it out of play: nobody reads it.
+constexpr float kDimmingAlpha = 0.1f;
 
 struct Shown {
     UI::Label* label;
     bool title;
 };
 
-void CollectLabels(UI::Element& element, std::vector<Shown>& labels) {
+/// A layer that dims what it covers and has a lower depth: the screen behind an open window, a window behind
+/// its own pop-up, or all around a lesson's target. What lies in its hole stays lit.
+struct Dimming {
+    const UI::Element* layer;
+    std::optional<UI::StyleRect> cover;
+    std::optional<UI::StyleRect> hole;
+};
+
+bool Inside(float x, float y, const UI::StyleRect& rect) {
+    return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
+}
+
+void CollectDimming(UI::Element& element, std::vector<Dimming>& layers) {
+    if (element.removed() || !element.realVisible()) {
+        return;
+    }
+    if (element.color().a >= kDimmingAlpha) {
+        if (dynamic_cast<UI::ScreenShader*>(&element) || element.name() == "deactiveShadow") {
+            layers.push_back({&element, element.clientRect(), std::nullopt});
+        } else if (auto* dimmer = dynamic_cast<UI::Tutorial::ElementHighliter*>(&element);
+                   dimmer && dimmer->overlayType() != UI::Tutorial::HighlighterOverlay::transparent) {
+            const UI::Tutorial::ElementHighliter::LayoutData hole = dimmer->GetLayout();
+            layers.push_back(
+                {&element, std::nullopt,
+                 UI::StyleRect{hole.leftInner, hole.topInner, hole.rightInner, hole.bottomInner}});
+        }
+    }
+    for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
+        CollectDimming(*child, layers);
+    }
+}
+
+bool Within(const UI::Element& element, const UI::Element& ancestor) {
+    for (const UI::Element* at = &element; at; at = at->parentNode()) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Dimmed(const UI::Element& element, const std::vector<Dimming>& layers) {
+    const UI::StyleRect rect = element.clientRect();
+    const float x = (rect.left + rect.right) / 2;
+    const float y = (rect.top + rect.bottom) / 2;
+    return std::ranges::any_of(layers, [&](const Dimming& dimming) {
+        if (dimming.layer->curentZIndex() <= element.curentZIndex() || Within(element, *dimming.layer)) {
+            return false;
+        }
+        const bool covered = !dimming.cover || Inside(x, y, *dimming.cover);
+        const bool lit = dimming.hole && Inside(x, y, *dimming.hole);
+        return covered && !lit;
+    });
+}
+
+void CollectLabels(UI::Element& element, const std::vector<Dimming>& dimming, std::vector<Shown>& labels) {
     if (element.removed() || !element.realVisible()) {
         return;
     }
     if (auto* label = dynamic_cast<UI::Label*>(&element);
-        label && !label->text().empty() && label->color().a >= kShownAlpha) {
+        label && !label->text().empty() && label->color().a >= kShownAlpha && !Dimmed(*label, dimming)) {
         const UI::Unit size = label->fontParams().charSize;
         const float sh =
             size.type == UI::SUnit::screenHeight ? size.value : size.value / UI::GUI::screenHeight();
         labels.push_back({label, sh >= kTitleSize - 1e-4f});
     }
     for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
-        CollectLabels(*child, labels);
+        CollectLabels(*child, dimming, labels);
     }
 }
 
@@ -100,13 +161,31 @@ std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown,
     const float most = std::ranges::max(ink, {}, &Ink::change).change;
     std::vector<Rgba> text;
     std::vector<Rgba> beneath;
+    std::vector<Rgba> edge;
     for (const Ink& pixel : ink) {
         if (pixel.change >= kCoreShare * most) {
             text.push_back(pixel.text);
             beneath.push_back(pixel.beneath);
+        } else {
+            edge.push_back(pixel.text);
         }
     }
-    return ContrastRatio(Mean(text), Mean(beneath));
+    const Rgba glyphs = Mean(text);
+    const float onGround = ContrastRatio(glyphs, Mean(beneath));
+    if (label.activeEffect() != UI::LabelEffect::stroke &&
+        label.activeEffect() != UI::LabelEffect::dropShadow) {
+        return onGround;
+    }
+    // A stroke or a shadow is what the glyphs stand against: the share of the label's own edge that lies
+    // farthest from the glyphs in lightness, without the blend where the two meet.
+    const float lightness = Luminance(glyphs);
+    std::ranges::sort(edge, std::ranges::greater{},
+                      [&](const Rgba& color) { return std::abs(Luminance(color) - lightness); });
+    edge.resize(static_cast<std::size_t>(static_cast<float>(edge.size()) * kEdgeShare));
+    if (static_cast<int>(edge.size()) < kLeastInk) {
+        return onGround;
+    }
+    return std::max(onGround, ContrastRatio(glyphs, Mean(edge)));
 }
 
 }  // namespace
@@ -118,8 +197,10 @@ float ContrastRatio(Rgba first, Rgba second) {
 }
 
 std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::Image& shown) {
+    std::vector<Dimming> dimming;
+    CollectDimming(root, dimming);
     std::vector<Shown> labels;
-    CollectLabels(root, labels);
+    CollectLabels(root, dimming, labels);
     std::vector<Engine::Node*> hidden;
     for (const Shown& shownLabel : labels) {
         Engine::Node& node = shownLabel.label->gameObject();
