@@ -23,7 +23,8 @@ void QuadBatch(benchmark::State& state) {
     const std::uint64_t drawsBefore = Graphics::drawCalls();
     {
         const AllocationCounter allocations(state);
-        for (auto _ : state) {
+        // The analyzer counts the loop's variable, which the library's iterator needs, as a store never read.
+        for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
             Graphics::DrawFrame();
             Graphics::Finish();
         }
@@ -42,7 +43,7 @@ void QuadBatchBuild(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(batcher.batchCount());
 
     const AllocationCounter allocations(state);
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         batcher.Build(Scene::root(), kView, ~0u);
     }
 }

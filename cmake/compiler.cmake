@@ -8,6 +8,18 @@ set(TAVRO_BAKED_ASSETS ${PROJECT_BINARY_DIR}/share/tavro)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
+# The release build defines NDEBUG (CMakePresets.json). The game reports the faults that it survives as
+# exceptions, caught at the frame's protected steps, and checks every index and key that comes from a peer or a
+# file before GLM or nlohmann/json see it; their asserts guard the game's own mistakes, and an abort there would
+# end a player's game that could have gone on. The sanitized builds, which run every test, keep the asserts.
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Brace elision in an aggregate's initializer is standard, and GCC does not ask for the braces either.
+    add_compile_options(-Wno-missing-braces)
+    # The system's fmt library is built by GCC, whose names for some of its templates clang spells otherwise.
+    add_compile_definitions(FMT_HEADER_ONLY)
+endif()
+
 # Client and server must get the same figures from the same cards, to the last bit.
 add_compile_options(-ffp-contract=off)
 
@@ -36,6 +48,8 @@ if(TAVRO_SANITIZERS)
         add_compile_options(-Wno-tsan)
     endif()
     add_link_options(-fsanitize=${TAVRO_SANITIZERS})
+    # Reference counts belong to the main thread, and these builds stop when another thread touches one.
+    add_compile_definitions(TAVRO_CHECK_THREADS)
     add_link_options(${PROJECT_SOURCE_DIR}/cmake/leak_checking.cpp)
 endif()
 
@@ -46,8 +60,6 @@ if(TAVRO_FUZZ)
         message(FATAL_ERROR "TAVRO_FUZZ needs clang, which has libFuzzer")
     endif()
     add_compile_options(-fsanitize=fuzzer-no-link)
-    # The system's fmt library is built by GCC, whose names for some of its templates clang spells otherwise.
-    add_compile_definitions(FMT_HEADER_ONLY)
     # The code is held to GCC's warnings; clang's others only inform here.
     add_compile_options(-Wno-error -Wno-unknown-warning-option)
 endif()

@@ -1,9 +1,10 @@
-# Every library comes from a package in scripts/packages.txt. Asio, GLM, CLI11, utfcpp and nlohmann/json are
-# headers in the system's include folder and need no target.
+# Every library comes from a package in scripts/packages/: the game's in build.txt, the tests' in test.txt and
+# the benchmarks' in bench.txt, which a build for playing does without. Asio, GLM, CLI11, utfcpp and
+# nlohmann/json are headers in the system's include folder and need no target.
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+find_package(GTest)
+find_package(benchmark)
 find_package(PkgConfig REQUIRED)
 
 foreach(module sdl2 glesv2 openal libcurl libsodium libsecret-1 sqlite3 stb tinygltf librsvg-2.0 freetype2)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <numbers>
@@ -25,7 +26,7 @@ constexpr int Truncate(Real value) {
     if (value <= static_cast<Real>(Limits::min())) {
         return Limits::min();
     }
-    return value == value ? static_cast<int>(value) : 0;
+    return std::isnan(value) ? 0 : static_cast<int>(value);
 }
 
 /// Adds a half and cuts toward zero: 2.5 gives 3, and -2.5 gives -2. The game's usual rounding.

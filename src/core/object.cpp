@@ -1,7 +1,10 @@
 #include "core/object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #if defined(__has_feature)
@@ -105,6 +108,17 @@ void LastWeakGone(Lifetime* lifetime) noexcept {
     FreeIfForgotten(lifetime);
 }
 
+#ifdef TAVRO_CHECK_THREADS
+void OnOwningThread() noexcept {
+    static const std::thread::id owner = std::this_thread::get_id();
+    if (std::this_thread::get_id() != owner) {
+        std::fputs("A reference count was touched off the main thread, which alone may hold objects\n",
+                   stderr);
+        std::abort();
+    }
+}
+#endif
+
 void ThrowEmpty() {
     throw std::logic_error("An empty reference was used");
 }
@@ -118,6 +132,9 @@ Making::~Making() {
 }  // namespace Detail
 
 Object::Object() {
+#ifdef TAVRO_CHECK_THREADS
+    Detail::OnOwningThread();
+#endif
     if (registry().allowedToConstruct == 0) {
         throw std::logic_error("An Object must be created by Make");
     }

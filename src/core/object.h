@@ -28,6 +28,11 @@ struct Lifetime {
 
 void LastRefGone(Lifetime* lifetime) noexcept;
 void LastWeakGone(Lifetime* lifetime) noexcept;
+#ifdef TAVRO_CHECK_THREADS
+/// Stops the program, naming the fault, when a count is touched off the thread that made the first object.
+/// The counts are plain integers: another thread's touch would be a race that corrupts one now and then.
+void OnOwningThread() noexcept;
+#endif
 [[noreturn]] void ThrowEmpty();
 
 /// Allows one `Object` to be constructed while it exists.
@@ -167,7 +172,12 @@ private:
         }
     }
 
-    std::uint32_t& count() const { return Strong ? lifetime_->refs : lifetime_->weaks; }
+    std::uint32_t& count() const {
+#ifdef TAVRO_CHECK_THREADS
+        OnOwningThread();
+#endif
+        return Strong ? lifetime_->refs : lifetime_->weaks;
+    }
 
     T* object_ = nullptr;
     Lifetime* lifetime_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "framework/event.h"
@@ -47,7 +48,7 @@ protected:
 private:
     bool Holds(const T& other) const {
         if constexpr (std::is_floating_point_v<T>) {
-            const bool bothNaN = value_ != value_ && other != other;
+            const bool bothNaN = std::isnan(value_) && std::isnan(other);
             return value_ == other || bothNaN;
         } else if constexpr (requires { *value_; }) {
             // Setting an empty reference empty again is a change: it tells that an answer has come.

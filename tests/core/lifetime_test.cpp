@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,25 @@ TEST_F(Lifetimes, AThrowEndsTheRaise) {
 
     signal.Unsubscribe(view.get());
     EXPECT_TRUE(signal.empty());
+}
+
+// The counts are plain integers of the main thread: a socket thread that copied the game's callback would
+// race with the frame. The sanitized builds stop at the first such touch instead of corrupting a count now
+// and then.
+TEST_F(Lifetimes, ACountTouchedOnAnotherThreadStopsTheSanitizedBuild) {
+#ifndef TAVRO_CHECK_THREADS
+    GTEST_SKIP() << "Only the sanitized builds check the thread";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto view = Make<View>();
+    const Action nod{view, &View::Nod};
+    EXPECT_DEATH(std::thread([&nod] { const Action copy = nod; }).join(), "off the main thread");
+    EXPECT_DEATH(std::thread([&view] { const Weak<View> watcher = view; }).join(), "off the main thread");
+
+    const Action copy = nod;
+    copy();
+    EXPECT_EQ(view->heard, ".");
+#endif
 }
 
 }  // namespace

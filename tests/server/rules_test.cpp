@@ -142,8 +142,8 @@ TEST_F(Rules, EveryChestHoldsWhatItsWindowPromises) {
     const Catalogue& catalogue = server.world().catalogue();
     for (const auto& [type, kind] : catalogue.chests) {
         for (int arena = 1; arena <= catalogue.arenaCount(); ++arena) {
-            server.Edit([&](World&, Player& owner) {
-                owner.chests[0] = {BoxSlotState::ready, {kind.type, arena}};
+            server.Edit([&, chest = kind.type](World&, Player& owner) {
+                owner.chests[0] = {BoxSlotState::ready, {chest, arena}};
             });
             const Json taken = client.Command("chests.personal.take", Args{{"slot", 0}, {"byAds", 0}});
             std::map<CardTier, int> cards;

@@ -72,7 +72,7 @@ struct SystemTransferClanHead {
 /// One line of the clan's chat. The screens visit `kind` to draw its bubble.
 struct Message {
     /// Nothing for a type that the chat does not show.
-    static std::optional<Message> Parse(const Json& source);
+    static std::optional<Message> Parse(const Json& json);
 
     /// The bubble's height, in screen heights.
     float guiHaight() const;

@@ -34,7 +34,8 @@ AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int sample
 }
 
 float AudioClip::length() const {
-    return static_cast<float>(samples_.size() / channels_) / static_cast<float>(sampleRate_);
+    const std::size_t frames = samples_.size() / channels_;
+    return static_cast<float>(frames) / static_cast<float>(sampleRate_);
 }
 
 }  // namespace YarroSDK::Engine

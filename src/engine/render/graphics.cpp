@@ -96,7 +96,7 @@ Camera* NextCamera(const Camera* previous) {
     for (Camera* camera : Camera::all()) {
         const bool later = !previous || camera->depth > previous->depth ||
                            (camera->depth == previous->depth && pastPrevious);
-        pastPrevious |= camera == previous;
+        pastPrevious |= previous && camera == previous;
         if (later && (!next || camera->depth < next->depth) && camera->enabled && !camera->removed() &&
             camera->node().activeInHierarchy()) {
             next = camera;

@@ -1,6 +1,7 @@
 #include "engine/render/ui_batcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <numeric>
@@ -29,7 +30,7 @@ std::uint64_t SortKey(int queue, float z, std::size_t index) {
     constexpr float kStepsPerUnit = 100;
     constexpr float kMiddle = 1 << (kDepthBits - 1);
     const float steps = std::max(-kMiddle, std::min(z * kStepsPerUnit, kMiddle - 1));
-    const auto depth = static_cast<std::uint64_t>(static_cast<double>(steps) + kMiddle + 0.5);
+    const auto depth = static_cast<std::uint64_t>(std::llround(static_cast<double>(steps) + kMiddle));
     return (static_cast<std::uint64_t>(std::clamp(queue, 0, 0xFFFF)) << kDepthBits | depth) << kIndexBits |
            index;
 }

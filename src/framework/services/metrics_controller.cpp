@@ -37,7 +37,7 @@ public:
 
     void Dispatch() {
         for (const MetricsEvent& event : TakeEvents()) {
-            std::visit([this](const auto& kind) { ProcessEvent(kind); }, event);
+            std::visit([this](const auto& kind) { this->ProcessEvent(kind); }, event);
         }
     }
 

@@ -78,7 +78,7 @@ RatingLadderData::RatingLadderData(const ObservableValuePrivate<int>& rating)
 }
 
 SeriesStageData::SeriesStageData(SeriesStage stage, const ObservableValuePrivate<int>& progress)
-    : Stage(std::move(stage)) {
+    : Stage(stage) {
     progress.BindObserver(
         this, [this](std::int64_t passed) { SetState(Stage.Id <= passed, Stage.Id == passed + 1); });
 }

@@ -25,7 +25,7 @@ protected:
 
 class TrackStageData final : public RewardStageData {
 public:
-    TrackStageData(TrackStage stage, bool taken) : Stage(std::move(stage)), taken_(taken) {}
+    TrackStageData(TrackStage stage, bool taken) : Stage(stage), taken_(taken) {}
 
     const TrackStage Stage;
 

@@ -55,7 +55,8 @@ public:
     static std::vector<PaintID> GetByPool(PaintPool pool);
 
     Paint(Paint&&) = default;
-    Paint& operator=(Paint&&) = default;
+    // The kinds' colours have constructors that never throw, though GLM does not declare them so.
+    Paint& operator=(Paint&&) = default;  // NOLINT(bugprone-exception-escape)
 
     PaintID id() const { return id_; }
     const Kind& kind() const { return kind_; }

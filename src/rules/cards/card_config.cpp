@@ -89,7 +89,7 @@ void WriteMembers(const CardConfig& config, JSON_Writer& writer) {
 }
 
 int Sign(std::strong_ordering order) {
-    return (order > 0) - (order < 0);
+    return static_cast<int>(std::is_gt(order)) - static_cast<int>(std::is_lt(order));
 }
 
 std::optional<CardConfig::Settings> DefaultSettings(const CardPrefab& card) {

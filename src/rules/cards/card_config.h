@@ -30,7 +30,8 @@ struct PerGearConfig {
     void SetSecond(std::uint8_t value) { second = value; }
     void SetThird(std::uint8_t value) { third = value; }
 
-    auto operator<=>(const PerGearConfig&) const = default;
+    // clang-tidy 14 reads the 0 that a defaulted comparison compares with as a null pointer.
+    auto operator<=>(const PerGearConfig&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// How many valves a nitro system has. The last one serves all further gears.

@@ -26,8 +26,8 @@ DeckSnapshot OnCar(DeckSnapshot deck, const CarPrefab& car) {
     return deck;
 }
 
-CommonData CalculateBody(const DeckSnapshot& deck, const SpecModificators& bonuses) {
-    CommonData body;
+BodyData CalculateBody(const DeckSnapshot& deck, const SpecModificators& bonuses) {
+    BodyData body;
     body.mass -= bonuses.Amount(SpecModificatorID::specs_mass_bonus);
     if (const auto* suspension = deck.GetConfig<SuspensionConfig>()) {
         body.dragCoef += suspension->dragKoefBonus();
@@ -35,7 +35,7 @@ CommonData CalculateBody(const DeckSnapshot& deck, const SpecModificators& bonus
         body.massCenterHeight += suspension->heightOffset();
     }
     body.dragArea = body.dragCoef * body.middelArea;
-    body.weightTransferFacrot = body.massCenterHeight / CommonData::kWheelbase;
+    body.weightTransferFacrot = body.massCenterHeight / BodyData::kWheelbase;
     return body;
 }
 

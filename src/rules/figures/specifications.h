@@ -21,7 +21,7 @@ struct SimpleCarSpecks {
 };
 
 /// The body.
-struct CommonData {
+struct BodyData {
     static constexpr float kWheelbase = 2.75f;
 
     float dragCoef = 0.35f;
@@ -63,7 +63,7 @@ struct Specifications {
     // Each is computed from those before it.
     DeckSnapshot deck;
     SpecModificators modificators;
-    CommonData common;
+    BodyData common;
     EngineSpecs engine;
     WheelSpecs wheels;
     TransmissionSpecs transmission;

@@ -104,7 +104,7 @@ RewardsCanvas::RewardsCanvas(Championship& championship) : ChampionshipTabCanvas
             row->AddReward(reward);
         }
         while (i + 1 < count &&
-               SamePrizes(places[static_cast<std::size_t>(i)], places[static_cast<std::size_t>(i + 1)])) {
+               SamePrizes(places[static_cast<std::size_t>(i)], places[static_cast<std::size_t>(i) + 1])) {
             row->AddPlace(i + 2);
             ++unitedPlaces_;
             ++i;

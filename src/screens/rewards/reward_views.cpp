@@ -13,6 +13,9 @@ template <class... Kinds>
 struct Overloaded : Kinds... {
     using Kinds::operator()...;
 };
+// Clang 14 does not yet deduce an aggregate's arguments from its members.
+template <class... Kinds>
+Overloaded(Kinds...) -> Overloaded<Kinds...>;
 
 }  // namespace
 

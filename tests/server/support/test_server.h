@@ -20,7 +20,7 @@ namespace Tavro::Server {
 class TestServer final : private Interference {
 public:
     explicit TestServer(const Clock& clock, ServerOptions options = {});
-    ~TestServer();
+    ~TestServer() override;
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
 

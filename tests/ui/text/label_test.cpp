@@ -29,6 +29,7 @@ protected:
     std::vector<Rgba> Row(int y) {
         const Engine::Image picture = Picture();
         std::vector<Rgba> row;
+        row.reserve(static_cast<std::size_t>(picture.width));
         for (int x = 0; x < picture.width; ++x) {
             row.push_back(PixelFromTop(picture, x, y));
         }

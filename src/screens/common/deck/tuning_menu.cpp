@@ -1,5 +1,7 @@
 #include "screens/common/deck/tuning_menu.h"
 
+#include <array>
+
 #include <fmt/core.h>
 
 #include "game/game.h"
@@ -22,7 +24,8 @@ constexpr Rgba kSelectedColor{0, 0.2f, 0.2667f, 1};
 constexpr Rgba kHoveredColor{0.05f, 0.1167f, 0.148f, 1};
 constexpr Rgba kHoveredSelectedColor{0.05f, 0.25f, 0.3167f, 1};
 
-constexpr const char* kSectionIcons[] = {"tuning.icon.section.main", "tuning.icon.section.other"};
+constexpr std::array<const char*, 2> kSectionIcons = {"tuning.icon.section.main",
+                                                      "tuning.icon.section.other"};
 
 }  // namespace
 
@@ -59,8 +62,9 @@ TuningMenuButton::TuningMenuButton(int index, const TuningMenu::UIStyle& style, 
     if (selected) {
         SetBackColor(kSelectedColor);
     }
-    icon_ = Add<TexturedRect>({"Icon", "left:0.015sh;middle:0.005sh;z-index:10;color:#fff0;"},
-                              tuning[kSectionIcons[index]] * style.buttonIconFactor);
+    icon_ =
+        Add<TexturedRect>({"Icon", "left:0.015sh;middle:0.005sh;z-index:10;color:#fff0;"},
+                          tuning[kSectionIcons.at(static_cast<std::size_t>(index))] * style.buttonIconFactor);
     label_ = Add<Label>({"buttonLabel", "z-index:10;color:#fff0;"}, ScreenHeight(style.buttonLabelFontSize),
                         TextAlign::center, TextVAlign::middle);
     label_->Style(style.buttonLabel);

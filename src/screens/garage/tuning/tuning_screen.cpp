@@ -27,7 +27,6 @@ namespace Tavro::UI {
 namespace {
 
 constexpr float kFadeTime = 0.15f;
-constexpr Rgba kClearWhite{1, 1, 1, 0};
 /// A test run button's name, and the width that it may take before the price's coin.
 constexpr float kRaceNameSize = 0.035f;
 constexpr float kRaceNameRoom = 0.12f;
