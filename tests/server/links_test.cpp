@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <set>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -93,6 +94,18 @@ TEST_F(Links, AFullServerLetsANewcomerInAtTheCostOfALinkWithoutASession) {
     for (WireClient* player : {&first, &newcomer, &older, &old}) {
         EXPECT_EQ(StatusOf(player->Request("system.Ping")), success);
     }
+}
+
+TEST_F(Links, ABurstOfConnectionsDoesNotPushOutANewcomerBeforeItIsHeard) {
+    WireClient newcomer(server, "127.0.0.2");
+    std::vector<std::unique_ptr<WireClient>> burst;
+    for (int link = 0; link < 8; ++link) {
+        burst.push_back(std::make_unique<WireClient>(server, fmt::format("127.0.1.{}", link + 1)));
+    }
+    server.Poll();
+
+    newcomer.SignUp();
+    EXPECT_EQ(StatusOf(newcomer.Request("system.Ping")), success);
 }
 
 /// The process may open only so many more files while it lives.

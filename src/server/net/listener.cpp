@@ -32,6 +32,10 @@ constexpr std::size_t kLongRequest = 64 << 10;
 /// How long a server that has run out of file descriptors, and has no link that it may close, waits before it
 /// accepts again.
 constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
+/// Of its cap of links, the share that a server accepts in one poll at most, so that the links already in are
+/// heard between: a burst of connections, each closing the oldest link without a session, would otherwise
+/// push out a newcomer before its first request was read.
+constexpr int kAcceptedPerPollShare = 8;
 
 struct Link {
     Link(LinkID id, tcp::socket socket, asio::ip::address address, double now)
@@ -97,6 +101,10 @@ public:
     }
 
     void Poll(double wait) {
+        acceptedInPoll_ = 0;
+        if (!isAccepting_) {
+            Accept();
+        }
         if (context_.poll() == 0 && wait > 0) {
             context_.run_one_for(
                 std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(wait)));
@@ -144,6 +152,7 @@ private:
     }
 
     void Accept() {
+        isAccepting_ = true;
         acceptor_.async_accept([this](asio::error_code error, tcp::socket socket) {
             if (error == asio::error::no_descriptors && !MakeRoom()) {
                 // The connection waits in the backlog; accepting it again at once would fail at once, for
@@ -155,7 +164,11 @@ private:
             if (!error) {
                 Admit(std::move(socket));
             }
-            Accept();
+            if (++acceptedInPoll_ < std::max(1, limits_.links / kAcceptedPerPollShare)) {
+                Accept();
+            } else {
+                isAccepting_ = false;
+            }
         });
     }
 
@@ -327,6 +340,9 @@ private:
     std::map<LinkID, SharedLink> links_;
     std::map<asio::ip::address, int> linksFrom_;
     LinkID lastLink_ = 0;
+    /// Whether an accept, or the wait before one, is under way.
+    bool isAccepting_ = false;
+    int acceptedInPoll_ = 0;
     /// Of all links together.
     std::size_t undelivered_ = 0;
     double heard_ = 0;
