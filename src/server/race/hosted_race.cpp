@@ -38,7 +38,11 @@ HostedRace::HostedRace(Race race, RaceKind kind, const RaceTicket& ticket,
       nextStepTime_(now + kRaceStep) {
     for (std::size_t participant = 0; participant < ticket.sessions.size(); ++participant) {
         if (ticket.sessions[participant] != 0) {
-            seats_.push_back({participant, ticket.sessions[participant], addresses[participant]});
+            const std::uint32_t address = addresses[participant];
+            seats_.push_back({.participant = participant,
+                              .session = ticket.sessions[participant],
+                              .address = address,
+                              .isDeaf = address == kNoAddress});
         }
     }
 }

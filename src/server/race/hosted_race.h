@@ -25,6 +25,9 @@ public:
     /// There is nothing more to tell the players.
     bool done() const;
 
+    /// The address of a seat whose player has none; nothing is ever received from it.
+    static constexpr std::uint32_t kNoAddress = 0;
+
 private:
     struct Seat {
         std::size_t participant = 0;

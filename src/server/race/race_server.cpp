@@ -17,6 +17,8 @@ namespace {
 /// Leaves most session ids unused, so that a free one is found at once and a used one is hard to guess.
 constexpr std::size_t kMaxRaces = 1024;
 
+/// A player whose link went before the race was set up has no address to race from: 0.0.0.0, which no
+/// datagram comes from, so its seat is never heard and the race goes on without it.
 std::uint32_t AddressOf(const std::vector<std::string>& addresses, std::size_t participant) {
     if (participant < addresses.size()) {
         std::error_code error;
@@ -25,7 +27,7 @@ std::uint32_t AddressOf(const std::vector<std::string>& addresses, std::size_t p
             return address.to_uint();
         }
     }
-    throw std::invalid_argument("A player of the race has no IPv4 address");
+    return HostedRace::kNoAddress;
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ public:
     /// the IPv4 address from which each player reaches the game server: a seat is taken only from there, and
     /// an address that names a session of the race that is not its own is not heard in that race again.
     /// Computer drivers need none. `onEnded` is called exactly once, also if the race expires or its players
-    /// leave. Throws std::invalid_argument for a setup that cannot be raced, or a player without an address.
+    /// leave. Throws std::invalid_argument for a setup that cannot be raced. A player without an IPv4
+    /// address, whose link has gone, is not waited for.
     RaceTicket Start(const RaceSetup& setup, const std::vector<std::string>& addresses, OnEnded onEnded);
 
     /// Reads what has arrived and brings every race up to the clock. While `busy`, call it about every 5 ms:

@@ -106,6 +106,22 @@ TEST_F(RaceServerTest, ARaceExpiresWhenAPlayerNeverComes) {
     EXPECT_FALSE(server_.busy());
 }
 
+TEST_F(RaceServerTest, APlayerWhoseLinkWentBeforeTheStartIsNotWaitedFor) {
+    const std::vector<Entrant> entrants(2, {CarPrefabID::Mazda3, DeckOf({}, 1)});
+    const RaceTicket ticket = server_.Start({.kind = RaceKind::rating, .entrants = entrants},
+                                            {"127.0.0.1", ""}, [this](const RaceOutcome& outcome) {
+                                                outcomes_.push_back(outcome);
+                                                return payout_;
+                                            });
+    const BareClient& player = Join(ticket.sessions[0]);
+    Join(ticket.sessions[1]);
+    Run(40);
+    ASSERT_EQ(outcomes_.size(), 1u);
+    EXPECT_FALSE(outcomes_[0].expired) << "the one who came races alone";
+    EXPECT_TRUE(player.connected);
+    EXPECT_FALSE(clients_.back().connected) << "nobody takes the seat of a player without an address";
+}
+
 TEST_F(RaceServerTest, ARaceEndsWithoutAPlayerWhoLeaves) {
     Join(Start(RaceKind::test, 1).sessions[0]);
     Run(2);
