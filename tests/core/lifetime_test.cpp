@@ -129,12 +129,10 @@ TEST_F(Lifetimes, AThrowEndsTheRaise) {
 }
 
 // The counts are plain integers of the main thread: a socket thread that copied the game's callback would
-// race with the frame. The sanitized builds stop at the first such touch instead of corrupting a count now
-// and then.
+// race with the frame. The sanitized builds, the only ones that check, stop at the first such touch instead
+// of corrupting a count now and then.
+#ifdef TAVRO_CHECK_THREADS
 TEST_F(Lifetimes, ACountTouchedOnAnotherThreadStopsTheSanitizedBuild) {
-#ifndef TAVRO_CHECK_THREADS
-    GTEST_SKIP() << "Only the sanitized builds check the thread";
-#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto view = Make<View>();
     const Action nod{view, &View::Nod};
@@ -144,8 +142,8 @@ TEST_F(Lifetimes, ACountTouchedOnAnotherThreadStopsTheSanitizedBuild) {
     const Action copy = nod;
     copy();
     EXPECT_EQ(view->heard, ".");
-#endif
 }
+#endif
 
 }  // namespace
 }  // namespace YarroSDK

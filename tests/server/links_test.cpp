@@ -135,10 +135,9 @@ private:
     bool isSet_ = false;
 };
 
+// The sanitizers' own checks open descriptors, and would fail for want of one.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 TEST(LinksOfAServer, OutOfFileDescriptorsStillLetsANewcomerIn) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The sanitizers' own checks open descriptors, and would fail for want of one";
-#endif
     ManualClock clock;
     TestServer server{clock, {.links = {.links = 100, .linksPerAddress = 100}}};
     // Each link takes a descriptor on both sides; the last one is left waiting to be accepted.
@@ -156,6 +155,7 @@ TEST(LinksOfAServer, OutOfFileDescriptorsStillLetsANewcomerIn) {
     EXPECT_FALSE(silent.front()->IsOpen());
     EXPECT_TRUE(silent.back()->IsOpen());
 }
+#endif
 
 TEST_F(Links, OneAddressHasOnlyItsShare) {
     WireClient a(server, "127.0.0.2");
