@@ -157,6 +157,41 @@ TEST(ReferencePictures, AMovedMissingOrRecolouredElementDiffersWhereItIs) {
     EXPECT_THROW(ComparePictures(reference, Image(kWidth, kHeight + 1)), std::invalid_argument);
 }
 
+// On the screens that are guarded, with their text, sprites and scenery.
+TEST(ReferencePictures, EachGuardedScreenShiftedInPartDiffersButNotWithNoise) {
+    int screens = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ReferenceFolder())) {
+        if (entry.path().extension() != ".png") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().string());
+        ++screens;
+        const Image reference = Image::FromPng(*YarroSDK::ReadFile(entry.path().string()));
+        ASSERT_EQ(reference.width, 1280);
+        ASSERT_EQ(reference.height, 720);
+
+        Image noisy = reference;
+        for (std::size_t at = 0; at < noisy.bytes.size(); ++at) {
+            const int step = static_cast<int>(at * 7 % 9) - 4;
+            noisy.bytes[at] = static_cast<std::uint8_t>(std::clamp(noisy.bytes[at] + step, 0, 255));
+        }
+        EXPECT_FALSE(ComparePictures(reference, noisy).Visible());
+
+        // The middle of the screen three pixels to the right, as if a panel there had moved.
+        const PictureRegion middle{440, 260, 400, 200};
+        Image moved = reference;
+        for (int y = middle.y; y < middle.y + middle.height; ++y) {
+            for (int x = middle.x + middle.width - 1; x >= middle.x; --x) {
+                std::copy_n(At(moved, x - 3, y), 4, At(moved, x, y));
+            }
+        }
+        const PictureDifference difference = ComparePictures(reference, moved);
+        EXPECT_TRUE(difference.Visible());
+        EXPECT_TRUE(Overlaps(difference.largest, middle));
+    }
+    EXPECT_GE(screens, 6);
+}
+
 TEST(ReferencePictures, AJourneysPictureFailsAgainstItsReferenceAndLeavesTheDifferenceBesideIt) {
     TemporaryFolder references;
     YarroSDK::WriteFile(references / "ReferencePictures/panel.png", Screen().ToPng());
