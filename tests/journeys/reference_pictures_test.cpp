@@ -45,8 +45,8 @@ void Put(Image& image, int x, int y, Color color, float cover = 1) {
     std::uint8_t* pixel = At(image, x, y);
     const int channels[3] = {color.r, color.g, color.b};
     for (int channel = 0; channel < 3; ++channel) {
-        pixel[channel] =
-            static_cast<std::uint8_t>(pixel[channel] + (channels[channel] - pixel[channel]) * cover);
+        const float change = static_cast<float>(channels[channel] - pixel[channel]) * cover;
+        pixel[channel] = static_cast<std::uint8_t>(pixel[channel] + std::lround(change));
     }
     pixel[3] = 255;
 }
@@ -80,7 +80,7 @@ Image Screen(PictureRegion panel = kPanelArea, Color border = kCyan, bool coin =
     if (coin) {
         for (int y = kCoinArea.y; y < kCoinArea.y + kCoinArea.height; ++y) {
             for (int x = kCoinArea.x; x < kCoinArea.x + kCoinArea.width; ++x) {
-                const float distance = std::hypot(x - 190.f, y - 60.f);
+                const float distance = std::hypot(static_cast<float>(x - 190), static_cast<float>(y - 60));
                 Put(image, x, y, kGold, std::clamp(20.5f - distance, 0.f, 1.f));
             }
         }
