@@ -179,8 +179,8 @@ PictureDifference ComparePictures(const Image& reference, const Image& shown) {
     }
     if (!largest.empty()) {
         difference.largest = BoundsOf(largest, cells, differs, width, height);
+        difference.image = DifferenceImage(shown, differs, difference.largest);
     }
-    difference.image = DifferenceImage(shown, differs, difference.largest);
     return difference;
 }
 

@@ -35,7 +35,7 @@ struct PictureDifference {
     /// The bounds of the largest group of changed cells that touch, at their edges or corners.
     PictureRegion largest;
     /// The new picture dimmed to grey, with its differing pixels in magenta and the largest region framed in
-    /// yellow.
+    /// yellow; empty when nothing differs visibly.
     YarroSDK::Engine::Image image;
 
     bool Visible() const { return changedCells > 0; }
