@@ -200,6 +200,19 @@ void AddSnorkel(Body& body) {
     body.parts.Add(kPlastic, RoundedBox({0.11f, 0.1f, 0.16f}, 0.03f), At(head + Vector3(0, 0.03f, 0.03f)));
 }
 
+/// A long luggage box on the roof, for going far.
+void AddRoofBox(Body& body) {
+    const Vector3 box = body.cabin.size();
+    const Vector3 middle = body.cabin.Bend({0, box.y, box.z * 0.5f});
+    const float length = box.z * 0.7f;
+    body.parts.Add(kPlastic, RoundedBox({box.x * 1.3f, 0.2f, length}, 0.07f),
+                   At(middle + Vector3(0, 0.14f, 0)));
+    for (const float share : {-0.35f, 0.35f}) {
+        body.parts.Add(kChrome.Darker(0.6f), RoundedBox({box.x * 1.5f, 0.04f, 0.05f}, 0.012f),
+                       At(middle + Vector3(0, 0.03f, length * share)));
+    }
+}
+
 /// A fin down the middle of the engine cover, from the roof to the tail.
 void AddSharkFin(Body& body) {
     const Vector3 roof = body.cabin.Bend({0, body.cabin.size().y, 0});
@@ -398,6 +411,7 @@ const std::map<std::string_view, void (*)(Body&)> kFittings = {
     {"mudFlaps", AddMudFlaps},
     {"snorkel", AddSnorkel},
     {"sharkFin", AddSharkFin},
+    {"roofBox", AddRoofBox},
     {"scoop", AddScoop},
     {"blower", AddBlower},
     {"roofRails", AddRoofRails},
