@@ -15,6 +15,7 @@ public:
             FinishLine(finish);
         }
         Barriers();
+        Markers();
         Boards();
         RunOffEnd();
     }
@@ -214,6 +215,30 @@ private:
         for (float z = -kBehindStart; z < kMile + kRunOff; z += 40) {
             place_.Box({-kBarrier - 0.3f, 3.1f, z}, {-kBarrier - 0.22f, 3.2f, z + 40}, Color("#4b4f56"));
             place_.Box({-kBarrier - 0.3f, 2.0f, z}, {-kBarrier - 0.22f, 2.06f, z + 40}, Color("#4b4f56"));
+        }
+    }
+
+    void Markers() {
+        // Marker posts on the far shoulder, nearer than the wall and close together, so that at speed the
+        // race camera sees them flick past; a white post with a red reflector near its top.
+        constexpr float kX = -kRoadHalf - 0.9f;
+        constexpr float kEvery = 5;
+        const Rgba white = look_.lit ? Color("#d8dce2") : Color("#eef0f2");
+        const Rgba red = Color("#e0281c");
+        for (float z = -kBehindStart + kEvery / 2; z < kMile + kRunOff - 60; z += kEvery) {
+            // Not in the way of a gantry's leg or a finish post.
+            const bool clear = std::abs(z + 3) > 2 && std::ranges::none_of(kFinishes, [&](float finish) {
+                                   return std::abs(z - finish - 0.6f) < 2;
+                               });
+            if (!clear) {
+                continue;
+            }
+            place_.Box({kX - 0.06f, 0, z - 0.06f}, {kX + 0.06f, 1.05f, z + 0.06f}, white);
+            if (look_.lit) {
+                place_.LampBox({kX + 0.06f, 0.8f, z - 0.05f}, {kX + 0.065f, 0.95f, z + 0.05f}, red);
+            } else {
+                place_.Box({kX + 0.06f, 0.8f, z - 0.05f}, {kX + 0.065f, 0.95f, z + 0.05f}, red);
+            }
         }
     }
 
