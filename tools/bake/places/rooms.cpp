@@ -154,6 +154,53 @@ void TyreStack(PlaceBuilder& place, const Vector3& foot, int count, const Patch&
     }
 }
 
+/// What stands round a car on show, on the far side of its plinth from the camera: brushed posts with a rope
+/// between them, and a stand with a lit card beside it.
+void Dress(PlaceBuilder& place, const Vector3& slot, const Vector3& away) {
+    const float facing = std::atan2(away.z, away.x);
+    const Rgba chrome = Color("#c9d0d8");
+    const Rgba rope = Color("#1d4f8c");
+    constexpr int kPosts = 5;
+    constexpr float kRadius = 3.45f;
+    constexpr float kHeight = 0.9f;
+    std::vector<Vector3> tops;
+    for (int p = 0; p < kPosts; ++p) {
+        const float a = facing + glm::radians(-64.0f + 32.0f * p);
+        const Vector3 foot = slot + Vector3(std::cos(a), 0, std::sin(a)) * kRadius;
+        place.Disc(foot + Vector3(0, 0.015f, 0), 0.16f, Color("#3a3f47"), {}, 16);
+        place.Pole(foot, 0.025f, kHeight, chrome, 8);
+        place.Box(foot + Vector3(-0.045f, kHeight, -0.045f), foot + Vector3(0.045f, kHeight + 0.07f, 0.045f),
+                  chrome);
+        tops.push_back(foot + Vector3(0, kHeight - 0.04f, 0));
+    }
+    for (std::size_t p = 0; p + 1 < tops.size(); ++p) {
+        // Each rope hangs a little between its posts.
+        const Vector3 mid = (tops[p] + tops[p + 1]) / 2.0f - Vector3(0, 0.16f, 0);
+        const Vector3 q1 = glm::mix(tops[p], mid, 0.6f) - Vector3(0, 0.04f, 0);
+        const Vector3 q2 = glm::mix(tops[p + 1], mid, 0.6f) - Vector3(0, 0.04f, 0);
+        place.Beam(tops[p], q1, 0.035f, rope);
+        place.Beam(q1, q2, 0.035f, rope);
+        place.Beam(q2, tops[p + 1], 0.035f, rope);
+    }
+    // The stand: a foot, a slim column and a tilted card that glows from within.
+    const float a = facing + glm::radians(96.0f);
+    const Vector3 foot = slot + Vector3(std::cos(a), 0, std::sin(a)) * 3.6f;
+    place.Disc(foot + Vector3(0, 0.015f, 0), 0.22f, Color("#2b3038"), {}, 16);
+    place.Pole(foot, 0.035f, 1.0f, Color("#2b3038"), 8);
+    // The card leans back towards the camera.
+    const Vector3 centre = foot + Vector3(0, 1.08f, 0);
+    const Vector3 normal = normalize(Vector3(0, 0.9f, 0) - away);
+    const Vector3 side = normalize(cross(Vector3(0, 1, 0), normal)) * 0.2f;
+    const Vector3 up = normalize(cross(normal, side)) * 0.24f;
+    place.Quad(Coat::lit, {centre - side - up, centre - side + up, centre + side + up, centre + side - up},
+               normal, Color("#20252d"));
+    const Vector3 c = centre + normal * 0.004f;
+    place.Quad(Coat::lamp,
+               {c - side * 0.88f - up * 0.84f, c - side * 0.88f + up * 0.84f, c + side * 0.88f + up * 0.84f,
+                c + side * 0.88f - up * 0.84f},
+               normal, Color("#6fc9ef"));
+}
+
 }  // namespace
 
 PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets) {
@@ -320,16 +367,29 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
     Node cars{.name = "cars"};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Vector3& slot = slots[i];
-        for (int s = 0; s < 48; ++s) {
-            const float a0 = 6.2831853f * s / 48;
-            const float a1 = 6.2831853f * (s + 1) / 48;
-            const auto at = [&](float a, float r) {
-                return slot + Vector3(std::cos(a) * r, 0.005f, std::sin(a) * r);
+        // The plinth stands a little proud of the floor and of the pools of light on it, and its ring is
+        // fine enough to stay round where the camera comes close.
+        constexpr int kRound = 160;
+        constexpr float kProud = 0.02f;
+        for (int s = 0; s < kRound; ++s) {
+            const float a0 = 6.2831853f * s / kRound;
+            const float a1 = 6.2831853f * (s + 1) / kRound;
+            const auto at = [&](float a, float r, float y) {
+                return slot + Vector3(std::cos(a) * r, y, std::sin(a) * r);
             };
-            place.Quad(Coat::lamp, {at(a0, 2.9f), at(a0, 3.0f), at(a1, 3.0f), at(a1, 2.9f)}, {0, 1, 0},
-                       Color("#9ce2ff"));
+            place.Quad(
+                Coat::lamp,
+                {at(a0, 2.9f, kProud), at(a0, 3.0f, kProud), at(a1, 3.0f, kProud), at(a1, 2.9f, kProud)},
+                {0, 1, 0}, Color("#9ce2ff"));
+            const Vector3 out =
+                normalize(Vector3(std::cos(a0) + std::cos(a1), 0, std::sin(a0) + std::sin(a1)));
+            place.Quad(Coat::lit,
+                       {at(a0, 3.0f, 0), at(a0, 3.0f, kProud), at(a1, 3.0f, kProud), at(a1, 3.0f, 0)}, out,
+                       Color("#8c949e"));
         }
-        place.Disc(slot + Vector3(0, 0.005f, 0), 2.9f, Color("#c8ced8"), sheet["plinth"]);
+        place.Disc(slot + Vector3(0, kProud, 0), 2.9f, Color("#c8ced8"), sheet["plinth"], kRound);
+        Dress(place, slot,
+              normalize(Vector3(views[i][1].x - views[i][0].x, 0, views[i][1].z - views[i][0].z)));
         place.Glow(slot + Vector3(-5.5f, 2.2f, 0), {1, 0, 0}, {7, 3.4f}, Color("#5fc8f0") * 0.2f);
         // A backdrop panel behind each car, lit along its top edge.
         place.Box(slot + Vector3(-6.6f, 0, -3.5f), slot + Vector3(-6.3f, 4.2f, 3.5f), kWhite,
@@ -339,7 +399,8 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
         place.LampBox(slot + Vector3(-6.32f, 0.3f, -3.4f), slot + Vector3(-6.28f, 0.36f, 3.4f),
                       Color("#9ce2ff"));
         const glm::quat turn = glm::angleAxis(glm::radians(yaws[i]), Vector3(0, 1, 0));
-        cars.children.push_back({.name = std::to_string(i), .position = slot, .rotation = turn});
+        cars.children.push_back(
+            {.name = std::to_string(i), .position = slot + Vector3(0, kProud, 0), .rotation = turn});
     }
     const Vector3 ambient{0.62f, 0.64f, 0.68f};
     nlohmann::json lighting = {
