@@ -154,6 +154,18 @@ void TyreStack(PlaceBuilder& place, const Vector3& foot, int count, const Patch&
     }
 }
 
+/// The image of a bright rectangle in a polished floor, as an eye sees it: each corner mirrored under the
+/// floor and brought up to where the eye's line to it meets the floor. The corners keep their order, so that
+/// a picture on them comes out mirrored as a reflection is.
+std::array<Vector3, 4> Mirrored(const Vector3& eye, std::array<Vector3, 4> corners, float lift) {
+    for (Vector3& corner : corners) {
+        const Vector3 under(corner.x, -corner.y, corner.z);
+        corner = eye + (under - eye) * (eye.y / (eye.y + corner.y));
+        corner.y = lift;
+    }
+    return corners;
+}
+
 /// What stands round a car on show, on the far side of its plinth from the camera: brushed posts with a rope
 /// between them, and a stand with a lit card beside it.
 void Dress(PlaceBuilder& place, const Vector3& slot, const Vector3& away) {
@@ -326,6 +338,36 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
         place.Pole(cone, 0.09f, 0.5f, Color("#ff6a00"), 8);
         place.Box(cone + Vector3(-0.1f, 0.25f, -0.1f), cone + Vector3(0.1f, 0.32f, 0.1f), Color("#f2f2f2"));
     }
+
+    // The floor is polished: the ceiling's panels and the neon show in it, as the home camera sees them.
+    const Vector3 eye{-14.146f, 1.31f, -3.578f};
+    const Patch& soft = glows["panel"];
+    for (const Vector3& light : room.lights) {
+        const Vector3 h(0.5f, 0, 1.2f);
+        const std::array<Vector3, 4> panel{light + Vector3(-h.x, 0, -h.z), light + Vector3(-h.x, 0, h.z),
+                                           light + Vector3(h.x, 0, h.z), light + Vector3(h.x, 0, -h.z)};
+        const std::array<Vector3, 4> image = Mirrored(eye, panel, 0.009f);
+        // Not where the car stands between the floor and the panel.
+        const Vector3 middle = (image[0] + image[2]) / 2.0f;
+        bool hidden = false;
+        for (float t = 0; t <= 1; t += 0.05f) {
+            const Vector3 p = glm::mix(middle, light, t);
+            hidden = hidden || (p.y < 1.5f && glm::length(Vector2(p.x - car.x, p.z - car.z)) < 2.4f);
+        }
+        if (hidden) {
+            continue;
+        }
+        place.Quad(Coat::glow, image, {0, 1, 0}, Color("#9a9892"), soft);
+        place.Glow(Mirrored(eye, {light, light, light, light}, 0.008f)[0], {0, 1, 0}, {2.4f, 4.2f},
+                   Color("#fff6e0") * 0.05f);
+    }
+    const Vector3 sign{-8.1f, 2.78f, 4.86f};
+    place.Quad(Coat::glow,
+               Mirrored(eye,
+                        {sign, sign + Vector3(0, 0.975f, 0), sign + Vector3(5.2f, 0.975f, 0),
+                         sign + Vector3(5.2f, 0, 0)},
+                        0.009f),
+               {0, 1, 0}, Color("#3c3c3c"), glows["neon_garage"]);
 
     const Vector3 ambient{0.52f, 0.53f, 0.56f};
     nlohmann::json lighting = {{"fog", {{"color", {0.2f, 0.21f, 0.23f}}, {"start", 30}, {"end", 200}}},
