@@ -24,6 +24,15 @@ public:
     ~TavroApp();
 
 private:
+    /// Gives every process-wide value of the game its start again once all else has ended, so that the next
+    /// game in this process begins as this one did.
+    struct ProcessRun {
+        ProcessRun() = default;
+        ProcessRun(const ProcessRun&) = delete;
+        ProcessRun& operator=(const ProcessRun&) = delete;
+        ~ProcessRun();
+    };
+
     /// Lets go of the game's model after the environments and the framework, which use it to the end.
     struct GameRoot {
         GameRoot() = default;
@@ -34,6 +43,7 @@ private:
 
     static void ConnectLayers();
 
+    ProcessRun processRun_;
     GameRoot gameRoot_;
     UI::Sdk sdk_;
     Ref<Object> lifetime_ = Make<Object>();
