@@ -48,12 +48,9 @@ TavroApp::~TavroApp() {
     StandInStore::Shutdown();
 }
 
-TavroApp::ProcessRun::~ProcessRun() {
-    ProcessState::Reset();
-}
-
-TavroApp::GameRoot::~GameRoot() {
+TavroApp::RunEnd::~RunEnd() {
     Game::Shutdown();
+    ProcessState::Reset();
 }
 
 void TavroApp::ConnectLayers() {
