@@ -46,9 +46,9 @@ concept Clearable = requires(T& value) {
 }  // namespace Detail
 
 /// The state that a run of the game keeps beyond its objects: one-window flags, the ways between layers,
-/// the game's current model. A run begins with every such value as it was declared and leaves it so, because
-/// the game's end calls `Reset`. Anything that one run sets and the next must not see is declared as a
-/// `ProcessWide`; a cache that the next run may reuse, a constant or the engine's own state is not.
+/// signals that anyone may hear. A run begins with every such value as it was declared and leaves it so,
+/// because the game's end calls `Reset`. Anything that one run sets and the next must not see is declared as
+/// a `ProcessWide`; a cache that the next run may reuse, a constant or the engine's own state is not.
 ///
 /// Main thread only, like the objects that it holds.
 struct ProcessState {
@@ -84,8 +84,8 @@ private:
     const T initial_;
 };
 
-/// A class-typed value (a signal, a function, a reference, a container) that starts empty, as its declaration
-/// says. It is the value itself, so that it is used as one.
+/// A class-typed value (a signal, a function, a reference, a container) that starts empty, which its
+/// declaration says with `= nullptr`. It is the value itself, so that it is used as one.
 ///
 ///     static inline ProcessWide<std::function<void()>> OpenExitWindow = nullptr;
 template <class T>
