@@ -234,11 +234,9 @@ private:
                 continue;
             }
             place_.Box({kX - 0.06f, 0, z - 0.06f}, {kX + 0.06f, 1.05f, z + 0.06f}, white);
-            if (look_.lit) {
-                place_.LampBox({kX + 0.06f, 0.8f, z - 0.05f}, {kX + 0.065f, 0.95f, z + 0.05f}, red);
-            } else {
-                place_.Box({kX + 0.06f, 0.8f, z - 0.05f}, {kX + 0.065f, 0.95f, z + 0.05f}, red);
-            }
+            // The reflector faces the camera alone: one quad, that glows where the lamps are on.
+            place_.Panel(look_.lit ? Coat::lamp : Coat::lit, {kX + 0.062f, 0.8f, z - 0.05f}, {0, 0, 0.1f},
+                         {0, 0.15f, 0}, {}, red);
         }
     }
 
