@@ -455,6 +455,9 @@ private:
     /// What few elements have.
     struct Extras;
 
+    /// How far a step of z-index lifts the scene object.
+    static constexpr float kDepthOfZIndex = 0.1f;
+
     void Link(Element& parent, Element* previous);
     void Unlink();
     void SetOwner(GUI* owner);
@@ -471,6 +474,7 @@ private:
     Element& Enqueue(float duration, const AnimationCurve* curve, Action callback,
                      std::initializer_list<KeyFramePtr*> keys);
     Element& Marked();
+    Element& ScrollMarked();
     StyleRect ParentRect() const;
     static Unit MeasuredOffset(float pixels, SUnit type);
     std::any& AttributeOf(std::string_view name);
@@ -507,6 +511,8 @@ private:
     Unit height_;
     StyleRect pixelSizeCorrect_;
     Vector2 scroll_;
+    /// The scroll that the children were last laid out with.
+    Vector2 laidScroll_;
     Vector2 scale_{1, 1};
     int zIndex_ = 1;
 
