@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -179,6 +180,29 @@ TEST_F(Layout, ScrolledContentLiesWhereAFullLayoutPutsIt) {
         Step();
         EXPECT_GT(rowsRebuilt, 0);
         EXPECT_TRUE(PlacesBelow(*list) == scrolled) << "at " << offset;
+    }
+}
+
+TEST_F(Layout, ALongListDrawsTheSameScrolledAsLaidOutAfresh) {
+    const Atlas& atlas = Stage::Sprites();
+    const Ref<ScrollingZoneVertical> list = Add<ScrollingZoneVertical>({"", "c:0sh;m:0sh;size:1.2sh,0.9sh;"});
+    for (int index = 0; index < 300; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:0.1sh;"});
+        row->Top(ScreenHeight(0.1f * static_cast<float>(index)));
+        row->Add<Panel>({"", "size:100%;pc:0.004#sh;color:#3F6298;"}, ScreenHeight(0.008f), atlas["plate"],
+                        16);
+        row->Add<Label>({"", "l:0.03sh;m:0sh;size:40%,50%;"}, ScreenHeight(0.04f))
+            ->SetText("Nightshift " + std::to_string(index));
+        row->Add<TexturedRect>({"", "r:0.03sh;m:0sh;size:0.07sh;"}, atlas["disc"])
+            ->Add<TexturedRect>({"", "size:100%;color:#9CE2FF;"}, atlas["ring"]);
+    }
+    StepFrames(2);
+    for (const float offset : {1234.0f, 14321.0f}) {
+        list->SetScrolling(offset);
+        const Engine::Image scrolled = Picture();
+        Engine::SavePicture(scrolled, "long-list-" + std::to_string(static_cast<int>(offset)));
+        list->MarkForRebuild();
+        EXPECT_TRUE(Picture().bytes == scrolled.bytes) << "at " << offset;
     }
 }
 
