@@ -433,6 +433,8 @@ protected:
     virtual void ShowAction();
     virtual void HideAction();
 
+    /// Whether its scene object draws a mesh. False after `Remove`.
+    bool drawsMesh() const { return drawsMesh_; }
     /// False after `Remove`, when there is no mesh left to rebuild.
     bool SizeDiffers(Vector2 size) const;
     /// Stores the size without asking for the children to be laid out.
@@ -499,6 +501,7 @@ private:
     bool isOuterElement_ = false;
     bool obstruct3D_ = true;
     bool materialIsShared_ = false;
+    bool drawsMesh_ = false;
     CropMode cropMode_ = CropMode::fullCrop;
     PointTestType testPointType_ = PointTestType::rectangle;
     EPosition position_ = EPosition::absolute;
@@ -529,6 +532,8 @@ private:
     std::uint32_t fingerHoverState_ = 0;
 
     std::unique_ptr<CashedObject> cashedObject_;
+    /// The object's node, kept here so that a layout pass need not fetch the object.
+    Engine::Node* node_ = nullptr;
     Ref<Engine::Material> material_;
     Rgba color_ = kWhite;
     Vector4 correctionData_;
