@@ -58,9 +58,18 @@ struct ListOnStage {
     Ref<Element> list;
 };
 
+/// The draw calls that the frame's interface takes.
+double CountDraws() {
+    const Engine::Camera& camera = CameraGUI::CameraComp();
+    Engine::UiBatcher batcher;
+    batcher.Build(Engine::Scene::root(), *camera.pixelView, camera.cullingMask);
+    return static_cast<double>(batcher.batchCount());
+}
+
 // After the first round every scene object and material comes from the pools.
 void UiBuild(benchmark::State& state) {
     ListOnStage scene(state);
+    state.counters["draws"] = CountDraws();
     scene.list->Remove();
     const AllocationCounter allocations(state);
     for ([[maybe_unused]] auto iteration : state) {
@@ -128,10 +137,7 @@ void ListScroll(benchmark::State& state) {
     for (int warm = 0; warm < 60; ++warm) {
         scroll();
     }
-    const Engine::Camera& camera = CameraGUI::CameraComp();
-    Engine::UiBatcher batcher;
-    batcher.Build(Engine::Scene::root(), *camera.pixelView, camera.cullingMask);
-    state.counters["draws"] = static_cast<double>(batcher.batchCount());
+    state.counters["draws"] = CountDraws();
 
     const AllocationCounter allocations(state);
     for ([[maybe_unused]] auto iteration : state) {
@@ -140,14 +146,19 @@ void ListScroll(benchmark::State& state) {
 }
 
 void ListSizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(50)->Arg(500)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+    benchmark->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+}
+
+// Every element updates in every frame, so the idle frame is the floor of the scrolling one.
+void ScrollSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(UiBuild)->Apply(ListSizes);
-BENCHMARK(UiIdle)->Apply(ListSizes);
+BENCHMARK(UiIdle)->Apply(ListSizes)->Apply(ScrollSizes);
 BENCHMARK(UiSubmit)->Apply(ListSizes);
 BENCHMARK(UiRelayoutOne)->Apply(ListSizes);
-BENCHMARK(ListScroll)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListScroll)->Apply(ScrollSizes);
 
 }  // namespace
 }  // namespace YarroSDK::UI
