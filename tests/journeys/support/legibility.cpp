@@ -21,8 +21,11 @@ constexpr float kTitleSize = 0.05f;
 /// A label this faint is on its way in or out, not read.
 constexpr float kShownAlpha = 0.6f;
 /// A pixel whose colour changes by more than this, of 1 in the brightest channel, when the text is taken away
-/// belongs to the text; the glyphs' cores are those that change by at least this share of the most.
+/// belongs to the text; the glyphs' cores are those that change by at least this share of the most. A text
+/// so faint that it hardly changes what lies beneath it is the least legible of all, so it is still found by
+/// its faint ink; only a change of more than the plain ink threshold counts towards a stroke or a shadow.
 constexpr float kInkChange = 0.16f;
+constexpr float kFaintInk = 0.04f;
 constexpr float kCoreShare = 0.7f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
@@ -136,7 +139,27 @@ UI::StyleRect Area(const UI::Label& label, const Engine::Image& picture) {
             std::min({client.bottom, crop.bottom, static_cast<float>(picture.height)})};
 }
 
-std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown, const Engine::Image& bare) {
+/// The areas of the texts drawn above this one. Where one of them lies over the label, what changes when the
+/// texts are taken away may be its glyphs, not the label's: a pop-up's message over the window beneath it.
+std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<Shown>& labels,
+                                      const Engine::Image& picture) {
+    const UI::StyleRect area = Area(label, picture);
+    std::vector<UI::StyleRect> above;
+    for (const Shown& other : labels) {
+        if (other.label->curentZIndex() <= label.curentZIndex()) {
+            continue;
+        }
+        const UI::StyleRect rect = Area(*other.label, picture);
+        if (rect.left < area.right && rect.right > area.left && rect.top < area.bottom &&
+            rect.bottom > area.top) {
+            above.push_back(rect);
+        }
+    }
+    return above;
+}
+
+std::optional<float> Measure(const UI::Label& label, const std::vector<UI::StyleRect>& above,
+                             const Engine::Image& shown, const Engine::Image& bare) {
     const UI::StyleRect area = Area(label, shown);
     struct Ink {
         Rgba text;
@@ -148,9 +171,15 @@ std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown,
         for (int x = static_cast<int>(area.left); x < static_cast<int>(std::ceil(area.right)); ++x) {
             // Row 0 of a picture is the bottom row.
             const int row = shown.height - 1 - y;
+            const float centreX = static_cast<float>(x) + 0.5f;
+            const float centreY = static_cast<float>(y) + 0.5f;
+            if (std::ranges::any_of(
+                    above, [&](const UI::StyleRect& rect) { return Inside(centreX, centreY, rect); })) {
+                continue;
+            }
             const Rgba text = shown.Pixel(x, row);
             const Rgba beneath = bare.Pixel(x, row);
-            if (const float change = Change(text, beneath); change > kInkChange) {
+            if (const float change = Change(text, beneath); change > kFaintInk) {
                 ink.push_back({text, beneath, change});
             }
         }
@@ -166,7 +195,7 @@ std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown,
         if (pixel.change >= kCoreShare * most) {
             text.push_back(pixel.text);
             beneath.push_back(pixel.beneath);
-        } else {
+        } else if (pixel.change > kInkChange) {
             edge.push_back(pixel.text);
         }
     }
@@ -218,7 +247,8 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     std::vector<IllegibleText> illegible;
     for (const Shown& shownLabel : labels) {
         const float wanted = shownLabel.title ? kTitleContrast : kTextContrast;
-        if (const std::optional<float> contrast = Measure(*shownLabel.label, shown, bare);
+        const std::vector<UI::StyleRect> above = TextsAbove(*shownLabel.label, labels, shown);
+        if (const std::optional<float> contrast = Measure(*shownLabel.label, above, shown, bare);
             contrast && *contrast < wanted) {
             illegible.push_back(
                 {std::string(shownLabel.label->name()), shownLabel.label->text(), *contrast, wanted});
