@@ -27,12 +27,18 @@ constexpr float kShownAlpha = 0.6f;
 constexpr float kInkChange = 0.16f;
 constexpr float kFaintInk = 0.04f;
 constexpr float kCoreShare = 0.7f;
+/// Depths closer than this are one layer: z-indexes are tenths of a unit apart.
+constexpr float kSameDepth = 0.01f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
-/// Of a stroke's or shadow's pixels, the share that shows its own colour.
+/// Of a stroked or shadowed label's ink, the lightest and the darkest share that show the glyphs' and the
+/// edge's own colours.
 constexpr float kEdgeShare = 0.3f;
 /// A window's layer at least this dark puts what lies beneath it out of play: nobody reads it.
 constexpr float kDimmingAlpha = 0.1f;
+/// A shop tile that was taken or sold out raises its shadow to this depth, over its content, beneath its
+/// stamp.
+constexpr int kTakenShadow = 40;
 
 struct Shown {
     UI::Label* label;
@@ -40,7 +46,8 @@ struct Shown {
 };
 
 /// A layer that dims what it covers and has a lower depth: the screen behind an open window, a window behind
-/// its own pop-up, or all around a lesson's target. What lies in its hole stays lit.
+/// its own pop-up, a taken shop tile's content, or all around a lesson's target. What lies in its hole stays
+/// lit.
 struct Dimming {
     const UI::Element* layer;
     std::optional<UI::StyleRect> cover;
@@ -56,7 +63,8 @@ void CollectDimming(UI::Element& element, std::vector<Dimming>& layers) {
         return;
     }
     if (element.color().a >= kDimmingAlpha) {
-        if (dynamic_cast<UI::ScreenShader*>(&element) || element.name() == "deactiveShadow") {
+        if (dynamic_cast<UI::ScreenShader*>(&element) || element.name() == "deactiveShadow" ||
+            (element.name() == "canvasShadow" && element.zIndex() >= kTakenShadow)) {
             layers.push_back({&element, element.clientRect(), std::nullopt});
         } else if (auto* dimmer = dynamic_cast<UI::Tutorial::ElementHighliter*>(&element);
                    dimmer && dimmer->overlayType() != UI::Tutorial::HighlighterOverlay::transparent) {
@@ -146,7 +154,9 @@ std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<
     const UI::StyleRect area = Area(label, picture);
     std::vector<UI::StyleRect> above;
     for (const Shown& other : labels) {
-        if (other.label->curentZIndex() <= label.curentZIndex()) {
+        // What the renderer draws later: the depth of the node, which an element's z-index sets, and which an
+        // outer element takes from where it hangs in the scene, not from its parent element.
+        if (other.label->gameObject().position().z <= label.gameObject().position().z + kSameDepth) {
             continue;
         }
         const UI::StyleRect rect = Area(*other.label, picture);
@@ -191,12 +201,16 @@ std::optional<float> Measure(const UI::Label& label, const std::vector<UI::Style
     std::vector<Rgba> text;
     std::vector<Rgba> beneath;
     std::vector<Rgba> edge;
+    std::vector<Rgba> drawn;
     for (const Ink& pixel : ink) {
         if (pixel.change >= kCoreShare * most) {
             text.push_back(pixel.text);
             beneath.push_back(pixel.beneath);
         } else if (pixel.change > kInkChange) {
             edge.push_back(pixel.text);
+        }
+        if (pixel.change > kInkChange) {
+            drawn.push_back(pixel.text);
         }
     }
     const Rgba glyphs = Mean(text);
@@ -206,15 +220,25 @@ std::optional<float> Measure(const UI::Label& label, const std::vector<UI::Style
         return onGround;
     }
     // A stroke or a shadow is what the glyphs stand against: the share of the label's own edge that lies
-    // farthest from the glyphs in lightness, without the blend where the two meet.
+    // farthest from the glyphs in lightness, without the blend where the two meet. On a light ground a dark
+    // edge changes the frame more than the glyphs do and is taken for them, so the lightest share of all the
+    // label's ink is also set against its darkest share.
+    float onEdge = onGround;
     const float lightness = Luminance(glyphs);
     std::ranges::sort(edge, std::ranges::greater{},
                       [&](const Rgba& color) { return std::abs(Luminance(color) - lightness); });
     edge.resize(static_cast<std::size_t>(static_cast<float>(edge.size()) * kEdgeShare));
-    if (static_cast<int>(edge.size()) < kLeastInk) {
-        return onGround;
+    if (static_cast<int>(edge.size()) >= kLeastInk) {
+        onEdge = std::max(onEdge, ContrastRatio(glyphs, Mean(edge)));
     }
-    return std::max(onGround, ContrastRatio(glyphs, Mean(edge)));
+    const auto share = static_cast<std::ptrdiff_t>(static_cast<float>(drawn.size()) * kEdgeShare);
+    if (share >= kLeastInk) {
+        std::ranges::sort(drawn, {}, Luminance);
+        const std::vector<Rgba> darkest(drawn.begin(), drawn.begin() + share);
+        const std::vector<Rgba> lightest(drawn.end() - share, drawn.end());
+        onEdge = std::max(onEdge, ContrastRatio(Mean(lightest), Mean(darkest)));
+    }
+    return onEdge;
 }
 
 }  // namespace
