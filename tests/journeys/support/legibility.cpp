@@ -29,6 +29,9 @@ constexpr float kFaintInk = 0.04f;
 constexpr float kCoreShare = 0.7f;
 /// Depths closer than this are one layer: z-indexes are tenths of a unit apart.
 constexpr float kSameDepth = 0.01f;
+/// A label of which less than this share of its width or height lies within its clip and the screen is cut
+/// away, as at the end of a scrolled strip: nobody reads what is left of it.
+constexpr float kLeastShown = 0.5f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
 /// Of a stroked or shadowed label's ink, the lightest and the darkest share that show the glyphs' and the
@@ -147,6 +150,19 @@ UI::StyleRect Area(const UI::Label& label, const Engine::Image& picture) {
             std::min({client.bottom, crop.bottom, static_cast<float>(picture.height)})};
 }
 
+/// Where a label's glyphs may lie: its rectangle, or as much about its centre as its text measures, for a
+/// label that is only a line through the middle of a button. Clipped by the screen.
+UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
+    const UI::StyleRect client = label.clientRect();
+    const Vector2 size = label.calculatedSize();
+    const float x = (client.left + client.right) / 2;
+    const float y = (client.top + client.bottom) / 2;
+    return {std::max(std::min(client.left, x - size.x / 2), 0.0f),
+            std::max(std::min(client.top, y - size.y / 2), 0.0f),
+            std::min(std::max(client.right, x + size.x / 2), static_cast<float>(picture.width)),
+            std::min(std::max(client.bottom, y + size.y / 2), static_cast<float>(picture.height))};
+}
+
 /// The areas of the texts drawn above this one. Where one of them lies over the label, what changes when the
 /// texts are taken away may be its glyphs, not the label's: a pop-up's message over the window beneath it.
 std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<Shown>& labels,
@@ -159,7 +175,7 @@ std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<
         if (other.label->gameObject().position().z <= label.gameObject().position().z + kSameDepth) {
             continue;
         }
-        const UI::StyleRect rect = Area(*other.label, picture);
+        const UI::StyleRect rect = Drawn(*other.label, picture);
         if (rect.left < area.right && rect.right > area.left && rect.top < area.bottom &&
             rect.bottom > area.top) {
             above.push_back(rect);
@@ -171,6 +187,11 @@ std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<
 std::optional<float> Measure(const UI::Label& label, const std::vector<UI::StyleRect>& above,
                              const Engine::Image& shown, const Engine::Image& bare) {
     const UI::StyleRect area = Area(label, shown);
+    const UI::StyleRect client = label.clientRect();
+    if (area.right - area.left < kLeastShown * (client.right - client.left) ||
+        area.bottom - area.top < kLeastShown * (client.bottom - client.top)) {
+        return std::nullopt;
+    }
     struct Ink {
         Rgba text;
         Rgba beneath;
