@@ -71,9 +71,6 @@ JourneyLook ReadLook() {
     if (look.width != 1280 || look.height != 720 || look.language != "en") {
         look.folder = fmt::format("{}x{}-{}", look.width, look.height, look.language);
     }
-    if (const char* legibility = std::getenv("TAVRO_JOURNEY_LEGIBILITY")) {
-        look.checksLegibility = std::string_view(legibility) == "1";
-    }
     return look;
 }
 
@@ -383,7 +380,7 @@ void Journey::Picture(std::string_view step) {
     const std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
     const Engine::Image shown = Engine::Graphics::ReadScreen();
     Engine::SavePicture(shown, step, look.folder.empty() ? suite : look.folder + "/" + suite);
-    if (UI::GUI* gui = UI::GUI::active(); gui && look.checksLegibility) {
+    if (UI::GUI* gui = UI::GUI::active()) {
         for (const IllegibleText& text : FindIllegibleTexts(gui->rootNode(), shown)) {
             ADD_FAILURE() << fmt::format("In {}, \"{}\" ({}) stands out {:.2f}:1 from beneath it, not {}:1",
                                          step, text.text, text.name, text.contrast, text.wanted);
