@@ -7,8 +7,29 @@ function(tavro_find_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# A layer of src/ reaches its headers through an include root of its own in the build folder, which links to
+# its folders and to nothing else. Each library's users get its root, so a source sees the folders of its own
+# layer and of those that it uses, and an include that points up the layers names no file. A header is
+# reached by one path only, through its own layer's root, so `#pragma once` holds.
+function(tavro_include_root name)
+    set(root ${PROJECT_BINARY_DIR}/layers/${name})
+    file(REMOVE_RECURSE ${root})  # Removes the links, not what they point at.
+    foreach(folder ${ARGN})
+        get_filename_component(parent ${root}/${folder} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endforeach()
+    get_target_property(type ${name} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${name} INTERFACE ${root})
+    else()
+        target_include_directories(${name} PUBLIC ${root})
+    endif()
+endfunction()
+
 # tavro_library(<name> [FOLDERS <folder>...] [USES <target>...] [HIDES <target>...])
-# Its users see the headers of what it USES, and not of what it HIDES. The folder defaults to the name.
+# Its users see the headers of what it USES, and not of what it HIDES. The folder defaults to the name. A
+# library of src/ gets an include root of its folders; elsewhere a library names its include folders itself.
 function(tavro_library name)
     cmake_parse_arguments(arg "" "" "FOLDERS;USES;HIDES" ${ARGN})
     if(NOT arg_FOLDERS)
@@ -21,6 +42,9 @@ function(tavro_library name)
     else()
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${arg_USES})
+    endif()
+    if(CMAKE_CURRENT_SOURCE_DIR STREQUAL "${PROJECT_SOURCE_DIR}/src")
+        tavro_include_root(${name} ${arg_FOLDERS})
     endif()
 endfunction()
 

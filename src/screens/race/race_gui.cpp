@@ -3,12 +3,12 @@
 #include "framework/localization.h"
 #include "race/cameras/car_fallow_cc.h"
 #include "race/client/race_client.h"
-#include "race/client/race_notifications.h"
 #include "race/match/match_data.h"
 #include "race/race_env.h"
 #include "screens/race/hud/race_hud.h"
 #include "screens/race/lobby/lobby_holder.h"
 #include "screens/race/race_interrupted.h"
+#include "screens/race/race_notifications.h"
 #include "screens/race/result/race_result_screens.h"
 
 namespace Tavro::UI::Race {

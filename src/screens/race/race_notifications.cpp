@@ -1,4 +1,4 @@
-#include "race/client/race_notifications.h"
+#include "screens/race/race_notifications.h"
 
 #include "framework/localization.h"
 #include "framework/timer.h"
