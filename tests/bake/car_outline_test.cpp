@@ -17,7 +17,8 @@ namespace {
 /// Each is scaled by one factor so that its length fills the box, and stands on the box's floor, so that its
 /// proportions count but not its size.
 constexpr int kColumns = 240;
-constexpr int kRows = 100;
+/// Taller than any outline at this length, a kit's roof load included; a taller one fails rather than be cut.
+constexpr int kRows = 120;
 /// Two cars whose outlines overlap by more than this, as the intersection of the two filled outlines over
 /// their union, read as one car.
 constexpr float kMostOverlap = 0.88f;
@@ -83,6 +84,7 @@ Silhouette Filled(std::vector<Triangle> triangles) {
     for (Triangle& corners : triangles) {
         for (Vector2& corner : corners) {
             corner = Vector2(corner.x - rear, corner.y) * scale;
+            EXPECT_LE(corner.y, kRows) << "the outline is cut at its top";
         }
         const float area = Side(corners[0], corners[1], corners[2]);
         if (area == 0) {

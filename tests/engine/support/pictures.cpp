@@ -1,5 +1,7 @@
 #include "tests/engine/support/pictures.h"
 
+#include <filesystem>
+
 #include <fmt/core.h>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
@@ -27,7 +29,10 @@ std::string PicturePath(std::string_view step, std::string_view suite) {
     if (suite.empty()) {
         suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
     }
-    return fmt::format("{}/../../screens/{}/{}.png", ProgramFolder(), suite, step);
+    // Normal, so that a failure names the picture as a person would open it.
+    const std::filesystem::path path =
+        fmt::format("{}/../../screens/{}/{}.png", ProgramFolder(), suite, step);
+    return path.lexically_normal().string();
 }
 
 Rgba PixelFromTop(const Image& picture, int x, int y) {
