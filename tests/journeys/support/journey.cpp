@@ -307,7 +307,7 @@ void Journey::DismissTheFirstOffer() {
     if (Player().Shop->specialOffers.offers().empty()) {
         return;
     }
-    WaitUntil([] { return UI::Window::windowOpenned; }, "the first special offer");
+    WaitUntil([]() -> bool { return UI::Window::windowOpenned; }, "the first special offer");
     Back();
     WaitUntil([] { return !UI::Window::windowOpenned; }, "the special offer to close");
 }
