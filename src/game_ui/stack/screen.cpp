@@ -5,6 +5,7 @@
 #include "ui/camera/camera_controller.h"
 #include "ui/environment.h"
 #include "ui/gui.h"
+#include "ui/sprites/atlas.h"
 #include "ui/sprites/textured_rect.h"
 
 namespace Tavro::UI {
@@ -79,6 +80,10 @@ CanvasScreen::CanvasScreen(std::string_view name, Ground ground) : FadingScreen(
         {"backCanvas", "w:100%;h:100%;b:0sh;l:0sh;z-index:200;color:#002433;"}));
     if (ground.topOffset) {
         backCanvas_->Style("pc:0.094,0,0,0#sh;");
+    }
+    if (!ground.backdrop.empty()) {
+        fades.Add(backCanvas_->Add<TexturedRect>({"backdrop", "b:0sh;l:0sh;w:100%;h:100%;color:#fff0;"},
+                                                 Atlas::Get("main")[ground.backdrop]));
     }
     if (ground.showBottomGradient) {
         constexpr Rgba kGlow = WithAlpha(kWhite, 0.1f);

@@ -112,6 +112,8 @@ protected:
         bool showBottomGradient = false;
         /// Starts below the top bar, which it would otherwise cover.
         bool topOffset = false;
+        /// A sprite of the main atlas stretched over the ground, beneath everything the screen places.
+        std::string_view backdrop;
     };
 
     CanvasScreen(std::string_view name, Ground ground);

@@ -83,7 +83,9 @@ void ArenaScrollingZone::Desappear() {
     DesappearAll(arenaBlock_, arenaRewardsBlock_);
 }
 
-ArenaScreen::ArenaScreen() : CanvasScreen("ArenaScreen", {.showBottomGradient = true, .topOffset = true}) {
+ArenaScreen::ArenaScreen()
+    : CanvasScreen("ArenaScreen",
+                   {.showBottomGradient = true, .topOffset = true, .backdrop = "screen.backdrop"}) {
     SetTopBarMode(TopBarMode::arenaMode);
     arenaScrollingZone_ = backCanvas().Add<ArenaScrollingZone>({{}, ""});
 }

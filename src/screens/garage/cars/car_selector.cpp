@@ -91,7 +91,9 @@ void CarClassMenu::Desappear() {
     DesappearAll(carClassButtons_);
 }
 
-CarSelector::CarSelector() : CanvasScreen("CarSelector", {.showBottomGradient = true, .topOffset = true}) {
+CarSelector::CarSelector()
+    : CanvasScreen("CarSelector",
+                   {.showBottomGradient = true, .topOffset = true, .backdrop = "screen.backdrop"}) {
     container().SetName("CarSelecor");
     myCarsButton_ =
         backCanvas().Add<LabelButton>({"myCarsButton", "w:0.33sh;h:0.102sh;c:-0.501sh;t:0.005sh;z-index:10;"},

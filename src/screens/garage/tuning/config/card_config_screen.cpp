@@ -27,7 +27,7 @@ constexpr float kCaptionRoom = 0.29f;
 }  // namespace
 
 CardConfigScreen::CardConfigScreen(const CardConfig& config, std::string_view titleKey, std::string_view name)
-    : CanvasScreen(name, {.showBottomGradient = true, .topOffset = true}),
+    : CanvasScreen(name, {.showBottomGradient = true, .topOffset = true, .backdrop = "screen.backdrop"}),
       config_(config),
       titleText_(Localization::GetString(titleKey)) {
     SetTopBarMode(TopBarMode::titleMode);
