@@ -493,6 +493,8 @@ private:
 
     bool needRebuild_ = true;
     bool childNeedRebuild_ = false;
+    /// Marked by nothing but a scroll since its last layout, which then only moves the children.
+    bool scrollOnly_ = false;
     bool bVisible_ = true;
     bool realVisible_ = true;
     bool is3d_ = false;
@@ -514,8 +516,8 @@ private:
     Unit height_;
     StyleRect pixelSizeCorrect_;
     Vector2 scroll_;
-    /// The scroll that the children were last laid out with.
-    Vector2 laidScroll_;
+    /// Where the last layout placed it in its parent, before the parent's scroll and the rounding to pixels.
+    Vector2 laidPlace_;
     Vector2 scale_{1, 1};
     int zIndex_ = 1;
 

@@ -77,11 +77,15 @@ StyleRect ScaledClientRect(const Element& element) {
 
 }  // namespace
 
-void Layout::RebuildElem(Element& element) {
+void Layout::RebuildElem(Element& element, bool parentLaidOut) {
     if (!element.realVisible_) {
         return;
     }
+    // Laying out a parent may change what its children's lengths resolve to, so only then are they moved.
+    const bool onlyScrolled = element.scrollOnly_ && !parentLaidOut;
     element.needRebuild_ = false;
+    element.scrollOnly_ = false;
+    const Vector2 size = element.v2Size_;
     const StyleRect margins = MarginsInPixels(element.pixelSizeCorrect_);
     element.SetSize(SizeOf(element, margins));
 
@@ -91,12 +95,19 @@ void Layout::RebuildElem(Element& element) {
         return;
     }
     const bool flows = element.position_ != EPosition::absolute;
-    const Vector2 position =
-        (flows ? Flow(element, margins) : PositionOf(element, margins)) - parent->scroll_;
+    element.laidPlace_ = flows ? Flow(element, margins) : PositionOf(element, margins);
     element.curentZIndex_ = parent->curentZIndex_ + element.zIndex_;
-    element.SetPosition({std::floor(position.x), std::floor(position.y)});
+    element.SetPosition(PixelsOf(element.laidPlace_ - parent->scroll_));
     Clip(element);
-    ForcedRebuildChild(element);
+    if (onlyScrolled && element.v2Size_ == size) {
+        FollowScroll(element);
+    } else {
+        ForcedRebuildChild(element);
+    }
+}
+
+Vector2 Layout::PixelsOf(Vector2 place) {
+    return {std::floor(place.x), std::floor(place.y)};
 }
 
 void Layout::Clip(Element& element) {
@@ -105,34 +116,39 @@ void Layout::Clip(Element& element) {
     element.Crop(clip);
 }
 
-// Positions are whole pixels and so is the scroll, so moving what is laid out by the change of the scroll
-// gives the very rectangles that laying it all out again would, without its sizes, units and text.
+// The children keep their sizes and their places before the scroll, so each is put where laying it out
+// again would put it, and everything below it moves as far, without their sizes, units and text.
 void Layout::FollowScroll(Element& target) {
-    const Vector2 shift = target.laidScroll_ - target.scroll_;
-    target.laidScroll_ = target.scroll_;
     for (Element* child = target.firstChild_; child; child = child->next_) {
-        // A marked child is laid out whole next, and a hidden one waits until it is shown.
-        if (child->needRebuild_ || !child->realVisible_) {
-            continue;
-        }
-        Move(*child, shift);
-        if (child->cashedObject_) {
-            const Vector2 local = child->v2Position_ - target.v2Position_;
-            child->gameObject().SetLocalPosition(
-                {local, static_cast<float>(child->zIndex_) * Element::kDepthOfZIndex});
+        if (child->needRebuild_) {
+            RebuildElem(*child, false);
+        } else if (child->realVisible_) {
+            const Vector2 local = PixelsOf(child->laidPlace_ - target.scroll_);
+            Move(*child, target.v2Position_ + local - child->v2Position_);
+            if (child->cashedObject_) {
+                child->gameObject().SetLocalPosition(
+                    {local, static_cast<float>(child->zIndex_) * Element::kDepthOfZIndex});
+            }
         }
     }
+    target.childNeedRebuild_ = false;
+    target.Emulate(EventType::rebuild);
 }
 
-// The scene objects below the moved child keep their places relative to it.
+// The scene objects below the moved child keep their places relative to it. What is marked below it is
+// laid out from its new place, and each element hears of it as it would of a whole layout.
 void Layout::Move(Element& element, Vector2 shift) {
     element.v2Position_ += shift;
     Clip(element);
     for (Element* child = element.firstChild_; child; child = child->next_) {
-        if (child->realVisible_) {
+        if (child->needRebuild_) {
+            RebuildElem(*child, false);
+        } else if (child->realVisible_) {
             Move(*child, shift);
         }
     }
+    element.childNeedRebuild_ = false;
+    element.Emulate(EventType::rebuild);
 }
 
 void Layout::RebuildChild(Element& target) {
@@ -141,14 +157,10 @@ void Layout::RebuildChild(Element& target) {
         return ForcedRebuildChild(target);
     }
     bool anyRebuilt = false;
-    if (target.scroll_ != target.laidScroll_ && target.realVisible_) {
-        FollowScroll(target);
-        anyRebuilt = true;
-    }
     for (Element* child = target.firstChild_; child; child = child->next_) {
         if (child->needRebuild_) {
             anyRebuilt |= child->realVisible_;
-            RebuildElem(*child);
+            RebuildElem(*child, false);
         } else if (child->childNeedRebuild_) {
             RebuildChild(*child);
         }
@@ -161,9 +173,8 @@ void Layout::RebuildChild(Element& target) {
 
 void Layout::ForcedRebuildChild(Element& target) {
     target.flowOffset_ = {};
-    target.laidScroll_ = target.scroll_;
     for (Element* child = target.firstChild_; child; child = child->next_) {
-        RebuildElem(*child);
+        RebuildElem(*child, true);
     }
     target.childNeedRebuild_ = false;
     target.Emulate(EventType::rebuild);

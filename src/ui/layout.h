@@ -10,8 +10,8 @@ class Element;
 class Layout {
 public:
     /// The element, which must have a parent, and its whole subtree. One that is not really visible keeps its
-    /// marks.
-    static void RebuildElem(Element& element);
+    /// marks. A parent that was laid out itself has its children laid out whole.
+    static void RebuildElem(Element& element, bool parentLaidOut = false);
     /// Whatever is marked below the target.
     static void RebuildChild(Element& target);
     /// Everything below the target.
@@ -22,6 +22,7 @@ private:
     static Vector2 PositionOf(const Element& element, const StyleRect& margins);
     static Vector2 Flow(Element& element, const StyleRect& margins);
     static StyleRect ClipOf(const Element& element);
+    static Vector2 PixelsOf(Vector2 place);
     static void Clip(Element& element);
     static void FollowScroll(Element& target);
     static void Move(Element& element, Vector2 shift);

@@ -32,6 +32,7 @@ TEST(Spokes, BlurredAtSpeedTheyStayStreaksWithGapsBetween) {
         R"({"count": 7, "spokes": [{"path": [[35, 0, 36], [192, 0, 36]]}]})",
         R"({"count": 5, "spokes": [{"twin": true, "path": [[36, 0, 20], [184, 56, 14]]}]})",
         R"({"count": 20, "spokes": [{"path": [[40, 0, 11], [192, 0, 11]]}]})",
+        R"({"count": 1, "spokes": [{"path": [[35, 0, 36], [192, 0, 36]]}]})",
     };
     for (const char* design : designs) {
         const auto [color, mask] = Spokes(Json::Parse(design)).Blurred();

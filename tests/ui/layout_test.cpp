@@ -172,13 +172,34 @@ TEST_F(Layout, ScrolledContentLiesWhereAFullLayoutPutsIt) {
         rowsRebuilt = 0;
         list->SetScrolling(offset);
         strip->SetScrolling(offset / 3);
+        EXPECT_TRUE(list->bNeedRebuild());
         Step();
-        EXPECT_EQ(rowsRebuilt, 0) << "at " << offset;
+        EXPECT_FALSE(list->bNeedRebuild());
+        // Every row hears of the layout, as it does of a whole one.
+        EXPECT_EQ(rowsRebuilt, 24) << "at " << offset;
         const std::vector<Placed> scrolled = PlacesBelow(*list);
 
+        rowsRebuilt = 0;
         list->MarkForRebuild();
         Step();
-        EXPECT_GT(rowsRebuilt, 0);
+        EXPECT_EQ(rowsRebuilt, 24);
+        EXPECT_TRUE(PlacesBelow(*list) == scrolled) << "at " << offset;
+    }
+}
+
+// A place a hair short of a whole pixel rounds differently once a long scroll is taken from it.
+TEST_F(Layout, AFarScrollRoundsAsAFullLayoutDoes) {
+    const Ref<Rect> list = Add({"", "l:10px;t:10px;size:300px,200px;"});
+    const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:20px;"});
+    row->Top(0.99999f);
+    const Ref<Rect> inner = row->Add<Rect>({"", "l:3px;t:0.99999px;size:10px;"});
+    Step();
+    for (const float offset : {100000.0f, 7.0f, 4000000.0f}) {
+        list->SetScrollY(offset);
+        Step();
+        const std::vector<Placed> scrolled = PlacesBelow(*list);
+        list->MarkForRebuild();
+        Step();
         EXPECT_TRUE(PlacesBelow(*list) == scrolled) << "at " << offset;
     }
 }

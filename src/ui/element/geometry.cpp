@@ -25,10 +25,12 @@ float Square(float value) {
 void Element::MarkForRebuild() {
     Element* element = this;
     element->needRebuild_ = true;
+    element->scrollOnly_ = false;
     // One that flows moves its later siblings, so its parent lays them all out.
     while (element->parent_ && element->position_ != EPosition::absolute) {
         element = element->parent_;
         element->needRebuild_ = true;
+        element->scrollOnly_ = false;
     }
     for (Element* above = element->parent_; above; above = above->parent_) {
         above->childNeedRebuild_ = true;
@@ -40,13 +42,12 @@ Element& Element::Marked() {
     return *this;
 }
 
-// A scroll leaves the children's own layout as it is: the next layout only moves them.
+// A scroll marks the element like any other change; while nothing else has, the layout only moves the
+// children.
 Element& Element::ScrollMarked() {
-    if (scroll_ != laidScroll_) {
-        for (Element* element = this; element; element = element->parent_) {
-            element->childNeedRebuild_ = true;
-        }
-    }
+    const bool onlyScrolled = !needRebuild_ || scrollOnly_;
+    MarkForRebuild();
+    scrollOnly_ = onlyScrolled;
     return *this;
 }
 

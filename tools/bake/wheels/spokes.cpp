@@ -166,7 +166,8 @@ std::pair<Image, Image> Spokes::Blurred() const {
             float covered = 0;
             const auto smear = [&](int reach, float share) {
                 for (int offset = -reach; offset <= reach; ++offset) {
-                    if (const Spoke* spoke = ring[(angle + offset) % kAngles]) {
+                    // A rim of one spoke smears it over the whole turn, as far back as a turn before.
+                    if (const Spoke* spoke = ring[(angle + offset + kAngles) % kAngles]) {
                         const float weight = share * static_cast<float>(reach - std::abs(offset)) /
                                              static_cast<float>(reach * reach);
                         sum += spoke->face * weight;
