@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "core/process_wide.h"
 #include "framework/event.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/environment.h"
@@ -83,7 +84,7 @@ public:
     void Remove() override;
 
     /// Raised at the end of start-up, while this is still the current environment.
-    static inline Signal<StartEnvironmentRequest&> onStartupEnvironmentRequest;
+    static inline ProcessWide<Signal<StartEnvironmentRequest&>> onStartupEnvironmentRequest = nullptr;
 
     const StartupSettings& settings() const { return settings_; }
     /// Null before the interface has been built.

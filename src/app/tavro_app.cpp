@@ -4,29 +4,20 @@
 #include "app/screen_dialogs.h"
 #include "app/startup_steps.h"
 #include "commands/store_commands.h"
+#include "core/process_wide.h"
 #include "engine/log.h"
 #include "framework/dev_tools.h"
 #include "game/game.h"
 #include "game_ui/buttons/button_updater.h"
-#include "game_ui/navigator.h"
-#include "game_ui/windows/window.h"
 #include "race/race_env.h"
-#include "screens/arena/arena_reward_tiles.h"
-#include "screens/championships/rating_screen.h"
-#include "screens/common/deck/tuning_card_slot.h"
 #include "screens/common/dialogs.h"
 #include "screens/garage/styling/styling_stage.h"
 #include "screens/garage/tuning/config/config_screens.h"
-#include "screens/garage/tuning/owned_details_list.h"
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
-#include "screens/path/path_reward_tiles.h"
-#include "screens/progression/leaderboards/filling_table.h"
 #include "screens/race/race_gui.h"
 #include "screens/season/battle_pass_screen.h"
-#include "screens/season/reward_cards.h"
 #include "screens/shop/shop_screen.h"
-#include "screens/shop/shop_section.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/environment.h"
 
@@ -54,30 +45,12 @@ TavroApp::~TavroApp() {
     Game_Initer::ReleaseTutorial();
     lifetime_->Remove();
     dialogs_->Remove();
-    InitEnv::onStartupEnvironmentRequest.Clear();
-    Tutorial::TutorialManager::onStartupEnvironmentRequest.Clear();
-    UI::Navigator::MakeHomeScreen = {};
-    UI::Navigator::OpenExitWindow = {};
-    RaceEnv::makeGui = nullptr;
-    UI::Navigator::CreateConfigScreen = {};
-    UI::Navigator::OpenShop = {};
-    UI::Navigator::OpenSeasonPass = {};
     StandInStore::Shutdown();
-    UI::StylingStage::currentGarage = {};
-    UI::Window::windowOpenned = false;
-    UI::SeasonPass::RewardCard_Chest::windowOpenned = false;
-    UI::PathOfChampion::PathReward_Chest::windowOpenned = false;
-    UI::Arena::ArenaReward_Card::windowOpenned = false;
-    UI::Shop::ShopCanvas::windowOpenned = false;
-    UI::TuningCardSlot::windowOpenned = false;
-    UI::OwnedDetailsList::windowOpenned = false;
-    UI::Events::ChampionshipEntry::windowOpenned = false;
-    UI::Leaderboard::PlayerEntry::windowOpenned = false;
-    UI::Leaderboard::ClanEntry::windowOpenned = false;
 }
 
-TavroApp::GameRoot::~GameRoot() {
+TavroApp::RunEnd::~RunEnd() {
     Game::Shutdown();
+    ProcessState::Reset();
 }
 
 void TavroApp::ConnectLayers() {

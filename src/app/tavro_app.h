@@ -24,17 +24,19 @@ public:
     ~TavroApp();
 
 private:
-    /// Lets go of the game's model after the environments and the framework, which use it to the end.
-    struct GameRoot {
-        GameRoot() = default;
-        GameRoot(const GameRoot&) = delete;
-        GameRoot& operator=(const GameRoot&) = delete;
-        ~GameRoot();
+    /// The end of the run, after the environments and the framework, which use the game's model to the end:
+    /// it lets go of the model, then gives every process-wide value its start again, so that the next game in
+    /// this process begins as this one did. A member, so that it runs also when the constructor throws.
+    struct RunEnd {
+        RunEnd() = default;
+        RunEnd(const RunEnd&) = delete;
+        RunEnd& operator=(const RunEnd&) = delete;
+        ~RunEnd();
     };
 
     static void ConnectLayers();
 
-    GameRoot gameRoot_;
+    RunEnd runEnd_;
     UI::Sdk sdk_;
     Ref<Object> lifetime_ = Make<Object>();
     Ref<Object> dialogs_;

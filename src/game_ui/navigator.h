@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/object.h"
+#include "core/process_wide.h"
 
 namespace Tavro {
 struct CardConfig;
@@ -20,14 +21,14 @@ enum class ShopSectionID { specialOffer, chests, dayOffer, goldSection, silverSe
 ///     Navigator::OpenShop(ShopSectionID::goldSection);
 struct Navigator {
     /// The bottom screen of a new home environment.
-    static inline std::function<Ref<Screen>()> MakeHomeScreen;
-    static inline std::function<void()> OpenExitWindow;
+    static inline ProcessWide<std::function<Ref<Screen>()>> MakeHomeScreen = nullptr;
+    static inline ProcessWide<std::function<void()>> OpenExitWindow = nullptr;
     /// Scrolls the shop instead, if that is the current screen.
-    static inline std::function<void(ShopSectionID)> OpenShop;
+    static inline ProcessWide<std::function<void(ShopSectionID)>> OpenShop = nullptr;
     /// Unless it is the current screen.
-    static inline std::function<void()> OpenSeasonPass;
+    static inline ProcessWide<std::function<void()>> OpenSeasonPass = nullptr;
     /// Pushes the screen that edits these settings, and gives it; nothing if the stack may not change.
-    static inline std::function<Ref<Screen>(const CardConfig&)> CreateConfigScreen;
+    static inline ProcessWide<std::function<Ref<Screen>(const CardConfig&)>> CreateConfigScreen = nullptr;
 };
 
 }  // namespace Tavro::UI

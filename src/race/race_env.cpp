@@ -116,6 +116,9 @@ void RaceEnv::Update() {
         raceClient_->Update(Engine::Time::deltaTime());
     }
     Environment::Update();
+    if (raceClient_ && GetCamera()) {
+        raceClient_->HideWheelsBehindTheBodiesFrom(GetCamera()->position());
+    }
 }
 
 void RaceEnv::Remove() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/process_wide.h"
 #include "framework/net/session_manager.h"
 #include "ui/environment.h"
 
@@ -29,7 +30,7 @@ public:
 
     /// Builds the race's screens; `app/` sets it. They subscribe before the environment does, so they hear of
     /// each step first. Without it the race gets an empty GUI.
-    static inline Ref<YarroSDK::UI::GUI> (*makeGui)(RaceEnv& environment) = nullptr;
+    static inline ProcessWide<Ref<YarroSDK::UI::GUI> (*)(RaceEnv& environment)> makeGui = nullptr;
 
     /// Its GUI becomes the active one at once.
     explicit RaceEnv(Ref<MatchData> match);

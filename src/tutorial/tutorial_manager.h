@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/object.h"
+#include "core/process_wide.h"
 #include "core/signal.h"
 #include "framework/event.h"
 #include "rules/meta/player_ids.h"
@@ -120,7 +121,7 @@ public:
 
     Signal<TutorialComplited&> onTutorialComplited;
     /// Once, at the end of start-up.
-    static inline Signal<IStartupRequest&> onStartupEnvironmentRequest;
+    static inline ProcessWide<Signal<IStartupRequest&>> onStartupEnvironmentRequest = nullptr;
 
 private:
     void Created() override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process_wide.h"
 #include "core/vectors.h"
 #include "framework/environment_host.h"
 #include "framework/event.h"
@@ -90,7 +91,7 @@ public:
     static void ExecuteAfterUpdate(Action routine, std::string name);
 
     /// Makes the button updater, which all environments made while another is current share.
-    static inline Ref<IButtonUpdater> (*makeButtonUpdater)() = nullptr;
+    static inline ProcessWide<Ref<IButtonUpdater> (*)()> makeButtonUpdater = nullptr;
 
     static inline Signal<const Environment_StateChanged&> onEnvironmentChanged;
     static inline Signal<Environment_Transition&> onEnvironmentTransition;

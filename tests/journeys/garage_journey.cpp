@@ -1,9 +1,13 @@
 #include "tests/journeys/support/garage_journey.h"
 
+#include <string>
+#include <vector>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
+#include "core/process_wide.h"
 #include "framework/localization.h"
 #include "game/player/consumables.h"
 #include "game/player/player_cards.h"
@@ -13,6 +17,7 @@
 #include "screens/common/deck/car_state_block.h"
 #include "screens/common/deck/deck_selector.h"
 #include "screens/common/deck/player_tuning_sections.h"
+#include "screens/common/deck/tuning_card_slot.h"
 #include "screens/common/deck/tuning_menu.h"
 #include "screens/garage/collection/open_car_collection.h"
 #include "screens/garage/tuning/config/config_screens.h"
@@ -140,6 +145,23 @@ TEST_F(GarageJourney, ACardWindowOpenWhenTheGameEndsOpensAgainAfterARestart) {
     OpenTuning();
     Tap(Slot(DeckSlot::engine));
     WaitFor("UpgradeButton");
+}
+
+TEST_F(GarageJourney, AGameEndedWithAWindowOpenLeavesTheNextStartAsTheFirst) {
+    StartAs(Tuner());
+    // What the game has set of its process-wide state by the time the garage is up.
+    const std::vector<std::string> atFirstStart = ProcessState::Changed();
+    OpenTuning();
+    Tap(Slot(DeckSlot::engine));
+    WaitFor("UpgradeButton");
+    ASSERT_TRUE(UI::TuningCardSlot::windowOpenned);
+
+    Quit();
+    EXPECT_EQ(ProcessState::Changed(), std::vector<std::string>{});
+    RestartEngine();
+    Launch();
+    WaitForHome();
+    EXPECT_EQ(ProcessState::Changed(), atFirstStart);
 }
 
 TEST_F(GarageJourney, GearboxNitroTyreAndSuspensionSettingsReachTheServer) {

@@ -437,7 +437,7 @@ TEST_F(HubJourney, TheRatePromptComesAfterWinsAndRatingEndsIt) {
 TEST_F(HubJourney, SpecialOffersOpenOnTheHub) {
     StartAs(players::Rookie().WithSpecialOffer(SpecialOfferID::arena_2));
     EXPECT_FALSE(UI::Window::windowOpenned);
-    WaitUntil([] { return UI::Window::windowOpenned; }, "the first offer");
+    WaitUntil([]() -> bool { return UI::Window::windowOpenned; }, "the first offer");
     Pass(0.5);
     Picture("special-offer");
     Back();

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "core/process_wide.h"
 #include "core/signal.h"
 
 namespace YarroSDK::Advertisement {
@@ -48,9 +49,9 @@ public:
     int rewardDalay = 0;
 
     /// With the placement.
-    static inline Signal<const std::string&> OnComplited;
+    static inline ProcessWide<Signal<const std::string&>> OnComplited = nullptr;
     /// With the error.
-    static inline Signal<const std::string&> OnViewFailed;
+    static inline ProcessWide<Signal<const std::string&>> OnViewFailed = nullptr;
 
 protected:
     explicit InterstatialVideoProvider(RewardedVideoProvider& rewarded);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/process_wide.h"
 #include "framework/observable_value.h"
 
 namespace YarroSDK {
@@ -33,7 +34,7 @@ public:
     /// With the placement.
     Signal<const std::string&> OnComplited;
     /// With the error.
-    static inline Signal<const std::string&> OnViewFailed;
+    static inline ProcessWide<Signal<const std::string&>> OnViewFailed = nullptr;
 
 protected:
     virtual bool IsPlatformReady() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/object.h"
+#include "core/process_wide.h"
 #include "framework/observable_value.h"
 #include "rules/cards/card_prefab.h"
 
@@ -45,9 +46,9 @@ public:
     Observable<CardDataFlags, PlayerOwnedCard> flags;
 
     /// A card's level has changed.
-    static inline Signal<PlayerOwnedCard&> onAnyCardUpdated;
+    static inline ProcessWide<Signal<PlayerOwnedCard&>> onAnyCardUpdated = nullptr;
     /// A card has become new, or has ceased to be.
-    static inline Signal<PlayerOwnedCard&> onAnyCardOpened;
+    static inline ProcessWide<Signal<PlayerOwnedCard&>> onAnyCardOpened = nullptr;
 
 private:
     void CheckReady();

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/files.h"
+#include "core/process_wide.h"
 #include "engine/log.h"
 #include "engine/render/texture.h"
 #include "engine/time.h"
@@ -27,15 +28,22 @@ constexpr Engine::AmbientProbe kCarProbe{Vector3(0.68290341f),   Vector3(0.88658
 /// the order they became ready, so that a list of every car opens in a frame no longer than a list of a few.
 constexpr int kPhotographsPerFrame = 3;
 
+/// The frame of the last photograph, and how many were taken in it. The next run counts its frames from 0
+/// again, so these begin anew with it.
+ProcessWide<std::int64_t> photographFrame = -1;
+ProcessWide<int> photographsTaken = 0;
+
 /// Whether one more car may be photographed in this frame, which it then counts.
 bool TakePhotographTurn() {
-    static std::int64_t frame = -1;
-    static int taken = 0;
-    if (frame != Engine::Time::frameCount()) {
-        frame = Engine::Time::frameCount();
-        taken = 0;
+    if (photographFrame != Engine::Time::frameCount()) {
+        photographFrame = Engine::Time::frameCount();
+        photographsTaken = 0;
     }
-    return taken < kPhotographsPerFrame && ++taken > 0;
+    if (photographsTaken >= kPhotographsPerFrame) {
+        return false;
+    }
+    photographsTaken = photographsTaken + 1;
+    return true;
 }
 
 IconRenderCameraData CameraDataFor(CarPrefabID model) {

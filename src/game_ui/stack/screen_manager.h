@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/process_wide.h"
 #include "game_ui/stack/screen.h"
 
 namespace YarroSDK {
@@ -87,9 +88,9 @@ public:
     void EnableHomeButton();
     void DisableHomeButton();
 
-    static inline Signal<StartupScreenRequest&> onStartupRequest;
+    static inline ProcessWide<Signal<StartupScreenRequest&>> onStartupRequest = nullptr;
     /// Also raised when the player comes back from a race.
-    static inline Signal<const ActiveScreenChanged&> onScreenChanged;
+    static inline ProcessWide<Signal<const ActiveScreenChanged&>> onScreenChanged = nullptr;
 
 private:
     void InitStartupScreen();

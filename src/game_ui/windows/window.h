@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/process_wide.h"
 #include "game_ui/windows/canvas.h"
 #include "ui/sprites/textured_rect.h"
 
@@ -28,10 +29,10 @@ public:
     bool closed() const { return closed_; }
 
     /// The hub shows one pop-up at a time: its taps open no other while this is set.
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
     /// At the start of the frame after the window was made.
-    static inline Signal<Window&> onAnyWindowOpened;
+    static inline ProcessWide<Signal<Window&>> onAnyWindowOpened = nullptr;
     Signal<const WindowClosed&> onClosed;
 
 protected:

@@ -232,6 +232,17 @@ CarSkin& CarSkin::ResetEffects() {
     return *this;
 }
 
+void CarSkin::HideWheelsBehindTheBodyFrom(Vector3 eye) {
+    const Vector3 local = TransformPoint(glm::inverse(parts_->localToWorld()), eye);
+    float rearAxle = 0;
+    float frontAxle = 0;
+    ForEachWheel([&](Wheel& wheel) {
+        rearAxle = std::min(rearAxle, wheel.position().z);
+        frontAxle = std::max(frontAxle, wheel.position().z);
+    });
+    ForEachWheel([&](Wheel& wheel) { wheel.HideBehindTheBodyFrom(local, rearAxle, frontAxle); });
+}
+
 void CarSkin::BindPhysic(CarPhysicView& view) {
     effects_->BindPhyisic(view);
 }

@@ -60,6 +60,8 @@ public:
     void ChangeWheelsPaint(PaintID id);
     void ChangeFrontDisc(int discID);
     void ChangeRearDisc(int discID);
+    /// Leaves out of the picture the wheels that the body hides from that point of the world.
+    void HideWheelsBehindTheBodyFrom(Vector3 eye);
     /// Stands the wheels still and sharp.
     CarSkin& ResetEffects();
 

@@ -13,6 +13,8 @@ namespace {
 constexpr float kSteerDegrees = 20;
 /// A tyre sinks this far into the ground, and so looks loaded.
 constexpr float kSag = 0.01f;
+/// How far above the bottom of the body a line of sight must meet its side to be sure of meeting metal.
+constexpr float kAboveTheSill = 0.05f;
 
 }  // namespace
 
@@ -75,6 +77,27 @@ void Wheel::Update(float angularSpeed, float dT) {
 
 void Wheel::ResetEffects() {
     Turn({}, 0);
+}
+
+void Wheel::HideBehindTheBodyFrom(Vector3 eye, float rearAxle, float frontAxle) {
+    // The lines to the eye from the bottom of the wheel and from its front and back must all meet the body's
+    // other side, in the plane of that side's wheels, above the sill and no further out than those wheels:
+    // there the body, or a wheel closed at its back, stands in the way.
+    const Vector3 centre = holder_->localPosition();
+    const float nearSide = -centre.x;
+    bool hidden = std::abs(eye.x) > std::abs(nearSide) && (eye.x > 0) == (nearSide > 0);
+    for (const Vector3& edge :
+         {centre - kUp * radius(), centre - kForward * radius(), centre + kForward * radius()}) {
+        const float share = (nearSide - edge.x) / (eye.x - edge.x);
+        const Vector3 met = edge + (eye - edge) * share;
+        hidden =
+            hidden && met.y > kAboveTheSill && met.z > rearAxle - radius() && met.z < frontAxle + radius();
+    }
+    holder_->SetActive(!hidden);
+}
+
+Vector3 Wheel::position() const {
+    return holder_->localPosition();
 }
 
 void Wheel::PlaceBrake() {

@@ -26,8 +26,14 @@ public:
     void Update(float angularSpeed, float dT);
     /// Stands it still and sharp.
     void ResetEffects();
+    /// Leaves the wheel out of the picture while the body hides it from `eye`, and draws it again as soon as
+    /// it may show. All is in the space of the car's parts, whose y = 0 is the bottom of the body; the axles
+    /// stand at z = `rearAxle` and `frontAxle`.
+    void HideBehindTheBodyFrom(Vector3 eye, float rearAxle, float frontAxle);
 
     float radius() const { return mount_.param.radius; }
+    /// Of its centre, in the space of the car's parts.
+    Vector3 position() const;
     /// Radians, from 0 to a whole turn.
     float rotation() const { return rotation_; }
 

@@ -196,6 +196,14 @@ void RaceClient::Update(float dT) {
     }
 }
 
+void RaceClient::HideWheelsBehindTheBodiesFrom(Vector3 eye) {
+    for (const RaceParticipant& participant : participants_) {
+        if (participant.car && participant.car->hasSkin()) {
+            participant.car->GetSkin().HideWheelsBehindTheBodyFrom(eye);
+        }
+    }
+}
+
 void RaceClient::ParseInitChank(Chank& chank) {
     if (dataInitd_) {
         return;

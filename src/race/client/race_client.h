@@ -42,6 +42,8 @@ public:
     void Remove() override;
 
     void Update(float dT);
+    /// Leaves out of the picture the cars' wheels that their bodies hide from that point.
+    void HideWheelsBehindTheBodiesFrom(Vector3 eye);
 
     /// Lets the match's rules and the script hide and tint the parts of a newly built display.
     void BindHUD(IRaceDisplay& display);

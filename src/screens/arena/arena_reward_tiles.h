@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/process_wide.h"
 #include "game/player/career.h"
 #include "screens/rewards/stages/stage_crate_window.h"
 #include "screens/rewards/stages/stage_reward_card.h"
@@ -51,7 +52,7 @@ public:
     ArenaReward_Card(const RewardCard& reward, RatingLadderStageData& stageData);
 
     /// Set while a card window of the ladder is open.
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
 private:
     void TapAction() override;

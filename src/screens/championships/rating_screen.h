@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process_wide.h"
 #include "game_ui/stack/screen.h"
 #include "screens/progression/leaderboards/filling_table.h"
 
@@ -47,7 +48,7 @@ public:
     TexturedRect* medalIcon() const { return medalIcon_.get(); }
 
     /// A profile opened from a championship's row is open.
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
 private:
     std::uint64_t playerId_;

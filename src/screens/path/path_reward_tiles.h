@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/process_wide.h"
 #include "game/player/career.h"
 #include "screens/rewards/stages/stage_crate_window.h"
 #include "screens/rewards/stages/stage_reward_card.h"
@@ -36,7 +37,7 @@ public:
     PathReward_Chest(int index, const RewardChest& reward, PathOfChampionStageData& stage);
 
     /// Set while a chest window of the path is open.
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
     const int index;
 

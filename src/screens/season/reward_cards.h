@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/meta/season.h"
+#include "core/process_wide.h"
 #include "game_ui/buttons/button_controller.h"
 #include "game_ui/widgets/item_canvas.h"
 
@@ -125,7 +126,7 @@ public:
 /// One to three chests. A tap in any state opens its crate window, one season crate window at a time.
 class RewardCard_Chest final : public BattlePassRewardCard {
 public:
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
     RewardCard_Chest(int index, const SeasonReward& reward, int threshold, bool premium);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/process_wide.h"
 #include "game_ui/fade_group.h"
 #include "game_ui/navigator.h"
 #include "game_ui/widgets/item_canvas.h"
@@ -37,7 +38,7 @@ protected:
 class ShopCanvas : public DefaultItemCanvas {
 public:
     /// True while a window that a tile opened is open.
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
     ShopCanvas(float width, float height, Rgba borderColor);
 

@@ -20,10 +20,14 @@ std::string TextOf(Rgba color) {
 }  // namespace
 
 void SavePicture(const Image& picture, std::string_view step, std::string_view suite) {
+    WriteFile(PicturePath(step, suite), picture.ToPng());
+}
+
+std::string PicturePath(std::string_view step, std::string_view suite) {
     if (suite.empty()) {
         suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
     }
-    WriteFile(fmt::format("{}/../../screens/{}/{}.png", ProgramFolder(), suite, step), picture.ToPng());
+    return fmt::format("{}/../../screens/{}/{}.png", ProgramFolder(), suite, step);
 }
 
 Rgba PixelFromTop(const Image& picture, int x, int y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@ namespace YarroSDK::Engine {
 
 /// Writes build/screens/<suite>/<step>.png. The suite defaults to that of the running test.
 void SavePicture(const Image& picture, std::string_view step, std::string_view suite = {});
+/// Where `SavePicture` writes.
+std::string PicturePath(std::string_view step, std::string_view suite = {});
 
 /// The pixel at a place counted from the top left corner, as the interface counts.
 Rgba PixelFromTop(const Image& picture, int x, int y);

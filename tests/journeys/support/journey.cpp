@@ -30,6 +30,7 @@
 #include "tests/core/support/temporary_folder.h"
 #include "tests/engine/support/pictures.h"
 #include "tests/journeys/support/legibility.h"
+#include "tests/journeys/support/reference_pictures.h"
 #include "ui/element.h"
 #include "ui/environment.h"
 #include "ui/gui.h"
@@ -306,7 +307,7 @@ void Journey::DismissTheFirstOffer() {
     if (Player().Shop->specialOffers.offers().empty()) {
         return;
     }
-    WaitUntil([] { return UI::Window::windowOpenned; }, "the first special offer");
+    WaitUntil([]() -> bool { return UI::Window::windowOpenned; }, "the first special offer");
     Back();
     WaitUntil([] { return !UI::Window::windowOpenned; }, "the special offer to close");
 }
@@ -383,6 +384,10 @@ void Journey::Picture(std::string_view step) {
     const std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
     const Engine::Image shown = Engine::Graphics::ReadScreen();
     Engine::SavePicture(shown, step, look.folder.empty() ? suite : look.folder + "/" + suite);
+    // The references are taken in the usual look; another window or language is meant to differ.
+    if (look.folder.empty()) {
+        CheckAgainstReference(shown, suite, step);
+    }
     if (UI::GUI* gui = UI::GUI::active(); gui && look.checksLegibility) {
         for (const IllegibleText& text : FindIllegibleTexts(gui->rootNode(), shown)) {
             ADD_FAILURE() << fmt::format("In {}, \"{}\" ({}) stands out {:.2f}:1 from beneath it, not {}:1",

@@ -117,7 +117,8 @@ protected:
     /// A player with special offers sees the first open by itself on the hub; this waits for it and closes
     /// it, as a player who wants something else does.
     void DismissTheFirstOffer();
-    /// Draws a frame and saves it as build/screens/<Suite>/<step>.png.
+    /// Draws a frame and saves it as build/screens/<Suite>/<step>.png. A picture with a reference in
+    /// tests/journeys/reference/<Suite>/<step>.png fails when it differs visibly from it, in the usual look.
     void Picture(std::string_view step);
     /// Draws a frame and gives it, for a journey that looks at its pixels.
     YarroSDK::Engine::Image Drawn();

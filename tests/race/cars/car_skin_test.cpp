@@ -170,5 +170,41 @@ TEST_F(CarSkinTest, RimsBlurAsTheySpinFasterAndLeftWheelsAreMirrored) {
     car->Remove();
 }
 
+// In a race the camera stands to one side; the body hides the far side's wheels, which are then not drawn.
+TEST_F(CarSkinTest, WheelsThatTheBodyHidesAreLeftOutUntilTheyMayShow) {
+    const Ref<Car> car = Build(CarPrefabID::newPremCar);
+    CarSkin& skin = car->GetSkin();
+    skin.SetTransform({2, 0, 10}, Quaternion());
+    std::vector<const Engine::Node*> wheels;
+    for (const Engine::Node* child = skin.partsTransform().firstChild(); child;
+         child = child->nextSibling()) {
+        if (child->name() == "wheel") {
+            wheels.push_back(child);
+        }
+    }
+    ASSERT_EQ(wheels.size(), 4u);
+    // Which wheels are drawn, from the rear left to the front right.
+    std::ranges::sort(wheels, {}, [](const Engine::Node* wheel) {
+        return std::pair(wheel->localPosition().x, wheel->localPosition().z);
+    });
+    const auto drawnFrom = [&](Vector3 eye) {
+        skin.HideWheelsBehindTheBodyFrom(eye);
+        std::vector<bool> drawn;
+        for (const Engine::Node* wheel : wheels) {
+            drawn.push_back(wheel->activeSelf());
+        }
+        return drawn;
+    };
+    using Drawn = std::vector<bool>;
+    EXPECT_EQ(drawnFrom({8, 1.6f, 10}), (Drawn{false, false, true, true})) << "side on, from the right";
+    EXPECT_EQ(drawnFrom({-4, 1.6f, 10}), (Drawn{true, true, false, false})) << "side on, from the left";
+    // The race camera, ahead and to the right: the far front wheel may show below the bumper.
+    EXPECT_EQ(drawnFrom({6.1f, 1.6f, 14}), (Drawn{false, true, true, true}));
+    EXPECT_EQ(drawnFrom({2, 1.6f, 18}), (Drawn{true, true, true, true})) << "from ahead";
+    EXPECT_EQ(drawnFrom({2.5f, 1.6f, 2}), (Drawn{true, true, true, true})) << "from behind";
+    EXPECT_EQ(drawnFrom({8, 0.05f, 10}), (Drawn{true, true, true, true})) << "under the sill";
+    car->Remove();
+}
+
 }  // namespace
 }  // namespace Tavro

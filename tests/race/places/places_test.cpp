@@ -162,6 +162,11 @@ TEST_P(Arenas, FromTheStartToTheFinish) {
                                                                    .currentState = starting.get(),
                                                                    .onStateChanged = onStateChanged});
     follow->SetCamera(camera);
+    // As the race does once its camera has moved.
+    const auto hideWheelsBehindTheBodies = [&] {
+        player.GetSkin().HideWheelsBehindTheBodyFrom(camera->position());
+        rival.GetSkin().HideWheelsBehindTheBodyFrom(camera->position());
+    };
     const auto frame = [&](float position, float gap, bool nitro, float slip) {
         playerView->Update({.position = position,
                             .velocity = 60,
@@ -181,6 +186,7 @@ TEST_P(Arenas, FromTheStartToTheFinish) {
         player.Update(kFrame);
         rival.Update(kFrame);
         follow->Update();
+        hideWheelsBehindTheBodies();
     };
     playerView->Update({.rpm = 3000});
     rivalView->Update({.rpm = 3000});
@@ -189,6 +195,7 @@ TEST_P(Arenas, FromTheStartToTheFinish) {
         player.Update(kFrame);
         rival.Update(kFrame);
         follow->Update();
+        hideWheelsBehindTheBodies();
     }
     Shot(fmt::format("arena_{}-start", map));
     EXPECT_LE(draws, 100u);

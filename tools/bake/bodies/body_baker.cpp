@@ -68,28 +68,43 @@ Chassis ChassisOf(const Json& physics) {
 
 }  // namespace
 
+Chassis CarBody::StockChassis() const {
+    return ChassisOf(stock);
+}
+
+Chassis CarBody::FittedChassis() const {
+    return ChassisOf(fitted);
+}
+
+std::vector<CarBody> CarBodies(const Json& bodies, const Json& features, const Json& catalogue) {
+    std::vector<CarBody> result;
+    for (const Json& car : catalogue["prefabs"]) {
+        for (const Json& variant : car["skn"]) {
+            CarBody& body = result.emplace_back(CarBody{.car = car.GetInt("id"),
+                                                        .variant = variant.GetInt("id"),
+                                                        .stock = car["phx"],
+                                                        .fitted = car["phx"]});
+            body.design = DesignOf(bodies, features, body.car, body.variant);
+            for (const char* key : {"ax", "wh"}) {
+                body.fitted[key] = variant.Contains(key) ? variant[key] : body.fitted[key];
+            }
+        }
+    }
+    return result;
+}
+
 void PlanBodies(Plan& plan) {
     for (const Source& file : plan.Take("cars/bodies.json", "")) {
-        const Json bodies = file.ReadJson();
         const Json features = plan.Take("cars/features.json", "").at(0).ReadJson();
         const Json catalogue = plan.Find("catalogue/cars.json", "").at(0).ReadJson();
-
-        for (const Json& car : catalogue["prefabs"]) {
-            for (const Json& variant : car["skn"]) {
-                const Json design = DesignOf(bodies, features, car.GetInt("id"), variant.GetInt("id"));
-                Json fitted = car["phx"];
-                for (const char* key : {"ax", "wh"}) {
-                    fitted[key] = variant.Contains(key) ? variant[key] : fitted[key];
-                }
-                const std::string name =
-                    fmt::format("bundles/cars/car_{}/skin_{}.glb", car.GetInt("id"), variant.GetInt("id"));
-                plan.Add({.name = name,
-                          .settings = Json(Json::List{design, car["phx"], fitted}).Encode(),
-                          .bake = [=, stock = car["phx"]] {
-                              return Outputs{
-                                  {name, ToGlb(BuildBodyModel(design, ChassisOf(stock), ChassisOf(fitted)))}};
-                          }});
-            }
+        for (CarBody& body : CarBodies(file.ReadJson(), features, catalogue)) {
+            const std::string name = fmt::format("bundles/cars/car_{}/skin_{}.glb", body.car, body.variant);
+            plan.Add({.name = name,
+                      .settings = Json(Json::List{body.design, body.stock, body.fitted}).Encode(),
+                      .bake = [name, body = std::move(body)] {
+                          return Outputs{{name, ToGlb(BuildBodyModel(body.design, body.StockChassis(),
+                                                                     body.FittedChassis()))}};
+                      }});
         }
     }
 }

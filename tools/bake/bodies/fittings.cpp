@@ -109,6 +109,124 @@ void AddHoopWing(Body& body) {
         At({x, top, z}));
 }
 
+/// A wing hung from above: two swan necks rise from the boot and curl over to hold its upper face.
+void AddSwanWing(Body& body) {
+    const float z = body.hull.rear() + 0.32f;
+    const float neckX = body.hull.halfWidth() * 0.38f;
+    const float foot = TailHeight(body, neckX, z + 0.22f);
+    const float top = foot + 0.28f;
+    const float halfSpan = body.hull.halfWidth() * 1.02f;
+    body.parts.Add(kGloss, Aerofoil(halfSpan, 0.32f, 0.04f), At({0, top - 0.05f, z + 0.04f}, 10));
+    const std::array neck{Vector3(neckX, foot - 0.02f, z + 0.24f), Vector3(neckX, foot + 0.14f, z + 0.16f),
+                          Vector3(neckX, top + 0.03f, z + 0.05f), Vector3(neckX, top + 0.04f, z - 0.08f),
+                          Vector3(neckX, top - 0.05f, z - 0.14f)};
+    for (std::size_t i = 1; i < neck.size(); ++i) {
+        body.parts.Add(kPlastic, Bar(neck[i - 1], neck[i], 0.016f));
+    }
+    body.parts.Add(kGloss, Plate({{-0.34f, -0.11f}, {0.02f, -0.08f}, {0.06f, 0.02f}, {-0.3f, 0.05f}}, 0.01f),
+                   At({halfSpan, top - 0.05f, z}));
+}
+
+/// Two planes on short pedestals at the very end of the boot, between tall flat end plates.
+void AddTwinPlaneWing(Body& body) {
+    const float z = body.hull.rear() + 0.26f;
+    const float pedestalX = body.hull.halfWidth() * 0.55f;
+    const float foot = TailHeight(body, pedestalX, z);
+    const float top = foot + 0.2f;
+    const float halfSpan = body.hull.halfWidth() * 0.96f;
+    body.parts.Add(kPaint, Aerofoil(halfSpan, 0.28f, 0.034f), At({0, top, z + 0.04f}, 4));
+    body.parts.Add(kGloss, Aerofoil(halfSpan, 0.16f, 0.024f), At({0, top + 0.075f, z - 0.2f}, 28));
+    body.parts.Add(kGloss,
+                   Plate({{-0.32f, -0.05f}, {0.06f, -0.03f}, {0.06f, 0.06f}, {-0.32f, 0.15f}}, 0.012f),
+                   At({halfSpan, top, z}));
+    body.parts.Add(kPlastic, Plate({{-0.12f, -0.06f}, {0.1f, -0.06f}, {0.02f, 0.2f}, {-0.16f, 0.2f}}, 0.018f),
+                   At({pedestalX, foot, z}));
+}
+
+/// Small fins at the corners of the nose.
+void AddCanards(Body& body) {
+    const std::vector<Vertex> nose = RoundTheNose(body, 0.3f);
+    const Vector3 corner = nose[nose.size() / 3].position;
+    for (const float drop : {0.0f, 0.09f}) {
+        body.parts.Add(kGloss, RoundedBox({0.16f, 0.012f, 0.15f}, 0.005f),
+                       At(corner + Vector3(-0.04f, 0.06f - drop, 0.02f), -14 - drop * 80, -30));
+    }
+}
+
+/// A drag car's pair of bars that keep its nose down off the line, each on a small wheel behind the tail.
+void AddWheelieBars(Body& body) {
+    const float rear = body.hull.rear();
+    constexpr float kWheel = 0.065f;
+    for (const float x : {0.22f, 0.52f}) {
+        const Vector3 mount(x, body.hull.FloorAt(rear + 0.25f) + 0.06f, rear + 0.25f);
+        const Vector3 end(x, kWheel + 0.01f, rear - 0.85f);
+        body.parts.Add(kChrome.Darker(0.7f), Bar(mount, end, 0.02f));
+        body.parts.Add(kChrome.Darker(0.7f),
+                       Bar(mount + Vector3(0, 0.16f, -0.1f), Lerp(mount, end, 0.6f), 0.014f));
+        body.parts.Add({Stuff::black},
+                       Lathe({{0.02f, -0.03f}, {kWheel, -0.025f}, {kWheel, 0.025f}, {0.02f, 0.03f}}, 12),
+                       At(end, 0, 90));
+    }
+}
+
+/// An air scoop on the front of the roof.
+void AddRoofScoop(Body& body) {
+    const Vector3 box = body.cabin.size();
+    const Vector3 place = body.cabin.Bend({0, box.y, box.z * 0.62f});
+    body.parts.Add(kPaint, RoundedBox({0.3f, 0.1f, 0.46f}, 0.045f), At(place - Vector3(0, 0.025f, 0), -4));
+    body.parts.Add({Stuff::black}, RoundedBox({0.22f, 0.04f, 0.02f}, 0.01f),
+                   At(place + Vector3(0, 0.0f, 0.23f), -4));
+}
+
+/// A flap hanging behind each wheel.
+void AddMudFlaps(Body& body) {
+    for (const Axle& axle : body.chassis.axles) {
+        const float z = axle.z - axle.archRadius() - 0.04f;
+        const float top = axle.radius + 0.1f;
+        body.parts.Add({Stuff::cloth, HexColor(0x1A1B1E)},
+                       Plate({{-0.012f, 0.1f}, {0.012f, 0.1f}, {0.012f, top}, {-0.012f, top}}, 0.26f),
+                       At({axle.reach - 0.16f, 0, z}));
+    }
+}
+
+/// An air intake on a pipe that climbs the windscreen's pillar, for wading.
+void AddSnorkel(Body& body) {
+    const Vector3 box = body.cabin.size();
+    const Vector3 foot = body.cabin.Bend({box.x, 0, box.z});
+    const Vector3 head = body.cabin.Bend({box.x, box.y, box.z}) + Vector3(0.09f, 0.1f, -0.02f);
+    const Vector3 base(body.hull.halfWidth() + 0.03f, foot.y - 0.05f, foot.z + 0.2f);
+    body.parts.Add(kPlastic, Bar(base, foot + Vector3(0.1f, 0.05f, 0.04f), 0.045f));
+    body.parts.Add(kPlastic, Bar(foot + Vector3(0.1f, 0.05f, 0.04f), head, 0.045f));
+    body.parts.Add(kPlastic, RoundedBox({0.11f, 0.1f, 0.16f}, 0.03f), At(head + Vector3(0, 0.03f, 0.03f)));
+}
+
+/// A long luggage box on the roof, for going far.
+void AddRoofBox(Body& body) {
+    const Vector3 box = body.cabin.size();
+    const Vector3 middle = body.cabin.Bend({0, box.y, box.z * 0.5f});
+    const float length = box.z * 0.7f;
+    body.parts.Add(kPlastic, RoundedBox({box.x * 1.3f, 0.2f, length}, 0.07f),
+                   At(middle + Vector3(0, 0.14f, 0)));
+    for (const float share : {-0.35f, 0.35f}) {
+        body.parts.Add(kChrome.Darker(0.6f), RoundedBox({box.x * 1.5f, 0.04f, 0.05f}, 0.012f),
+                       At(middle + Vector3(0, 0.03f, length * share)));
+    }
+}
+
+/// A fin down the middle of the engine cover, from the roof to the tail.
+void AddSharkFin(Body& body) {
+    const Vector3 roof = body.cabin.Bend({0, body.cabin.size().y, 0});
+    const float tail = body.hull.rear() + 0.1f;
+    const float deck = body.hull.DeckAt(0, tail);
+    body.parts.Add(kPaint,
+                   Plate({{roof.z, roof.y - 0.08f},
+                          {roof.z + 0.02f, roof.y - 0.005f},
+                          {tail, deck + 0.13f},
+                          {tail, deck - 0.02f}},
+                         0.02f),
+                   At({0, 0, 0}));
+}
+
 /// A lip that grows out of an edge and fades away towards the side.
 Mesh Lip(const std::function<Vector3(float)>& edgeAt, float rise, float reach) {
     std::vector<Vertex> grid;
@@ -285,6 +403,15 @@ const std::map<std::string_view, void (*)(Body&)> kFittings = {
     {"hoopWing", AddHoopWing},
     {"streetWing", [](Body& body) { AddRaceWing(body, 0.16f, 0.82f); }},
     {"raceWing", [](Body& body) { AddRaceWing(body, 0.3f, 1); }},
+    {"swanWing", AddSwanWing},
+    {"twinPlaneWing", AddTwinPlaneWing},
+    {"canards", AddCanards},
+    {"wheelieBars", AddWheelieBars},
+    {"roofScoop", AddRoofScoop},
+    {"mudFlaps", AddMudFlaps},
+    {"snorkel", AddSnorkel},
+    {"sharkFin", AddSharkFin},
+    {"roofBox", AddRoofBox},
     {"scoop", AddScoop},
     {"blower", AddBlower},
     {"roofRails", AddRoofRails},

@@ -1,5 +1,6 @@
 #include "bake/wheels/spokes.h"
 
+#include <algorithm>
 #include <array>
 
 #include <glm/common.hpp>
@@ -135,7 +136,15 @@ std::pair<Image, Image> Spokes::Blurred() const {
     constexpr int kSide = 128;
     constexpr int kRings = 64;
     constexpr int kAngles = 360;
-    constexpr int kSmear = 44;
+    // Spokes turning read as soft streaks over a haze: each is smeared over a share of their pitch, and a
+    // little of it over a whole pitch. Smeared over a whole pitch alone, the rim would be a flat plate.
+    const float pitch =
+        static_cast<float>(kAngles) / static_cast<float>(std::max<std::size_t>(1, spokes_.size()));
+    const int streak = std::max(2, Truncate(0.3f * pitch));
+    const int haze = std::max(streak, Truncate(pitch));
+    constexpr float kHazeShare = 0.3f;
+    constexpr float kGapShade = 0.5f;
+    const Vector3 kGapColor(0.08f);
 
     std::vector<std::array<const Spoke*, kAngles>> rings(kRings);
     for (int ring = 0; ring < kRings; ++ring) {
@@ -155,16 +164,27 @@ std::pair<Image, Image> Spokes::Blurred() const {
 
             Rgba sum;
             float covered = 0;
-            for (int offset = -kSmear; offset <= kSmear; ++offset) {
-                if (const Spoke* spoke = ring[(angle + offset) % kAngles]) {
-                    const float weight = static_cast<float>(kSmear - std::abs(offset)) / (kSmear * kSmear);
-                    sum += spoke->face * weight;
-                    covered += weight;
+            const auto smear = [&](int reach, float share) {
+                for (int offset = -reach; offset <= reach; ++offset) {
+                    if (const Spoke* spoke = ring[(angle + offset) % kAngles]) {
+                        const float weight = share * static_cast<float>(reach - std::abs(offset)) /
+                                             static_cast<float>(reach * reach);
+                        sum += spoke->face * weight;
+                        covered += weight;
+                    }
                 }
-            }
-            color.At(x, y) = round((covered > 0 ? sum / covered : kWhite) * 255.0f);
-            // Bright spokes seem to cover more than they do.
-            mask.At(x, y) = round(Rgba(Vector3(Clamp01(std::pow(covered, 0.7f))), 1) * 255.0f);
+            };
+            smear(streak, 1 - kHazeShare);
+            smear(haze, kHazeShare);
+            // Bright spokes seem to cover more than they do. Between them the eye sees the shaded inside of
+            // the wheel, which the streaks stand out against.
+            const float spokes = Clamp01(std::pow(covered, 0.7f));
+            const float shade = (1 - spokes) * kGapShade;
+            const float opacity = spokes + shade;
+            const Rgba face = covered > 0 ? sum / covered : kWhite;
+            color.At(x, y) = round(
+                Rgba(Vector3(face) * (spokes / opacity) + kGapColor * (shade / opacity), face.a) * 255.0f);
+            mask.At(x, y) = round(Rgba(Vector3(opacity), 1) * 255.0f);
         }
     }
     return {color, mask};

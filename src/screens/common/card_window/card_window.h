@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/process_wide.h"
 #include "game_ui/windows/window.h"
 
 namespace Tavro {
@@ -43,9 +44,9 @@ public:
     UpgradeArrow* arrow() const { return arrow_.get(); }
     bool upgradeAnimation() const { return upgradeAnimation_; }
 
-    static inline Signal<> OpenCardWindow_Event;
+    static inline ProcessWide<Signal<>> OpenCardWindow_Event = nullptr;
     /// A moment after the window has faded, so that what waited for it can be seen.
-    static inline Signal<> CloseCardWindow_Event;
+    static inline ProcessWide<Signal<>> CloseCardWindow_Event = nullptr;
 
 private:
     void Created() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/process_wide.h"
 #include "screens/common/deck/tuning_sections.h"
 #include "ui/input/drag_drop.h"
 
@@ -42,7 +43,7 @@ public:
     const bool isInactive;
 
     /// A card's window opened from a slot is open.
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
 private:
     static constexpr float kShakeSeconds = 0.8f;

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "core/namespaces.h"
+#include "core/process_wide.h"
+
 namespace Tavro {
 class PlayerGarage;
 }
@@ -12,7 +15,7 @@ namespace Tavro::UI {
 /// home environment, which answers only while it is the current environment; without an answer the screen
 /// works without a 3D preview.
 struct StylingStage {
-    static inline std::function<PlayerGarage*()> currentGarage;
+    static inline ProcessWide<std::function<PlayerGarage*()>> currentGarage = nullptr;
 
     /// Null when nothing answers.
     static PlayerGarage* Garage() { return currentGarage ? currentGarage() : nullptr; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/process_wide.h"
 #include "ui/input/drag_drop.h"
 #include "ui/rect.h"
 
@@ -49,7 +50,7 @@ public:
     ScrollingZoneVertical& scrollingZone() const { return *scrollingZone_; }
 
     /// A card window opened from a spare list is open.
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
 private:
     static constexpr int kColumns = 3;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process_wide.h"
 #include "game_ui/buttons/button_controller.h"
 #include "ui/sprites/textured_rect.h"
 #include "ui/widgets/scrolling_zone.h"
@@ -96,7 +97,7 @@ public:
     Label* clanLabel() const { return clanLabel_.get(); }
 
     /// A profile opened from a row is open: the other rows take no taps.
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
 private:
     float ValueColumn() const;
@@ -117,7 +118,7 @@ public:
     std::uint64_t clanId() const { return clanId_; }
 
     /// A clan opened from a row is open: the other rows take no taps.
-    static inline bool windowOpenned = false;
+    static inline ProcessWide<bool> windowOpenned = false;
 
 private:
     std::uint64_t clanId_;
