@@ -190,6 +190,7 @@ TEST_F(CarSkinTest, WheelsThatTheBodyHidesAreLeftOutUntilTheyMayShow) {
     const auto drawnFrom = [&](Vector3 eye) {
         skin.HideWheelsBehindTheBodyFrom(eye);
         std::vector<bool> drawn;
+        drawn.reserve(wheels.size());
         for (const Engine::Node* wheel : wheels) {
             drawn.push_back(wheel->activeSelf());
         }
