@@ -58,9 +58,18 @@ struct ListOnStage {
     Ref<Element> list;
 };
 
+/// The draw calls that the frame's interface takes.
+double CountDraws() {
+    const Engine::Camera& camera = CameraGUI::CameraComp();
+    Engine::UiBatcher batcher;
+    batcher.Build(Engine::Scene::root(), *camera.pixelView, camera.cullingMask);
+    return static_cast<double>(batcher.batchCount());
+}
+
 // After the first round every scene object and material comes from the pools.
 void UiBuild(benchmark::State& state) {
     ListOnStage scene(state);
+    state.counters["draws"] = CountDraws();
     scene.list->Remove();
     const AllocationCounter allocations(state);
     for ([[maybe_unused]] auto iteration : state) {
@@ -107,14 +116,49 @@ void UiRelayoutOne(benchmark::State& state) {
     }
 }
 
+// One frame of a finger scrolling the list: back and forth over half a screen, a step of 0.03 sh a frame.
+void ListScroll(benchmark::State& state) {
+    ListOnStage scene(state);
+    auto& zone = static_cast<ScrollingZoneVertical&>(*scene.list);
+    zone.SetScrollingZoneSize(kRowHeight * static_cast<float>(state.range(0)) * GUI::screenHeight());
+    const float step = 0.03f * GUI::screenHeight();
+    const float turn = 0.5f * GUI::screenHeight();
+    float offset = 0;
+    float direction = 1;
+    const auto scroll = [&] {
+        offset += direction * step;
+        if (offset > turn || offset < 0) {
+            direction = -direction;
+        }
+        zone.SetScrolling(offset);
+        scene.stage.gui().Update();
+        Object::EndFrame();
+    };
+    for (int warm = 0; warm < 60; ++warm) {
+        scroll();
+    }
+    state.counters["draws"] = CountDraws();
+
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        scroll();
+    }
+}
+
 void ListSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 }
 
+// Every element updates in every frame, so the idle frame is the floor of the scrolling one.
+void ScrollSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+}
+
 BENCHMARK(UiBuild)->Apply(ListSizes);
-BENCHMARK(UiIdle)->Apply(ListSizes);
+BENCHMARK(UiIdle)->Apply(ListSizes)->Apply(ScrollSizes);
 BENCHMARK(UiSubmit)->Apply(ListSizes);
 BENCHMARK(UiRelayoutOne)->Apply(ListSizes);
+BENCHMARK(ListScroll)->Apply(ScrollSizes);
 
 }  // namespace
 }  // namespace YarroSDK::UI

@@ -433,6 +433,8 @@ protected:
     virtual void ShowAction();
     virtual void HideAction();
 
+    /// Whether its scene object draws a mesh. False after `Remove`.
+    bool drawsMesh() const { return drawsMesh_; }
     /// False after `Remove`, when there is no mesh left to rebuild.
     bool SizeDiffers(Vector2 size) const;
     /// Stores the size without asking for the children to be laid out.
@@ -455,6 +457,9 @@ private:
     /// What few elements have.
     struct Extras;
 
+    /// How far a step of z-index lifts the scene object.
+    static constexpr float kDepthOfZIndex = 0.1f;
+
     void Link(Element& parent, Element* previous);
     void Unlink();
     void SetOwner(GUI* owner);
@@ -471,6 +476,7 @@ private:
     Element& Enqueue(float duration, const AnimationCurve* curve, Action callback,
                      std::initializer_list<KeyFramePtr*> keys);
     Element& Marked();
+    Element& ScrollMarked();
     StyleRect ParentRect() const;
     static Unit MeasuredOffset(float pixels, SUnit type);
     std::any& AttributeOf(std::string_view name);
@@ -495,6 +501,7 @@ private:
     bool isOuterElement_ = false;
     bool obstruct3D_ = true;
     bool materialIsShared_ = false;
+    bool drawsMesh_ = false;
     CropMode cropMode_ = CropMode::fullCrop;
     PointTestType testPointType_ = PointTestType::rectangle;
     EPosition position_ = EPosition::absolute;
@@ -507,6 +514,8 @@ private:
     Unit height_;
     StyleRect pixelSizeCorrect_;
     Vector2 scroll_;
+    /// The scroll that the children were last laid out with.
+    Vector2 laidScroll_;
     Vector2 scale_{1, 1};
     int zIndex_ = 1;
 
@@ -523,6 +532,8 @@ private:
     std::uint32_t fingerHoverState_ = 0;
 
     std::unique_ptr<CashedObject> cashedObject_;
+    /// The object's node, kept here so that a layout pass need not fetch the object.
+    Engine::Node* node_ = nullptr;
     Ref<Engine::Material> material_;
     Rgba color_ = kWhite;
     Vector4 correctionData_;

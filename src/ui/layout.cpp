@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/numbers.h"
+#include "engine/scene/node.h"
 #include "framework/dev_tools.h"
 #include "ui/element/extras.h"
 
@@ -94,11 +95,44 @@ void Layout::RebuildElem(Element& element) {
         (flows ? Flow(element, margins) : PositionOf(element, margins)) - parent->scroll_;
     element.curentZIndex_ = parent->curentZIndex_ + element.zIndex_;
     element.SetPosition({std::floor(position.x), std::floor(position.y)});
+    Clip(element);
+    ForcedRebuildChild(element);
+}
 
+void Layout::Clip(Element& element) {
     const StyleRect clip = ClipOf(element);
     element.cropRect_ = ScaledClientRect(element).ClippedBy(clip);
     element.Crop(clip);
-    ForcedRebuildChild(element);
+}
+
+// Positions are whole pixels and so is the scroll, so moving what is laid out by the change of the scroll
+// gives the very rectangles that laying it all out again would, without its sizes, units and text.
+void Layout::FollowScroll(Element& target) {
+    const Vector2 shift = target.laidScroll_ - target.scroll_;
+    target.laidScroll_ = target.scroll_;
+    for (Element* child = target.firstChild_; child; child = child->next_) {
+        // A marked child is laid out whole next, and a hidden one waits until it is shown.
+        if (child->needRebuild_ || !child->realVisible_) {
+            continue;
+        }
+        Move(*child, shift);
+        if (child->cashedObject_) {
+            const Vector2 local = child->v2Position_ - target.v2Position_;
+            child->gameObject().SetLocalPosition(
+                {local, static_cast<float>(child->zIndex_) * Element::kDepthOfZIndex});
+        }
+    }
+}
+
+// The scene objects below the moved child keep their places relative to it.
+void Layout::Move(Element& element, Vector2 shift) {
+    element.v2Position_ += shift;
+    Clip(element);
+    for (Element* child = element.firstChild_; child; child = child->next_) {
+        if (child->realVisible_) {
+            Move(*child, shift);
+        }
+    }
 }
 
 void Layout::RebuildChild(Element& target) {
@@ -107,6 +141,10 @@ void Layout::RebuildChild(Element& target) {
         return ForcedRebuildChild(target);
     }
     bool anyRebuilt = false;
+    if (target.scroll_ != target.laidScroll_ && target.realVisible_) {
+        FollowScroll(target);
+        anyRebuilt = true;
+    }
     for (Element* child = target.firstChild_; child; child = child->next_) {
         if (child->needRebuild_) {
             anyRebuilt |= child->realVisible_;
@@ -123,6 +161,7 @@ void Layout::RebuildChild(Element& target) {
 
 void Layout::ForcedRebuildChild(Element& target) {
     target.flowOffset_ = {};
+    target.laidScroll_ = target.scroll_;
     for (Element* child = target.firstChild_; child; child = child->next_) {
         RebuildElem(*child);
     }

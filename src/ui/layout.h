@@ -22,6 +22,9 @@ private:
     static Vector2 PositionOf(const Element& element, const StyleRect& margins);
     static Vector2 Flow(Element& element, const StyleRect& margins);
     static StyleRect ClipOf(const Element& element);
+    static void Clip(Element& element);
+    static void FollowScroll(Element& target);
+    static void Move(Element& element, Vector2 shift);
 };
 
 }  // namespace YarroSDK::UI

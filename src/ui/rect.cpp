@@ -9,8 +9,7 @@ namespace YarroSDK::UI {
 Rect::Rect(std::unique_ptr<CashedObject> object) : Element(std::move(object)) {}
 
 void Rect::Crop(const StyleRect& clipRect) {
-    if (cropMode() == CropMode::none || removed() ||
-        !cashedObject().CheckObjectMask(CashedObjectContent::meshRenderer)) {
+    if (cropMode() == CropMode::none || !drawsMesh()) {
         return;
     }
     if (cropMode() == CropMode::fullCrop) {

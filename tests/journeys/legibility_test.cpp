@@ -75,5 +75,40 @@ TEST_F(LegibilityJourney, ATextIsJudgedAgainstItsEdgeAndNotUnderAWindowsDimmedLa
     ground->Remove();
 }
 
+// A text that hardly differs from its ground is the worst of all, not one too small to judge. A pop-up drawn
+// over a text, without a dimmed layer, hides it: the pop-up's message, which its stroke makes legible, is not
+// taken for the covered text's ink.
+TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCoversIt) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"greyGround", "l:0.05sh;t:0.42sh;w:0.8sh;h:0.12sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0x30, 0x30, 0x30));
+    Ref<UI::Label> covered = root.Add<UI::Label>(
+        {"coveredText", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"}, UI::ScreenHeight(0.04f));
+    covered->SetText("Under the pop-up");
+    covered->SetColor(RgbaFromBytes(0x3c, 0x3c, 0x3c));
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("coveredText"));
+
+    covered->SetColor(kWhite);
+    Ref<UI::TexturedRect> popUp =
+        root.Add<UI::TexturedRect>({"popUp", "l:0.05sh;t:0.4sh;w:0.8sh;h:0.16sh;z-index:60;"});
+    popUp->SetColor(RgbaFromBytes(0x8a, 0x8a, 0x8a));
+    Ref<UI::Label> message = root.Add<UI::Label>(
+        {"popUpMessage", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:70;"}, UI::ScreenHeight(0.04f));
+    message->SetText("Over the text");
+    message->SDF_Effect_Stroke(RgbaFromBytes(0x40, 0x40, 0x40), 0.5f, 0.8f);
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("coveredText"));
+    EXPECT_FALSE(Flagged("popUpMessage"));
+    for (UI::Element* element :
+         {static_cast<UI::Element*>(message.get()), static_cast<UI::Element*>(popUp.get()),
+          static_cast<UI::Element*>(covered.get()), static_cast<UI::Element*>(ground.get())}) {
+        element->Remove();
+    }
+}
+
 }  // namespace
 }  // namespace Tavro

@@ -207,7 +207,11 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     const Vector2 nitro = MiddleOf(WaitFor("Nitro"));
     Press(nitro, kNitroFinger);
     EXPECT_TRUE(Client()->playerControll.nitroEnabled());
+    // Halfway, where the port's basin opens beside the strip, and the line with its gantry at the end.
+    DriveUntil([] { return Driving() && PlayerCar().position() > 260; }, true);
+    Picture("by-the-water");
     DriveToTheEnd(true);
+    Picture("finish");
     Lift(nitro, kNitroFinger);
     ASSERT_TRUE(Ended());
     EXPECT_TRUE(Ended()->playerResult().winner);

@@ -1,7 +1,14 @@
+#include <string>
+#include <vector>
+
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/camera_gui.h"
+#include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
+#include "ui/text/label.h"
+#include "ui/widgets/scrolling_zone.h"
 
 namespace YarroSDK::UI {
 namespace {
@@ -106,6 +113,97 @@ TEST_F(Layout, ClipsToTheParentUnlessTheChildIsOuter) {
     Step();
     EXPECT_EQ(beyond->v2Position().x, 50);
     EXPECT_TRUE(beyond->gameObject().activeSelf());
+}
+
+/// What the layout leaves on an element and its scene object.
+struct Placed {
+    StyleRect rect;
+    StyleRect crop;
+    Vector3 local;
+    bool active;
+    Vector4 materialCrop;
+
+    bool operator==(const Placed&) const = default;
+};
+
+std::vector<Placed> PlacesBelow(Element& top) {
+    std::vector<Placed> places;
+    top.EachChildren(
+        [&](Element& element) {
+            const Engine::Material* material = element.material().get();
+            places.push_back({element.clientRect(), element.cropRect(), element.gameObject().localPosition(),
+                              element.gameObject().activeSelf(),
+                              material ? material->GetVector(Engine::Property::kCrop) : Vector4()});
+        },
+        true);
+    return places;
+}
+
+// A scroll only moves what was laid out. Wherever it stops, that must be where laying it all out again puts
+// every rectangle, clip and scene object: rows in view, across an edge and out of sight, rows that flow, a
+// strip that scrolls at the same time, outer and scaled children.
+TEST_F(Layout, ScrolledContentLiesWhereAFullLayoutPutsIt) {
+    const Atlas& atlas = Stage::Sprites();
+    const Ref<ScrollingZoneVertical> list =
+        Add<ScrollingZoneVertical>({"", "l:100px;t:51px;size:600px,403px;"});
+    Ref<ScrollingZoneHorizontal> strip;
+    int rowsRebuilt = 0;
+    for (int index = 0; index < 24; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "position:top;t:3px;w:100%;h:0.07sh;"});
+        row->OnRebuild({owner, [&](Element&, Event&) { ++rowsRebuilt; }});
+        row->Add<Panel>({"", "size:100%;pc:0.002#sh;"}, ScreenHeight(0.008f), atlas["plate"], 16);
+        row->Add<Label>({"", "l:0.02sh;m:0sh;size:30%,60%;"}, ScreenHeight(0.03f))->SetText("Nightshift");
+        const Ref<TexturedRect> icon = row->Add<TexturedRect>({"", "r:5%;b:-10%;"}, atlas["disc"]);
+        icon->Add<TexturedRect>({"", "c:0px;m:0px;size:50%;"}, atlas["ring"]);
+        row->Add<TexturedRect>({"", "l:45%;t:-20px;size:40px;"}, atlas["quarters"])->SetOuter();
+        row->Add<Rect>({"", "l:60%;size:10%,100%;"})->SetScale({0.5f, 2});
+        if (index == 5) {
+            strip = row->Add<ScrollingZoneHorizontal>({"", "l:50%;size:40%,100%;"});
+            for (int tile = 0; tile < 6; ++tile) {
+                strip->Add<TexturedRect>({"", "position:left;l:4px;size:0.06sh;"}, atlas["plate"]);
+            }
+        }
+    }
+    StepFrames(2);
+    ASSERT_TRUE(strip);
+
+    const float offsets[] = {17, 0.4f, 133.6f, 250, -31, 1200, 96};
+    for (const float offset : offsets) {
+        rowsRebuilt = 0;
+        list->SetScrolling(offset);
+        strip->SetScrolling(offset / 3);
+        Step();
+        EXPECT_EQ(rowsRebuilt, 0) << "at " << offset;
+        const std::vector<Placed> scrolled = PlacesBelow(*list);
+
+        list->MarkForRebuild();
+        Step();
+        EXPECT_GT(rowsRebuilt, 0);
+        EXPECT_TRUE(PlacesBelow(*list) == scrolled) << "at " << offset;
+    }
+}
+
+TEST_F(Layout, ALongListDrawsTheSameScrolledAsLaidOutAfresh) {
+    const Atlas& atlas = Stage::Sprites();
+    const Ref<ScrollingZoneVertical> list = Add<ScrollingZoneVertical>({"", "c:0sh;m:0sh;size:1.2sh,0.9sh;"});
+    for (int index = 0; index < 300; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:0.1sh;"});
+        row->Top(ScreenHeight(0.1f * static_cast<float>(index)));
+        row->Add<Panel>({"", "size:100%;pc:0.004#sh;color:#3F6298;"}, ScreenHeight(0.008f), atlas["plate"],
+                        16);
+        row->Add<Label>({"", "l:0.03sh;m:0sh;size:40%,50%;"}, ScreenHeight(0.04f))
+            ->SetText("Nightshift " + std::to_string(index));
+        row->Add<TexturedRect>({"", "r:0.03sh;m:0sh;size:0.07sh;"}, atlas["disc"])
+            ->Add<TexturedRect>({"", "size:100%;color:#9CE2FF;"}, atlas["ring"]);
+    }
+    StepFrames(2);
+    for (const float offset : {1234.0f, 14321.0f}) {
+        list->SetScrolling(offset);
+        const Engine::Image scrolled = Picture();
+        Engine::SavePicture(scrolled, "long-list-" + std::to_string(static_cast<int>(offset)));
+        list->MarkForRebuild();
+        EXPECT_TRUE(Picture().bytes == scrolled.bytes) << "at " << offset;
+    }
 }
 
 TEST_F(Layout, StacksChildrenThatFlow) {

@@ -138,6 +138,8 @@ CardRewardBlock::CardRewardBlock(const GetCard& reward)
     detailGrade_ = detailGrade_holder_->Add<Label>(
         {"detailGrade", "middle:0sh;left:0sh;width:0.5sh;height:0.05sh;"}, ScreenHeight(0.045f));
     detailGrade_->SetText(BasicDetailCard::GetGradeName(tier)).SetColor(WithAlpha(gradeColor_, 0));
+    // The tiers' own colours are too dim for the lit band behind them; a dark edge sets them apart.
+    detailGrade_->SDF_Effect_Stroke(kBlack, 0.4f, 0.7f);
     detailGrade_->SetOuter(*this);
 
     detailLevel_holder_ = Add<Rect>({"detailLevel_holder", "top:0.234sh;left:0.44sh;width:1px;height:1px;"});

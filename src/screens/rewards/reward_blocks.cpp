@@ -219,6 +219,8 @@ void RewardWithCompensation::CreateTierLine(const TierLine& line) {
     tierLabel_ = tierLabel_holder_->Add<Label>({"label.tier", "w:0.5sh;h:0.05sh;m:0sh;l:0sh;opacity:0;"},
                                                ScreenHeight(line.labelSize));
     tierLabel_->SetColor(WithAlpha(line.color, 0));
+    // The tiers' own colours are too dim for the lit band behind them; a dark edge sets them apart.
+    tierLabel_->SDF_Effect_Stroke(kBlack, 0.4f, 0.7f);
     tierLabel_->SetOuter(*this);
     tierLabel_->SetText(line.text);
     if (compensated()) {

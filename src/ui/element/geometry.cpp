@@ -13,7 +13,6 @@ namespace {
 
 constexpr Unit kInvalid{0, SUnit::invalid};
 constexpr float kLeastSquaredSizeChange = 9.99999944e-11f;
-constexpr float kDepthOfZIndex = 0.1f;
 /// From (-1, -1) to (6000, 3000), in the form that the shader takes.
 constexpr Vector4 kOpenCrop{1, 1, 6000, 3000};
 
@@ -38,6 +37,16 @@ void Element::MarkForRebuild() {
 
 Element& Element::Marked() {
     MarkForRebuild();
+    return *this;
+}
+
+// A scroll leaves the children's own layout as it is: the next layout only moves them.
+Element& Element::ScrollMarked() {
+    if (scroll_ != laidScroll_) {
+        for (Element* element = this; element; element = element->parent_) {
+            element->childNeedRebuild_ = true;
+        }
+    }
     return *this;
 }
 
@@ -121,12 +130,12 @@ Element& Element::SetZIndex(int zIndex) {
 
 Element& Element::SetScrollX(float offset) {
     scroll_.x = static_cast<float>(AddHalfAndTruncate(offset));
-    return Marked();
+    return ScrollMarked();
 }
 
 Element& Element::SetScrollY(float offset) {
     scroll_.y = static_cast<float>(AddHalfAndTruncate(offset));
-    return Marked();
+    return ScrollMarked();
 }
 
 Element& Element::SetScale(Vector2 scale) {

@@ -24,6 +24,10 @@ Element::Element(GUI& owner) : Element() {
 
 Element::Element(std::unique_ptr<CashedObject> object)
     : cashedObject_(std::move(object)), iUID_(GUI::GetNextId()) {
+    if (cashedObject_) {
+        node_ = &cashedObject_->gameObject();
+        drawsMesh_ = cashedObject_->CheckObjectMask(CashedObjectContent::meshRenderer);
+    }
     SetOwner(GUI::active());
 }
 
@@ -89,6 +93,8 @@ void Element::Own(Object& companion) {
 }
 
 void Element::GiveBackToPools() {
+    node_ = nullptr;
+    drawsMesh_ = false;
     ElementPool::ReleaseObject(std::move(cashedObject_));
     ElementPool::ReleaseMaterial(std::move(material_));
 }
@@ -136,7 +142,7 @@ CashedObject& Element::cashedObject() const {
 }
 
 Engine::Node& Element::gameObject() const {
-    return cashedObject().gameObject();
+    return node_ ? *node_ : cashedObject().gameObject();
 }
 
 Element& Element::SetName(std::string_view name) {

@@ -72,9 +72,6 @@ JourneyLook ReadLook() {
     if (look.width != 1280 || look.height != 720 || look.language != "en") {
         look.folder = fmt::format("{}x{}-{}", look.width, look.height, look.language);
     }
-    if (const char* legibility = std::getenv("TAVRO_JOURNEY_LEGIBILITY")) {
-        look.checksLegibility = std::string_view(legibility) == "1";
-    }
     return look;
 }
 
@@ -388,7 +385,7 @@ void Journey::Picture(std::string_view step) {
     if (look.folder.empty()) {
         CheckAgainstReference(shown, suite, step);
     }
-    if (UI::GUI* gui = UI::GUI::active(); gui && look.checksLegibility) {
+    if (UI::GUI* gui = UI::GUI::active()) {
         for (const IllegibleText& text : FindIllegibleTexts(gui->rootNode(), shown)) {
             ADD_FAILURE() << fmt::format("In {}, \"{}\" ({}) stands out {:.2f}:1 from beneath it, not {}:1",
                                          step, text.text, text.name, text.contrast, text.wanted);

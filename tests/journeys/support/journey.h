@@ -36,9 +36,6 @@ struct JourneyLook {
     std::string language = "en";
     /// Empty for the usual look, whose pictures go straight to build/screens/<Suite>/.
     std::string folder;
-    /// TAVRO_JOURNEY_LEGIBILITY=1: every picture also measures each visible text against what lies beneath
-    /// it.
-    bool checksLegibility = false;
 
     static const JourneyLook& Current();
 };

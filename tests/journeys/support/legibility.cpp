@@ -21,15 +21,27 @@ constexpr float kTitleSize = 0.05f;
 /// A label this faint is on its way in or out, not read.
 constexpr float kShownAlpha = 0.6f;
 /// A pixel whose colour changes by more than this, of 1 in the brightest channel, when the text is taken away
-/// belongs to the text; the glyphs' cores are those that change by at least this share of the most.
+/// belongs to the text; the glyphs' cores are those that change by at least this share of the most. A text
+/// so faint that it hardly changes what lies beneath it is the least legible of all, so it is still found by
+/// its faint ink; only a change of more than the plain ink threshold counts towards a stroke or a shadow.
 constexpr float kInkChange = 0.16f;
+constexpr float kFaintInk = 0.04f;
 constexpr float kCoreShare = 0.7f;
+/// Depths closer than this are one layer: z-indexes are tenths of a unit apart.
+constexpr float kSameDepth = 0.01f;
+/// A label of which less than this share of its width or height lies within its clip and the screen is cut
+/// away, as at the end of a scrolled strip: nobody reads what is left of it.
+constexpr float kLeastShown = 0.5f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
-/// Of a stroke's or shadow's pixels, the share that shows its own colour.
+/// Of a stroked or shadowed label's ink, the lightest and the darkest share that show the glyphs' and the
+/// edge's own colours.
 constexpr float kEdgeShare = 0.3f;
 /// A window's layer at least this dark puts what lies beneath it out of play: nobody reads it.
 constexpr float kDimmingAlpha = 0.1f;
+/// A shop tile that was taken or sold out raises its shadow to this depth, over its content, beneath its
+/// stamp.
+constexpr int kTakenShadow = 40;
 
 struct Shown {
     UI::Label* label;
@@ -37,7 +49,8 @@ struct Shown {
 };
 
 /// A layer that dims what it covers and has a lower depth: the screen behind an open window, a window behind
-/// its own pop-up, or all around a lesson's target. What lies in its hole stays lit.
+/// its own pop-up, a taken shop tile's content, or all around a lesson's target. What lies in its hole stays
+/// lit.
 struct Dimming {
     const UI::Element* layer;
     std::optional<UI::StyleRect> cover;
@@ -53,7 +66,8 @@ void CollectDimming(UI::Element& element, std::vector<Dimming>& layers) {
         return;
     }
     if (element.color().a >= kDimmingAlpha) {
-        if (dynamic_cast<UI::ScreenShader*>(&element) || element.name() == "deactiveShadow") {
+        if (dynamic_cast<UI::ScreenShader*>(&element) || element.name() == "deactiveShadow" ||
+            (element.name() == "canvasShadow" && element.zIndex() >= kTakenShadow)) {
             layers.push_back({&element, element.clientRect(), std::nullopt});
         } else if (auto* dimmer = dynamic_cast<UI::Tutorial::ElementHighliter*>(&element);
                    dimmer && dimmer->overlayType() != UI::Tutorial::HighlighterOverlay::transparent) {
@@ -136,8 +150,48 @@ UI::StyleRect Area(const UI::Label& label, const Engine::Image& picture) {
             std::min({client.bottom, crop.bottom, static_cast<float>(picture.height)})};
 }
 
-std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown, const Engine::Image& bare) {
+/// Where a label's glyphs may lie: its rectangle, or as much about its centre as its text measures, for a
+/// label that is only a line through the middle of a button. Clipped by the screen.
+UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
+    const UI::StyleRect client = label.clientRect();
+    const Vector2 size = label.calculatedSize();
+    const float x = (client.left + client.right) / 2;
+    const float y = (client.top + client.bottom) / 2;
+    return {std::max(std::min(client.left, x - size.x / 2), 0.0f),
+            std::max(std::min(client.top, y - size.y / 2), 0.0f),
+            std::min(std::max(client.right, x + size.x / 2), static_cast<float>(picture.width)),
+            std::min(std::max(client.bottom, y + size.y / 2), static_cast<float>(picture.height))};
+}
+
+/// The areas of the texts drawn above this one. Where one of them lies over the label, what changes when the
+/// texts are taken away may be its glyphs, not the label's: a pop-up's message over the window beneath it.
+std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<Shown>& labels,
+                                      const Engine::Image& picture) {
+    const UI::StyleRect area = Area(label, picture);
+    std::vector<UI::StyleRect> above;
+    for (const Shown& other : labels) {
+        // What the renderer draws later: the depth of the node, which an element's z-index sets, and which an
+        // outer element takes from where it hangs in the scene, not from its parent element.
+        if (other.label->gameObject().position().z <= label.gameObject().position().z + kSameDepth) {
+            continue;
+        }
+        const UI::StyleRect rect = Drawn(*other.label, picture);
+        if (rect.left < area.right && rect.right > area.left && rect.top < area.bottom &&
+            rect.bottom > area.top) {
+            above.push_back(rect);
+        }
+    }
+    return above;
+}
+
+std::optional<float> Measure(const UI::Label& label, const std::vector<UI::StyleRect>& above,
+                             const Engine::Image& shown, const Engine::Image& bare) {
     const UI::StyleRect area = Area(label, shown);
+    const UI::StyleRect client = label.clientRect();
+    if (area.right - area.left < kLeastShown * (client.right - client.left) ||
+        area.bottom - area.top < kLeastShown * (client.bottom - client.top)) {
+        return std::nullopt;
+    }
     struct Ink {
         Rgba text;
         Rgba beneath;
@@ -148,9 +202,15 @@ std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown,
         for (int x = static_cast<int>(area.left); x < static_cast<int>(std::ceil(area.right)); ++x) {
             // Row 0 of a picture is the bottom row.
             const int row = shown.height - 1 - y;
+            const float centreX = static_cast<float>(x) + 0.5f;
+            const float centreY = static_cast<float>(y) + 0.5f;
+            if (std::ranges::any_of(
+                    above, [&](const UI::StyleRect& rect) { return Inside(centreX, centreY, rect); })) {
+                continue;
+            }
             const Rgba text = shown.Pixel(x, row);
             const Rgba beneath = bare.Pixel(x, row);
-            if (const float change = Change(text, beneath); change > kInkChange) {
+            if (const float change = Change(text, beneath); change > kFaintInk) {
                 ink.push_back({text, beneath, change});
             }
         }
@@ -162,12 +222,16 @@ std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown,
     std::vector<Rgba> text;
     std::vector<Rgba> beneath;
     std::vector<Rgba> edge;
+    std::vector<Rgba> drawn;
     for (const Ink& pixel : ink) {
         if (pixel.change >= kCoreShare * most) {
             text.push_back(pixel.text);
             beneath.push_back(pixel.beneath);
-        } else {
+        } else if (pixel.change > kInkChange) {
             edge.push_back(pixel.text);
+        }
+        if (pixel.change > kInkChange) {
+            drawn.push_back(pixel.text);
         }
     }
     const Rgba glyphs = Mean(text);
@@ -177,15 +241,25 @@ std::optional<float> Measure(const UI::Label& label, const Engine::Image& shown,
         return onGround;
     }
     // A stroke or a shadow is what the glyphs stand against: the share of the label's own edge that lies
-    // farthest from the glyphs in lightness, without the blend where the two meet.
+    // farthest from the glyphs in lightness, without the blend where the two meet. On a light ground a dark
+    // edge changes the frame more than the glyphs do and is taken for them, so the lightest share of all the
+    // label's ink is also set against its darkest share.
+    float onEdge = onGround;
     const float lightness = Luminance(glyphs);
     std::ranges::sort(edge, std::ranges::greater{},
                       [&](const Rgba& color) { return std::abs(Luminance(color) - lightness); });
     edge.resize(static_cast<std::size_t>(static_cast<float>(edge.size()) * kEdgeShare));
-    if (static_cast<int>(edge.size()) < kLeastInk) {
-        return onGround;
+    if (static_cast<int>(edge.size()) >= kLeastInk) {
+        onEdge = std::max(onEdge, ContrastRatio(glyphs, Mean(edge)));
     }
-    return std::max(onGround, ContrastRatio(glyphs, Mean(edge)));
+    const auto share = static_cast<std::ptrdiff_t>(static_cast<float>(drawn.size()) * kEdgeShare);
+    if (share >= kLeastInk) {
+        std::ranges::sort(drawn, {}, Luminance);
+        const std::vector<Rgba> darkest(drawn.begin(), drawn.begin() + share);
+        const std::vector<Rgba> lightest(drawn.end() - share, drawn.end());
+        onEdge = std::max(onEdge, ContrastRatio(Mean(lightest), Mean(darkest)));
+    }
+    return onEdge;
 }
 
 }  // namespace
@@ -218,7 +292,8 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     std::vector<IllegibleText> illegible;
     for (const Shown& shownLabel : labels) {
         const float wanted = shownLabel.title ? kTitleContrast : kTextContrast;
-        if (const std::optional<float> contrast = Measure(*shownLabel.label, shown, bare);
+        const std::vector<UI::StyleRect> above = TextsAbove(*shownLabel.label, labels, shown);
+        if (const std::optional<float> contrast = Measure(*shownLabel.label, above, shown, bare);
             contrast && *contrast < wanted) {
             illegible.push_back(
                 {std::string(shownLabel.label->name()), shownLabel.label->text(), *contrast, wanted});

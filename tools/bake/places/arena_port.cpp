@@ -24,6 +24,16 @@ std::vector<BoxPictures> LinePictures(const Sheet& sheet) {
     return lines;
 }
 
+/// Stretches where the yard gives way to a basin that reaches almost to the strip, so that the race camera
+/// sees the water and a ship moored in it.
+constexpr std::array<std::array<float, 2>, 2> kBasins{{{150, 340}, {880, 1080}}};
+/// The basin's quay edge, on the far side.
+constexpr float kBasinEdge = -16;
+
+bool InBasin(float z0, float z1) {
+    return std::ranges::any_of(kBasins, [&](const auto& basin) { return z1 > basin[0] && z0 < basin[1]; });
+}
+
 }  // namespace
 
 /// Containers stacked in rows, cranes over them, and the harbour behind.
@@ -46,6 +56,10 @@ void Port(PlaceBuilder& place, const Look& look) {
                     continue;
                 }
                 const int high = 1 + random.Range(0, side < 0 ? 4 : 2);
+                if (side < 0 && InBasin(z, z + length)) {
+                    z += length + 0.4f;
+                    continue;
+                }
                 for (int level = 0; level < high; ++level) {
                     const BoxPictures& line = lines[random.Index(lines.size())];
                     const float y = level * 2.6f;
@@ -66,6 +80,9 @@ void Port(PlaceBuilder& place, const Look& look) {
     const Rgba dark = Color("#2b2e33");
     for (float z = 60; z < to; z += 170 + random.Value() * 60) {
         const Rgba paint = random.Chance(0.5f) ? Color("#f39c12") : Color("#1e5fa8");
+        if (InBasin(z - 8, z + 8)) {
+            continue;
+        }
         for (const float x : {-20.0f, -56.0f}) {
             for (const float dz : {-6.0f, 6.0f}) {
                 place.Box({x - 0.6f, 2, z + dz - 0.6f}, {x + 0.6f, 23, z + dz + 0.6f}, paint);
@@ -126,7 +143,9 @@ void Port(PlaceBuilder& place, const Look& look) {
     for (float z = from; z < to; z += 10) {
         for (const auto& [x0, x1] :
              {std::pair(-80.0f, -kBarrier - 0.5f), std::pair(kCameraSide + 0.35f, 40.0f)}) {
-            for (float x = x0; x < x1 - 1e-3f; x += 10) {
+            // By a basin the far side's slabs end at its edge.
+            const float start = x0 < 0 && InBasin(z, z + 10) ? kBasinEdge : x0;
+            for (float x = start; x < x1 - 1e-3f; x += 10) {
                 const float x2 = std::min(x + 10, x1);
                 place.Quad(
                     Coat::lit,
@@ -139,11 +158,64 @@ void Port(PlaceBuilder& place, const Look& look) {
     place.Quad(Coat::lit,
                {Vector3(40, 0, from), Vector3(40, 0, to), Vector3(90, 0, to), Vector3(90, 0, from)},
                {0, 1, 0}, look.ground);
-    place.Box({-82, -2, from}, {-80, 0.3f, to}, Color("#6f6a60"));
+    // The quay's edge, and round each basin: its walls, a kerb with bollards along it, the water in it and a
+    // ship moored at its far side.
+    float edgeFrom = from;
+    for (const auto& [b0, b1] : kBasins) {
+        place.Box({-82, -2, edgeFrom}, {-80, 0.3f, b0}, Color("#6f6a60"));
+        edgeFrom = b1;
+        place.Box({kBasinEdge - 0.5f, -2, b0}, {kBasinEdge, 0.3f, b1}, Color("#6f6a60"));
+        for (const float z : {b0, b1}) {
+            place.Box({-82, -2, z - 0.5f}, {kBasinEdge, 0.3f, z + 0.5f}, Color("#6f6a60"));
+        }
+        for (float z = b0 + 6; z < b1 - 3; z += 12) {
+            place.Pole({kBasinEdge - 0.3f, 0.3f, z}, 0.16f, 0.45f, Color("#2b2e33"), 8);
+            place.Box({kBasinEdge - 0.48f, 0.75f, z - 0.2f}, {kBasinEdge - 0.12f, 0.85f, z + 0.2f},
+                      Color("#2b2e33"));
+        }
+        const Patch& water = place.sheets().surfaces["water"];
+        for (float z = b0 + 0.5f; z < b1 - 0.5f - 1e-3f; z += 40) {
+            const float z1 = std::min(z + 40, b1 - 0.5f);
+            for (float x = -82; x < kBasinEdge - 0.5f - 1e-3f; x += 40) {
+                const float x1 = std::min(x + 40, kBasinEdge - 0.5f);
+                place.Quad(Coat::lit,
+                           {Vector3(x, -1.2f, z), Vector3(x, -1.2f, z1), Vector3(x1, -1.2f, z1),
+                            Vector3(x1, -1.2f, z)},
+                           {0, 1, 0}, Color("#3f97b5"), water.Part({0, 0}, {(x1 - x) / 40, (z1 - z) / 40}));
+            }
+        }
+        const float bow = b0 + 25;
+        const float stern = b1 - 30;
+        // Far enough out that the water lies open before it, and its deck stands under the sky.
+        const float port = -58;
+        const float starboard = -79;
+        const Rgba hull = Color("#263b5a");
+        place.Box({starboard, -1.2f, bow}, {port, 8, stern}, hull);
+        place.Box({starboard, -1.2f, bow}, {port + 0.02f, 0.6f, stern}, Color("#7a2a24"));
+        place.Box({starboard - 0.02f, 8, bow}, {port + 0.02f, 8.4f, stern}, Color("#eef0f2"));
+        // The bridge at the stern, its windows, and the funnel.
+        place.Box({starboard + 2, 8.4f, stern - 18}, {port - 2, 21, stern - 4}, Color("#eef0f2"));
+        place.Box({port - 2.02f, 18.6f, stern - 17}, {port - 1.98f, 19.6f, stern - 5}, Color("#1d2a36"));
+        place.Box({starboard + 7, 21, stern - 12}, {port - 7, 25, stern - 7}, Color("#c0392b"));
+        for (float cz = bow + 8; cz < stern - 22; cz += 12.6f) {
+            for (float cx = starboard + 1; cx < port - 1 - 2.4f; cx += 2.5f) {
+                const int high = 1 + random.Range(0, 4);
+                for (int level = 0; level < high; ++level) {
+                    const float y = 8.4f + level * 2.6f;
+                    place.Box({cx, y, cz}, {cx + 2.4f, y + 2.55f, cz + 12.2f}, Rgba(Vector3(0.9f), 1),
+                              lines[random.Index(lines.size())].long_);
+                }
+            }
+        }
+    }
+    place.Box({-82, -2, edgeFrom}, {-80, 0.3f, to}, Color("#6f6a60"));
     // Ship-to-shore cranes: a portal of braced legs, a lattice boom reaching out over the water and back
     // over the quay, the machinery house, and the stays from the apex.
     for (float z = 20; z < to; z += 240 + random.Value() * 80) {
         const Rgba paint = Color("#d9472b");
+        if (InBasin(z - 9, z + 9)) {
+            continue;
+        }
         const Rgba steel = paint * 0.85f;
         for (const float dx : {-77.0f, -63.0f}) {
             for (const float dz : {-8.0f, 8.0f}) {

@@ -73,7 +73,7 @@ struct Lamps {
 };
 
 /// The road with its lines and rubber, the start gantry, the finish lines, the barriers and the boards.
-void BuildStrip(const Json& source, PlaceBuilder& place, const Look& look);
+void BuildStrip(PlaceBuilder& place, const Look& look);
 
 // The scenery along the strip, one for each scene.
 void Port(PlaceBuilder& place, const Look& look);

@@ -5,17 +5,17 @@ namespace {
 
 class Strip {
 public:
-    Strip(const Json& source, PlaceBuilder& place, const Look& look)
-        : place_(place), look_(look), finish_(source.GetFloat("finish", 402.33f)) {}
+    Strip(PlaceBuilder& place, const Look& look) : place_(place), look_(look) {}
 
     void Build() {
         Road();
         Lines();
         StartGantry();
         for (const float finish : kFinishes) {
-            FinishLine(finish, finish == finish_);
+            FinishLine(finish);
         }
         Barriers();
+        Markers();
         Boards();
         RunOffEnd();
     }
@@ -126,31 +126,44 @@ private:
     void StartGantry() {
         Stripe(-kRoadHalf, kRoadHalf, -0.1f, 0.1f, look_.line, 0.012f);
         const Rgba frame = Color("#30343c");
-        Gantry(-3, frame, 6);
-        // The starting lights hang over the middle: a column of amber over red and green for each lane.
-        place_.Box({-0.5f, 2.2f, -3.2f}, {0.5f, 6, -2.8f}, Color("#1b1d22"));
-        for (const float x : {-0.5f, 0.44f}) {
-            place_.Box({x, 2.2f, -2.82f}, {x + 0.06f, 6, -2.78f}, Color("#f0b91c"));
+        // Low enough that its far leg and the banner on it stand in the race camera's picture at the line.
+        constexpr float kHeight = 4.3f;
+        Gantry(-3, frame, kHeight);
+        place_.Box({-kBarrier - 0.6f, kHeight - 0.55f, -2.78f}, {-1.2f, kHeight - 0.05f, -2.72f},
+                   Color("#0e6fae"));
+        place_.LampBox({-kBarrier - 0.4f, kHeight - 0.42f, -2.72f}, {-1.4f, kHeight - 0.36f, -2.68f},
+                       Color("#9ce2ff"));
+        // The starting lights stand on a post between the lanes, a little behind the line, so that the
+        // camera sees them over the near car's roof: three ambers over green and red for each lane.
+        constexpr float kZ = -2.6f;
+        constexpr float kTop = 3.05f;
+        constexpr float kRow = 0.27f;
+        constexpr float kLamp = 0.095f;
+        place_.Box({-0.07f, 0, kZ - 0.12f}, {0.07f, kTop - 5 * kRow, kZ - 0.02f}, frame);
+        place_.Box({-0.3f, kTop - 5 * kRow - 0.06f, kZ - 0.16f}, {0.3f, kTop + 0.08f, kZ - 0.02f},
+                   Color("#1b1d22"));
+        for (const float x : {-0.3f, 0.27f}) {
+            place_.Box({x, kTop - 5 * kRow - 0.06f, kZ - 0.03f}, {x + 0.03f, kTop + 0.08f, kZ},
+                       Color("#f0b91c"));
         }
         for (int row = 0; row < 5; ++row) {
-            const float y = 5.6f - row * 0.65f;
+            const float y = kTop - kRow / 2 - row * kRow;
             const Rgba light = row < 3 ? Color("#ffb21c") : (row == 3 ? Color("#39e05a") : Color("#ff3020"));
-            for (const float x : {-0.22f, 0.22f}) {
-                place_.LampBox({x - 0.13f, y - 0.13f, -2.85f}, {x + 0.13f, y + 0.13f, -2.75f}, light * 0.5f);
-                place_.Panel(Coat::lamp, {x + 0.13f, y - 0.13f, -2.745f}, {-0.26f, 0, 0}, {0, 0.26f, 0},
-                             place_.sheets().surfaces["lens"], light);
+            for (const float x : {-0.13f, 0.13f}) {
+                place_.LampBox({x - kLamp, y - kLamp, kZ - 0.03f}, {x + kLamp, y + kLamp, kZ + 0.02f},
+                               light * 0.5f);
+                place_.Panel(Coat::lamp, {x + kLamp, y - kLamp, kZ + 0.025f}, {-2 * kLamp, 0, 0},
+                             {0, 2 * kLamp, 0}, place_.sheets().surfaces["lens"], light);
                 // A visor over each lamp.
-                place_.Box({x - 0.16f, y + 0.14f, -2.8f}, {x + 0.16f, y + 0.17f, -2.55f}, Color("#1b1d22"));
-                place_.Glow({x, y, -2.7f}, {0, 0, 1}, {0.9f, 0.9f}, light * 0.45f);
-                place_.Glow({x + 0.14f, y, -3}, {1, 0, 0}, {0.9f, 0.9f}, light * 0.45f);
+                place_.Box({x - 0.11f, y + kLamp + 0.005f, kZ - 0.02f},
+                           {x + 0.11f, y + kLamp + 0.025f, kZ + 0.12f}, Color("#1b1d22"));
+                place_.Glow({x, y, kZ + 0.06f}, {0, 0, 1}, {0.6f, 0.6f}, light * 0.45f);
+                place_.Glow({x + 0.1f, y, kZ - 0.05f}, {1, 0, 0}, {0.6f, 0.6f}, light * 0.45f);
             }
         }
-        // The banner over the gantry.
-        place_.Box({-4, 6.1f, -3.45f}, {4, 7.0f, -3.4f}, Color("#0e6fae"));
-        place_.LampBox({-3.8f, 6.3f, -3.5f}, {3.8f, 6.36f, -3.46f}, Color("#9ce2ff"));
     }
 
-    void FinishLine(float z, bool main) {
+    void FinishLine(float z) {
         Checker(z - 0.5f, 1);
         const Rgba post = Color("#2a2d33");
         for (const float x : {-kBarrier - 0.3f, kBarrier + 0.3f}) {
@@ -158,16 +171,29 @@ private:
             place_.LampBox({x - 0.12f, 1.4f, z - 0.12f}, {x + 0.12f, 1.55f, z + 0.12f}, Color("#ff4030"));
             place_.Glow({x, 1.48f, z}, {1, 0, 0}, {0.8f, 0.8f}, Color("#ff4030") * 0.4f);
         }
-        if (main) {
-            Gantry(z + 1.2f, Color("#2b2f38"), 6.5f);
-            // A chequered banner, readable from the side.
-            for (int i = 0; i < 16; ++i) {
-                for (int row = 0; row < 2; ++row) {
-                    const float x = -kBarrier - 0.8f + i * (kCameraSide + kBarrier + 1.8f) / 16;
-                    const float w = (kCameraSide + kBarrier + 1.8f) / 16;
-                    place_.Box({x, 6.6f + row * 0.45f, z + 0.8f}, {x + w, 7.05f + row * 0.45f, z + 0.85f},
-                               (i + row) % 2 ? Color("#111111") : Color("#f2f2f2"));
-                }
+        // A race may end at any of the lines, so each has its gantry, low enough for the camera that waits
+        // there to see its far leg and the chequered banner under its beam.
+        constexpr float kHeight = 3.6f;
+        const float at = z + 1.2f;
+        Gantry(at, Color("#2b2f38"), kHeight);
+        const float from = -kBarrier - 0.8f;
+        const float span = kCameraSide + kBarrier + 1.8f;
+        constexpr int kSquares = 24;
+        for (int i = 0; i < kSquares; ++i) {
+            for (int row = 0; row < 2; ++row) {
+                const float x = from + static_cast<float>(i) * span / kSquares;
+                place_.Box({x, kHeight - 0.8f + row * 0.4f, at - 0.3f},
+                           {x + span / kSquares, kHeight - 0.4f + row * 0.4f, at + 0.3f},
+                           (i + row) % 2 ? Color("#111111") : Color("#f2f2f2"));
+            }
+        }
+        // The far leg's face towards the camera, chequered too.
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                const float y = 0.4f + row * 0.5f;
+                const float z0 = at - 0.25f + column * 0.25f;
+                place_.Box({-kBarrier - 0.34f, y, z0}, {-kBarrier - 0.33f, y + 0.5f, z0 + 0.25f},
+                           (row + column) % 2 ? Color("#111111") : Color("#f2f2f2"));
             }
         }
     }
@@ -189,6 +215,28 @@ private:
         for (float z = -kBehindStart; z < kMile + kRunOff; z += 40) {
             place_.Box({-kBarrier - 0.3f, 3.1f, z}, {-kBarrier - 0.22f, 3.2f, z + 40}, Color("#4b4f56"));
             place_.Box({-kBarrier - 0.3f, 2.0f, z}, {-kBarrier - 0.22f, 2.06f, z + 40}, Color("#4b4f56"));
+        }
+    }
+
+    void Markers() {
+        // Marker posts on the far shoulder, nearer than the wall and close together, so that at speed the
+        // race camera sees them flick past; a white post with a red reflector near its top.
+        constexpr float kX = -kRoadHalf - 0.9f;
+        constexpr float kEvery = 5;
+        const Rgba white = look_.lit ? Color("#d8dce2") : Color("#eef0f2");
+        const Rgba red = Color("#e0281c");
+        for (float z = -kBehindStart + kEvery / 2; z < kMile + kRunOff - 60; z += kEvery) {
+            // Not in the way of a gantry's leg or a finish post.
+            const bool clear = std::abs(z + 3) > 2 && std::ranges::none_of(kFinishes, [&](float finish) {
+                                   return std::abs(z - finish - 0.6f) < 2;
+                               });
+            if (!clear) {
+                continue;
+            }
+            place_.Box({kX - 0.06f, 0, z - 0.06f}, {kX + 0.06f, 1.05f, z + 0.06f}, white);
+            // The reflector faces the camera alone: one quad, that glows where the lamps are on.
+            place_.Panel(look_.lit ? Coat::lamp : Coat::lit, {kX + 0.062f, 0.8f, z - 0.05f}, {0, 0, 0.1f},
+                         {0, 0.15f, 0}, {}, red);
         }
     }
 
@@ -261,13 +309,12 @@ private:
 
     PlaceBuilder& place_;
     const Look& look_;
-    float finish_;
 };
 
 }  // namespace
 
-void BuildStrip(const Json& source, PlaceBuilder& place, const Look& look) {
-    Strip(source, place, look).Build();
+void BuildStrip(PlaceBuilder& place, const Look& look) {
+    Strip(place, look).Build();
 }
 
 }  // namespace Tavro::Bake::Strips

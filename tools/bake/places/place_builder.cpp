@@ -61,7 +61,18 @@ std::vector<std::pair<std::string, Image>> GlowPictures() {
             streak.At(x, y) = alpha(core * length * ripple);
         }
     }
-    return {{"spot", std::move(spot)}, {"streak", std::move(streak)}};
+    // The panel: an even rectangle whose edges soften, as a bright lamp shows in a polished floor.
+    Image panel(kSpot, kSpot);
+    for (int y = 0; y < kSpot; ++y) {
+        for (int x = 0; x < kSpot; ++x) {
+            const auto edge = [](int i) {
+                const float from = std::abs((static_cast<float>(i) + 0.5f) / (kSpot / 2.0f) - 1.0f);
+                return glm::smoothstep(1.0f, 0.55f, from);
+            };
+            panel.At(x, y) = alpha(edge(x) * edge(y));
+        }
+    }
+    return {{"spot", std::move(spot)}, {"streak", std::move(streak)}, {"panel", std::move(panel)}};
 }
 
 PlaceBuilder::PlaceBuilder(Lighting lighting, std::uint64_t seed, Sheets sheets, float stretch)

@@ -154,6 +154,65 @@ void TyreStack(PlaceBuilder& place, const Vector3& foot, int count, const Patch&
     }
 }
 
+/// The image of a bright rectangle in a polished floor, as an eye sees it: each corner mirrored under the
+/// floor and brought up to where the eye's line to it meets the floor. The corners keep their order, so that
+/// a picture on them comes out mirrored as a reflection is.
+std::array<Vector3, 4> Mirrored(const Vector3& eye, std::array<Vector3, 4> corners, float lift) {
+    for (Vector3& corner : corners) {
+        const Vector3 under(corner.x, -corner.y, corner.z);
+        corner = eye + (under - eye) * (eye.y / (eye.y + corner.y));
+        corner.y = lift;
+    }
+    return corners;
+}
+
+/// What stands round a car on show, on the far side of its plinth from the camera: brushed posts with a rope
+/// between them, and a stand with a lit card beside it.
+void Dress(PlaceBuilder& place, const Vector3& slot, const Vector3& away) {
+    const float facing = std::atan2(away.z, away.x);
+    const Rgba chrome = Color("#c9d0d8");
+    const Rgba rope = Color("#1d4f8c");
+    constexpr int kPosts = 5;
+    constexpr float kRadius = 3.45f;
+    constexpr float kHeight = 0.9f;
+    std::vector<Vector3> tops;
+    for (int p = 0; p < kPosts; ++p) {
+        const float a = facing + glm::radians(-64.0f + 32.0f * p);
+        const Vector3 foot = slot + Vector3(std::cos(a), 0, std::sin(a)) * kRadius;
+        place.Disc(foot + Vector3(0, 0.015f, 0), 0.16f, Color("#3a3f47"), {}, 16);
+        place.Pole(foot, 0.025f, kHeight, chrome, 8);
+        place.Box(foot + Vector3(-0.045f, kHeight, -0.045f), foot + Vector3(0.045f, kHeight + 0.07f, 0.045f),
+                  chrome);
+        tops.push_back(foot + Vector3(0, kHeight - 0.04f, 0));
+    }
+    for (std::size_t p = 0; p + 1 < tops.size(); ++p) {
+        // Each rope hangs a little between its posts.
+        const Vector3 mid = (tops[p] + tops[p + 1]) / 2.0f - Vector3(0, 0.16f, 0);
+        const Vector3 q1 = glm::mix(tops[p], mid, 0.6f) - Vector3(0, 0.04f, 0);
+        const Vector3 q2 = glm::mix(tops[p + 1], mid, 0.6f) - Vector3(0, 0.04f, 0);
+        place.Beam(tops[p], q1, 0.035f, rope);
+        place.Beam(q1, q2, 0.035f, rope);
+        place.Beam(q2, tops[p + 1], 0.035f, rope);
+    }
+    // The stand: a foot, a slim column and a tilted card that glows from within.
+    const float a = facing + glm::radians(96.0f);
+    const Vector3 foot = slot + Vector3(std::cos(a), 0, std::sin(a)) * 3.6f;
+    place.Disc(foot + Vector3(0, 0.015f, 0), 0.22f, Color("#2b3038"), {}, 16);
+    place.Pole(foot, 0.035f, 1.0f, Color("#2b3038"), 8);
+    // The card leans back towards the camera.
+    const Vector3 centre = foot + Vector3(0, 1.08f, 0);
+    const Vector3 normal = normalize(Vector3(0, 0.9f, 0) - away);
+    const Vector3 side = normalize(cross(Vector3(0, 1, 0), normal)) * 0.2f;
+    const Vector3 up = normalize(cross(normal, side)) * 0.24f;
+    place.Quad(Coat::lit, {centre - side - up, centre - side + up, centre + side + up, centre + side - up},
+               normal, Color("#20252d"));
+    const Vector3 c = centre + normal * 0.004f;
+    place.Quad(Coat::lamp,
+               {c - side * 0.88f - up * 0.84f, c - side * 0.88f + up * 0.84f, c + side * 0.88f + up * 0.84f,
+                c + side * 0.88f - up * 0.84f},
+               normal, Color("#6fc9ef"));
+}
+
 }  // namespace
 
 PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets) {
@@ -280,6 +339,36 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
         place.Box(cone + Vector3(-0.1f, 0.25f, -0.1f), cone + Vector3(0.1f, 0.32f, 0.1f), Color("#f2f2f2"));
     }
 
+    // The floor is polished: the ceiling's panels and the neon show in it, as the home camera sees them.
+    const Vector3 eye{-14.146f, 1.31f, -3.578f};
+    const Patch& soft = glows["panel"];
+    for (const Vector3& light : room.lights) {
+        const Vector3 h(0.5f, 0, 1.2f);
+        const std::array<Vector3, 4> panel{light + Vector3(-h.x, 0, -h.z), light + Vector3(-h.x, 0, h.z),
+                                           light + Vector3(h.x, 0, h.z), light + Vector3(h.x, 0, -h.z)};
+        const std::array<Vector3, 4> image = Mirrored(eye, panel, 0.009f);
+        // Not where the car stands between the floor and the panel.
+        const Vector3 middle = (image[0] + image[2]) / 2.0f;
+        bool hidden = false;
+        for (float t = 0; t <= 1; t += 0.05f) {
+            const Vector3 p = glm::mix(middle, light, t);
+            hidden = hidden || (p.y < 1.5f && glm::length(Vector2(p.x - car.x, p.z - car.z)) < 2.4f);
+        }
+        if (hidden) {
+            continue;
+        }
+        place.Quad(Coat::glow, image, {0, 1, 0}, Color("#9a9892"), soft);
+        place.Glow(Mirrored(eye, {light, light, light, light}, 0.008f)[0], {0, 1, 0}, {2.4f, 4.2f},
+                   Color("#fff6e0") * 0.05f);
+    }
+    const Vector3 sign{-8.1f, 2.78f, 4.86f};
+    place.Quad(Coat::glow,
+               Mirrored(eye,
+                        {sign, sign + Vector3(0, 0.975f, 0), sign + Vector3(5.2f, 0.975f, 0),
+                         sign + Vector3(5.2f, 0, 0)},
+                        0.009f),
+               {0, 1, 0}, Color("#3c3c3c"), glows["neon_garage"]);
+
     const Vector3 ambient{0.52f, 0.53f, 0.56f};
     nlohmann::json lighting = {{"fog", {{"color", {0.2f, 0.21f, 0.23f}}, {"start", 30}, {"end", 200}}},
                                {"probes",
@@ -320,16 +409,29 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
     Node cars{.name = "cars"};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Vector3& slot = slots[i];
-        for (int s = 0; s < 48; ++s) {
-            const float a0 = 6.2831853f * s / 48;
-            const float a1 = 6.2831853f * (s + 1) / 48;
-            const auto at = [&](float a, float r) {
-                return slot + Vector3(std::cos(a) * r, 0.005f, std::sin(a) * r);
+        // The plinth stands a little proud of the floor and of the pools of light on it, and its ring is
+        // fine enough to stay round where the camera comes close.
+        constexpr int kRound = 160;
+        constexpr float kProud = 0.02f;
+        for (int s = 0; s < kRound; ++s) {
+            const float a0 = 6.2831853f * s / kRound;
+            const float a1 = 6.2831853f * (s + 1) / kRound;
+            const auto at = [&](float a, float r, float y) {
+                return slot + Vector3(std::cos(a) * r, y, std::sin(a) * r);
             };
-            place.Quad(Coat::lamp, {at(a0, 2.9f), at(a0, 3.0f), at(a1, 3.0f), at(a1, 2.9f)}, {0, 1, 0},
-                       Color("#9ce2ff"));
+            place.Quad(
+                Coat::lamp,
+                {at(a0, 2.9f, kProud), at(a0, 3.0f, kProud), at(a1, 3.0f, kProud), at(a1, 2.9f, kProud)},
+                {0, 1, 0}, Color("#9ce2ff"));
+            const Vector3 out =
+                normalize(Vector3(std::cos(a0) + std::cos(a1), 0, std::sin(a0) + std::sin(a1)));
+            place.Quad(Coat::lit,
+                       {at(a0, 3.0f, 0), at(a0, 3.0f, kProud), at(a1, 3.0f, kProud), at(a1, 3.0f, 0)}, out,
+                       Color("#8c949e"));
         }
-        place.Disc(slot + Vector3(0, 0.005f, 0), 2.9f, Color("#c8ced8"), sheet["plinth"]);
+        place.Disc(slot + Vector3(0, kProud, 0), 2.9f, Color("#c8ced8"), sheet["plinth"], kRound);
+        Dress(place, slot,
+              normalize(Vector3(views[i][1].x - views[i][0].x, 0, views[i][1].z - views[i][0].z)));
         place.Glow(slot + Vector3(-5.5f, 2.2f, 0), {1, 0, 0}, {7, 3.4f}, Color("#5fc8f0") * 0.2f);
         // A backdrop panel behind each car, lit along its top edge.
         place.Box(slot + Vector3(-6.6f, 0, -3.5f), slot + Vector3(-6.3f, 4.2f, 3.5f), kWhite,
@@ -339,7 +441,8 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
         place.LampBox(slot + Vector3(-6.32f, 0.3f, -3.4f), slot + Vector3(-6.28f, 0.36f, 3.4f),
                       Color("#9ce2ff"));
         const glm::quat turn = glm::angleAxis(glm::radians(yaws[i]), Vector3(0, 1, 0));
-        cars.children.push_back({.name = std::to_string(i), .position = slot, .rotation = turn});
+        cars.children.push_back(
+            {.name = std::to_string(i), .position = slot + Vector3(0, kProud, 0), .rotation = turn});
     }
     const Vector3 ambient{0.62f, 0.64f, 0.68f};
     nlohmann::json lighting = {

@@ -32,7 +32,7 @@ ChooseLanguageWin::ChooseLanguageWin()
         button->SetAction({this, [local = binding.local] { ChangeLanguage(local); }});
         ++index;
     }
-    Add<Label>({"recomendLabel", "c:0sh;b:0.08sh;w:100%;h:0.05sh;color:#008CAE;"}, Font::Get("Roboto"),
+    Add<Label>({"recomendLabel", "c:0sh;b:0.08sh;w:100%;h:0.05sh;color:#00A0C6;"}, Font::Get("Roboto"),
                ScreenHeight(0.032f), TextAlign::center, TextVAlign::middle)
         ->SetTextByID("settings.language.recomend");
 }
