@@ -41,11 +41,13 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 set(TAVRO_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TAVRO_SANITIZERS)
     add_compile_options(-fsanitize=${TAVRO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    # Instrumented code makes GCC's flow analysis warn falsely; the release build keeps this warning.
-    add_compile_options(-Wno-maybe-uninitialized)
-    if(TAVRO_SANITIZERS STREQUAL thread)
-        # Asio has fences of its own beside the locks that the sanitizer understands.
-        add_compile_options(-Wno-tsan)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Instrumented code makes GCC's flow analysis warn falsely; the release build keeps this warning.
+        add_compile_options(-Wno-maybe-uninitialized)
+        if(TAVRO_SANITIZERS STREQUAL thread)
+            # Asio has fences of its own beside the locks that the sanitizer understands.
+            add_compile_options(-Wno-tsan)
+        endif()
     endif()
     add_link_options(-fsanitize=${TAVRO_SANITIZERS})
     # Reference counts belong to the main thread, and these builds stop when another thread touches one.

@@ -15,7 +15,6 @@ namespace Tavro {
 namespace {
 
 using testing::ElementsAre;
-using testing::Optional;
 
 class MetaCatalogue : public GameTest {
 protected:

@@ -12,7 +12,7 @@ namespace {
 /// can hold a camera of its own while it is shown, as the car view does.
 class Page final : public FadingScreen {
 public:
-    Page(std::string name, Journal& journal, bool ownCamera = false)
+    Page(std::string_view name, Journal& journal, bool ownCamera = false)
         : FadingScreen(name), journal_(journal), ownCamera_(ownCamera) {
         onActivationChanged.Subscribe(this, [this](bool active) { Note(active ? "+" : "-"); });
     }

@@ -86,7 +86,7 @@ ChampItemButton& FirstIn(const ChampionshipPoolSection& section, ChampinshipStat
 
 /// The strongest common card of each kind at the level of the first pool's limit, in the active deck, one
 /// piece of equipment to a slot: a deck that the first pool's limits leave whole.
-players::Seed WithCommonDeck(players::Seed seed) {
+players::Seed WithCommonDeck(const players::Seed& seed) {
     constexpr int kLimitLevel = 4;
     return seed.With([](Server::World& world, Server::Player& player) {
         std::map<CardType, const CardPrefab*> best;

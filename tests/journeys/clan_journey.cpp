@@ -31,8 +31,6 @@
 namespace Tavro {
 namespace {
 
-using Engine::Key;
-using Engine::VirtualInput::PressKey;
 using players::Seed;
 using UI::ScreenManager;
 
@@ -41,7 +39,7 @@ std::string ErrorText(ClanSaveError error) {
 }
 
 /// The clan of one that the player heads.
-Seed HeadOfAClanOfOne(Seed seed) {
+Seed HeadOfAClanOfOne(const Seed& seed) {
     return seed.With([](Server::World& world, Server::Player& player) {
         Server::Clan& clan = world.AddClan();
         clan.name = "Solo Run";

@@ -18,8 +18,6 @@
 namespace Tavro {
 namespace {
 
-using UI::Element;
-
 /// The won card lies face up and presented, every other face down and darkened, and the smoke drifts on
 /// slowly behind them. Gives the won car.
 CarPrefabID ExpectSpinEnded(const UI::OpenCarCollection& screen) {

@@ -27,8 +27,6 @@
 namespace Tavro {
 namespace {
 
-using UI::Element;
-
 TEST_F(GarageJourney, CardsGoInReplaceComeOutConflictAndSwap) {
     StartAs(Tuner());
     Picture("hub");

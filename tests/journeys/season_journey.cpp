@@ -56,7 +56,7 @@ bool TakenOnServer(const Server::Player& player, int stage, bool premium) {
 }
 
 /// The free rewards of these stages are taken already.
-players::Seed WithFreeTaken(players::Seed seed, std::initializer_list<int> stages) {
+players::Seed WithFreeTaken(const players::Seed& seed, std::initializer_list<int> stages) {
     return seed.With([stages = std::vector<int>(stages)](Server::World&, Server::Player& player) {
         for (const int stage : stages) {
             player.season.taken |= 1u << (2 * stage);

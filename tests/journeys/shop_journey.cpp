@@ -35,7 +35,6 @@
 namespace Tavro {
 namespace {
 
-using UI::Element;
 using UI::ShopScreen;
 using Rewards = UI::Rewards::GetRewardScreen;
 

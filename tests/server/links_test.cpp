@@ -99,6 +99,7 @@ TEST_F(Links, AFullServerLetsANewcomerInAtTheCostOfALinkWithoutASession) {
 TEST_F(Links, ABurstOfConnectionsDoesNotPushOutANewcomerBeforeItIsHeard) {
     WireClient newcomer(server, "127.0.0.2");
     std::vector<std::unique_ptr<WireClient>> burst;
+    burst.reserve(8);
     for (int link = 0; link < 8; ++link) {
         burst.push_back(std::make_unique<WireClient>(server, fmt::format("127.0.1.{}", link + 1)));
     }
@@ -145,6 +146,7 @@ TEST(LinksOfAServer, OutOfFileDescriptorsStillLetsANewcomerIn) {
     const FileLimit limit(2 * kLinks + 1);
     ASSERT_TRUE(limit.isSet());
     std::vector<std::unique_ptr<WireClient>> silent;
+    silent.reserve(kLinks);
     for (int link = 0; link < kLinks; ++link) {
         silent.push_back(std::make_unique<WireClient>(server, "127.0.0.2"));
     }

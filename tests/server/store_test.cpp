@@ -263,7 +263,7 @@ TEST_F(Storage, AServerThatFindsNoRoomForANewDatabaseLeavesNone) {
     EXPECT_THROW(LocalServer(options, clock, &full), DiskFull);
     EXPECT_FALSE(std::filesystem::exists(database()));
     // With room, it is made.
-    LocalServer(options, clock);
+    { const LocalServer made(options, clock); }
     EXPECT_GT(SizeOf(database()), 0u);
 }
 

@@ -216,7 +216,7 @@ TEST_F(Environments, RoutinesRunNewestFirstAndMayLeaveOrAddInMidWalk) {
     const Ref<Mode> a = Enter("A");
     const auto routine = [this](const char* note, std::function<bool(Routine&)> step = {}) {
         return Make<Routine>(Provider<bool, Routine&>{owner,
-                                                      [this, note, step](Routine& self) {
+                                                      [this, note, step = std::move(step)](Routine& self) {
                                                           journal->Note(note);
                                                           return step && step(self);
                                                       }},

@@ -99,6 +99,7 @@ public:
             std::vector<std::string> words = {program, "--port", "0", "--data", folder_};
             words.insert(words.end(), options.begin(), options.end());
             std::vector<char*> arguments;
+            arguments.reserve(words.size() + 1);
             for (std::string& word : words) {
                 arguments.push_back(word.data());
             }

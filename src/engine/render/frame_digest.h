@@ -18,7 +18,10 @@ public:
     /// For plain values without padding: vectors, matrices, numbers, pointers.
     template <class Value>
     requires std::is_standard_layout_v<Value>
-    void Add(const Value& value) { AddBytes(&value, sizeof(Value)); }
+    void Add(const Value& value) {
+        // A pointer's own value is what a digest of a pointer means: the object it names.
+        AddBytes(&value, sizeof(Value));  // NOLINT(bugprone-sizeof-expression)
+    }
     template <class Value>
     void AddSpan(std::span<const Value> values) {
         AddBytes(values.data(), values.size_bytes());

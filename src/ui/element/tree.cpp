@@ -127,6 +127,9 @@ void Element::Link(Element& parent, Element* previous) {
 }
 
 void Element::Unlink() {
+    // Only a linked element is unlinked, and a child in its parent's list has that parent: the analyzer
+    // cannot follow the list to see it.
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
     (previous_ ? previous_->next_ : parent_->firstChild_) = next_;
     (next_ ? next_->previous_ : parent_->lastChild_) = previous_;
     parent_ = previous_ = next_ = nullptr;

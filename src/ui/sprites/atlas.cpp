@@ -107,8 +107,8 @@ Atlas& Atlas::LockTemporary(std::string_view folder, std::string_view name) {
                           Resources::Load<TextAsset>(fmt::format("{}map", folder)));
 }
 
-void Atlas::LockFromBundle_(std::string_view url, std::string name, Callback<BundleDescriptor&> onComplite,
-                            bool lowPriority) {
+void Atlas::LockFromBundle_(std::string_view url, const std::string& name,
+                            Callback<BundleDescriptor&> onComplite, bool lowPriority) {
     const auto takeAtlas = [name, onComplite](BundleDescriptor& bundle) {
         RegisterLoaded(name, name, bundle.GetObjectOrNull<Texture>("atlas"),
                        bundle.GetObjectOrNull<TextAsset>("map"));

@@ -31,7 +31,7 @@ public:
     /// a screen of 1080 pixels. A missing file or a broken map throws, and registers nothing.
     static void LoadAtlasAsync(std::string folder, std::string name, Callback<Atlas&> onComplite);
     static Atlas& LockTemporary(std::string_view folder, std::string_view name);
-    static void LockFromBundle_(std::string_view url, std::string name,
+    static void LockFromBundle_(std::string_view url, const std::string& name,
                                 Callback<BundleDescriptor&> onComplite, bool lowPriority);
     /// The last lock unloads it.
     static void UnlockTemporary(std::string_view name);

@@ -59,7 +59,7 @@ std::string ProcessString(std::string_view text) {
             i += length - 1;
         } else if (const FarsiCharacterVariant* variant = FindVariant(source[i])) {
             const bool joinsNext = variant->joinsNext && IsArabicScript(source[i + 1]);
-            result += variant->isolated + (joined ? 1 : 0) + (joinsNext ? 2 : 0);
+            result += static_cast<char32_t>(variant->isolated + (joined ? 1 : 0) + (joinsNext ? 2 : 0));
             runStart = result.size();
             joined = joinsNext;
         } else {

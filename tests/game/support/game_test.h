@@ -50,6 +50,7 @@ protected:
 template <class Items>
 auto StatesOf(const Items& items) {
     std::vector<std::decay_t<decltype(items[0]->State.value())>> states;
+    states.reserve(std::size(items));
     for (const auto& item : items) {
         states.push_back(item->State.value());
     }

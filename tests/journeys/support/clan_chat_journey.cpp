@@ -24,7 +24,7 @@ using UI::Clans::ClanMemberInfo;
 using UI::Clans::ClanMemberList;
 
 players::Seed::Change GiveRoles(std::vector<ClanRole> roles) {
-    return [roles](Server::World& world, Server::Player& player) {
+    return [roles = std::move(roles)](Server::World& world, Server::Player& player) {
         auto& members = world.EditClan(world.ClanOf(player.id)->id).members;
         std::size_t next = 0;
         for (auto& [id, member] : members) {

@@ -13,9 +13,6 @@
 #include "tests/server/support/test_server.h"
 #include "tests/ui/support/hands.h"
 
-namespace YarroSDK {
-class Environment;
-}
 namespace YarroSDK::UI {
 class Element;
 }

@@ -155,6 +155,7 @@ TEST_F(CarSkinTest, RimsBlurAsTheySpinFasterAndLeftWheelsAreMirrored) {
         view->Update({.velocity = velocity});
         skin.Update(view.get(), 1.0f / 60);
         std::vector<std::pair<bool, bool>> shown;
+        shown.reserve(wheels.size());
         for (const Mounted& wheel : wheels) {
             shown.emplace_back(wheel.rim->Find("hide")->activeSelf(), wheel.rim->Find("blur")->activeSelf());
         }
@@ -189,6 +190,7 @@ TEST_F(CarSkinTest, WheelsThatTheBodyHidesAreLeftOutUntilTheyMayShow) {
     const auto drawnFrom = [&](Vector3 eye) {
         skin.HideWheelsBehindTheBodyFrom(eye);
         std::vector<bool> drawn;
+        drawn.reserve(wheels.size());
         for (const Engine::Node* wheel : wheels) {
             drawn.push_back(wheel->activeSelf());
         }

@@ -205,6 +205,7 @@ TEST_F(ChampionshipViews, TheTimerPlateComesInWholeAndNamesEachState) {
 TEST_F(ChampionshipViews, ASectionHasAColumnForEachTwoTilesAndScrollsFromTheSeventh) {
     for (const int count : {0, 6, 7}) {
         std::vector<Ref<Championship>> listed;
+        listed.reserve(count);
         for (int i = 0; i < count; ++i) {
             listed.push_back(Champ(Listed(60)));
         }

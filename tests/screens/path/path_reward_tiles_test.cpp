@@ -10,8 +10,7 @@ namespace {
 // The track pays only coins and chests; a stage that names anything else must fail loudly, not show a blank.
 TEST(PathRewardTiles, AStageOfAnotherRewardKindGetsNoTile) {
     const auto stageWith = [](std::optional<Reward> reward) {
-        return Make<PathOfChampionStageData>(
-            TrackStage{.Id = 4, .Threshold = 12, .Reward = std::move(reward)}, false);
+        return Make<PathOfChampionStageData>(TrackStage{.Id = 4, .Threshold = 12, .Reward = reward}, false);
     };
     const std::pair<std::optional<Reward>, std::string> cases[] = {
         {Reward{RewardKeys{2}}, "Undefined Path Of Champion reward type: Key"},

@@ -42,6 +42,7 @@ Json Answer(int count, std::vector<int> values, std::string_view key, int own = 
 /// From `first` down by one for each of `n` rows.
 std::vector<int> Falling(int first, int n) {
     std::vector<int> values;
+    values.reserve(n);
     for (int i = 0; i < n; ++i) {
         values.push_back(first - i);
     }

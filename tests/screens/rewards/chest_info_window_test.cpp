@@ -19,6 +19,7 @@ protected:
 
     Ref<ChestInfoWindow> Open(const std::vector<ChestType>& types) {
         std::vector<ChestDescription> chests;
+        chests.reserve(types.size());
         for (const ChestType type : types) {
             chests.emplace_back(type, 2);
         }

@@ -18,7 +18,7 @@ Seed Seed::With(Change change) const {
 }
 
 Seed Seed::Named(std::string name) const {
-    return With([=](World&, Player& player) { player.name = name; });
+    return With([name = std::move(name)](World&, Player& player) { player.name = name; });
 }
 
 Seed Seed::WithSilver(int silver) const {

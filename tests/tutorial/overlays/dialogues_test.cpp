@@ -1,5 +1,7 @@
 #include "tutorial/overlays/dialogues.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh.h"
@@ -99,7 +101,7 @@ TEST_F(DialoguesTest, ADragFingerPressesMovesItsWayLiftsAndStartsAgain) {
         const Ref<Action_Drag> drag = Add<Action_Drag>({"drag", "l:0.5sh;t:0.5sh;"}, direction);
         const TexturedRect& finger = Finger(*drag);
         const auto run = [&](double seconds) {
-            for (int frame = 0; frame < static_cast<int>(seconds * 100 + 0.5); ++frame) {
+            for (long frame = 0; frame < std::lround(seconds * 100); ++frame) {
                 Step(0.01);
             }
         };

@@ -110,7 +110,8 @@ RubricatorMenuButton& RubricatorMenu::CreateButton(const SpriteButtonStyle& butt
                                                    std::string poolTitle, bool selected) {
     const Ref<RubricatorMenuButton> button = Add<RubricatorMenuButton>({}, buttonStyle, selected);
     button->SetName("poolButton." + std::to_string(poolIndex));
-    button->SetAction({this, [this, poolIndex, poolTitle] { ChangePool(poolIndex, poolTitle); }});
+    button->SetAction(
+        {this, [this, poolIndex, poolTitle = std::move(poolTitle)] { ChangePool(poolIndex, poolTitle); }});
     menuButtons_.push_back(button);
     return *button;
 }

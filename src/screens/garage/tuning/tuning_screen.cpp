@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "framework/application.h"
-#include "framework/timer.h"
 #include "game/game.h"
 #include "game/player/consumables.h"
 #include "game/player/player_cards.h"
@@ -172,31 +170,17 @@ void TuningScreen::Desappear() {
 }
 
 void TuningScreen::Activation(Action onComplited) {
-    Appear();
+    CanvasScreen::Activation(std::move(onComplited));
     trainStart_ = Make<StartTrainingRaceHolder>();
     HomeGUI::current().SetTopCustomContent(*trainStart_);
     trainStart_->Appear();
-    Timer::Once(transitionTime,
-                {this,
-                 [this, onComplited] {
-                     Screen::Activation({});
-                     Application::ExecuteAfterUpdate(onComplited);
-                 }},
-                "TuningScreen.Activation TIMER");
 }
 
 void TuningScreen::Deactivation(Action onComplited) {
-    Desappear();
+    CanvasScreen::Deactivation(std::move(onComplited));
     if (trainStart_) {
         trainStart_->Desappear();
     }
-    Timer::Once(transitionTime,
-                {this,
-                 [this, onComplited] {
-                     Screen::Deactivation({});
-                     Application::ExecuteAfterUpdate(onComplited);
-                 }},
-                "TuningScreen.Deactivation TIMER");
 }
 
 void TuningScreen::Remove() {

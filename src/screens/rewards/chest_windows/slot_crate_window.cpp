@@ -272,22 +272,7 @@ void BlockedCanvas::Realise() {
             openForAds_ = CreateVideoButton("chest.window.adsOpen");
             openForAds_->SetName("OpenForAdsButton");
             openForAds_->Width(ScreenHeight(0.45f)).Right(ScreenHeight(0.2f));
-            openForAds_->SetAction({this,
-                                    [this] {
-                                        WhenVideoWatched({this,
-                                                          [this] {
-                                                              // The slot may have opened or gone while the
-                                                              // video ran.
-                                                              const BoxSlotState state = slot().State;
-                                                              if (state == BoxSlotState::blocked ||
-                                                                  state == BoxSlotState::idle ||
-                                                                  state == BoxSlotState::opening) {
-                                                                  Send<AdsOpen>(slot());
-                                                              }
-                                                          }},
-                                                         "chestOpen");
-                                    }},
-                                   true);
+            openForAds_->SetAction({this, &BlockedCanvas::OpenForAds}, true);
             forcedOpenButton_ = CreateGoldButton();
             forcedOpenButton_->Width(ScreenHeight(0.45f)).Left(ScreenHeight(0.2f));
             break;
@@ -298,6 +283,19 @@ void BlockedCanvas::Realise() {
             break;
     }
     AppearAll(openForAds_, forcedOpenButton_);
+}
+
+void BlockedCanvas::OpenForAds() {
+    WhenVideoWatched({this,
+                      [this] {
+                          // The slot may have opened or gone while the video ran.
+                          const BoxSlotState state = slot().State;
+                          if (state == BoxSlotState::blocked || state == BoxSlotState::idle ||
+                              state == BoxSlotState::opening) {
+                              Send<AdsOpen>(slot());
+                          }
+                      }},
+                     "chestOpen");
 }
 
 void BlockedCanvas::Desappear() {
@@ -324,13 +322,7 @@ void ReadyCanvas::Realise() {
             takeRewardButton_->Left(ScreenHeight(0.19f));
             takeRewardForAds_ = CreateVideoButton("chest.window.adsDouble");
             takeRewardForAds_->SetName("TakeForAdsButton");
-            takeRewardForAds_->SetAction({this,
-                                          [this] {
-                                              if (ScreenManager::AllowChange()) {
-                                                  WhenVideoWatched({this, [this] { Take(true); }}, "chestX2");
-                                              }
-                                          }},
-                                         true);
+            takeRewardForAds_->SetAction({this, &ReadyCanvas::TakeForAds}, true);
         }
     }
     AppearAll(takeRewardButton_, takeRewardForAds_);
@@ -339,6 +331,12 @@ void ReadyCanvas::Realise() {
 void ReadyCanvas::Desappear() {
     StateCanvas::Desappear();
     DesappearAll(takeRewardButton_, takeRewardForAds_);
+}
+
+void ReadyCanvas::TakeForAds() {
+    if (ScreenManager::AllowChange()) {
+        WhenVideoWatched({this, [this] { Take(true); }}, "chestX2");
+    }
 }
 
 // After a video the slot may have been taken meanwhile, and a screen may be coming or going: the reveal then

@@ -111,6 +111,7 @@ public:
 private:
     void Realise() override;
     void Desappear() override;
+    void OpenForAds();
 
     Ref<Label> waitLabel_;
 };
@@ -123,6 +124,7 @@ private:
     void Realise() override;
     void Desappear() override;
     void Take(bool byAds);
+    void TakeForAds();
 };
 
 }  // namespace StateCanvases

@@ -26,9 +26,7 @@ constexpr StageStateLook::Styles kTileStyles{
 }  // namespace
 
 StageRewardCard::StageRewardCard(Reward reward)
-    : CustomItemCanvas(kWidth, kHeight, kLockedBorder),
-      reward_(std::move(reward)),
-      look_(*this, kTileStyles) {
+    : CustomItemCanvas(kWidth, kHeight, kLockedBorder), reward_(reward), look_(*this, kTileStyles) {
     buttonController_ = Make<ButtonController>(*this, HoveringType::sizeAndColor, false);
     buttonController_->active = true;
     buttonController_->SetAction({this, &StageRewardCard::TapAction});
@@ -69,7 +67,7 @@ struct StageRewardAmount::Look {
 };
 
 StageRewardAmount::StageRewardAmount(Reward reward, int count, const Look& look)
-    : StageRewardCard(std::move(reward)), currency_(look.currency), coinCount_(count) {
+    : StageRewardCard(reward), currency_(look.currency), coinCount_(count) {
     if (!look.back.empty()) {
         SetBackgroundImage(Atlas::Get("season")[look.back]);
     }

@@ -56,10 +56,11 @@ LayoutKind ChooseLayout(const SpecialOffer& offer) {
     if (products.size() != 1) {
         return LayoutKind::none;
     }
-    if (const auto* chest = ContentOf<SpecialChestProduct>(*first)) {
+    const ProductBinding& only = *products.front();
+    if (const auto* chest = ContentOf<SpecialChestProduct>(only)) {
         return chest->silverCount != 0 ? LayoutKind::singleChest : LayoutKind::singleChestNoSilver;
     }
-    const auto* cards = ContentOf<CardsSetProduct>(*first);
+    const auto* cards = ContentOf<CardsSetProduct>(only);
     return cards && cards->cards.size() == kQuadCards ? LayoutKind::quadCards : LayoutKind::none;
 }
 
