@@ -129,6 +129,7 @@ void StartTrainingRaceHolder::Remove() {
 
 TuningScreen::TuningScreen() : CanvasScreen("TuningScreen", {.showBottomGradient = true, .topOffset = true}) {
     SetTopBarMode(TopBarMode::customCenter);
+    SetTransitionTimerNames("TuningScreen.Activation TIMER", "TuningScreen.Deactivation TIMER");
     mainBlock_ =
         backCanvas().Add<Rect>({"mainBlock", "w:1.78sh;h:100%;c:0sh;m:0sh;pixel-correction:0,0,0.044,0#sh;"});
     playerTuningSections_ =
