@@ -136,6 +136,8 @@ TEST_F(Lifetimes, ACountTouchedOnAnotherThreadStopsTheSanitizedBuild) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto view = Make<View>();
     const Action nod{view, &View::Nod};
+    // The copy is the touch: it takes a count on another thread, which must stop the build.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     EXPECT_DEATH(std::thread([&nod] { const Action copy = nod; }).join(), "off the main thread");
     EXPECT_DEATH(std::thread([&view] { const Weak<View> watcher = view; }).join(), "off the main thread");
 
