@@ -87,7 +87,19 @@ PlaceBuilder::PlaceBuilder(Lighting lighting, std::uint64_t seed, Sheets sheets,
 
 Mesh& PlaceBuilder::Into(Coat coat, float z) {
     const Coat drawn = coat == Coat::lamp ? Coat::lit : coat;
+    if (inGroup_ && coat != Coat::sky) {
+        return apart_.back().coats[drawn];
+    }
     return stretches_[coat == Coat::sky ? kSkyStretch : StretchOf(z, stretch_)][drawn];
+}
+
+void PlaceBuilder::Apart(std::string name, bool shown) {
+    apart_.push_back({.name = std::move(name), .shown = shown});
+    inGroup_ = true;
+}
+
+void PlaceBuilder::Together() {
+    inGroup_ = false;
 }
 
 void PlaceBuilder::Quad(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal, Rgba color,
@@ -274,6 +286,16 @@ Model PlaceBuilder::Finish(std::string name, Extras extras, std::vector<Node> ch
     for (auto& [index, coats] : stretches_) {
         Node piece{.name = index == kSkyStretch ? "sky" : "stretch_" + std::to_string(index)};
         for (auto& [coat, mesh] : coats) {
+            piece.surfaces.push_back({kCoatNames[static_cast<int>(coat)], std::move(mesh)});
+        }
+        root.children.push_back(std::move(piece));
+    }
+    for (Group& group : apart_) {
+        Node piece{.name = std::move(group.name)};
+        if (!group.shown) {
+            piece.extras = {{"active", false}};
+        }
+        for (auto& [coat, mesh] : group.coats) {
             piece.surfaces.push_back({kCoatNames[static_cast<int>(coat)], std::move(mesh)});
         }
         root.children.push_back(std::move(piece));
