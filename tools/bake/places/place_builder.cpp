@@ -283,22 +283,18 @@ Model PlaceBuilder::Finish(std::string name, Extras extras, std::vector<Node> ch
     }
     static constexpr std::array<const char*, 4> kCoatNames{"lit", "glow", "sky", "lit"};
     Node root{.name = std::move(name), .extras = std::move(extras)};
-    for (auto& [index, coats] : stretches_) {
-        Node piece{.name = index == kSkyStretch ? "sky" : "stretch_" + std::to_string(index)};
+    const auto add = [&](Node piece, std::map<Coat, Mesh>& coats) {
         for (auto& [coat, mesh] : coats) {
             piece.surfaces.push_back({kCoatNames[static_cast<int>(coat)], std::move(mesh)});
         }
         root.children.push_back(std::move(piece));
+    };
+    for (auto& [index, coats] : stretches_) {
+        add({.name = index == kSkyStretch ? "sky" : "stretch_" + std::to_string(index)}, coats);
     }
     for (Group& group : apart_) {
-        Node piece{.name = std::move(group.name)};
-        if (!group.shown) {
-            piece.extras = {{"active", false}};
-        }
-        for (auto& [coat, mesh] : group.coats) {
-            piece.surfaces.push_back({kCoatNames[static_cast<int>(coat)], std::move(mesh)});
-        }
-        root.children.push_back(std::move(piece));
+        add({.name = std::move(group.name), .extras = group.shown ? Extras{} : Extras{{"active", false}}},
+            group.coats);
     }
     for (Node& child : children) {
         root.children.push_back(std::move(child));
