@@ -14,18 +14,18 @@ CoverSprite::CoverSprite(const AtlasSprite& sprite, Vector2 anchor)
         const float height = std::abs(uv_.top - uv_.bottom) * static_cast<float>(sprite.texture->height());
         aspect_ = height > 0 ? width / height : 0;
     }
-    Crop();
+    CutToFit();
 }
 
 void CoverSprite::SetSize(Vector2 size) {
     const bool differs = SizeDiffers(size);
     TexturedRect::SetSize(size);
     if (differs) {
-        Crop();
+        CutToFit();
     }
 }
 
-void CoverSprite::Crop() {
+void CoverSprite::CutToFit() {
     const Vector2 size = v2Size();
     if (aspect_ <= 0 || size.x <= 0 || size.y <= 0 || removed()) {
         return;

@@ -14,7 +14,8 @@ public:
     void SetSize(Vector2 size) override;
 
 private:
-    void Crop();
+    /// Shows the part of the sprite that covers the element at its present size.
+    void CutToFit();
 
     /// The whole sprite, in uv.
     StyleRect uv_;
