@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
 namespace YarroSDK::UI {
@@ -33,11 +32,10 @@ void CoverSprite::CutToFit() {
     // The share of the sprite's width and of its height that the element shows.
     const float ratio = size.x / size.y;
     const Vector2 shown = ratio > aspect_ ? Vector2(1, aspect_ / ratio) : Vector2(ratio / aspect_, 1);
-    // From the top left corner to the bottom right; v runs downward only if the sprite is mirrored.
+    // From the top left corner to the bottom right: v falls, unless the sprite is mirrored top to bottom.
     const Vector2 span(uv_.right - uv_.left, uv_.bottom - uv_.top);
     const Vector2 from = Vector2(uv_.left, uv_.top) + span * (1.0f - shown) * anchor_;
-    const Vector2 to = from + span * shown;
-    EditMesh().uvs = {from, {to.x, from.y}, to, {from.x, to.y}};
+    SetTexture(txr(), from, from + span * shown, SUnit::uv);
 }
 
 }  // namespace YarroSDK::UI
