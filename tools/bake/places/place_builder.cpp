@@ -221,6 +221,45 @@ void PlaceBuilder::Glow(const Vector3& center, const Vector3& normal, Vector2 si
          Rgba(glm::min(Vector3(color) * kGlowGain, 1.0f), 1), patch);
 }
 
+void PlaceBuilder::RoundGlow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color) {
+    const Rgba strength(glm::min(Vector3(color) * kGlowGain, 1.0f), 1);
+    const float brightest = glm::max(strength.r, glm::max(strength.g, strength.b));
+    // The spot's alpha falls as (1 - r)^2 (0.6 + 0.4 (1 - r)) from its centre to its edge at r = 1 (see
+    // GlowPictures). Past the radius where the brightest channel gets less than half a step the blend adds
+    // nothing; a texel more leaves room for the texture's rounding and its filter.
+    constexpr float kLeast = 0.5f / 255;
+    constexpr float kTexel = 1.0f / 32;
+    float inside = 0;
+    float outside = 1;
+    for (int step = 0; step < 24; ++step) {
+        const float r = (inside + outside) / 2;
+        const float fall = 1 - r;
+        (brightest * fall * fall * (0.6f + 0.4f * fall) >= kLeast ? inside : outside) = r;
+    }
+    const float reach = glm::min(outside + kTexel, 1.0f);
+    const Vector3 side =
+        glm::abs(normal.y) > 0.9f ? Vector3(1, 0, 0) : normalize(cross(Vector3(0, 1, 0), normal));
+    const Vector3 up = normalize(cross(normal, side));
+    const Patch& spot = sheets_.glows["spot"];
+    // An octagon whose sides touch that circle, its corners between the axes, cut into three quads.
+    constexpr float kEighth = 6.2831853f / 8;
+    std::array<Vector3, 8> corners{};
+    std::array<Vector2, 8> uvs{};
+    for (int i = 0; i < 8; ++i) {
+        const float angle = kEighth * (static_cast<float>(i) + 0.5f);
+        const Vector2 at = Vector2(std::cos(angle), std::sin(angle)) * (reach / std::cos(kEighth / 2));
+        const Vector2 fraction = glm::clamp(at, -1.0f, 1.0f);
+        corners[i] = center + side * (fraction.x * size.x / 2) + up * (fraction.y * size.y / 2);
+        uvs[i] = glm::mix(spot.low, spot.high, (fraction + 1.0f) / 2.0f);
+    }
+    for (const std::array<int, 4>& quad :
+         {std::array{0, 1, 2, 3}, std::array{0, 3, 4, 7}, std::array{4, 5, 6, 7}}) {
+        Add(Coat::glow, {corners[quad[0]], corners[quad[1]], corners[quad[2]], corners[quad[3]]}, normal,
+            {strength, strength, strength, strength},
+            {uvs[quad[0]], uvs[quad[1]], uvs[quad[2]], uvs[quad[3]]});
+    }
+}
+
 void PlaceBuilder::Beam(const Vector3& from, const Vector3& to, float thickness, Rgba color) {
     const Vector3 along = normalize(to - from);
     const Vector3 up = std::abs(along.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
