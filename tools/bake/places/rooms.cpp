@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -177,10 +179,30 @@ std::array<Vector3, 4> Mirrored(const Vector3& eye, std::array<Vector3, 4> corne
 
 /// Makes the garage cheap to draw without changing its picture. Its stretches become one piece, its surfaces
 /// are drawn after the car, which stands in front of much of the room in every view, and nearest the home
-/// camera first, so that what is hidden fails the depth test before it is shaded. No point of the room lies
-/// as far as the fog's start, so neither its surfaces nor its glows pay for the fog.
+/// camera first, so that what is hidden fails the depth test before it is shaded. Every camera stands in the
+/// room, and no two points of its surfaces and glows lie as far apart as the fog's start, so none of them
+/// pays for the fog; the bake fails if the room ever grows that far.
 void DrawCheaply(Model& model, const Vector3& eye) {
     Node& root = model.nodes.front();
+    Vector3 low(std::numeric_limits<float>::max());
+    Vector3 high(std::numeric_limits<float>::lowest());
+    const auto extend = [&](const Node& node, const auto& self) -> void {
+        for (const Surface& surface : node.surfaces) {
+            if (surface.material == "lit" || surface.material == "glow") {
+                for (const Vertex& vertex : surface.mesh.vertices) {
+                    low = glm::min(low, vertex.position);
+                    high = glm::max(high, vertex.position);
+                }
+            }
+        }
+        for (const Node& child : node.children) {
+            self(child, self);
+        }
+    };
+    extend(root, extend);
+    if (glm::distance(low, high) >= kFogStart) {
+        throw std::logic_error("The garage reaches into its fog, which its surfaces leave out");
+    }
     std::map<std::string, Mesh> coats;
     std::vector<Node> others;
     for (Node& child : root.children) {
@@ -284,9 +306,6 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
         for (float z = -9; z <= 3; z += 4) {
             room.lights.push_back({x, 4.36f, z});
         }
-    }
-    if (glm::distance(room.low, room.high) >= kFogStart) {
-        throw std::logic_error("The garage reaches into its fog, which its surfaces leave out");
     }
     PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 7)),
                        std::move(sheets));
@@ -435,7 +454,7 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
                {0, 1, 0}, Color("#3c3c3c"), glows["neon_garage"]);
 
     const Vector3 ambient{0.52f, 0.53f, 0.56f};
-    // The room's diagonal is shorter than the distance at which the fog starts.
+    // Nothing in the room is as far as the fog's start from an eye inside it (see DrawCheaply).
     nlohmann::json lighting = {{"fog", {{"color", {0.2f, 0.21f, 0.23f}}, {"start", kFogStart}, {"end", 200}}},
                                {"probes",
                                 {{{"position", {-9, 1, -3}},
