@@ -1,3 +1,4 @@
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "bake/places/cube_render.h"
@@ -61,6 +62,75 @@ TEST(PlaceBuilder, SurfacesWithoutAPictureReadPlainWhiteAtOnePoint) {
     const Mesh& mesh = Only(model, "lit");
     for (const Vertex& vertex : mesh.vertices) {
         EXPECT_EQ(vertex.uv, Vector2(0.125f, 0.5f));
+    }
+}
+
+/// Whether `p` lies in one of the mesh's triangles, all of them in the plane z = 0.
+bool Covers(const Mesh& mesh, Vector2 p) {
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector2 a(mesh.vertices[mesh.indices[i]].position);
+        const Vector2 b(mesh.vertices[mesh.indices[i + 1]].position);
+        const Vector2 c(mesh.vertices[mesh.indices[i + 2]].position);
+        const auto side = [&](Vector2 from, Vector2 to) {
+            return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+        };
+        const float ab = side(a, b);
+        const float bc = side(b, c);
+        const float ca = side(c, a);
+        if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+float Area(const Mesh& mesh) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3 a = mesh.vertices[mesh.indices[i]].position;
+        const Vector3 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const Vector3 c = mesh.vertices[mesh.indices[i + 2]].position;
+        area += glm::length(cross(b - a, c - a)) / 2;
+    }
+    return area;
+}
+
+TEST(PlaceBuilder, CutsARoundGlowToWhereItsLightShowsAndMapsItsSpotAsTheSquareDoes) {
+    Sheets sheets = SmallSheets();
+    for (auto& [name, picture] : GlowPictures()) {
+        if (name == "spot") {
+            sheets.glows = {.image = std::move(picture), .patches = {{"spot", {{0, 0}, {1, 1}}}}};
+        }
+    }
+    const Image& spot = sheets.glows.image;
+    // A glow four metres by two, facing +z at the origin, so that its side runs along +x and its up along +y.
+    const Vector2 size(4, 2);
+    for (const float strength : {0.02f, 0.2f, 1.0f}) {
+        SCOPED_TRACE(strength);
+        PlaceBuilder place([](const Vector3&, const Vector3&) { return Vector3(1); }, 1, sheets);
+        place.RoundGlow({0, 0, 0}, {0, 0, 1}, size, Rgba(strength, strength / 2, 0, 1));
+        const Model model = place.Finish("place", {});
+        const Mesh& mesh = Only(model, "glow");
+        // As strong as the square that `Glow` draws.
+        const Rgba expected(glm::min(Vector3(strength, strength / 2, 0) * 2.5f, 1.0f), 1);
+        EXPECT_EQ(mesh.vertices.front().color, expected);
+        const float brightest = expected.r;
+        for (const Vertex& vertex : mesh.vertices) {
+            EXPECT_NEAR(vertex.uv.x, vertex.position.x / size.x + 0.5f, 1e-6f);
+            EXPECT_NEAR(vertex.uv.y, vertex.position.y / size.y + 0.5f, 1e-6f);
+        }
+        // Every texel that adds half a step or more to a channel is drawn.
+        for (int y = 0; y < spot.height(); ++y) {
+            for (int x = 0; x < spot.width(); ++x) {
+                if (brightest * spot.At(x, y).a < 0.5f) {
+                    continue;
+                }
+                const Vector2 centre = (Vector2(x, y) + 0.5f) / Vector2(spot.width(), spot.height());
+                EXPECT_TRUE(Covers(mesh, (centre - 0.5f) * size)) << x << ", " << y;
+            }
+        }
+        // A dim glow blends over much less than its square.
+        EXPECT_LT(Area(mesh), (strength < 0.1f ? 0.6f : 0.9f) * size.x * size.y);
     }
 }
 

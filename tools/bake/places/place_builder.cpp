@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -13,9 +14,29 @@ namespace {
 constexpr int kSkyStretch = 100000;
 /// The spot's texture averages well under its peak, so a glow is given in the strength it has on average.
 constexpr float kGlowGain = 2.5f;
+/// The width and height of the spot's picture, in texels.
+constexpr int kSpot = 64;
 
 int StretchOf(float z, float stretch) {
     return static_cast<int>(std::floor(z / stretch));
+}
+
+/// The spot's alpha at `r` from its centre, its edge at r = 1.
+float SpotAlpha(float r) {
+    const float fall = glm::max(1 - r, 0.0f);
+    return fall * fall * (0.6f + 0.4f * fall);
+}
+
+/// The colour that a glow is drawn in: its strength is in the colour, the texture's alpha gives its edge.
+Rgba GlowStrength(Rgba color) {
+    return {glm::min(Vector3(color) * kGlowGain, 1.0f), 1};
+}
+
+/// The directions of a glow's width and height, for a glow facing `normal`.
+std::pair<Vector3, Vector3> GlowAxes(const Vector3& normal) {
+    const Vector3 side =
+        glm::abs(normal.y) > 0.9f ? Vector3(1, 0, 0) : normalize(cross(Vector3(0, 1, 0), normal));
+    return {side, normalize(cross(normal, side))};
 }
 
 }  // namespace
@@ -34,7 +55,6 @@ const Patch& Sheet::operator[](std::string_view name) const {
 }
 
 std::vector<std::pair<std::string, Image>> GlowPictures() {
-    constexpr int kSpot = 64;
     constexpr int kStreak = 32;
     constexpr int kHeight = 128;
     Image spot(kSpot, kSpot);
@@ -45,8 +65,7 @@ std::vector<std::pair<std::string, Image>> GlowPictures() {
     for (int y = 0; y < kSpot; ++y) {
         for (int x = 0; x < kSpot; ++x) {
             const Vector2 from = (Vector2(x, y) + 0.5f) / (kSpot / 2.0f) - 1.0f;
-            const float fall = glm::max(1 - glm::length(from), 0.0f);
-            spot.At(x, y) = alpha(fall * fall * (0.6f + 0.4f * fall));
+            spot.At(x, y) = alpha(SpotAlpha(glm::length(from)));
         }
     }
     // The streak: brightest a little way from its foot, fading along its length, and cut across by ripples.
@@ -223,14 +242,47 @@ void PlaceBuilder::LampBox(const Vector3& low, const Vector3& high, Rgba color) 
 
 void PlaceBuilder::Glow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color,
                         const Patch& patch) {
-    const Vector3 side =
-        glm::abs(normal.y) > 0.9f ? Vector3(1, 0, 0) : normalize(cross(Vector3(0, 1, 0), normal));
-    const Vector3 up = normalize(cross(normal, side));
+    const auto [side, up] = GlowAxes(normal);
     const Vector3 a = side * (size.x / 2);
     const Vector3 b = up * (size.y / 2);
-    // The strength is in the colour; the texture's alpha gives the soft edge.
     Quad(Coat::glow, {center - a - b, center - a + b, center + a + b, center + a - b}, normal,
-         Rgba(glm::min(Vector3(color) * kGlowGain, 1.0f), 1), patch);
+         GlowStrength(color), patch);
+}
+
+void PlaceBuilder::RoundGlow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color) {
+    const Rgba strength = GlowStrength(color);
+    const float brightest = glm::max(strength.r, glm::max(strength.g, strength.b));
+    // Past the radius where the brightest channel gets less than half a step the blend adds nothing; a texel
+    // more leaves room for the texture's rounding and its filter.
+    constexpr float kLeast = 0.5f / 255;
+    // One texel of the spot, where its radius is 1.
+    constexpr float kTexel = 2.0f / kSpot;
+    float inside = 0;
+    float outside = 1;
+    for (int step = 0; step < 24; ++step) {
+        const float r = (inside + outside) / 2;
+        (brightest * SpotAlpha(r) >= kLeast ? inside : outside) = r;
+    }
+    const float reach = glm::min(outside + kTexel, 1.0f);
+    const auto [side, up] = GlowAxes(normal);
+    const Patch& spot = sheets_.glows["spot"];
+    // An octagon whose sides touch that circle, its corners between the axes, cut into three quads.
+    constexpr float kEighth = 6.2831853f / 8;
+    std::array<Vector3, 8> corners{};
+    std::array<Vector2, 8> uvs{};
+    for (int i = 0; i < 8; ++i) {
+        const float angle = kEighth * (static_cast<float>(i) + 0.5f);
+        const Vector2 at = Vector2(std::cos(angle), std::sin(angle)) * (reach / std::cos(kEighth / 2));
+        const Vector2 fraction = glm::clamp(at, -1.0f, 1.0f);
+        corners[i] = center + side * (fraction.x * size.x / 2) + up * (fraction.y * size.y / 2);
+        uvs[i] = glm::mix(spot.low, spot.high, (fraction + 1.0f) / 2.0f);
+    }
+    for (const std::array<int, 4>& quad :
+         {std::array{0, 1, 2, 3}, std::array{0, 3, 4, 7}, std::array{4, 5, 6, 7}}) {
+        Add(Coat::glow, {corners[quad[0]], corners[quad[1]], corners[quad[2]], corners[quad[3]]}, normal,
+            {strength, strength, strength, strength},
+            {uvs[quad[0]], uvs[quad[1]], uvs[quad[2]], uvs[quad[3]]});
+    }
 }
 
 void PlaceBuilder::Beam(const Vector3& from, const Vector3& to, float thickness, Rgba color) {

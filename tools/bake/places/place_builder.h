@@ -81,6 +81,9 @@ public:
     /// picture of the glows' sheet is given.
     void Glow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color,
               const Patch& patch = {});
+    /// A round glow as `Glow` draws it, cut from its square to the octagon round the circle past which it
+    /// adds less than half a step of an 8-bit channel, so that the rasteriser blends only where it shows.
+    void RoundGlow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color);
     /// A flat round piece facing up, a picture laid over it if one is given.
     void Disc(const Vector3& centre, float radius, Rgba color, const Patch& patch = {}, int segments = 48);
     /// A square bar `thickness` across from one point to another, without its ends: a brace, a strut.

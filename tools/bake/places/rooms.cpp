@@ -1,6 +1,12 @@
 // The showrooms: the player's garage, and the hall where the first car is chosen.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <stdexcept>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -9,6 +15,11 @@
 
 namespace Tavro::Bake {
 namespace {
+
+/// Where the garage's fog begins, in metres from the eye.
+constexpr float kFogStart = 30;
+/// One past the queue of the cars' opaque surfaces.
+constexpr int kAfterTheCar = 2001;
 
 struct Room {
     Vector3 low;
@@ -100,9 +111,9 @@ void Shell(PlaceBuilder& place, const Room& room, const Finish& floor, const Fin
     for (const Vector3& light : room.lights) {
         place.LampBox(light - Vector3(0.5f, 0.04f, 1.2f), light + Vector3(0.5f, 0.0f, 1.2f),
                       Color("#fdfcf6"));
-        place.Glow(light - Vector3(0, 0.08f, 0), {0, -1, 0}, {2.2f, 3.6f}, Color("#fff6e0") * 0.25f);
-        place.Glow({light.x, 0.006f, light.z}, {0, 1, 0}, {1.6f, 3.4f}, Color("#fff6e0") * 0.18f);
-        place.Glow({light.x, 0.005f, light.z}, {0, 1, 0}, {4.5f, 6.0f}, Color("#fff6e0") * 0.05f);
+        place.RoundGlow(light - Vector3(0, 0.08f, 0), {0, -1, 0}, {2.2f, 3.6f}, Color("#fff6e0") * 0.25f);
+        place.RoundGlow({light.x, 0.006f, light.z}, {0, 1, 0}, {1.6f, 3.4f}, Color("#fff6e0") * 0.18f);
+        place.RoundGlow({light.x, 0.005f, light.z}, {0, 1, 0}, {4.5f, 6.0f}, Color("#fff6e0") * 0.05f);
     }
 }
 
@@ -164,6 +175,79 @@ std::array<Vector3, 4> Mirrored(const Vector3& eye, std::array<Vector3, 4> corne
         corner.y = lift;
     }
     return corners;
+}
+
+/// Makes the garage cheap to draw without changing its picture. Its stretches become one piece, its surfaces
+/// are drawn after the car, which stands in front of much of the room in every view, and nearest the home
+/// camera first, so that what is hidden fails the depth test before it is shaded. Every camera stands in the
+/// room, and no two points of its surfaces and glows lie as far apart as the fog's start, so none of them
+/// pays for the fog; the bake fails if the room ever grows that far.
+void DrawCheaply(Model& model, const Vector3& eye) {
+    Node& root = model.nodes.front();
+    Vector3 low(std::numeric_limits<float>::max());
+    Vector3 high(std::numeric_limits<float>::lowest());
+    const auto extend = [&](const Node& node, const auto& self) -> void {
+        for (const Surface& surface : node.surfaces) {
+            if (surface.material == "lit" || surface.material == "glow") {
+                for (const Vertex& vertex : surface.mesh.vertices) {
+                    low = glm::min(low, vertex.position);
+                    high = glm::max(high, vertex.position);
+                }
+            }
+        }
+        for (const Node& child : node.children) {
+            self(child, self);
+        }
+    };
+    extend(root, extend);
+    if (glm::distance(low, high) >= kFogStart) {
+        throw std::logic_error("The garage reaches into its fog, which its surfaces leave out");
+    }
+    std::map<std::string, Mesh> coats;
+    std::vector<Node> others;
+    for (Node& child : root.children) {
+        if (!child.name.starts_with("stretch_")) {
+            others.push_back(std::move(child));
+            continue;
+        }
+        for (const Surface& surface : child.surfaces) {
+            coats[surface.material].Append(surface.mesh);
+        }
+    }
+    Mesh& lit = coats["lit"];
+    const std::size_t triangles = lit.indices.size() / 3;
+    std::vector<std::pair<float, std::size_t>> order;
+    order.reserve(triangles);
+    for (std::size_t t = 0; t < triangles; ++t) {
+        Vector3 centre(0);
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            centre += lit.vertices[lit.indices[t * 3 + corner]].position / 3.0f;
+        }
+        order.emplace_back(glm::distance(centre, eye), t);
+    }
+    // Stable, so that surfaces at one distance keep the order in which they were laid: a mark over the floor.
+    std::ranges::stable_sort(order, {}, &std::pair<float, std::size_t>::first);
+    std::vector<std::uint32_t> indices;
+    indices.reserve(lit.indices.size());
+    for (const auto& [distance, t] : order) {
+        indices.insert(indices.end(), lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                       lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+    }
+    lit.indices = std::move(indices);
+    Node piece{.name = "room"};
+    for (auto& [material, mesh] : coats) {
+        piece.surfaces.push_back({material, std::move(mesh)});
+    }
+    root.children = {std::move(piece)};
+    std::ranges::move(others, std::back_inserter(root.children));
+    for (Material& material : model.materials) {
+        if (material.name == "lit" || material.name == "glow") {
+            material.extras["keywords"] = {"NO_FOG"};
+        }
+        if (material.name == "lit") {
+            material.extras["queue"] = kAfterTheCar;
+        }
+    }
 }
 
 /// What stands round a car on show, on the far side of its plinth from the camera: brushed posts with a rope
@@ -255,7 +339,7 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
                    Color("#5fc8f0"));
     }
     place.Disc(car + Vector3(0, 0.004f, 0), 3.2f, Color("#8a919b"), sheet["turntable"]);
-    place.Glow(car + Vector3(0, 0.008f, 0), {0, 1, 0}, {8.4f, 8.4f}, Color("#5fc8f0") * 0.06f);
+    place.RoundGlow(car + Vector3(0, 0.008f, 0), {0, 1, 0}, {8.4f, 8.4f}, Color("#5fc8f0") * 0.06f);
 
     // The far wall: a bench under a pegboard of tools, the workshop's sign in neon, posters, a roll cab.
     const Rgba steel = Color("#5d646d");
@@ -269,11 +353,11 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
     place.Box({-7.3f, 1.15f, 4.4f}, {-7.1f, 1.22f, 4.75f}, Color("#9aa3ad"));
     place.Pole({-3.6f, 0.95f, 4.7f}, 0.02f, 0.45f, Color("#30353c"), 6);
     place.Box({-3.8f, 1.38f, 4.55f}, {-3.4f, 1.45f, 4.8f}, Color("#30353c"));
-    place.Glow({-3.6f, 0.96f, 4.6f}, {0, 1, 0}, {1.2f, 1.0f}, Color("#fff1d0") * 0.25f);
+    place.RoundGlow({-3.6f, 0.96f, 4.6f}, {0, 1, 0}, {1.2f, 1.0f}, Color("#fff1d0") * 0.25f);
     const Sheet& glows = place.sheets().glows;
     place.Box({-8.2f, 2.75f, 4.9f}, {-2.8f, 3.75f, 4.97f}, Color("#16181c"));
     place.Panel(Coat::glow, {-8.1f, 2.78f, 4.86f}, {5.2f, 0, 0}, {0, 0.975f, 0}, glows["neon_garage"]);
-    place.Glow({-5.5f, 3.25f, 4.85f}, {0, 0, -1}, {7.5f, 2.4f}, Color("#9ce2ff") * 0.14f);
+    place.RoundGlow({-5.5f, 3.25f, 4.85f}, {0, 0, -1}, {7.5f, 2.4f}, Color("#9ce2ff") * 0.14f);
     const std::array<std::string_view, 4> posters{"poster_raven", "poster_drag", "poster_voltex",
                                                   "poster_kobalt"};
     for (int i = 0; i < 2; ++i) {
@@ -358,8 +442,8 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
             continue;
         }
         place.Quad(Coat::glow, image, {0, 1, 0}, Color("#9a9892"), soft);
-        place.Glow(Mirrored(eye, {light, light, light, light}, 0.008f)[0], {0, 1, 0}, {2.4f, 4.2f},
-                   Color("#fff6e0") * 0.05f);
+        place.RoundGlow(Mirrored(eye, {light, light, light, light}, 0.008f)[0], {0, 1, 0}, {2.4f, 4.2f},
+                        Color("#fff6e0") * 0.05f);
     }
     const Vector3 sign{-8.1f, 2.78f, 4.86f};
     place.Quad(Coat::glow,
@@ -370,14 +454,16 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
                {0, 1, 0}, Color("#3c3c3c"), glows["neon_garage"]);
 
     const Vector3 ambient{0.52f, 0.53f, 0.56f};
-    nlohmann::json lighting = {{"fog", {{"color", {0.2f, 0.21f, 0.23f}}, {"start", 30}, {"end", 200}}},
+    // Nothing in the room is as far as the fog's start from an eye inside it (see DrawCheaply).
+    nlohmann::json lighting = {{"fog", {{"color", {0.2f, 0.21f, 0.23f}}, {"start", kFogStart}, {"end", 200}}},
                                {"probes",
                                 {{{"position", {-9, 1, -3}},
                                   {"terms", {{ambient.x, ambient.y, ambient.z}, {0.18f, 0.18f, 0.18f}}}}}}};
-    return {place.Finish("garage_player", {{"components", RootComponents(paths)}},
-                         {ReflectionNode(paths, {-11, 2.2f, -3.5f}, {20, 4.4f, 17}, false),
-                          SunNode(normalize(Vector3(0.2f, 1, 0.3f)), {0.9f, 0.88f, 0.84f, 1})}),
-            Vector3(-11, 2.2f, -3.5f), std::move(lighting)};
+    Model model = place.Finish("garage_player", {{"components", RootComponents(paths)}},
+                               {ReflectionNode(paths, {-11, 2.2f, -3.5f}, {20, 4.4f, 17}, false),
+                                SunNode(normalize(Vector3(0.2f, 1, 0.3f)), {0.9f, 0.88f, 0.84f, 1})});
+    DrawCheaply(model, eye);
+    return {std::move(model), Vector3(-11, 2.2f, -3.5f), std::move(lighting)};
 }
 
 PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheets) {
@@ -432,7 +518,7 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
         place.Disc(slot + Vector3(0, kProud, 0), 2.9f, Color("#c8ced8"), sheet["plinth"], kRound);
         Dress(place, slot,
               normalize(Vector3(views[i][1].x - views[i][0].x, 0, views[i][1].z - views[i][0].z)));
-        place.Glow(slot + Vector3(-5.5f, 2.2f, 0), {1, 0, 0}, {7, 3.4f}, Color("#5fc8f0") * 0.2f);
+        place.RoundGlow(slot + Vector3(-5.5f, 2.2f, 0), {1, 0, 0}, {7, 3.4f}, Color("#5fc8f0") * 0.2f);
         // A backdrop panel behind each car, lit along its top edge.
         place.Box(slot + Vector3(-6.6f, 0, -3.5f), slot + Vector3(-6.3f, 4.2f, 3.5f), kWhite,
                   {.side = sheet["backdrop"], .end = sheet["backdrop"].Part({0, 0}, {0.02f, 1})});
