@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "bake/kinds.h"
 #include "bake/pipeline/oven.h"
+#include "bake/pipeline/parallel.h"
 #include "bake/sheets/atlas_sheet.h"
 #include "core/files.h"
 #include "core/numbers.h"
@@ -156,6 +160,14 @@ TEST_F(Baking, FontCarriesAPaddedDistanceFieldInAlpha) {
     }
     EXPECT_EQ(edges, 4);
     EXPECT_LT(page.At(0, middle).a, 8);
+}
+
+TEST(BakingCores, FollowTheJobsSettingWhenItIsAWholeNumberAboveNought) {
+    EXPECT_EQ(BakingCores("3"), 3U);
+    const unsigned every = std::max(1U, std::thread::hardware_concurrency());
+    for (const char* setting : {static_cast<const char*>(nullptr), "", "0", "-2", "3x", " 3", "many"}) {
+        EXPECT_EQ(BakingCores(setting), every) << (setting ? setting : "no setting");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "bake/pipeline/parallel.h"
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <semaphore>
 #include <thread>
@@ -8,8 +12,21 @@
 
 namespace Tavro::Bake {
 
+unsigned BakingCores(const char* jobs) {
+    unsigned cores = 0;
+    if (jobs != nullptr) {
+        const char* end = jobs + std::strlen(jobs);
+        const auto [stop, error] = std::from_chars(jobs, end, cores);
+        if (error == std::errc{} && stop == end && cores > 0) {
+            return cores;
+        }
+    }
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
 void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
-    static std::counting_semaphore<> idleCores(std::thread::hardware_concurrency());
+    // The thread that calls is one of the cores.
+    static std::counting_semaphore<> idleCores(BakingCores(std::getenv("TAVRO_JOBS")) - 1);
 
     std::vector<std::exception_ptr> failures(count);
     std::atomic<size_t> next = 0;
