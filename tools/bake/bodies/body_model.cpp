@@ -1,5 +1,7 @@
 #include "bake/bodies/body_model.h"
 
+#include <set>
+
 #include <glm/ext/matrix_transform.hpp>
 
 #include "bake/bodies/body.h"
@@ -85,9 +87,13 @@ void BuildHalf(Body& body) {
     AddGlasshouse(body);
     AddFeatures(body, Aspect::deck, body.design["top"]);
     AddPanelWork(body);
+    // A kit may name what its car has fitted already; a second copy would only lie in the first.
+    std::set<std::string> fitted;
     for (const char* list : {"fittings", "aero"}) {
         for (const Json& name : body.design[list]) {
-            AddFitting(body, name.AsString());
+            if (fitted.insert(name.AsString()).second) {
+                AddFitting(body, name.AsString());
+            }
         }
     }
     AddExhausts(body);
