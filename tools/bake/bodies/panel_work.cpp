@@ -48,9 +48,13 @@ void AddArchLip(Body& body, const Axle& axle) {
 }
 
 void CutArch(Body& body, const Axle& axle) {
-    Outline arch = RoundedRectangle(Vector2(2 * axle.archRadius()), 1);
-    for (Vector2& point : arch) {
-        point += Vector2(axle.z, axle.radius);
+    // The lip hides the cut's edge: with this many sides, none sags further inside the circle than the lip
+    // reaches over it.
+    constexpr int kSides = 24;
+    Outline arch;
+    for (int side = 0; side < kSides; ++side) {
+        const float angle = -kPi / 2 + 2 * kPi * static_cast<float>(side) / kSides;
+        arch.push_back(OnArch(axle, axle.archRadius(), angle));
     }
     body.hullSkin.Press(kFromSide, arch, 0.36f, kBlack, kBlack);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -12,6 +13,11 @@ namespace Tavro::Bake {
 namespace {
 
 using enum Lattice::Face;
+
+/// As far as a face of the hull may stray from its surface where the lattice is thinned: less than the evenly
+/// spaced lattice strays where the body curves most. The normals are the surface's own, so only an outline
+/// could show it.
+constexpr float kMostSag = 0.007f;
 
 HermiteSpline Through(const std::vector<Vector2>& points) {
     HermiteSpline spline;
@@ -42,6 +48,25 @@ float Square(float value) {
 
 float Bell(float value) {
     return std::exp(-Square(value));
+}
+
+/// Drops each sample that a face could skip: one whose neighbours, the last sample kept and the next, are
+/// joined closely enough to the surface, as `strays(from, to, share)` judges a point of that way. The first
+/// `lead` samples and the last three stay, so that the roundings keep theirs.
+std::vector<float> Thinned(const std::vector<float>& samples, std::size_t lead,
+                           const std::function<bool(float, float, float)>& strays) {
+    constexpr int kChecks = 8;
+    std::vector<float> kept(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(lead));
+    for (std::size_t i = lead; i + 3 < samples.size(); ++i) {
+        for (int check = 1; check < kChecks; ++check) {
+            if (strays(kept.back(), samples[i + 1], static_cast<float>(check) / kChecks)) {
+                kept.push_back(samples[i]);
+                break;
+            }
+        }
+    }
+    kept.insert(kept.end(), samples.end() - 3, samples.end());
+    return kept;
 }
 
 /// Samples from one end of a box to the other: `steps` over the flat part, and closer in each rounding.
@@ -86,6 +111,58 @@ Hull::Hull(const Json& design, const Chassis& chassis)
                     {cowlZ_, cowl},
                     {Lerp(cowlZ_, front_, 0.55f), Lerp(cowl, nose, 0.36f)},
                     {front_, nose}});
+
+    // The lattice is sampled evenly, and then thinned where the body runs straight: there a sample between
+    // two others would add triangles and no shape. Each axis is judged on every face that it runs along.
+    const std::vector<float> columns = Samples(0, halfWidth_, {0, rounding_.x}, 6);
+    const std::vector<float> rows = Samples(0, height_, {0, rounding_.y}, 9);
+    const std::vector<float> stations = Samples(rear_, front_, {rounding_.z, rounding_.w}, 22);
+    const auto strays = [&](Vector3 from, Vector3 to, float share) {
+        return distance(Bend(Lerp(from, to, share)), Lerp(Bend(from), Bend(to), share)) > kMostSag;
+    };
+    stations_ = Thinned(stations, 3, [&](float from, float to, float share) {
+        for (const float y : rows) {
+            if (strays({halfWidth_, y, from}, {halfWidth_, y, to}, share)) {
+                return true;
+            }
+        }
+        for (const float x : columns) {
+            if (strays({x, height_, from}, {x, height_, to}, share)) {
+                return true;
+            }
+        }
+        return false;
+    });
+    rows_ = Thinned(rows, 1, [&](float from, float to, float share) {
+        for (const float z : stations) {
+            if (strays({halfWidth_, from, z}, {halfWidth_, to, z}, share)) {
+                return true;
+            }
+        }
+        for (const float x : columns) {
+            for (const float z : {rear_, front_}) {
+                if (strays({x, from, z}, {x, to, z}, share)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    });
+    columns_ = Thinned(columns, 1, [&](float from, float to, float share) {
+        for (const float z : stations) {
+            if (strays({from, height_, z}, {to, height_, z}, share)) {
+                return true;
+            }
+        }
+        for (const float y : rows) {
+            for (const float z : {rear_, front_}) {
+                if (strays({from, y, z}, {to, y, z}, share)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    });
 }
 
 float Hull::FloorAt(float z) const {
@@ -147,18 +224,19 @@ Vector3 Hull::Bend(Vector3 point) const {
 }
 
 std::vector<float> Hull::Columns() const {
-    return Samples(0, halfWidth_, {0, rounding_.x}, 6);
+    return columns_;
+}
+
+std::vector<float> Hull::Rows() const {
+    return rows_;
 }
 
 std::vector<float> Hull::Stations() const {
-    return Samples(rear_, front_, {rounding_.z, rounding_.w}, 22);
+    return stations_;
 }
 
 Mesh Hull::Build() const {
-    return BendLattice({Columns(),
-                        Samples(0, height_, {0, rounding_.y}, 9),
-                        Stations(),
-                        {right, top, Lattice::Face::front, back}},
+    return BendLattice({Columns(), Rows(), Stations(), {right, top, Lattice::Face::front, back}},
                        [this](Vector3 point) { return Bend(point); });
 }
 
