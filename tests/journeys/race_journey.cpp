@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/core.h>
+
 #include "game/game.h"
 #include "game/player/chests.h"
 #include "game/player/common_data.h"
@@ -276,6 +278,28 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     EXPECT_EQ(server().player().silver, wonSilver) << "a loss pays nothing";
     EXPECT_EQ(ChestsOnTheServer(), chests + 1);
     EXPECT_EQ(ChestsIn(*Player().Chests), chests + 1);
+}
+
+// A few frames in a row, at town speed and at full speed over the mile, so that how fast the near side passes
+// (the marker posts, the barrier's stripes, the lane's dashes) can be judged as a player sees it, frame by
+// frame, and not from one still.
+TEST_F(RaceJourney, TheNearSidePassesFrameByFrame) {
+    StartAs(players::Veteran().WithRating(150).Driving(CarPrefabID::NissanGTR));
+    WaitForHome();
+    Environment::PushEnvironment(
+        Make<RaceEnv>(Make<TestCarMatch>(RaceInfo{RaceType::drag, RaceLength::mile, MapID::portMile})));
+    WaitForCountdown();
+    LaunchInTheGreen();
+    const Vector2 nitro = MiddleOf(WaitFor("Nitro"));
+    Press(nitro, kNitroFinger);
+    constexpr float kMetresPerSecondPerMph = 0.44704f;
+    for (const int mph : {40, 120}) {
+        DriveUntil([&] { return Driving() && PlayerCar().velocity() > mph * kMetresPerSecondPerMph; }, true);
+        for (int frame = 0; frame < 4; ++frame) {
+            Picture(fmt::format("passing-{}mph-{}", mph, frame));
+        }
+    }
+    Lift(nitro, kNitroFinger);
 }
 
 // The pro throttle gives as much as the finger's height on it; it holds the shifter while it is down, so each
