@@ -50,8 +50,8 @@ float Bell(float value) {
     return std::exp(-Square(value));
 }
 
-/// Drops each sample that a face could skip: one whose neighbours, the last sample kept and the next, are
-/// joined closely enough to the surface, as `strays(from, to, share)` judges a point of that way. The first
+/// Drops each sample that a face could skip: one where the way from the last sample kept to the next stays
+/// close enough to the surface, as `strays(from, to, share)` judges it at a share of the way along. The first
 /// `lead` samples and the last three stay, so that the roundings keep theirs.
 std::vector<float> Thinned(const std::vector<float>& samples, std::size_t lead,
                            const std::function<bool(float, float, float)>& strays) {
@@ -120,49 +120,42 @@ Hull::Hull(const Json& design, const Chassis& chassis)
     const auto strays = [&](Vector3 from, Vector3 to, float share) {
         return distance(Bend(Lerp(from, to, share)), Lerp(Bend(from), Bend(to), share)) > kMostSag;
     };
-    stations_ = Thinned(stations, 3, [&](float from, float to, float share) {
-        for (const float y : rows) {
-            if (strays({halfWidth_, y, from}, {halfWidth_, y, to}, share)) {
-                return true;
-            }
-        }
+    // A way along one axis strays if it does from any of `across`: places on the faces that the axis runs
+    // along, each with its own coordinate on that axis left free.
+    const auto straysAlong = [&strays](int axis, std::vector<Vector3> across) {
+        return [&strays, axis, across = std::move(across)](float from, float to, float share) {
+            return std::ranges::any_of(across, [&](Vector3 start) {
+                Vector3 end = start;
+                start[axis] = from;
+                end[axis] = to;
+                return strays(start, end, share);
+            });
+        };
+    };
+    std::vector<Vector3> acrossStations;
+    std::vector<Vector3> acrossRows;
+    std::vector<Vector3> acrossColumns;
+    for (const float y : rows) {
+        acrossStations.emplace_back(halfWidth_, y, 0);
+    }
+    for (const float x : columns) {
+        acrossStations.emplace_back(x, height_, 0);
+    }
+    for (const float z : stations) {
+        acrossRows.emplace_back(halfWidth_, 0, z);
+        acrossColumns.emplace_back(0, height_, z);
+    }
+    for (const float z : {rear_, front_}) {
         for (const float x : columns) {
-            if (strays({x, height_, from}, {x, height_, to}, share)) {
-                return true;
-            }
-        }
-        return false;
-    });
-    rows_ = Thinned(rows, 1, [&](float from, float to, float share) {
-        for (const float z : stations) {
-            if (strays({halfWidth_, from, z}, {halfWidth_, to, z}, share)) {
-                return true;
-            }
-        }
-        for (const float x : columns) {
-            for (const float z : {rear_, front_}) {
-                if (strays({x, from, z}, {x, to, z}, share)) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    });
-    columns_ = Thinned(columns, 1, [&](float from, float to, float share) {
-        for (const float z : stations) {
-            if (strays({from, height_, z}, {to, height_, z}, share)) {
-                return true;
-            }
+            acrossRows.emplace_back(x, 0, z);
         }
         for (const float y : rows) {
-            for (const float z : {rear_, front_}) {
-                if (strays({from, y, z}, {to, y, z}, share)) {
-                    return true;
-                }
-            }
+            acrossColumns.emplace_back(0, y, z);
         }
-        return false;
-    });
+    }
+    stations_ = Thinned(stations, 3, straysAlong(2, std::move(acrossStations)));
+    rows_ = Thinned(rows, 1, straysAlong(1, std::move(acrossRows)));
+    columns_ = Thinned(columns, 1, straysAlong(0, std::move(acrossColumns)));
 }
 
 float Hull::FloorAt(float z) const {
