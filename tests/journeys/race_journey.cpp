@@ -12,6 +12,7 @@
 #include "race/client/race_connection.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
+#include "rules/race/race_info.h"
 #include "screens/home/home_environment.h"
 #include "screens/rewards/compact_cards.h"
 #include "server/race/race_server.h"
@@ -292,9 +293,8 @@ TEST_F(RaceJourney, TheNearSidePassesFrameByFrame) {
     LaunchInTheGreen();
     const Vector2 nitro = MiddleOf(WaitFor("Nitro"));
     Press(nitro, kNitroFinger);
-    constexpr float kMetresPerSecondPerMph = 0.44704f;
     for (const int mph : {40, 120}) {
-        DriveUntil([&] { return Driving() && PlayerCar().velocity() > mph * kMetresPerSecondPerMph; }, true);
+        DriveUntil([&] { return Driving() && PlayerCar().velocity() * kMphPerMetrePerSecond > mph; }, true);
         for (int frame = 0; frame < 4; ++frame) {
             Picture(fmt::format("passing-{}mph-{}", mph, frame));
         }
