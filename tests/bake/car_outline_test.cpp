@@ -26,6 +26,9 @@ constexpr float kMostOverlap = 0.88f;
 /// Two variants of one car that overlap by more than this wear the same kit, whatever its colours.
 constexpr float kMostKitOverlap = 0.985f;
 
+/// The most triangles that a body with its kit may have: two cars stand in every race.
+constexpr std::size_t kMostTriangles = 15000;
+
 using Silhouette = std::vector<bool>;
 using Triangle = std::array<Vector2, 3>;
 
@@ -33,10 +36,19 @@ Json Asset(const char* name) {
     return Source{.path = Path(TAVRO_SOURCE_ASSETS) / name}.ReadJson();
 }
 
+/// The body's, and all that it carries; the shadow under it is a few hundred more, drawn apart.
+std::size_t TrianglesOf(const Model& model) {
+    std::size_t triangles = 0;
+    for (const Node& node : model.nodes) {
+        for (const Surface& surface : node.surfaces) {
+            triangles += node.name == "shadow" ? 0 : surface.mesh.indices.size() / 3;
+        }
+    }
+    return triangles;
+}
+
 /// Every triangle of the body seen from its right, as (z, height above the ground), and a fan for each wheel.
-std::vector<Triangle> SideOn(const CarBody& body) {
-    const Chassis chassis = body.FittedChassis();
-    const Model model = BuildBodyModel(body.design, body.StockChassis(), chassis);
+std::vector<Triangle> SideOn(const Model& model, const Chassis& chassis) {
     std::vector<Triangle> triangles;
     for (const Node& node : model.nodes) {
         if (node.name == "shadow") {
@@ -126,6 +138,7 @@ struct VariantOutline {
     int car = 0;
     int variant = 0;
     Silhouette filled;
+    std::size_t triangles = 0;
 };
 
 /// Every variant of every car; baking them takes a few seconds, so the tests share them.
@@ -134,7 +147,9 @@ const std::vector<VariantOutline>& Outlines() {
         std::vector<VariantOutline> all;
         for (const CarBody& body : CarBodies(Asset("cars/bodies.json"), Asset("cars/features.json"),
                                              Asset("catalogue/cars.json"))) {
-            all.push_back({body.car, body.variant, Filled(SideOn(body))});
+            const Chassis chassis = body.FittedChassis();
+            const Model model = BuildBodyModel(body.design, body.StockChassis(), chassis);
+            all.push_back({body.car, body.variant, Filled(SideOn(model, chassis)), TrianglesOf(model)});
         }
         return all;
     }();
@@ -185,6 +200,21 @@ TEST(CarOutline, EveryKitChangesTheOutline) {
     // The pairs are named by car and variant: 92 is car 9's third variant.
     std::cout << fmt::format("Kits most alike:{}\n", Listed(pairs));
     EXPECT_LE(pairs.front().overlap, kMostKitOverlap) << "Most alike:" << Listed(pairs);
+}
+
+TEST(CarOutline, NoBodyOrKitCostsMoreThanACarMay) {
+    std::vector<const VariantOutline*> heaviest;
+    for (const VariantOutline& outline : Outlines()) {
+        heaviest.push_back(&outline);
+    }
+    std::ranges::sort(heaviest, std::greater(), &VariantOutline::triangles);
+    std::string listed;
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, heaviest.size()); ++i) {
+        listed += fmt::format(" car {} variant {} {};", heaviest[i]->car, heaviest[i]->variant,
+                              heaviest[i]->triangles);
+    }
+    std::cout << "Most triangles:" << listed << "\n";
+    EXPECT_LE(heaviest.front()->triangles, kMostTriangles) << "Most triangles:" << listed;
 }
 
 }  // namespace

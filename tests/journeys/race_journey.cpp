@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "engine/scene/node.h"
 #include "game/game.h"
 #include "game/player/chests.h"
@@ -15,6 +17,7 @@
 #include "race/client/race_connection.h"
 #include "race/match/match_kinds.h"
 #include "race/race_env.h"
+#include "rules/race/race_info.h"
 #include "screens/home/home_environment.h"
 #include "screens/rewards/compact_cards.h"
 #include "server/race/race_server.h"
@@ -281,6 +284,27 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     EXPECT_EQ(server().player().silver, wonSilver) << "a loss pays nothing";
     EXPECT_EQ(ChestsOnTheServer(), chests + 1);
     EXPECT_EQ(ChestsIn(*Player().Chests), chests + 1);
+}
+
+// A few frames in a row, at town speed and at full speed over the mile, so that how fast the near side passes
+// (the marker posts, the barrier's stripes, the lane's dashes) can be judged as a player sees it, frame by
+// frame, and not from one still.
+TEST_F(RaceJourney, TheNearSidePassesFrameByFrame) {
+    StartAs(players::Veteran().WithRating(150).Driving(CarPrefabID::NissanGTR));
+    WaitForHome();
+    Environment::PushEnvironment(
+        Make<RaceEnv>(Make<TestCarMatch>(RaceInfo{RaceType::drag, RaceLength::mile, MapID::portMile})));
+    WaitForCountdown();
+    LaunchInTheGreen();
+    const Vector2 nitro = MiddleOf(WaitFor("Nitro"));
+    Press(nitro, kNitroFinger);
+    for (const int mph : {40, 120}) {
+        DriveUntil([&] { return Driving() && PlayerCar().velocity() * kMphPerMetrePerSecond > mph; }, true);
+        for (int frame = 0; frame < 4; ++frame) {
+            Picture(fmt::format("passing-{}mph-{}", mph, frame));
+        }
+    }
+    Lift(nitro, kNitroFinger);
 }
 
 // Each place at the end of a race of its own length, and the port at the end of a mile, which a stage may

@@ -1,5 +1,7 @@
 #include "bake/bodies/body_model.h"
 
+#include <set>
+
 #include <glm/ext/matrix_transform.hpp>
 
 #include "bake/bodies/body.h"
@@ -7,6 +9,9 @@
 
 namespace Tavro::Bake {
 namespace {
+
+/// A square millimetre: a triangle smaller than this, a sliver that a cut left, covers no pixel.
+constexpr float kLeastArea = 1e-6f;
 
 struct SurfaceKind {
     Stuff stuff;
@@ -47,6 +52,12 @@ Mesh BothSides(const Mesh& half) {
     Mesh right{.vertices = half.vertices};
     for (std::size_t i = 0; i < half.indices.size(); i += 3) {
         const std::span corners(&half.indices[i], 3);
+        const Vector3 a = half.vertices[corners[0]].position;
+        const Vector3 b = half.vertices[corners[1]].position;
+        const Vector3 c = half.vertices[corners[2]].position;
+        if (length(cross(b - a, c - a)) < 2 * kLeastArea) {
+            continue;
+        }
         if (std::ranges::any_of(
                 corners, [&](std::uint32_t corner) { return half.vertices[corner].position.x > 1e-4f; })) {
             right.indices.insert(right.indices.end(), corners.begin(), corners.end());
@@ -85,9 +96,13 @@ void BuildHalf(Body& body) {
     AddGlasshouse(body);
     AddFeatures(body, Aspect::deck, body.design["top"]);
     AddPanelWork(body);
+    // A kit may name what its car has fitted already; a second copy would only lie in the first.
+    std::set<std::string> fitted;
     for (const char* list : {"fittings", "aero"}) {
         for (const Json& name : body.design[list]) {
-            AddFitting(body, name.AsString());
+            if (fitted.insert(name.AsString()).second) {
+                AddFitting(body, name.AsString());
+            }
         }
     }
     AddExhausts(body);

@@ -147,9 +147,12 @@ void AddTwinPlaneWing(Body& body) {
 void AddCanards(Body& body) {
     const std::vector<Vertex> nose = RoundTheNose(body, 0.3f);
     const Vector3 corner = nose[nose.size() / 3].position;
+    // Each is a flat plate, laid on its side: an edge as thin as this shows no rounding at any distance.
+    const Outline fin{{-0.075f, -0.08f}, {0.075f, -0.08f}, {0.075f, 0.08f}, {-0.075f, 0.08f}};
+    const glm::mat4 flat = rotate(glm::mat4(1), kPi / 2, Vector3(0, 0, 1));
     for (const float drop : {0.0f, 0.09f}) {
-        body.parts.Add(kGloss, RoundedBox({0.16f, 0.012f, 0.15f}, 0.005f),
-                       At(corner + Vector3(-0.04f, 0.06f - drop, 0.02f), -14 - drop * 80, -30));
+        body.parts.Add(kGloss, Plate(fin, 0.012f),
+                       At(corner + Vector3(-0.04f, 0.06f - drop, 0.02f), -14 - drop * 80, -30) * flat);
     }
 }
 

@@ -12,6 +12,8 @@ namespace {
 const Finish kBlack{Stuff::black};
 const View kFromSide = View::From({1, 0, 0}, {2, 0, 0}, 1.7f);
 const View kFromAbove = View::From({0, 1, 0}, {0, 3, 0}, 3);
+/// How far an arch's lip reaches in over the edge of the hole cut for the wheel.
+constexpr float kLipOverlap = 0.004f;
 
 Vector2 OnArch(const Axle& axle, float radius, float angle) {
     return Vector2(axle.z, axle.radius) + radius * Vector2(std::cos(angle), std::sin(angle));
@@ -33,7 +35,7 @@ void AddArchLip(Body& body, const Axle& axle) {
             return body.hullSkin.Hit(kFromSide, point).value().position;
         };
         const Vector3 root = onFlank(axle.archRadius() + width);
-        const Vector3 edge = onFlank(axle.archRadius() - 0.004f);
+        const Vector3 edge = onFlank(axle.archRadius() - kLipOverlap);
         const float out = std::max(edge.x + 0.012f, axle.reach + 0.018f - 0.02f * std::abs(std::cos(angle)));
         const auto at = [&](float share, float x) {
             return Vertex{{x, Vector2(Lerp(root.y, edge.y, share), Lerp(root.z, edge.z, share))}};
@@ -48,9 +50,12 @@ void AddArchLip(Body& body, const Axle& axle) {
 }
 
 void CutArch(Body& body, const Axle& axle) {
-    Outline arch = RoundedRectangle(Vector2(2 * axle.archRadius()), 1);
-    for (Vector2& point : arch) {
-        point += Vector2(axle.z, axle.radius);
+    // A cut whose sides sag no further inside the circle than the lip reaches is hidden by it.
+    const int sides = CeilToInt(kPi / std::acos(1 - kLipOverlap / axle.archRadius()));
+    Outline arch;
+    for (int side = 0; side < sides; ++side) {
+        const float angle = -kPi / 2 + 2 * kPi * static_cast<float>(side) / static_cast<float>(sides);
+        arch.push_back(OnArch(axle, axle.archRadius(), angle));
     }
     body.hullSkin.Press(kFromSide, arch, 0.36f, kBlack, kBlack);
 }

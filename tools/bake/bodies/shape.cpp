@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -12,6 +13,11 @@ namespace Tavro::Bake {
 namespace {
 
 using enum Lattice::Face;
+
+/// As far as a face of the hull may stray from its surface where the lattice is thinned: less than the evenly
+/// spaced lattice strays where the body curves most. The normals are the surface's own, so only an outline
+/// could show it.
+constexpr float kMostSag = 0.007f;
 
 HermiteSpline Through(const std::vector<Vector2>& points) {
     HermiteSpline spline;
@@ -42,6 +48,25 @@ float Square(float value) {
 
 float Bell(float value) {
     return std::exp(-Square(value));
+}
+
+/// Drops each sample that a face could skip: one where the way from the last sample kept to the next stays
+/// close enough to the surface, as `strays(from, to, share)` judges it at a share of the way along. The first
+/// `lead` samples and the last three stay, so that the roundings keep theirs.
+std::vector<float> Thinned(const std::vector<float>& samples, std::size_t lead,
+                           const std::function<bool(float, float, float)>& strays) {
+    constexpr int kChecks = 8;
+    std::vector<float> kept(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(lead));
+    for (std::size_t i = lead; i + 3 < samples.size(); ++i) {
+        for (int check = 1; check < kChecks; ++check) {
+            if (strays(kept.back(), samples[i + 1], static_cast<float>(check) / kChecks)) {
+                kept.push_back(samples[i]);
+                break;
+            }
+        }
+    }
+    kept.insert(kept.end(), samples.end() - 3, samples.end());
+    return kept;
 }
 
 /// Samples from one end of a box to the other: `steps` over the flat part, and closer in each rounding.
@@ -86,6 +111,51 @@ Hull::Hull(const Json& design, const Chassis& chassis)
                     {cowlZ_, cowl},
                     {Lerp(cowlZ_, front_, 0.55f), Lerp(cowl, nose, 0.36f)},
                     {front_, nose}});
+
+    // The lattice is sampled evenly, and then thinned where the body runs straight: there a sample between
+    // two others would add triangles and no shape. Each axis is judged on every face that it runs along.
+    const std::vector<float> columns = Samples(0, halfWidth_, {0, rounding_.x}, 6);
+    const std::vector<float> rows = Samples(0, height_, {0, rounding_.y}, 9);
+    const std::vector<float> stations = Samples(rear_, front_, {rounding_.z, rounding_.w}, 22);
+    const auto strays = [&](Vector3 from, Vector3 to, float share) {
+        return distance(Bend(Lerp(from, to, share)), Lerp(Bend(from), Bend(to), share)) > kMostSag;
+    };
+    // A way along one axis strays if it does from any of `across`: places on the faces that the axis runs
+    // along, each with its own coordinate on that axis left free.
+    const auto straysAlong = [&strays](int axis, std::vector<Vector3> across) {
+        return [&strays, axis, across = std::move(across)](float from, float to, float share) {
+            return std::ranges::any_of(across, [&](Vector3 start) {
+                Vector3 end = start;
+                start[axis] = from;
+                end[axis] = to;
+                return strays(start, end, share);
+            });
+        };
+    };
+    std::vector<Vector3> acrossStations;
+    std::vector<Vector3> acrossRows;
+    std::vector<Vector3> acrossColumns;
+    for (const float y : rows) {
+        acrossStations.emplace_back(halfWidth_, y, 0);
+    }
+    for (const float x : columns) {
+        acrossStations.emplace_back(x, height_, 0);
+    }
+    for (const float z : stations) {
+        acrossRows.emplace_back(halfWidth_, 0, z);
+        acrossColumns.emplace_back(0, height_, z);
+    }
+    for (const float z : {rear_, front_}) {
+        for (const float x : columns) {
+            acrossRows.emplace_back(x, 0, z);
+        }
+        for (const float y : rows) {
+            acrossColumns.emplace_back(0, y, z);
+        }
+    }
+    stations_ = Thinned(stations, 3, straysAlong(2, std::move(acrossStations)));
+    rows_ = Thinned(rows, 1, straysAlong(1, std::move(acrossRows)));
+    columns_ = Thinned(columns, 1, straysAlong(0, std::move(acrossColumns)));
 }
 
 float Hull::FloorAt(float z) const {
@@ -147,18 +217,19 @@ Vector3 Hull::Bend(Vector3 point) const {
 }
 
 std::vector<float> Hull::Columns() const {
-    return Samples(0, halfWidth_, {0, rounding_.x}, 6);
+    return columns_;
+}
+
+std::vector<float> Hull::Rows() const {
+    return rows_;
 }
 
 std::vector<float> Hull::Stations() const {
-    return Samples(rear_, front_, {rounding_.z, rounding_.w}, 22);
+    return stations_;
 }
 
 Mesh Hull::Build() const {
-    return BendLattice({Columns(),
-                        Samples(0, height_, {0, rounding_.y}, 9),
-                        Stations(),
-                        {right, top, Lattice::Face::front, back}},
+    return BendLattice({Columns(), Rows(), Stations(), {right, top, Lattice::Face::front, back}},
                        [this](Vector3 point) { return Bend(point); });
 }
 

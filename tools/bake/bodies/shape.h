@@ -52,6 +52,7 @@ private:
     float WidthAt(float z, float level) const;
     float EndSetback(float x, float level, float z) const;
     std::vector<float> Columns() const;
+    std::vector<float> Rows() const;
     std::vector<float> Stations() const;
 
     Chassis chassis_;
@@ -73,6 +74,9 @@ private:
     HermiteSpline section_;
     HermiteSpline noseProfile_;
     HermiteSpline tailProfile_;
+    std::vector<float> columns_;
+    std::vector<float> rows_;
+    std::vector<float> stations_;
 };
 
 /// The right half of the glasshouse, standing on a hull: a second rounded box, leaning in on every side.
