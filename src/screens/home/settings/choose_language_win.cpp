@@ -5,6 +5,8 @@
 #include "engine/platform/player_prefs.h"
 #include "framework/localization.h"
 #include "game_ui/buttons/label_button.h"
+#include "ui/sprites/atlas.h"
+#include "ui/sprites/sliced_images.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI::Settings {
@@ -32,7 +34,10 @@ ChooseLanguageWin::ChooseLanguageWin()
         button->SetAction({this, [local = binding.local] { ChangeLanguage(local); }});
         ++index;
     }
-    Add<Label>({"recomendLabel", "c:0sh;b:0.08sh;w:100%;h:0.05sh;color:#00A0C6;"}, Font::Get("Roboto"),
+    // A darker well beneath the hint, so that its blue reads on the window.
+    Add<StretchHorizontal>({"recomendBack", "c:0sh;b:0.07sh;w:94%;h:0.07sh;"}, ScreenHeight(0.035f),
+                           Atlas::Get("main")["window.hint.back"], Unit(24));
+    Add<Label>({"recomendLabel", "c:0sh;b:0.08sh;w:100%;h:0.05sh;color:#008CAE;"}, Font::Get("Roboto"),
                ScreenHeight(0.032f), TextAlign::center, TextVAlign::middle)
         ->SetTextByID("settings.language.recomend");
 }

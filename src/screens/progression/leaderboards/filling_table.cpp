@@ -17,10 +17,8 @@
 namespace Tavro::UI::Leaderboard {
 namespace {
 
-// Light enough that the player's own figures read on the lit plate of their row.
-constexpr Rgba kPlayerColor{1, 0.98f, 0.66f, 1};
-// The first place's magenta, lightened so that it reads on the lighter plate of the odd ranks.
-constexpr Rgba kAwesomeColor{1, 0.5f, 1, 1};
+constexpr Rgba kPlayerColor{1, 0.9686f, 0.5961f, 1};
+constexpr Rgba kAwesomeColor{1, 0, 1, 1};
 constexpr Rgba kBestColor{1, 0.9333f, 0, 1};
 constexpr Rgba kGoodColor{0.4157f, 0.7529f, 0.9529f, 1};
 constexpr Rgba kPlatePlayer{0.0863f, 0.4588f, 0.5765f, 1};
@@ -53,6 +51,13 @@ float ScreenPixels() {
 Entry::Entry(int rank, std::string name, BoardEntryType type)
     : entryType_(type), rankV_(rank), nameV_(std::move(name)) {
     SetColor(type == BoardEntryType::player ? kPlatePlayer : rank % 2 != 0 ? kPlateOddRank : kPlateEvenRank);
+    // Magenta and pale yellow do not stand out enough from the plain plates, so these two rows shade their
+    // plate within a rim of its colour.
+    if (type == BoardEntryType::awesome) {
+        SetSprite(Atlas::Get("main")["leaderboard.plate.first"], SpriteSetMode::textureOnly);
+    } else if (type == BoardEntryType::player) {
+        SetSprite(Atlas::Get("main")["leaderboard.plate.own"], SpriteSetMode::textureOnly);
+    }
 }
 
 void Entry::Created() {
