@@ -181,6 +181,15 @@ TEST_F(WorldDrawingTest, AnIconKeepsItsTransparencyThroughABlitAndAPngFile) {
     EXPECT_TRUE(Shows(read, 15, 0, kRed));
     EXPECT_EQ(CountPixels(read, {0, 0, 1, 0}), 192);
     EXPECT_THROW(Image::FromPng(read.ToPng().substr(0, 40)), std::runtime_error);
+    // A chunk after the header that claims two gigabytes of a file of a few hundred bytes.
+    std::string claiming = read.ToPng();
+    claiming.insert(33, std::string("\x7a\x70\x00\x11IDAT", 8));
+    try {
+        Image::FromPng(claiming);
+        ADD_FAILURE() << "a chunk that claims more than the file holds was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("run past its end"));
+    }
 
     RenderTexture::ReleaseTemporary(large);
     EXPECT_NE(RenderTexture::GetTemporary(32, 32).get(), large.get());

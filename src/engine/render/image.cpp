@@ -23,6 +23,27 @@ std::size_t OffsetOf(const Image& image, int x, int y) {
     return (static_cast<std::size_t>(y) * image.width + x) * image.channels();
 }
 
+// Whether each chunk of a PNG file, up to its end chunk, lies within the file. stb makes room for a chunk's
+// data by the length that its head claims before it reads any, so a few bytes that claim a gigabyte would
+// cost one.
+bool ChunksLieWithin(std::string_view file) {
+    constexpr std::size_t kFrame = 12;  // a chunk's length, type and check
+    for (std::size_t at = kPngSignature.size(); file.size() - at >= kFrame;) {
+        std::uint32_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            length = length << 8 | static_cast<unsigned char>(file[at + i]);
+        }
+        if (length > file.size() - at - kFrame) {
+            return false;
+        }
+        if (file.substr(at + 4, 4) == "IEND") {
+            return true;
+        }
+        at += kFrame + length;
+    }
+    return false;
+}
+
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(AddHalfAndTruncate(Clamp01(channel) * 255));
 }
@@ -44,6 +65,9 @@ Image::Image(int width, int height, Rgba color) : Image(width, height) {
 Image Image::FromPng(std::string_view file) {
     if (!file.starts_with(kPngSignature)) {
         throw std::runtime_error("not a PNG file");
+    }
+    if (!ChunksLieWithin(file)) {
+        throw std::runtime_error("a PNG file whose chunks run past its end");
     }
     int width = 0;
     int height = 0;
