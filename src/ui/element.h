@@ -459,6 +459,9 @@ private:
 
     /// How far a step of z-index lifts the scene object.
     static constexpr float kDepthOfZIndex = 0.1f;
+    /// Counts the GUI's updates, so that an element that comes back into sight after its update was passed
+    /// by in this one can be updated as it arrives.
+    static inline std::uint32_t updatePass_ = 0;
 
     void Link(Element& parent, Element* previous);
     void Unlink();
@@ -495,6 +498,11 @@ private:
     bool childNeedRebuild_ = false;
     /// Marked by nothing but a scroll since its last layout, which then only moves the children.
     bool scrollOnly_ = false;
+    /// Scrolled wholly out of its parent's sight: its subtree is neither moved nor updated, and lies where it
+    /// was when it left, until the layout brings it up to date (`Layout::CatchUp`).
+    bool parked_ = false;
+    /// The GUI update in which the element was passed by for being parked.
+    std::uint32_t parkedPass_ = 0;
     bool bVisible_ = true;
     bool realVisible_ = true;
     bool is3d_ = false;
@@ -522,6 +530,8 @@ private:
     int zIndex_ = 1;
 
     Vector2 v2Position_;
+    /// Where a parked element was when it left, and with it its subtree.
+    Vector2 parkedAt_;
     Vector2 v2Size_;
     StyleRect cropRect_;
     /// How far the children that flow have got.
