@@ -485,14 +485,11 @@ private:
     std::any& AttributeOf(std::string_view name);
     Extras& extras();
 
-    // Every frame reads these three of every element, so they lie together with the virtual table.
+    // Every frame reads these of every element, so they lie together with the virtual table, and what a
+    // scroll reads of every row follows them.
     Element* firstChild_ = nullptr;
     Element* next_ = nullptr;
     std::unique_ptr<Animation> animation_;
-
-    Element* parent_ = nullptr;
-    Element* previous_ = nullptr;
-    Element* lastChild_ = nullptr;
 
     bool needRebuild_ = true;
     bool childNeedRebuild_ = false;
@@ -501,8 +498,6 @@ private:
     /// Scrolled wholly out of its parent's sight: its subtree is neither moved nor updated, and lies where it
     /// was when it left, until the layout brings it up to date (`Layout::CatchUp`).
     bool parked_ = false;
-    /// The GUI update in which the element was passed by for being parked.
-    std::uint32_t parkedPass_ = 0;
     bool bVisible_ = true;
     bool realVisible_ = true;
     bool is3d_ = false;
@@ -518,22 +513,29 @@ private:
     ElementAlignH alighH_ = ElementAlignH::left;
     ElementAlignV alighV_ = ElementAlignV::top;
 
+    /// Where the last layout placed it in its parent, before the parent's scroll and the rounding to pixels.
+    Vector2 laidPlace_;
+    Vector2 v2Position_;
+    Vector2 v2Size_;
+    Vector2 scale_{1, 1};
+    StyleRect cropRect_;
+
+    Element* parent_ = nullptr;
+    Element* previous_ = nullptr;
+    Element* lastChild_ = nullptr;
+    /// Where a parked element was when it left, and with it its subtree.
+    Vector2 parkedAt_;
+    /// The GUI update in which the element was passed by for being parked.
+    std::uint32_t parkedPass_ = 0;
+
     Unit left_;
     Unit top_;
     Unit width_;
     Unit height_;
     StyleRect pixelSizeCorrect_;
     Vector2 scroll_;
-    /// Where the last layout placed it in its parent, before the parent's scroll and the rounding to pixels.
-    Vector2 laidPlace_;
-    Vector2 scale_{1, 1};
     int zIndex_ = 1;
 
-    Vector2 v2Position_;
-    /// Where a parked element was when it left, and with it its subtree.
-    Vector2 parkedAt_;
-    Vector2 v2Size_;
-    StyleRect cropRect_;
     /// How far the children that flow have got.
     Vector2 flowOffset_;
     int curentZIndex_ = 1;

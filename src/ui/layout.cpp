@@ -140,31 +140,33 @@ void Layout::Clip(Element& element) {
 
 // The children keep their sizes and their places before the scroll, so each is put where laying it out
 // again would put it, and everything below it moves as far, without their sizes, units and text. A child
-// that has left the target's sight, and of which nothing can show outside it, is parked: its own place is
-// kept up to date and its scene object switched off, but its subtree stays where it was until the child
-// comes back, is marked, or is touched.
+// that has left the target's sight, and of which nothing can show outside it, is parked: its scene object is
+// switched off, and only its own place is kept, until it comes back, is marked, or is touched. Then its
+// clip, its scene object and its subtree are brought up to date.
 void Layout::FollowScroll(Element& target) {
     for (Element* child = target.firstChild_; child; child = child->next_) {
+        // Rows lie far apart in memory, and most do little here, so what the next one reads is fetched early.
+        if (const Element* next = child->next_) {
+            __builtin_prefetch(next);
+            __builtin_prefetch(&next->cropRect_);
+            __builtin_prefetch(&next->onRebuild);
+        }
         if (child->needRebuild_) {
             RebuildElem(*child, false);
         } else if (child->realVisible_) {
             const Vector2 local = PixelsOf(child->laidPlace_ - target.scroll_);
             const Vector2 shift = target.v2Position_ + local - child->v2Position_;
-            if (child->cashedObject_) {
-                child->gameObject().SetLocalPosition(
-                    {local, static_cast<float>(child->zIndex_) * Element::kDepthOfZIndex});
-            }
             if (!child->parked_) {
+                if (child->cashedObject_) {
+                    child->gameObject().SetLocalPosition(
+                        {local, static_cast<float>(child->zIndex_) * Element::kDepthOfZIndex});
+                }
                 Move(*child, shift);
             } else {
                 child->v2Position_ += shift;
                 if (child->childNeedRebuild_ || InSight(target, *child)) {
                     CatchUp(*child);
                 } else {
-                    Clip(*child);
-                    if (child->cashedObject_) {
-                        child->gameObject().SetActive(false);
-                    }
                     child->Emulate(EventType::rebuild);
                 }
             }
@@ -204,14 +206,20 @@ void Layout::MoveChildren(Element& element, Vector2 shift) {
     }
 }
 
-// Its scene object is switched on again as the layout would leave it. Passed by in this frame's update, the
-// element takes that update now, before it is drawn, and what the update marks is laid out with the rest.
+// Its scene object is switched on again, and put in its place, as the layout would leave them. Passed by in
+// this frame's update, the element takes that update now, before it is drawn, and what the update marks is
+// laid out with the rest.
 bool Layout::Unpark(Element& element) {
     if (!std::exchange(element.parked_, false)) {
         return false;
     }
     if (element.cashedObject_) {
-        element.gameObject().SetActive(element.realVisible_);
+        Engine::Node& object = element.gameObject();
+        object.SetActive(element.realVisible_);
+        if (element.parent_) {
+            const Vector2 local = element.v2Position_ - element.parent_->v2Position_;
+            object.SetLocalPosition({local, static_cast<float>(element.zIndex_) * Element::kDepthOfZIndex});
+        }
     }
     if (element.parkedPass_ == Element::updatePass_) {
         element.parkedPass_ = 0;

@@ -139,8 +139,7 @@ std::vector<Placed> PlacesInSight(Element& list) {
     std::vector<Placed> places;
     for (Element* row = list.firstChild(); row; row = row->nextElement()) {
         if (!row->clientRect().Meets(list.cropRect())) {
-            places.push_back(
-                {row->clientRect(), row->cropRect(), row->gameObject().localPosition(), false, {}});
+            places.push_back({row->clientRect(), {}, {}, false, {}});
             continue;
         }
         places.push_back(PlaceOf(*row));
