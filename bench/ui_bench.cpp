@@ -168,7 +168,7 @@ void ListSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 }
 
-// Every element updates in every frame, so the idle frame is the floor of the scrolling one.
+// Every element updates in every idle frame; a scroll moves and updates only the rows in the list's sight.
 void ScrollSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }
