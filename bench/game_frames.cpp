@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -116,6 +118,15 @@ public:
         return static_cast<double>(Engine::Graphics::drawCalls() - before);
     }
 
+    /// The draw calls and the triangles of one frame.
+    std::pair<double, double> DrawsAndTriangles() {
+        const std::uint64_t draws = Engine::Graphics::drawCalls();
+        const std::uint64_t triangles = Engine::Graphics::triangles();
+        Draw();
+        return {static_cast<double>(Engine::Graphics::drawCalls() - draws),
+                static_cast<double>(Engine::Graphics::triangles() - triangles)};
+    }
+
     using Journey::AtHome;
     using Journey::Back;
     using Journey::DismissTheFirstOffer;
@@ -160,7 +171,8 @@ void Report(benchmark::State& state, std::vector<double> frames) {
     state.counters["max_ms"] = frames.back();
 }
 
-/// Arg 0: the game's own time in each frame, with the draw calls of one. Arg 1: the whole frame, drawn.
+/// Arg 0: the game's own time in each frame, with the draw calls and triangles of one. Arg 1: the whole
+/// frame, drawn.
 template <void (Game::*reach)()>
 void Frames(benchmark::State& state) {
     Game game;
@@ -170,7 +182,7 @@ void Frames(benchmark::State& state) {
     Engine::Graphics::SetMultisampling(1);
     // The first frames that draw compile the shaders and upload the textures.
     for (int warm = 0; warm < 10; ++warm) {
-        state.counters["draws"] = game.DrawCalls();
+        std::tie(state.counters["draws"], state.counters["triangles"]) = game.DrawsAndTriangles();
     }
     std::vector<double> frames;
     frames.reserve(state.max_iterations);

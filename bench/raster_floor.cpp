@@ -24,8 +24,10 @@ void RasterFloor(benchmark::State& state) {
     stage.screen().Add<TexturedRect>({"over", "size:100%;color:#FFFFFF80;z-index:1;"}, atlas["disc"]);
     engine.StepFrames(2);
     const std::uint64_t drawsBefore = Engine::Graphics::drawCalls();
+    const std::uint64_t trianglesBefore = Engine::Graphics::triangles();
     engine.Draw();
     state.counters["draws"] = static_cast<double>(Engine::Graphics::drawCalls() - drawsBefore);
+    state.counters["triangles"] = static_cast<double>(Engine::Graphics::triangles() - trianglesBefore);
     for (int warm = 0; warm < 10; ++warm) {
         engine.Draw();
     }

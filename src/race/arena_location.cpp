@@ -1,5 +1,8 @@
 #include "race/arena_location.h"
 
+#include <cmath>
+
+#include "engine/scene/node.h"
 #include "framework/assets/bundle_manager.h"
 #include "ui/environment.h"
 
@@ -19,6 +22,15 @@ void ArenaLocation::BundleLoaded(BundleDescriptor& bundle) {
         owner_->SetScene(bundle);
     } else {
         BundleManager::UnloadBundle(bundle);
+    }
+}
+
+void ShowTheFinish(Engine::Node& scene, float trackLength) {
+    const std::string own = "finish_" + std::to_string(std::lround(trackLength));
+    for (Engine::Node* child = scene.firstChild(); child; child = child->nextSibling()) {
+        if (child->name().starts_with("finish_")) {
+            child->SetActive(child->name() == own);
+        }
     }
 }
 

@@ -6,6 +6,9 @@
 namespace YarroSDK {
 class BundleDescriptor;
 class Environment;
+namespace Engine {
+class Node;
+}
 }  // namespace YarroSDK
 
 namespace Tavro {
@@ -25,5 +28,9 @@ private:
     Weak<Environment> owner_;
     bool modelInited_ = false;
 };
+
+/// A strip has a finish with its gantry at each race length, in a node named "finish_" and its whole metres:
+/// shows the race's own and hides the others.
+void ShowTheFinish(Engine::Node& scene, float trackLength);
 
 }  // namespace Tavro

@@ -102,6 +102,9 @@ void RaceEnv::Deactivation() {
 
 void RaceEnv::SceneReady() {
     Environment::SceneReady();
+    if (sceneGO()) {
+        ShowTheFinish(*sceneGO(), matchData_->RaceInfo.trackLength());
+    }
     const double elapsed = Engine::Time::realtimeSinceStartup() - loadTime_;
     if (elapsed > kMinimumLoadTime) {
         SendClaim();

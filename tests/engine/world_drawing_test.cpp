@@ -35,8 +35,10 @@ TEST_F(WorldDrawingTest, XIsRightYIsUpAndTheNearHidesTheFar) {
     AddSquare({9, 0, 1}, kWhite);
 
     const std::uint64_t callsBefore = Graphics::drawCalls();
+    const std::uint64_t trianglesBefore = Graphics::triangles();
     const Image picture = Picture();
     EXPECT_EQ(Graphics::drawCalls() - callsBefore, 2u);
+    EXPECT_EQ(Graphics::triangles() - trianglesBefore, 4u);
     EXPECT_TRUE(Shows(picture, 17, 17, kRed));
     EXPECT_TRUE(Shows(picture, 46, 17, kGreen));
     EXPECT_TRUE(Shows(picture, 50, 12, {1, 1, 0, 1}));

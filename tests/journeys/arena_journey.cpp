@@ -1,3 +1,4 @@
+#include "framework/localization.h"
 #include "game/player/career.h"
 #include "game/player/common_data.h"
 #include "game/player/consumables.h"
@@ -179,7 +180,7 @@ TEST_F(ProgressionJourney, TheLadderPaysEachReachedRewardOnceAsTheServerCounts) 
     EXPECT_EQ(onServer.keys, keys + 5);
     Pass(1.5);
     touch(LadderTile(1, 1));
-    EXPECT_EQ(HintText(Find("StageHint")), "Reward already claimed");
+    EXPECT_EQ(HintText(Find("StageHint")), Localization::GetString("stages.reward.taken"));
     Pass(0.4);
     Picture("ladder-keys-taken");
     EXPECT_EQ(server().TimesAnswered("career.rladder.take"), 1);
@@ -245,14 +246,15 @@ TEST_F(ProgressionJourney, LockedLadderStagesSayWhatReachesThem) {
     Pass(kSettle);
     ASSERT_EQ(LadderState(5), RewardStageState::Locked);
     touch(LadderTile(1, 1));
-    EXPECT_EQ(HintText(Find("StageHint")), "Reach 250 rating to unlock");
+    EXPECT_EQ(HintText(Find("StageHint")), Localization::GetFormatetString("arena.reward.locked", 250));
     Pass(0.4);
     Picture("ladder-locked-hint");
 
     touch(LadderTile(1, 2));
     WaitFor("button");
     Pass(kSettle);
-    EXPECT_EQ(dynamic_cast<UI::Label*>(Find("statusLabel"))->text(), "Reach 330 rating to unlock");
+    EXPECT_EQ(dynamic_cast<UI::Label*>(Find("statusLabel"))->text(),
+              Localization::GetFormatetString("arena.reward.locked", 330));
     Picture("ladder-locked-chest");
     Tap("button");
     WaitUntil([] { return !Find("statusLabel"); }, "the window to close");
@@ -362,7 +364,7 @@ TEST_F(ProgressionJourney, ThePathPaysItsStagesAndOpensItsChest) {
     EXPECT_EQ(onServer.gold, gold + 15);
     Pass(1.5);
     touch(PathTile(3));
-    EXPECT_EQ(HintText(Find("StageHint")), "Unlocks at stage 4");
+    EXPECT_EQ(HintText(Find("StageHint")), Localization::GetFormatetString("pathofchampion.reward.stage", 4));
     Pass(0.4);
     Picture("path-taken-and-locked");
 

@@ -1,6 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/scene/node.h"
 #include "game/game.h"
 #include "game/player/chests.h"
 #include "game/player/common_data.h"
@@ -276,6 +281,49 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     EXPECT_EQ(server().player().silver, wonSilver) << "a loss pays nothing";
     EXPECT_EQ(ChestsOnTheServer(), chests + 1);
     EXPECT_EQ(ChestsIn(*Player().Chests), chests + 1);
+}
+
+// Each place at the end of a race of its own length, and the port at the end of a mile, which a stage may
+// give it: the one gantry over the road is the race's own, and the lines of the shorter lengths pass without
+// one.
+TEST_F(RaceJourney, EveryRaceEndsUnderItsOwnFinishGantryAlone) {
+    StartAs(players::Veteran().Driving(CarPrefabID::NissanGTR));
+    WaitForHome();
+    const std::vector<std::pair<RaceInfo, std::string>> races{
+        {{RaceType::drag, RaceLength::quarter, MapID::portQuarter}, "port-quarter"},
+        {{RaceType::drag, RaceLength::quarter, MapID::nightCity}, "city-quarter"},
+        {{RaceType::drag, RaceLength::mile, MapID::portMile}, "yard-mile"},
+        {{RaceType::drag, RaceLength::eighth, MapID::portEighth}, "airfield-eighth"},
+        {{RaceType::drag, RaceLength::half, MapID::portHalf}, "depot-half"},
+        {{RaceType::drag, RaceLength::mile, MapID::portQuarter}, "port-mile"},
+    };
+    for (const auto& [info, name] : races) {
+        SCOPED_TRACE(name);
+        Environment::PushEnvironment(Make<RaceEnv>(Make<TestCarMatch>(info)));
+        WaitForCountdown();
+        std::vector<std::string> shown;
+        for (Engine::Node* child = Race()->sceneGO()->firstChild(); child; child = child->nextSibling()) {
+            if (child->name().starts_with("finish_") && child->activeSelf()) {
+                shown.push_back(child->name());
+            }
+        }
+        EXPECT_EQ(shown,
+                  std::vector<std::string>{"finish_" + std::to_string(std::lround(info.trackLength()))});
+        LaunchInTheGreen();
+        if (info.trackLength() > RaceInfo::trackLengthQuarter) {
+            DriveUntil([] { return Driving() && PlayerCar().position() > RaceInfo::trackLengthQuarter - 6; },
+                       true);
+            Picture(name + "-at-the-quarter");
+        }
+        // A mile takes longer than the journey waits for any one thing.
+        DriveUntil([half = info.trackLength() / 2] { return Driving() && PlayerCar().position() > half; },
+                   true);
+        DriveToTheEnd(true);
+        Picture(name + "-finish");
+        ASSERT_TRUE(Ended());
+        LetGoOfTheThrottle();
+        BackToTheGarage();
+    }
 }
 
 // The pro throttle gives as much as the finger's height on it; it holds the shifter while it is down, so each

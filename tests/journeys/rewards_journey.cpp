@@ -141,7 +141,10 @@ TEST_F(RewardsJourney, ChestIsStartedWaitedOutAndTaken) {
     Tap("TakeRewardButton");
     Pass(0.4);
     Picture("reveal-fly-in");
-    EXPECT_EQ(Reveal()->link().title, "Rare Chest-Back Lot");
+    // The chest's name in the player's language, and the rookie's arena, where it was won.
+    const std::string chest =
+        Localization::GetString(fmt::format("chest.chest_{}.name", static_cast<int>(ChestType::random_rare)));
+    EXPECT_EQ(Reveal()->link().title, chest + "-" + Localization::GetString("arena.name.1"));
     TapThroughBlocks("reveal");
     Pass(1);
     Picture("reveal-grid");

@@ -408,7 +408,8 @@ TEST_F(ProgressionJourney, PromoChestScreenFollowsTheChestsBought) {
     WaitUntil([] { return PromoShown() && UI::ScreenManager::AllowChange(); }, "the promotion");
     Pass(0.5);
     Picture("promo");
-    EXPECT_EQ(PromoShown()->banner().openCountLabel().text(), "Opened: 2 of 5");
+    EXPECT_EQ(PromoShown()->banner().openCountLabel().text(),
+              Localization::GetFormatetString("promo.chest.banner.opencount", 2, 5));
     EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(60));
     Back();
     WaitUntil([] { return UI::ScreenManager::AllowChange() && !PromoShown(); }, "the hub");
@@ -439,7 +440,8 @@ TEST_F(ProgressionJourney, PromoChestScreenFollowsTheChestsBought) {
 
     Tap("PromoButton");
     WaitUntil([] { return PromoShown() && UI::ScreenManager::AllowChange(); }, "the promotion");
-    EXPECT_EQ(PromoShown()->banner().openCountLabel().text(), "Opened: 3 of 5");
+    EXPECT_EQ(PromoShown()->banner().openCountLabel().text(),
+              Localization::GetFormatetString("promo.chest.banner.opencount", 3, 5));
     EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(80));
 
     // The fourth comes while the screen is open.
@@ -448,7 +450,8 @@ TEST_F(ProgressionJourney, PromoChestScreenFollowsTheChestsBought) {
         Server::CountPromoChest(world, player, ChestType::shop_huge, content);
     });
     WaitUntil([] { return Player().Promo->Action()->BoughtCount.value() == 4; }, "the fourth chest");
-    EXPECT_EQ(PromoShown()->banner().openCountLabel().text(), "Opened: 4 of 5");
+    EXPECT_EQ(PromoShown()->banner().openCountLabel().text(),
+              Localization::GetFormatetString("promo.chest.banner.opencount", 4, 5));
     EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(100));
     Pass(0.5);
     Picture("promo-fourth");

@@ -3,6 +3,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "tests/ui/support/ui_test.h"
+#include "ui/sprites/cover_sprite.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
 
@@ -96,6 +97,22 @@ TEST_F(Drawing, ShowsASpriteUprightOrMirrored) {
     square->SetTexture(Make<Engine::Texture>(Engine::Image(256, 128)), {64, 32}, {128, 96}, SUnit::pixel);
     EXPECT_EQ(square->mesh().data().uvs[0], Vector2(0.25f, 0.75f));
     EXPECT_EQ(square->mesh().data().uvs[2], Vector2(0.5f, 0.25f));
+}
+
+TEST_F(Drawing, CoversItsElementAtTheSpritesOwnProportions) {
+    // Held by its bottom left corner, the square keeps its lower half in a wide element and its left quarter
+    // in a tall one; stretched, the top left would be red in both and the top right green.
+    const Ref<CoverSprite> cover =
+        Add<CoverSprite>({"", "l:0px;t:0px;size:80px,40px;"}, quarters, Vector2(0, 1));
+    Engine::Image picture = Picture();
+    EXPECT_TRUE(Shows(picture, 10, 5, kBlue));
+    EXPECT_TRUE(Shows(picture, 70, 5, kWhite));
+    EXPECT_TRUE(Shows(picture, 70, 35, kWhite));
+
+    cover->Style("size:20px,80px;");
+    picture = Picture();
+    EXPECT_TRUE(Shows(picture, 15, 5, kRed));
+    EXPECT_TRUE(Shows(picture, 15, 75, kBlue));
 }
 
 TEST_F(Drawing, KeepsASlicedSpritesEdgesAtTheirSize) {

@@ -22,6 +22,7 @@ constexpr int kDefaultSamples = 4;
 
 std::unique_ptr<RenderState> state;
 std::uint64_t drawCallCount = 0;
+std::uint64_t triangleCount = 0;
 
 bool DrawsInSoftware() {
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -180,6 +181,7 @@ void RenderState::DrawView(const Camera& camera, const Node& root) {
 
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
     ++drawCallCount;
+    triangleCount += indexCount / 3;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(std::uint32_t)));
 }
@@ -288,6 +290,10 @@ Material& Graphics::BlitMaterial(std::string_view shaderName) {
 
 std::uint64_t Graphics::drawCalls() {
     return drawCallCount;
+}
+
+std::uint64_t Graphics::triangles() {
+    return triangleCount;
 }
 
 }  // namespace YarroSDK::Engine

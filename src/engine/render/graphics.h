@@ -42,6 +42,8 @@ public:
 
     /// Draw calls since the program began.
     static std::uint64_t drawCalls();
+    /// Triangles handed to the device since the program began, whether or not they turned out to be in view.
+    static std::uint64_t triangles();
 };
 
 }  // namespace YarroSDK::Engine

@@ -6,6 +6,7 @@
 #include "ui/environment.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
+#include "ui/sprites/cover_sprite.h"
 #include "ui/sprites/textured_rect.h"
 
 namespace Tavro::UI {
@@ -82,8 +83,9 @@ CanvasScreen::CanvasScreen(std::string_view name, Ground ground) : FadingScreen(
         backCanvas_->Style("pc:0.094,0,0,0#sh;");
     }
     if (!ground.backdrop.empty()) {
-        fades.Add(backCanvas_->Add<TexturedRect>({"backdrop", "b:0sh;l:0sh;w:100%;h:100%;color:#fff0;"},
-                                                 Atlas::Get("main")[ground.backdrop]));
+        // It keeps its proportions on any screen and stands on the floor: the sides, or the top, are cut.
+        fades.Add(backCanvas_->Add<CoverSprite>({"backdrop", "b:0sh;l:0sh;w:100%;h:100%;color:#fff0;"},
+                                                Atlas::Get("main")[ground.backdrop], Vector2(0.5f, 1)));
     }
     if (ground.showBottomGradient) {
         constexpr Rgba kGlow = WithAlpha(kWhite, 0.1f);

@@ -112,7 +112,8 @@ protected:
         bool showBottomGradient = false;
         /// Starts below the top bar, which it would otherwise cover.
         bool topOffset = false;
-        /// A sprite of the main atlas stretched over the ground, beneath everything the screen places.
+        /// A sprite of the main atlas that covers the ground at its own proportions, standing on its floor,
+        /// beneath everything the screen places.
         std::string_view backdrop;
     };
 

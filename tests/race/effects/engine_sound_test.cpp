@@ -66,11 +66,11 @@ float Magnitude(std::span<const float> mono, double hertz) {
 float Fundamental(std::span<const float> mono) {
     float best = 0;
     float bestScore = 0;
-    for (float hertz = 40; hertz <= 800; hertz += 2) {
+    for (int hertz = 40; hertz <= 800; hertz += 2) {
         const float score = Magnitude(mono, hertz) + Magnitude(mono, 2 * hertz) + Magnitude(mono, 3 * hertz);
         if (score > bestScore) {
             bestScore = score;
-            best = hertz;
+            best = static_cast<float>(hertz);
         }
     }
     return best;

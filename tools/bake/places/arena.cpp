@@ -41,7 +41,7 @@ PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets) 
         return light + look.sunColor * sun;
     };
     PlaceBuilder place(lighting, static_cast<std::uint64_t>(source.GetInt("seed", 1)), std::move(sheets));
-    BuildStrip(place, look);
+    BuildStrip(source, place, look);
     switch (look.scene) {
         case Scene::city: City(place, lamps); break;
         case Scene::port:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,8 +73,13 @@ struct Lamps {
     }
 };
 
-/// The road with its lines and rubber, the start gantry, the finish lines, the barriers and the boards.
-void BuildStrip(PlaceBuilder& place, const Look& look);
+/// The road with its lines and rubber, the start gantry, the timing lines, the barriers and the boards, and
+/// at each length a finish with its chequered line and gantry, in a node of its own (`FinishName`) that the
+/// game shows for a race of that length. The one at the arena's `finish`, in metres from the start (a quarter
+/// mile if it says nothing), is shown until then. Throws if that is none of the lengths.
+void BuildStrip(const Json& source, PlaceBuilder& place, const Look& look);
+/// The name of the node that holds the finish of a race of that many metres: "finish_402" for a quarter mile.
+std::string FinishName(float finish);
 
 // The scenery along the strip, one for each scene.
 void Port(PlaceBuilder& place, const Look& look);

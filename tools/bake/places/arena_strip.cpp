@@ -1,3 +1,7 @@
+#include <stdexcept>
+
+#include <fmt/core.h>
+
 #include "bake/places/arena_scenery.h"
 
 namespace Tavro::Bake::Strips {
@@ -5,14 +9,20 @@ namespace {
 
 class Strip {
 public:
-    Strip(PlaceBuilder& place, const Look& look) : place_(place), look_(look) {}
+    Strip(PlaceBuilder& place, const Look& look, float finish)
+        : place_(place), look_(look), finish_(finish) {}
 
     void Build() {
         Road();
         Lines();
         StartGantry();
-        for (const float finish : kFinishes) {
-            FinishLine(finish);
+        // A timing line with its posts at every length, and over each its chequered line and gantry, of which
+        // the game shows only its race's own: one gantry over the road, wherever the race ends.
+        for (const float at : kFinishes) {
+            TimingLine(at);
+            place_.Apart(FinishName(at), at == finish_);
+            FinishLine(at);
+            place_.Together();
         }
         Barriers();
         Markers();
@@ -111,7 +121,7 @@ private:
             for (int row = 0; row < 2; ++row) {
                 const bool white = (column + row) % 2 == 0;
                 Stripe(x, x + size, z + row * depth / 2, z + (row + 1) * depth / 2,
-                       white ? look_.line : Color("#1a1a1a"), 0.012f);
+                       white ? look_.line : Color("#1a1a1a"), 0.016f);
             }
         }
     }
@@ -163,16 +173,22 @@ private:
         }
     }
 
-    void FinishLine(float z) {
-        Checker(z - 0.5f, 1);
+    /// A plain line across the road between two posts with their red lamps, where a length ends.
+    void TimingLine(float z) {
+        Stripe(-kRoadHalf, kRoadHalf, z - 0.15f, z + 0.15f, look_.line);
         const Rgba post = Color("#2a2d33");
         for (const float x : {-kBarrier - 0.3f, kBarrier + 0.3f}) {
             place_.Box({x - 0.1f, 0, z - 0.1f}, {x + 0.1f, 1.4f, z + 0.1f}, post);
             place_.LampBox({x - 0.12f, 1.4f, z - 0.12f}, {x + 0.12f, 1.55f, z + 0.12f}, Color("#ff4030"));
             place_.Glow({x, 1.48f, z}, {1, 0, 0}, {0.8f, 0.8f}, Color("#ff4030") * 0.4f);
         }
-        // A race may end at any of the lines, so each has its gantry, low enough for the camera that waits
-        // there to see its far leg and the chequered banner under its beam.
+    }
+
+    /// The chequered line over the timing line, and the gantry.
+    void FinishLine(float z) {
+        Checker(z - 0.5f, 1);
+        // Low enough for the camera that waits there to see its far leg and the chequered banner under its
+        // beam.
         constexpr float kHeight = 3.6f;
         const float at = z + 1.2f;
         Gantry(at, Color("#2b2f38"), kHeight);
@@ -309,12 +325,22 @@ private:
 
     PlaceBuilder& place_;
     const Look& look_;
+    float finish_;
 };
 
 }  // namespace
 
-void BuildStrip(PlaceBuilder& place, const Look& look) {
-    Strip(place, look).Build();
+std::string FinishName(float finish) {
+    return "finish_" + std::to_string(std::lround(finish));
+}
+
+void BuildStrip(const Json& source, PlaceBuilder& place, const Look& look) {
+    const float finish = source.GetFloat("finish", kFinishes[1]);
+    const auto own = std::ranges::find_if(kFinishes, [&](float at) { return std::abs(at - finish) < 0.5f; });
+    if (own == kFinishes.end()) {
+        throw std::runtime_error(fmt::format("A strip's finish of {} m is none of its lengths", finish));
+    }
+    Strip(place, look, *own).Build();
 }
 
 }  // namespace Tavro::Bake::Strips

@@ -232,6 +232,10 @@ private:
 
 void Gather(const Node& node, const std::map<std::string, std::pair<Kind, const Texture*>>& materials,
             std::vector<Layer>& layers) {
+    // A node that the place hides until the game shows it is not what the reflections see.
+    if (node.extras.is_object() && node.extras.value("active", true) == false) {
+        return;
+    }
     for (const Surface& surface : node.surfaces) {
         const auto found = materials.find(surface.material);
         if (found != materials.end()) {

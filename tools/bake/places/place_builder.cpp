@@ -87,7 +87,19 @@ PlaceBuilder::PlaceBuilder(Lighting lighting, std::uint64_t seed, Sheets sheets,
 
 Mesh& PlaceBuilder::Into(Coat coat, float z) {
     const Coat drawn = coat == Coat::lamp ? Coat::lit : coat;
+    if (inGroup_ && coat != Coat::sky) {
+        return apart_.back().coats[drawn];
+    }
     return stretches_[coat == Coat::sky ? kSkyStretch : StretchOf(z, stretch_)][drawn];
+}
+
+void PlaceBuilder::Apart(std::string name, bool shown) {
+    apart_.push_back({.name = std::move(name), .shown = shown});
+    inGroup_ = true;
+}
+
+void PlaceBuilder::Together() {
+    inGroup_ = false;
 }
 
 void PlaceBuilder::Quad(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal, Rgba color,
@@ -271,12 +283,18 @@ Model PlaceBuilder::Finish(std::string name, Extras extras, std::vector<Node> ch
     }
     static constexpr std::array<const char*, 4> kCoatNames{"lit", "glow", "sky", "lit"};
     Node root{.name = std::move(name), .extras = std::move(extras)};
-    for (auto& [index, coats] : stretches_) {
-        Node piece{.name = index == kSkyStretch ? "sky" : "stretch_" + std::to_string(index)};
+    const auto add = [&](Node piece, std::map<Coat, Mesh>& coats) {
         for (auto& [coat, mesh] : coats) {
             piece.surfaces.push_back({kCoatNames[static_cast<int>(coat)], std::move(mesh)});
         }
         root.children.push_back(std::move(piece));
+    };
+    for (auto& [index, coats] : stretches_) {
+        add({.name = index == kSkyStretch ? "sky" : "stretch_" + std::to_string(index)}, coats);
+    }
+    for (Group& group : apart_) {
+        add({.name = std::move(group.name), .extras = group.shown ? Extras{} : Extras{{"active", false}}},
+            group.coats);
     }
     for (Node& child : children) {
         root.children.push_back(std::move(child));

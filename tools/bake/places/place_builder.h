@@ -91,6 +91,11 @@ public:
     /// A box of `lamp` faces.
     void LampBox(const Vector3& low, const Vector3& high, Rgba color);
 
+    /// What is added from here to `Together()` goes into a node of its own, apart from the stretches, that
+    /// the game shows or hides as one; it starts hidden unless `shown`.
+    void Apart(std::string name, bool shown);
+    void Together();
+
     Random& random() { return random_; }
     const Sheets& sheets() const { return sheets_; }
     Vector3 LightAt(const Vector3& position, const Vector3& normal) const {
@@ -112,6 +117,13 @@ private:
     Vector2 skyPlain_;
     float stretch_;
     std::map<int, std::map<Coat, Mesh>> stretches_;
+    struct Group {
+        std::string name;
+        bool shown = true;
+        std::map<Coat, Mesh> coats;
+    };
+    std::vector<Group> apart_;
+    bool inGroup_ = false;
 };
 
 /// A colour from "#rrggbb".

@@ -22,6 +22,7 @@
 #include "screens/rewards/reward_views.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
+#include "ui/sprites/cover_sprite.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/text/label.h"
 
@@ -79,7 +80,7 @@ GetRewardScreen::GetRewardScreen() : FadingScreen("GetRewardScreen") {
 void GetRewardScreen::CreateComponents() {
     const Atlas& main = Atlas::Get("main");
     solidBack_ = container().Add<TexturedRect>({"background_solid", "size:100%;c:0sh;m:0sh;color:#012941;"});
-    solidBack_->Add<TexturedRect>({"backdrop", "size:100%;c:0sh;m:0sh;"}, main["reward.backdrop"]);
+    solidBack_->Add<CoverSprite>({"backdrop", "size:100%;c:0sh;m:0sh;"}, main["reward.backdrop"]);
     shakableRect_ = container().Add<Rect>({"canvas.shakable", "size:100%;c:0sh;m:0sh;"});
     back_gradient_ = shakableRect_->Add<GradientBack>({"background_gradient", ""});
     waitingIcon_ =
