@@ -228,6 +228,13 @@ bool Layout::Unpark(Element& element) {
     return true;
 }
 
+void Layout::CatchUpAbove(Element& element) {
+    if (element.parent_) {
+        CatchUpAbove(*element.parent_);
+    }
+    CatchUp(element);
+}
+
 void Layout::CatchUp(Element& element) {
     if (!Unpark(element)) {
         return;

@@ -19,6 +19,9 @@ public:
     /// Brings the subtree of an element that was scrolled out of sight to where it lies now, as a layout
     /// would. Nothing if it is not out of sight.
     static void CatchUp(Element& element);
+    /// Brings the element and everything above it that was scrolled out of sight to where they lie now, for
+    /// what reads the element's place between layouts.
+    static void CatchUpAbove(Element& element);
 
 private:
     static Vector2 SizeOf(const Element& element, const StyleRect& margins);
