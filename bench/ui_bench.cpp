@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "bench/support/allocations.h"
 #include "engine/render/ui_batcher.h"
@@ -47,15 +48,32 @@ Ref<Element> AddList(Element& screen, std::int64_t rows) {
     return list;
 }
 
+/// The elements of a list of that many rows, the list itself among them.
+double ElementsOf(std::int64_t rows) {
+    constexpr int kElementsInRow = 35;
+    return static_cast<double>(rows * kElementsInRow + 1);
+}
+
+/// The heap's bytes in use, in blocks taken from the allocator as well as in those it maps for large ones.
+double HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
 /// The list, laid out and at rest.
 struct ListOnStage {
-    explicit ListOnStage(const benchmark::State& state) : list(AddList(stage.screen(), state.range(0))) {
+    explicit ListOnStage(const benchmark::State& state) {
+        const double before = HeapInUse();
+        list = AddList(stage.screen(), state.range(0));
         engine.StepFrames(60);
+        bytesPerElement = (HeapInUse() - before) / ElementsOf(state.range(0));
     }
 
     Engine::HeadlessEngine engine{1920, 1080};
     Stage stage{engine};
     Ref<Element> list;
+    /// What the first build of the list left on the heap, with what the frames since have added.
+    double bytesPerElement = 0;
 };
 
 /// The draw calls that the frame's interface takes.
@@ -70,6 +88,7 @@ double CountDraws() {
 void UiBuild(benchmark::State& state) {
     ListOnStage scene(state);
     state.counters["draws"] = CountDraws();
+    state.counters["bytesPerElement"] = scene.bytesPerElement;
     scene.list->Remove();
     const AllocationCounter allocations(state);
     for ([[maybe_unused]] auto iteration : state) {
@@ -149,7 +168,7 @@ void ListSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 }
 
-// Every element updates in every frame, so the idle frame is the floor of the scrolling one.
+// Every element updates in every idle frame; a scroll moves and updates only the rows in the list's sight.
 void ScrollSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }

@@ -459,6 +459,9 @@ private:
 
     /// How far a step of z-index lifts the scene object.
     static constexpr float kDepthOfZIndex = 0.1f;
+    /// Counts the GUI's updates, so that an element that comes back into sight after its update was passed
+    /// by in this one can be updated as it arrives.
+    static inline std::uint32_t updatePass_ = 0;
 
     void Link(Element& parent, Element* previous);
     void Unlink();
@@ -482,19 +485,19 @@ private:
     std::any& AttributeOf(std::string_view name);
     Extras& extras();
 
-    // Every frame reads these three of every element, so they lie together with the virtual table.
+    // Every frame reads these of every element, so they lie together with the virtual table, and what a
+    // scroll reads of every row follows them.
     Element* firstChild_ = nullptr;
     Element* next_ = nullptr;
     std::unique_ptr<Animation> animation_;
-
-    Element* parent_ = nullptr;
-    Element* previous_ = nullptr;
-    Element* lastChild_ = nullptr;
 
     bool needRebuild_ = true;
     bool childNeedRebuild_ = false;
     /// Marked by nothing but a scroll since its last layout, which then only moves the children.
     bool scrollOnly_ = false;
+    /// Scrolled wholly out of its parent's sight: its subtree is neither moved nor updated, and lies where it
+    /// was when it left, until the layout brings it up to date (`Layout::CatchUp`).
+    bool parked_ = false;
     bool bVisible_ = true;
     bool realVisible_ = true;
     bool is3d_ = false;
@@ -510,20 +513,29 @@ private:
     ElementAlignH alighH_ = ElementAlignH::left;
     ElementAlignV alighV_ = ElementAlignV::top;
 
+    /// Where the last layout placed it in its parent, before the parent's scroll and the rounding to pixels.
+    Vector2 laidPlace_;
+    Vector2 v2Position_;
+    Vector2 v2Size_;
+    Vector2 scale_{1, 1};
+    StyleRect cropRect_;
+
+    Element* parent_ = nullptr;
+    Element* previous_ = nullptr;
+    Element* lastChild_ = nullptr;
+    /// Where a parked element was when it left, and with it its subtree.
+    Vector2 parkedAt_;
+    /// The GUI update in which the element was passed by for being parked.
+    std::uint32_t parkedPass_ = 0;
+
     Unit left_;
     Unit top_;
     Unit width_;
     Unit height_;
     StyleRect pixelSizeCorrect_;
     Vector2 scroll_;
-    /// Where the last layout placed it in its parent, before the parent's scroll and the rounding to pixels.
-    Vector2 laidPlace_;
-    Vector2 scale_{1, 1};
     int zIndex_ = 1;
 
-    Vector2 v2Position_;
-    Vector2 v2Size_;
-    StyleRect cropRect_;
     /// How far the children that flow have got.
     Vector2 flowOffset_;
     int curentZIndex_ = 1;

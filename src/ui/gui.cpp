@@ -124,6 +124,7 @@ void GUI::Update() {
     if (removed()) {
         return;
     }
+    ++Element::updatePass_;
     ElementPool::UpdateCash();
     if (focusElement_ && Engine::Input::GetKeyDown(Engine::Key::tab)) {
         focusElement_->AsElement().FocusOnNextTabElement();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -75,9 +76,30 @@ StyleRect ScaledClientRect(const Element& element) {
     return {corner.x, corner.y, end.x, end.y};
 }
 
+/// Whether any of the element, as far as scale draws it, lies within what the scrolled parent shows.
+bool InSight(const Element& parent, const Element& element) {
+    return ScaledClientRect(element).Meets(parent.cropRect());
+}
+
 }  // namespace
 
+// What clips the element and its subtree to its parent's sight: nothing outer, nothing unclipped, and
+// nothing moving by itself, which the frame's update must step.
+bool Layout::ShowsOnlyWithin(const Element& element) {
+    if (element.isOuterElement_ || element.cropMode_ == Element::CropMode::none || element.animation_) {
+        return false;
+    }
+    for (const Element* child = element.firstChild_; child; child = child->next_) {
+        if (!ShowsOnlyWithin(*child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Layout::RebuildElem(Element& element, bool parentLaidOut) {
+    // A layout of its own puts the whole subtree in its place, now or, if it is hidden, when it is shown.
+    Unpark(element);
     if (!element.realVisible_) {
         return;
     }
@@ -117,17 +139,43 @@ void Layout::Clip(Element& element) {
 }
 
 // The children keep their sizes and their places before the scroll, so each is put where laying it out
-// again would put it, and everything below it moves as far, without their sizes, units and text.
+// again would put it, and everything below it moves as far, without their sizes, units and text. A child
+// that has left the target's sight, and of which nothing can show outside it, is parked: its scene object is
+// switched off, and only its own place is kept, until it comes back, is marked, or is touched. Then its
+// clip, its scene object and its subtree are brought up to date.
 void Layout::FollowScroll(Element& target) {
     for (Element* child = target.firstChild_; child; child = child->next_) {
+        // Rows lie far apart in memory, and most do little here, so what the next one reads is fetched early.
+        if (const Element* next = child->next_) {
+            __builtin_prefetch(next);
+            __builtin_prefetch(&next->cropRect_);
+            __builtin_prefetch(&next->onRebuild);
+        }
         if (child->needRebuild_) {
             RebuildElem(*child, false);
         } else if (child->realVisible_) {
             const Vector2 local = PixelsOf(child->laidPlace_ - target.scroll_);
-            Move(*child, target.v2Position_ + local - child->v2Position_);
-            if (child->cashedObject_) {
-                child->gameObject().SetLocalPosition(
-                    {local, static_cast<float>(child->zIndex_) * Element::kDepthOfZIndex});
+            const Vector2 shift = target.v2Position_ + local - child->v2Position_;
+            if (!child->parked_) {
+                if (child->cashedObject_) {
+                    child->gameObject().SetLocalPosition(
+                        {local, static_cast<float>(child->zIndex_) * Element::kDepthOfZIndex});
+                }
+                Move(*child, shift);
+            } else {
+                child->v2Position_ += shift;
+                if (child->childNeedRebuild_ || InSight(target, *child)) {
+                    CatchUp(*child);
+                } else {
+                    child->Emulate(EventType::rebuild);
+                }
+            }
+            if (!child->parked_ && !InSight(target, *child) && ShowsOnlyWithin(*child)) {
+                child->parked_ = true;
+                child->parkedAt_ = child->v2Position_;
+                if (child->cashedObject_) {
+                    child->gameObject().SetActive(false);
+                }
             }
         }
     }
@@ -139,7 +187,16 @@ void Layout::FollowScroll(Element& target) {
 // laid out from its new place, and each element hears of it as it would of a whole layout.
 void Layout::Move(Element& element, Vector2 shift) {
     element.v2Position_ += shift;
+    if (element.parked_) {
+        return CatchUp(element);
+    }
     Clip(element);
+    MoveChildren(element, shift);
+    element.childNeedRebuild_ = false;
+    element.Emulate(EventType::rebuild);
+}
+
+void Layout::MoveChildren(Element& element, Vector2 shift) {
     for (Element* child = element.firstChild_; child; child = child->next_) {
         if (child->needRebuild_) {
             RebuildElem(*child, false);
@@ -147,6 +204,43 @@ void Layout::Move(Element& element, Vector2 shift) {
             Move(*child, shift);
         }
     }
+}
+
+// Its scene object is switched on again, and put in its place, as the layout would leave them. Passed by in
+// this frame's update, the element takes that update now, before it is drawn, and what the update marks is
+// laid out with the rest.
+bool Layout::Unpark(Element& element) {
+    if (!std::exchange(element.parked_, false)) {
+        return false;
+    }
+    if (element.cashedObject_) {
+        Engine::Node& object = element.gameObject();
+        object.SetActive(element.realVisible_);
+        if (element.parent_) {
+            const Vector2 local = element.v2Position_ - element.parent_->v2Position_;
+            object.SetLocalPosition({local, static_cast<float>(element.zIndex_) * Element::kDepthOfZIndex});
+        }
+    }
+    if (element.parkedPass_ == Element::updatePass_) {
+        element.parkedPass_ = 0;
+        element.Update();
+    }
+    return true;
+}
+
+void Layout::CatchUpAbove(Element& element) {
+    if (element.parent_) {
+        CatchUpAbove(*element.parent_);
+    }
+    CatchUp(element);
+}
+
+void Layout::CatchUp(Element& element) {
+    if (!Unpark(element)) {
+        return;
+    }
+    Clip(element);
+    MoveChildren(element, element.v2Position_ - element.parkedAt_);
     element.childNeedRebuild_ = false;
     element.Emulate(EventType::rebuild);
 }
@@ -155,6 +249,9 @@ void Layout::RebuildChild(Element& target) {
     // The root is never laid out itself, so its flow starts again here.
     if (!target.parent_ && target.flowOffset_ != Vector2()) {
         return ForcedRebuildChild(target);
+    }
+    if (target.parked_) {
+        return CatchUp(target);
     }
     bool anyRebuilt = false;
     for (Element* child = target.firstChild_; child; child = child->next_) {

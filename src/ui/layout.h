@@ -16,6 +16,12 @@ public:
     static void RebuildChild(Element& target);
     /// Everything below the target.
     static void ForcedRebuildChild(Element& target);
+    /// Brings the subtree of an element that was scrolled out of sight to where it lies now, as a layout
+    /// would. Nothing if it is not out of sight.
+    static void CatchUp(Element& element);
+    /// Brings the element and everything above it that was scrolled out of sight to where they lie now, for
+    /// what reads the element's place between layouts.
+    static void CatchUpAbove(Element& element);
 
 private:
     static Vector2 SizeOf(const Element& element, const StyleRect& margins);
@@ -26,6 +32,9 @@ private:
     static void Clip(Element& element);
     static void FollowScroll(Element& target);
     static void Move(Element& element, Vector2 shift);
+    static void MoveChildren(Element& element, Vector2 shift);
+    static bool ShowsOnlyWithin(const Element& element);
+    static bool Unpark(Element& element);
 };
 
 }  // namespace YarroSDK::UI

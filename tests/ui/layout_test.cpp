@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "tests/ui/support/ui_test.h"
+#include "ui/anim/key_frames.h"
 #include "ui/camera_gui.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
@@ -126,22 +127,30 @@ struct Placed {
     bool operator==(const Placed&) const = default;
 };
 
-std::vector<Placed> PlacesBelow(Element& top) {
+Placed PlaceOf(Element& element) {
+    const Engine::Material* material = element.material().get();
+    return {element.clientRect(), element.cropRect(), element.gameObject().localPosition(),
+            element.gameObject().activeSelf(),
+            material ? material->GetVector(Engine::Property::kCrop) : Vector4()};
+}
+
+/// What a player can see of a list: where each row lies, and everything in and below the rows in its sight.
+std::vector<Placed> PlacesInSight(Element& list) {
     std::vector<Placed> places;
-    top.EachChildren(
-        [&](Element& element) {
-            const Engine::Material* material = element.material().get();
-            places.push_back({element.clientRect(), element.cropRect(), element.gameObject().localPosition(),
-                              element.gameObject().activeSelf(),
-                              material ? material->GetVector(Engine::Property::kCrop) : Vector4()});
-        },
-        true);
+    for (Element* row = list.firstChild(); row; row = row->nextElement()) {
+        if (!row->clientRect().Meets(list.cropRect())) {
+            places.push_back({row->clientRect(), {}, {}, false, {}});
+            continue;
+        }
+        places.push_back(PlaceOf(*row));
+        row->EachChildren([&](Element& element) { places.push_back(PlaceOf(element)); }, true);
+    }
     return places;
 }
 
 // A scroll only moves what was laid out. Wherever it stops, that must be where laying it all out again puts
-// every rectangle, clip and scene object: rows in view, across an edge and out of sight, rows that flow, a
-// strip that scrolls at the same time, outer and scaled children.
+// every rectangle, clip and scene object in sight: rows in view, across an edge and out of sight, rows that
+// flow, a strip that scrolls at the same time, outer and scaled children.
 TEST_F(Layout, ScrolledContentLiesWhereAFullLayoutPutsIt) {
     const Atlas& atlas = Stage::Sprites();
     const Ref<ScrollingZoneVertical> list =
@@ -155,7 +164,9 @@ TEST_F(Layout, ScrolledContentLiesWhereAFullLayoutPutsIt) {
         row->Add<Label>({"", "l:0.02sh;m:0sh;size:30%,60%;"}, ScreenHeight(0.03f))->SetText("Nightshift");
         const Ref<TexturedRect> icon = row->Add<TexturedRect>({"", "r:5%;b:-10%;"}, atlas["disc"]);
         icon->Add<TexturedRect>({"", "c:0px;m:0px;size:50%;"}, atlas["ring"]);
-        row->Add<TexturedRect>({"", "l:45%;t:-20px;size:40px;"}, atlas["quarters"])->SetOuter();
+        if (index % 2 == 0) {
+            row->Add<TexturedRect>({"", "l:45%;t:-20px;size:40px;"}, atlas["quarters"])->SetOuter();
+        }
         row->Add<Rect>({"", "l:60%;size:10%,100%;"})->SetScale({0.5f, 2});
         if (index == 5) {
             strip = row->Add<ScrollingZoneHorizontal>({"", "l:50%;size:40%,100%;"});
@@ -177,13 +188,13 @@ TEST_F(Layout, ScrolledContentLiesWhereAFullLayoutPutsIt) {
         EXPECT_FALSE(list->bNeedRebuild());
         // Every row hears of the layout, as it does of a whole one.
         EXPECT_EQ(rowsRebuilt, 24) << "at " << offset;
-        const std::vector<Placed> scrolled = PlacesBelow(*list);
+        const std::vector<Placed> scrolled = PlacesInSight(*list);
 
         rowsRebuilt = 0;
         list->MarkForRebuild();
         Step();
         EXPECT_EQ(rowsRebuilt, 24);
-        EXPECT_TRUE(PlacesBelow(*list) == scrolled) << "at " << offset;
+        EXPECT_TRUE(PlacesInSight(*list) == scrolled) << "at " << offset;
     }
 }
 
@@ -197,10 +208,10 @@ TEST_F(Layout, AFarScrollRoundsAsAFullLayoutDoes) {
     for (const float offset : {100000.0f, 7.0f, 4000000.0f}) {
         list->SetScrollY(offset);
         Step();
-        const std::vector<Placed> scrolled = PlacesBelow(*list);
+        const std::vector<Placed> scrolled = PlacesInSight(*list);
         list->MarkForRebuild();
         Step();
-        EXPECT_TRUE(PlacesBelow(*list) == scrolled) << "at " << offset;
+        EXPECT_TRUE(PlacesInSight(*list) == scrolled) << "at " << offset;
     }
 }
 
@@ -225,6 +236,103 @@ TEST_F(Layout, ALongListDrawsTheSameScrolledAsLaidOutAfresh) {
         list->MarkForRebuild();
         EXPECT_TRUE(Picture().bytes == scrolled.bytes) << "at " << offset;
     }
+}
+
+// Here the list reaches below the frame that clips it, so rows out of its sight can still be touched, and
+// each touch must find the row under the finger, however long ago the row left.
+TEST_F(Layout, ATouchAfterAScrollReachesTheRowUnderTheFinger) {
+    const Ref<Rect> frame = Add({"", "l:100px;t:100px;size:400px,200px;"});
+    const Ref<ScrollingZoneVertical> list = frame->Add<ScrollingZoneVertical>({"", "size:100%,400px;"});
+    list->SetOuter(*frame);
+    int tapped = -1;
+    for (int index = 0; index < 40; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+        row->Top(50.0f * static_cast<float>(index));
+        row->Add<Rect>({"", "l:10px;m:0px;size:100px,40px;"})
+            ->OnTap({owner, [&tapped, index](Element&, Event&) { tapped = index; }});
+    }
+    Step();
+    for (const float offset : {300.0f, 600.0f, 900.0f, 450.0f, 1200.0f}) {
+        list->SetScrolling(offset);
+        Step();
+        // Two rows in the frame's sight, two below it.
+        for (const float y : {125.0f, 275.0f, 375.0f, 475.0f}) {
+            tapped = -1;
+            Tap({150, y});
+            EXPECT_EQ(tapped, static_cast<int>((y - 100 + offset) / 50)) << "at " << offset << ", " << y;
+        }
+    }
+}
+
+/// A row that counts its updates.
+class CountingRow : public Rect {
+public:
+    void Update() override {
+        ++updates;
+        Rect::Update();
+    }
+
+    int updates = 0;
+};
+
+// Every row in sight is updated once in every frame, also in the frame that brings it back, whether the list
+// was scrolled before the frame or glides within it. What changed while it was away shows as a fresh layout
+// draws it: a text that was set, an animation that ran on.
+TEST_F(Layout, ARowBackInSightIsUpdatedAndShowsWhatChangedMeanwhile) {
+    const Atlas& atlas = Stage::Sprites();
+    const Ref<ScrollingZoneVertical> list =
+        Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+    list->SetScrollingZoneSize(2000);
+    std::vector<Ref<CountingRow>> rows;
+    std::vector<Ref<Label>> labels;
+    std::vector<Ref<TexturedRect>> icons;
+    for (int index = 0; index < 40; ++index) {
+        const Ref<CountingRow> row = list->Add<CountingRow>({"", "w:100%;h:50px;"});
+        row->Top(50.0f * static_cast<float>(index));
+        row->Add<Panel>({"", "size:100%;pc:2,2,2,2;color:#3F6298;"}, Unit(8), atlas["plate"], 16);
+        labels.push_back(row->Add<Label>({"", "l:10px;m:0px;size:60%,60%;"}, Unit(24)));
+        labels.back()->SetText("Row " + std::to_string(index));
+        icons.push_back(row->Add<TexturedRect>({"", "r:10px;m:0px;size:40px;"}, atlas["disc"]));
+        rows.push_back(row);
+    }
+    StepFrames(2);
+    const auto stepExpectingUpdates = [&](const char* when) {
+        std::vector<int> before;
+        for (const Ref<CountingRow>& row : rows) {
+            before.push_back(row->updates);
+        }
+        Step();
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (rows[index]->clientRect().Meets(list->cropRect())) {
+                EXPECT_EQ(rows[index]->updates - before[index], 1) << when << ", row " << index;
+            }
+        }
+    };
+
+    list->SetScrolling(400);
+    stepExpectingUpdates("scrolled");
+    list->SetScrolling(700);
+    stepExpectingUpdates("scrolled");
+    // Out of sight now: the first rows.
+    labels[2]->SetText("Changed");
+    icons[3]->Animate(0.2f, Anim::Opacity(0.25f));
+    RunFor(0.5);
+
+    Press({300, 380});
+    MoveTo({300, 340});
+    Lift({300, 300});
+    for (int frame = 0; frame < 20; ++frame) {
+        stepExpectingUpdates("gliding");
+    }
+    EXPECT_GT(list->scrollOffset(), 900);
+    RunFor(3);
+
+    list->SetScrolling(0);
+    stepExpectingUpdates("back");
+    EXPECT_FLOAT_EQ(icons[3]->color().a, 0.25f);
+    const Engine::Image scrolled = Picture();
+    list->MarkForRebuild();
+    EXPECT_TRUE(Picture().bytes == scrolled.bytes);
 }
 
 TEST_F(Layout, StacksChildrenThatFlow) {

@@ -12,6 +12,7 @@
 #include "ui/anim/key_frames.h"
 #include "ui/element_pool.h"
 #include "ui/gui.h"
+#include "ui/layout.h"
 #include "ui/sprites/atlas_sprite.h"
 
 namespace Tavro::UI::Tutorial {
@@ -140,6 +141,8 @@ void ElementHighliter::Update() {
         return;
     }
     if (Element* target = target_.get()) {
+        // A target in a row scrolled out of sight is followed to where it lies, not where the row left it.
+        Layout::CatchUpAbove(*target);
         if (Differs(target->v2Position(), targetPosition_) || Differs(target->v2Size(), targetSize_)) {
             needRebuildMesh_ = true;
         }

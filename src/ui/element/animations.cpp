@@ -25,6 +25,12 @@ Element& Element::Animate(std::unique_ptr<Animation> animation) {
     if (removed()) {
         return *this;
     }
+    // What lies scrolled out of sight is not updated, so its layout brings it back, in time for this frame.
+    for (Element* above = this; above; above = above->parent_) {
+        if (above->parked_) {
+            above->MarkForRebuild();
+        }
+    }
     if (!animation_) {
         animation->Init(*this);
     }

@@ -168,7 +168,9 @@ void Element::ApplayRotationToChild() {
 Vector2 Element::childBounds() const {
     Vector2 bounds;
     for (const Element* child = firstChild_; child; child = child->next_) {
-        const Vector2 boundsInParent = child->v2Position_ + child->v2Size_ - v2Position_ + scroll_;
+        // The children of a parked element lie where they were when it left its parent's sight.
+        const Vector2 from = parked_ && child->realVisible_ ? parkedAt_ : v2Position_;
+        const Vector2 boundsInParent = child->v2Position_ + child->v2Size_ - from + scroll_;
         bounds = {std::max(bounds.x, boundsInParent.x), std::max(bounds.y, boundsInParent.y)};
     }
     return bounds;

@@ -50,9 +50,15 @@ void Element::Update() {
     }
     // A child that removes itself has no next sibling, so the later ones wait for the next frame. Elements
     // lie far apart in memory, so the next one is fetched while this one updates; its address may yet change.
+    // A child scrolled out of sight, which is parked only while nothing below it animates, is updated again
+    // when it comes back.
     for (Element* child = firstChild_; child; child = child->next_) {
         __builtin_prefetch(child->next_);
-        child->Update();
+        if (child->parked_) {
+            child->parkedPass_ = updatePass_;
+        } else {
+            child->Update();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ui/camera_gui.h"
 #include "ui/element.h"
 #include "ui/gui.h"
+#include "ui/layout.h"
 
 namespace YarroSDK::UI {
 namespace {
@@ -166,6 +167,8 @@ void FingerDispatcher::Bubble(EventType type, FingerTouchState& finger) {
 
 void FingerDispatcher::HoverChild(Element& child, FingerTouchState& finger) {
     if (!forcedFingerOut_ && child.realVisible_ && child.TestPoint(finger.position)) {
+        // What lies below a child scrolled out of sight is tested where it lies now.
+        Layout::CatchUp(child);
         FingerHoverOnElement(child, finger);
     } else {
         FingerHoverOutElement(child, finger);

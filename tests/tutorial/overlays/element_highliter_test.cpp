@@ -1,10 +1,13 @@
 #include "tutorial/overlays/element_highliter.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/gui.h"
+#include "ui/widgets/scrolling_zone.h"
 
 namespace Tavro::UI::Tutorial {
 namespace {
@@ -44,6 +47,29 @@ TEST_F(ElementHighliterTest, TheHoleFollowsATargetThatMoves) {
     EXPECT_NEAR(highlighter_->GetLayout().leftInner - before, 0.2f * GUI::screenHeight(), 0.5f);
     Step();
     EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(ElementHighliterTest, TheHoleFollowsATargetInARowScrolledOutOfSight) {
+    const Ref<YarroSDK::UI::ScrollingZoneVertical> list =
+        Add<YarroSDK::UI::ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+    list->SetScrollingZoneSize(2000);
+    std::vector<Ref<YarroSDK::UI::Rect>> rows;
+    for (int index = 0; index < 40; ++index) {
+        rows.push_back(list->Add<YarroSDK::UI::Rect>({"", "w:100%;h:50px;"}));
+        rows.back()->Top(50.0f * static_cast<float>(index));
+    }
+    const Ref<YarroSDK::UI::Rect> button = rows[2]->Add<YarroSDK::UI::Rect>({"", "l:10px;t:5px;size:40px;"});
+    const Ref<ElementHighliter> highlighter = Make<ElementHighliter>(*button);
+    highlighter->SetBorderSize(ScreenHeight(0.1f), ScreenHeight(0));
+    Step();
+    for (const float scroll : {700.0f, 900.0f, 300.0f}) {
+        list->SetScrolling(scroll);
+        Step();
+        Step();
+        const Vector2 expected = rows[2]->v2Position() + Vector2(10, 5);
+        EXPECT_NEAR(highlighter->GetLayout().topInner, expected.y, 0.5f) << scroll;
+        EXPECT_NEAR(button->v2Position().y, expected.y, 0.5f) << scroll;
+    }
 }
 
 TEST_F(ElementHighliterTest, OnlyTheTargetTakesTouchesUnlessTheOverlayIsTransparent) {
