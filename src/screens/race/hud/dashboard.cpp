@@ -1,10 +1,14 @@
 #include "screens/race/hud/dashboard.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include <fmt/core.h>
 
 #include "core/random.h"
+#include "engine/render/mesh.h"
 #include "engine/runtime.h"
 #include "framework/localization.h"
 #include "framework/services/vibration_manager.h"
@@ -24,6 +28,89 @@ namespace {
 constexpr int kPulseCount = 30;
 constexpr int kVibrationTime = 7000;
 
+/// The dial's face is opaque: the back is a solid disc round the dial's centre, and the centre's glass and
+/// rim a smaller one. Where a disc lies over the layer beneath, that layer is left out, so that the
+/// rasteriser does not blend what no one sees. The holes stay a few units inside each disc's edge, where its
+/// texture is wholly opaque however it is filtered. In the units of the pictures, from their top left.
+constexpr float kHoleMargin = 6;
+constexpr Vector2 kBezelSize{620, 432};
+constexpr Vector2 kBezelDialCentre{310, 268};
+constexpr Vector2 kBackSize{540, 380};
+constexpr Vector2 kBackDialCentre{270, 216};
+constexpr float kBackRadius = 216;
+constexpr float kCenterRadius = 142;
+
+/// A sprite without a round hole, where an opaque sprite drawn over it hides it. The hole's centre and
+/// radius are in the units of the sprite's picture, which is `drawn` wide and high.
+class PiercedSprite final : public TexturedRect {
+public:
+    PiercedSprite(const AtlasSprite& sprite, Vector2 drawn, Vector2 centre, float radius)
+        : TexturedRect(sprite), drawn_(drawn), centre_(centre), radius_(radius) {
+        const std::vector<Vector2>& uvs = EditMesh().uvs;
+        uvTopLeft_ = uvs[0];
+        uvBottomRight_ = uvs[2];
+    }
+
+    void SetSize(Vector2 size) override {
+        if (SizeDiffers(size)) {
+            TexturedRect::SetSize(size);
+            Pierce(size);
+        }
+    }
+
+private:
+    /// A band of quads from the hole's edge out to the sides, along rays from its centre. The corners have
+    /// rays of their own, so that the band's outer edge runs along the sides. Where the hole reaches past a
+    /// side, its rays there end on the side and their quads have no area.
+    void Pierce(Vector2 size) {
+        constexpr int kSides = 64;
+        const Vector2 scale = size / drawn_;
+        const Vector2 centre = centre_ * scale;
+        const float radius = radius_ * scale.x;
+        std::vector<float> angles;
+        for (int side = 0; side < kSides; ++side) {
+            angles.push_back(2 * std::numbers::pi_v<float> * static_cast<float>(side) / kSides);
+        }
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(size.x, 0), size, Vector2(0, size.y)}) {
+            const float angle = std::atan2(corner.y - centre.y, corner.x - centre.x);
+            angles.push_back(angle < 0 ? angle + 2 * std::numbers::pi_v<float> : angle);
+        }
+        std::ranges::sort(angles);
+
+        Engine::MeshData& mesh = EditMesh();
+        mesh.Clear();
+        const auto put = [&](Vector2 point) {
+            mesh.positions.emplace_back(point, 0);
+            mesh.uvs.push_back(uvTopLeft_ + (uvBottomRight_ - uvTopLeft_) * (point / size));
+        };
+        for (const float angle : angles) {
+            const Vector2 way(std::cos(angle), std::sin(angle));
+            float reach = std::numeric_limits<float>::max();
+            for (int axis = 0; axis < 2; ++axis) {
+                if (way[axis] > 0) {
+                    reach = std::min(reach, (size[axis] - centre[axis]) / way[axis]);
+                } else if (way[axis] < 0) {
+                    reach = std::min(reach, -centre[axis] / way[axis]);
+                }
+            }
+            put(centre + way * std::min(radius, reach));
+            put(centre + way * reach);
+        }
+        const auto count = static_cast<std::uint32_t>(angles.size());
+        for (std::uint32_t ray = 0; ray < count; ++ray) {
+            const std::uint32_t inner = 2 * ray;
+            const std::uint32_t next = 2 * ((ray + 1) % count);
+            mesh.indices.insert(mesh.indices.end(), {inner, inner + 1, next + 1, inner, next + 1, next});
+        }
+    }
+
+    Vector2 drawn_;
+    Vector2 centre_;
+    float radius_;
+    Vector2 uvTopLeft_;
+    Vector2 uvBottomRight_;
+};
+
 }  // namespace
 
 Dashboard::Dashboard(CarPhysicView& car) : car_(car) {
@@ -33,9 +120,12 @@ Dashboard::Dashboard(CarPhysicView& car) : car_(car) {
 void Dashboard::CreateComponents() {
     const Atlas& race = Atlas::Get("race");
     // The bezel frames the dial and holds the nitro gauge in its wing, beyond the sides of the dashboard.
-    Add<TexturedRect>({"dashboard bezel", "center:0px;bottom:0px;"}, race["hud.dashboard.bezel"])->SetOuter();
+    Add<PiercedSprite>({"dashboard bezel", "center:0px;bottom:0px;"}, race["hud.dashboard.bezel"], kBezelSize,
+                       kBezelDialCentre, kBackRadius - kHoleMargin)
+        ->SetOuter();
     dashboardBack_ =
-        Add<TexturedRect>({"dashboard back", "center:0px;bottom:0px;"}, race["hud.dashboard.back"]);
+        Add<PiercedSprite>({"dashboard back", "center:0px;bottom:0px;"}, race["hud.dashboard.back"],
+                           kBackSize, kBackDialCentre, kCenterRadius - kHoleMargin);
     Element& back = *dashboardBack_;
     back.Add<TexturedRect>({"dashboard center", "center:0px;bottom:0px;z-index:20;"},
                            race["hud.dashboard.center"]);
