@@ -94,8 +94,8 @@ void City(PlaceBuilder& place, const Lamps& lamps) {
                               Color("#15161a"));
                     place.Panel(Coat::glow, {face + 0.3f, y, middle - length / 2}, {0, 0, length},
                                 {0, length / 4, 0}, glows[sign.name], kWhite);
-                    place.Glow({face + 0.1f, y + length / 8, middle}, {1, 0, 0},
-                               {length * 1.5f, length * 0.7f}, sign.color * 0.16f);
+                    place.RoundGlow({face + 0.1f, y + length / 8, middle}, {1, 0, 0},
+                                    {length * 1.5f, length * 0.7f}, sign.color * 0.16f);
                     Reflection(place, {face, middle}, -kBarrier, 3.5f, length * 0.5f, sign.color);
                 }
             }

@@ -45,7 +45,7 @@ void Depot(PlaceBuilder& place, const Look& look, const Lamps& lamps) {
                 place.LampBox({face, 5.4f, middle - 0.5f}, {face + 0.35f, 5.65f, middle + 0.5f},
                               Color("#ffe2b0"));
                 place.Glow({face + 0.4f, 5.3f, middle}, {1, 0, 0}, {4, 3}, Color("#ffc070") * 0.45f);
-                place.Glow({face + 0.1f, 3.5f, middle}, {1, 0, 0}, {9, 7}, Color("#ff9a40") * 0.12f);
+                place.RoundGlow({face + 0.1f, 3.5f, middle}, {1, 0, 0}, {9, 7}, Color("#ff9a40") * 0.12f);
                 Reflection(place, {face, middle}, -kBarrier, 2.0f, 1.4f, Color("#ffb060") * 0.55f);
                 // A lorry backed up to the doors, or its trailer alone.
                 if (doors && random.Chance(0.45f)) {
@@ -80,8 +80,8 @@ void Depot(PlaceBuilder& place, const Look& look, const Lamps& lamps) {
                 const float length = std::min(width - 4, 16.0f);
                 place.Panel(Coat::lamp, {face + 0.05f, height - 3.2f, middle - length / 2}, {0, 0, length},
                             {0, length / 5.33f, 0}, sheet[kSigns[random.Index(kSigns.size())]], kWhite);
-                place.Glow({face + 0.3f, height - 3.2f + length / 10.7f, middle}, {1, 0, 0},
-                           {length * 1.3f, length * 0.5f}, Color("#dfefff") * 0.12f);
+                place.RoundGlow({face + 0.3f, height - 3.2f + length / 10.7f, middle}, {1, 0, 0},
+                                {length * 1.3f, length * 0.5f}, Color("#dfefff") * 0.12f);
             }
             z += width + 6 + random.Value() * 14;
         }

@@ -95,7 +95,7 @@ void Port(PlaceBuilder& place, const Look& look) {
                     place.LampBox({x + 0.6f, 7.6f, z + dz - 0.3f}, {x + 0.75f, 8.0f, z + dz + 0.3f},
                                   Color("#fff0d0"));
                     place.Glow({x + 0.9f, 7.8f, z + dz}, {1, 0, 0}, {3.2f, 2.4f}, Color("#ffd8a0") * 0.55f);
-                    place.Glow({x + 0.95f, 7.8f, z + dz}, {1, 0, 0}, {10, 7}, Color("#ff9a50") * 0.12f);
+                    place.RoundGlow({x + 0.95f, 7.8f, z + dz}, {1, 0, 0}, {10, 7}, Color("#ff9a50") * 0.12f);
                 }
             }
             place.Beam({x, 2.2f, z - 5.6f}, {x, 21, z + 5.6f}, 0.35f, paint * 0.85f);
@@ -307,8 +307,8 @@ void Port(PlaceBuilder& place, const Look& look) {
         }
         if (look.lit) {
             place.Glow({-kBarrier - 1.7f, 14.4f, z}, {1, 0, 0}, {5, 3}, Color("#ffd8a0") * 0.6f);
-            place.Glow({-kBarrier - 1.65f, 14.4f, z}, {1, 0, 0}, {14, 8}, Color("#ff9a50") * 0.14f);
-            place.Glow({-1.5f, 0.02f, z}, {0, 1, 0}, {12, 14}, Color("#ffc890") * 0.1f);
+            place.RoundGlow({-kBarrier - 1.65f, 14.4f, z}, {1, 0, 0}, {14, 8}, Color("#ff9a50") * 0.14f);
+            place.RoundGlow({-1.5f, 0.02f, z}, {0, 1, 0}, {12, 14}, Color("#ffc890") * 0.1f);
         }
     }
 }

@@ -36,7 +36,7 @@ void StreetLamps(PlaceBuilder& place, const Lamps& lamps, Rgba head, Rgba halo, 
                   {std::max(poleX, lamp.x), 8.95f, lamp.z + 0.06f}, Color("#555a63"));
         place.LampBox({lamp.x - 0.5f, 8.55f, lamp.z - 0.22f}, {lamp.x + 0.5f, 8.7f, lamp.z + 0.22f}, head);
         place.Glow({lamp.x + 0.3f, 8.5f, lamp.z}, {1, 0, 0}, {3.6f, 2.8f}, halo * 0.55f);
-        place.Glow({lamp.x, 0.02f, lamp.z}, {0, 1, 0}, {10, 10}, pool);
+        place.RoundGlow({lamp.x, 0.02f, lamp.z}, {0, 1, 0}, {10, 10}, pool);
         Reflection(place, {lamp.x, lamp.z}, lamp.x - 1.5f, kRoadHalf + 1.5f, 1.6f, mirrored);
     }
 }

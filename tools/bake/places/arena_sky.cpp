@@ -102,16 +102,16 @@ void Sky(PlaceBuilder& place, const Look& look) {
                        Rgba(0.8f, 0.85f, 1, 1) * 0.5f);
         }
         // The moon.
-        place.Glow({-kHalf + 2, 230, 400}, {1, 0, 0}, {60, 60}, Color("#f0f4ff") * 0.9f);
-        place.Glow({-kHalf + 3, 230, 400}, {1, 0, 0}, {180, 180}, Color("#6070a0") * 0.25f);
+        place.RoundGlow({-kHalf + 2, 230, 400}, {1, 0, 0}, {60, 60}, Color("#f0f4ff") * 0.9f);
+        place.RoundGlow({-kHalf + 3, 230, 400}, {1, 0, 0}, {180, 180}, Color("#6070a0") * 0.25f);
     } else if (!banded) {
         // Soft clouds along the far side.
         for (int i = 0; i < 90; ++i) {
             const float z = z0 + random.Value() * (z1 - z0);
             const float y = 60 + random.Value() * 200;
             const float w = 60 + random.Value() * 140;
-            place.Glow({-kHalf + 1, y, z}, {1, 0, 0}, {w, w * 0.3f},
-                       Rgba(0.55f, 0.55f, 0.55f, 1) * (0.3f + 0.3f * random.Value()));
+            place.RoundGlow({-kHalf + 1, y, z}, {1, 0, 0}, {w, w * 0.3f},
+                            Rgba(0.55f, 0.55f, 0.55f, 1) * (0.3f + 0.3f * random.Value()));
         }
     }
 }
