@@ -30,22 +30,30 @@ constexpr int kVibrationTime = 7000;
 
 /// The dial's face is opaque: the back is a solid disc round the dial's centre, and the centre's glass and
 /// rim a smaller one. Where a disc lies over the layer beneath, that layer is left out, so that the
-/// rasteriser does not blend what no one sees. The holes stay a few units inside each disc's edge, where its
-/// texture is wholly opaque however it is filtered. In the units of the pictures, from their top left.
+/// rasteriser does not blend what no one sees; and each layer is drawn only as far out from the centre as
+/// its picture reaches, not into its clear corners. The holes stay a few units inside each disc's edge,
+/// where its texture is wholly opaque however it is filtered; the reaches take in the soft shadows to past
+/// where they fade to nothing. In the units of the pictures, from their top left.
 constexpr float kHoleMargin = 6;
 constexpr Vector2 kBezelSize{620, 432};
 constexpr Vector2 kBezelDialCentre{310, 268};
+constexpr float kBezelReach = 300;
 constexpr Vector2 kBackSize{540, 380};
 constexpr Vector2 kBackDialCentre{270, 216};
 constexpr float kBackRadius = 216;
+constexpr float kBackReach = 222;
+constexpr Vector2 kCenterSize{300, 314};
+constexpr Vector2 kCenterDialCentre{150, 150};
 constexpr float kCenterRadius = 142;
+constexpr float kCenterReach = 166;
 
-/// A sprite without a round hole, where an opaque sprite drawn over it hides it. The hole's centre and
-/// radius are in the units of the sprite's picture, which is `drawn` wide and high.
-class PiercedSprite final : public TexturedRect {
+/// A sprite drawn only between two circles round a point of its picture, within its rectangle: without the
+/// hole, where an opaque sprite drawn over it hides it, and without what lies past the reach, where the
+/// picture is clear. Centre and radii are in the units of the picture, which is `drawn` wide and high.
+class RingSprite final : public TexturedRect {
 public:
-    PiercedSprite(const AtlasSprite& sprite, Vector2 drawn, Vector2 centre, float radius)
-        : TexturedRect(sprite), drawn_(drawn), centre_(centre), radius_(radius) {
+    RingSprite(const AtlasSprite& sprite, Vector2 drawn, Vector2 centre, float hole, float reach)
+        : TexturedRect(sprite), drawn_(drawn), centre_(centre), hole_(hole), reach_(reach) {
         const std::vector<Vector2>& uvs = EditMesh().uvs;
         uvTopLeft_ = uvs[0];
         uvBottomRight_ = uvs[2];
@@ -54,26 +62,49 @@ public:
     void SetSize(Vector2 size) override {
         if (SizeDiffers(size)) {
             TexturedRect::SetSize(size);
-            Pierce(size);
+            Cut(size);
         }
     }
 
 private:
-    /// A band of quads from the hole's edge out to the sides, along rays from its centre. The corners have
-    /// rays of their own, so that the band's outer edge runs along the sides. Where the hole reaches past a
-    /// side, its rays there end on the side and their quads have no area.
-    void Pierce(Vector2 size) {
-        constexpr int kSides = 64;
+    static constexpr int kSides = 64;
+
+    /// A band of quads along rays from the centre, each from the hole's edge to the outer edge: the nearer
+    /// of the rectangle's side and the polygon round the reach's circle. Rays go to the corners too, and to
+    /// where the polygon crosses the sides, so that between two rays the outer edge is one straight piece
+    /// that keeps all the picture. Where the hole reaches past a side, its rays there end on the side and
+    /// their quads have no area.
+    void Cut(Vector2 size) {
+        constexpr float kTurn = 2 * std::numbers::pi_v<float>;
         const Vector2 scale = size / drawn_;
         const Vector2 centre = centre_ * scale;
-        const float radius = radius_ * scale.x;
+        const float hole = hole_ * scale.x;
+        // Through the corners of the polygon, whose sides touch the circle.
+        const float outer = reach_ * scale.x / std::cos(std::numbers::pi_v<float> / kSides);
         std::vector<float> angles;
+        const auto ray = [&](Vector2 to) {
+            const float angle = std::atan2(to.y - centre.y, to.x - centre.x);
+            angles.push_back(angle < 0 ? angle + kTurn : angle);
+        };
         for (int side = 0; side < kSides; ++side) {
-            angles.push_back(2 * std::numbers::pi_v<float> * static_cast<float>(side) / kSides);
+            angles.push_back(kTurn * static_cast<float>(side) / kSides);
         }
         for (const Vector2& corner : {Vector2(0, 0), Vector2(size.x, 0), size, Vector2(0, size.y)}) {
-            const float angle = std::atan2(corner.y - centre.y, corner.x - centre.x);
-            angles.push_back(angle < 0 ? angle + 2 * std::numbers::pi_v<float> : angle);
+            ray(corner);
+        }
+        for (int axis = 0; axis < 2; ++axis) {
+            for (const float edge : {0.0f, size[axis]}) {
+                const float across = edge - centre[axis];
+                if (std::abs(across) < outer) {
+                    const float along = std::sqrt(outer * outer - across * across);
+                    for (const float sign : {-1.0f, 1.0f}) {
+                        Vector2 crossing;
+                        crossing[axis] = edge;
+                        crossing[1 - axis] = centre[1 - axis] + sign * along;
+                        ray(crossing);
+                    }
+                }
+            }
         }
         std::ranges::sort(angles);
 
@@ -85,7 +116,7 @@ private:
         };
         for (const float angle : angles) {
             const Vector2 way(std::cos(angle), std::sin(angle));
-            float reach = std::numeric_limits<float>::max();
+            float reach = outer;
             for (int axis = 0; axis < 2; ++axis) {
                 if (way[axis] > 0) {
                     reach = std::min(reach, (size[axis] - centre[axis]) / way[axis]);
@@ -93,20 +124,21 @@ private:
                     reach = std::min(reach, -centre[axis] / way[axis]);
                 }
             }
-            put(centre + way * std::min(radius, reach));
+            put(centre + way * std::min(hole, reach));
             put(centre + way * reach);
         }
         const auto count = static_cast<std::uint32_t>(angles.size());
-        for (std::uint32_t ray = 0; ray < count; ++ray) {
-            const std::uint32_t inner = 2 * ray;
-            const std::uint32_t next = 2 * ((ray + 1) % count);
+        for (std::uint32_t at = 0; at < count; ++at) {
+            const std::uint32_t inner = 2 * at;
+            const std::uint32_t next = 2 * ((at + 1) % count);
             mesh.indices.insert(mesh.indices.end(), {inner, inner + 1, next + 1, inner, next + 1, next});
         }
     }
 
     Vector2 drawn_;
     Vector2 centre_;
-    float radius_;
+    float hole_;
+    float reach_;
     Vector2 uvTopLeft_;
     Vector2 uvBottomRight_;
 };
@@ -120,15 +152,14 @@ Dashboard::Dashboard(CarPhysicView& car) : car_(car) {
 void Dashboard::CreateComponents() {
     const Atlas& race = Atlas::Get("race");
     // The bezel frames the dial and holds the nitro gauge in its wing, beyond the sides of the dashboard.
-    Add<PiercedSprite>({"dashboard bezel", "center:0px;bottom:0px;"}, race["hud.dashboard.bezel"], kBezelSize,
-                       kBezelDialCentre, kBackRadius - kHoleMargin)
+    Add<RingSprite>({"dashboard bezel", "center:0px;bottom:0px;"}, race["hud.dashboard.bezel"], kBezelSize,
+                    kBezelDialCentre, kBackRadius - kHoleMargin, kBezelReach)
         ->SetOuter();
-    dashboardBack_ =
-        Add<PiercedSprite>({"dashboard back", "center:0px;bottom:0px;"}, race["hud.dashboard.back"],
-                           kBackSize, kBackDialCentre, kCenterRadius - kHoleMargin);
+    dashboardBack_ = Add<RingSprite>({"dashboard back", "center:0px;bottom:0px;"}, race["hud.dashboard.back"],
+                                     kBackSize, kBackDialCentre, kCenterRadius - kHoleMargin, kBackReach);
     Element& back = *dashboardBack_;
-    back.Add<TexturedRect>({"dashboard center", "center:0px;bottom:0px;z-index:20;"},
-                           race["hud.dashboard.center"]);
+    back.Add<RingSprite>({"dashboard center", "center:0px;bottom:0px;z-index:20;"},
+                         race["hud.dashboard.center"], kCenterSize, kCenterDialCentre, 0, kCenterReach);
     ticks_ = back.Add<Ticks>({"Ticks", "top:0.2sh;center:0px;z-index:10;"}, *car_);
     zones_ = back.Add<Zones>({"ZonesRound", "top:0.2sh;center:0px;z-index:5;"}, *car_);
     shiftLamp_ = back.Add<ShiftLamp>(
