@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    static constexpr int kSides = 64;
+    static constexpr int kSides = 32;
 
     /// A band of quads along rays from the centre, each from the hole's edge to the outer edge: the nearer
     /// of the rectangle's side and the polygon round the reach's circle. Rays go to the corners too, and to
