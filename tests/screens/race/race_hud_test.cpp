@@ -8,6 +8,7 @@
 
 #include "engine/input/virtual_input.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "rules/race/race_info.h"
 #include "screens/race/hud/controls.h"
 #include "screens/race/hud/dashboard.h"
@@ -16,7 +17,9 @@
 #include "screens/race/hud/race_timers.h"
 #include "screens/race/hud/throttle_pro.h"
 #include "tests/screens/race/race_screen_test.h"
+#include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
+#include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI::Race::Hud {
@@ -33,6 +36,26 @@ float Light(Rgba color) {
 
 std::string Text(Rgba color) {
     return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
+}
+
+/// Whether a point of the texture lies in one of the mesh's triangles, edges included.
+bool Covers(const Engine::MeshData& mesh, Vector2 uv) {
+    const auto side = [](Vector2 a, Vector2 b, Vector2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    constexpr float kEdge = 1e-7f;
+    for (std::size_t at = 0; at + 2 < mesh.indices.size(); at += 3) {
+        const Vector2 a = mesh.uvs[mesh.indices[at]];
+        const Vector2 b = mesh.uvs[mesh.indices[at + 1]];
+        const Vector2 c = mesh.uvs[mesh.indices[at + 2]];
+        const float ab = side(a, b, uv);
+        const float bc = side(b, c, uv);
+        const float ca = side(c, a, uv);
+        if ((ab >= -kEdge && bc >= -kEdge && ca >= -kEdge) || (ab <= kEdge && bc <= kEdge && ca <= kEdge)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 class RaceHudTest : public RaceScreenTest {
@@ -405,6 +428,73 @@ TEST_F(RaceHudTest, BothDisplaysAtSpeed) {
     RunFor(StartRaceTimer::kGoTime + 0.3f);
     Engine::SavePicture(Picture(), "hud-pro");
     Lift(MiddleOf(throttle));
+}
+
+TEST_F(RaceHudTest, DialLayersAreDrawnWhereverTheirPicturesShowThrough) {
+    // The bezel, back and centre are drawn as rings: every texel that is not clear must fall inside its
+    // layer's triangles, or else lie where the layer over it is wholly opaque.
+    Build();
+    const Atlas& race = Atlas::Get("race");
+    struct Layer {
+        const char* path;
+        const char* sprite;
+        const char* over;
+        const char* overSprite;
+    };
+    const Layer layers[] = {
+        {"dashboard bezel", "hud.dashboard.bezel", "dashboard back", "hud.dashboard.back"},
+        {"dashboard back", "hud.dashboard.back", "dashboard back/dashboard center", "hud.dashboard.center"},
+        {"dashboard back/dashboard center", "hud.dashboard.center", nullptr, nullptr},
+    };
+    // Where a point of a sprite lies on the screen.
+    const auto onScreen = [](const Element& rect, const StyleRect& uv, Vector2 at) {
+        const Vector2 fraction((at.x - uv.left) / (uv.right - uv.left),
+                               (uv.top - at.y) / (uv.top - uv.bottom));
+        return rect.v2Position() + fraction * rect.v2Size();
+    };
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.path);
+        auto* rect = dash().GetChild(layer.path)->As<TexturedRect>();
+        ASSERT_NE(rect, nullptr);
+        const StyleRect uv = race[layer.sprite].uv;
+        const Image picture = rect->txr()->ReadPixels();
+        const Engine::MeshData& mesh = rect->mesh().data();
+        auto* over = layer.over ? dash().GetChild(layer.over)->As<TexturedRect>() : nullptr;
+        const StyleRect overUv = over ? race[layer.overSprite].uv : StyleRect();
+        const Image overPicture = over ? over->txr()->ReadPixels() : Image();
+        int shown = 0;
+        int lost = 0;
+        Vector2 firstLost;
+        for (int y = static_cast<int>(uv.bottom * picture.height); y < uv.top * picture.height; ++y) {
+            for (int x = static_cast<int>(uv.left * picture.width); x < uv.right * picture.width; ++x) {
+                if (picture.Pixel(x, y).a < 0.5f / 255) {
+                    continue;
+                }
+                ++shown;
+                const Vector2 at((x + 0.5f) / picture.width, (y + 0.5f) / picture.height);
+                if (Covers(mesh, at)) {
+                    continue;
+                }
+                const Vector2 point = onScreen(*rect, uv, at);
+                if (over) {
+                    const Vector2 fraction = (point - over->v2Position()) / over->v2Size();
+                    const int overX = static_cast<int>(std::floor(
+                        (overUv.left + fraction.x * (overUv.right - overUv.left)) * overPicture.width));
+                    const int overY = static_cast<int>(std::floor(
+                        (overUv.top - fraction.y * (overUv.top - overUv.bottom)) * overPicture.height));
+                    if (fraction.x >= 0 && fraction.x < 1 && fraction.y >= 0 && fraction.y < 1 &&
+                        overPicture.Pixel(overX, overY).a > 254.5f / 255) {
+                        continue;
+                    }
+                }
+                if (lost++ == 0) {
+                    firstLost = point;
+                }
+            }
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_EQ(lost, 0) << "first at (" << firstLost.x << ", " << firstLost.y << ") on the screen";
+    }
 }
 
 }  // namespace
