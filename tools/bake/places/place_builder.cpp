@@ -28,6 +28,12 @@ float SpotAlpha(float r) {
     return fall * fall * (0.6f + 0.4f * fall);
 }
 
+/// The spot's alpha as its picture holds it, at texel (x, y).
+std::uint8_t SpotTexel(int x, int y) {
+    const Vector2 from = (Vector2(x, y) + 0.5f) / (kSpot / 2.0f) - 1.0f;
+    return static_cast<std::uint8_t>(std::lround(255 * glm::clamp(SpotAlpha(glm::length(from)), 0.0f, 1.0f)));
+}
+
 /// The colour that a glow is drawn in: its strength is in the colour, the texture's alpha gives its edge.
 Rgba GlowStrength(Rgba color) {
     return {glm::min(Vector3(color) * kGlowGain, 1.0f), 1};
@@ -43,11 +49,7 @@ float FilteredSpot(Vector2 fraction) {
         return 0;
     }
     const auto texel = [](int x, int y) {
-        x = std::clamp(x, 0, kSpot - 1);
-        y = std::clamp(y, 0, kSpot - 1);
-        const Vector2 from = (Vector2(x, y) + 0.5f) / (kSpot / 2.0f) - 1.0f;
-        return static_cast<float>(std::lround(255 * glm::clamp(SpotAlpha(glm::length(from)), 0.0f, 1.0f))) /
-               255;
+        return static_cast<float>(SpotTexel(std::clamp(x, 0, kSpot - 1), std::clamp(y, 0, kSpot - 1))) / 255;
     };
     // Texel i has its centre at the fraction (i + 0.5) / (kSpot / 2) - 1.
     const Vector2 at = (fraction + 1.0f) * (kSpot / 2.0f) - 0.5f;
@@ -92,8 +94,7 @@ std::vector<std::pair<std::string, Image>> GlowPictures() {
     };
     for (int y = 0; y < kSpot; ++y) {
         for (int x = 0; x < kSpot; ++x) {
-            const Vector2 from = (Vector2(x, y) + 0.5f) / (kSpot / 2.0f) - 1.0f;
-            spot.At(x, y) = alpha(SpotAlpha(glm::length(from)));
+            spot.At(x, y) = Pixel(255, 255, 255, SpotTexel(x, y));
         }
     }
     // The streak: brightest a little way from its foot, fading along its length, and cut across by ripples.
@@ -280,10 +281,10 @@ void PlaceBuilder::Glow(const Vector3& center, const Vector3& normal, Vector2 si
 void PlaceBuilder::RoundGlow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color) {
     const Rgba strength = GlowStrength(color);
     const float brightest = glm::max(strength.r, glm::max(strength.g, strength.b));
-    // Past the radius where the brightest channel gets less than half a step the blend adds nothing; a texel
-    // more leaves room for the texture's rounding and its filter.
     // One texel of the spot, where its radius is 1.
     constexpr float kTexel = 2.0f / kSpot;
+    // Past the radius where the brightest channel gets less than half a step the blend adds nothing; a texel
+    // more leaves room for the texture's rounding and its filter.
     float inside = 0;
     float outside = 1;
     for (int step = 0; step < 24; ++step) {
