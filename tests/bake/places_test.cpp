@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -134,6 +136,83 @@ TEST(PlaceBuilder, CutsARoundGlowToWhereItsLightShowsAndMapsItsSpotAsTheSquareDo
     }
 }
 
+/// A picture read as the rasteriser's bilinear filter reads it, clamped at its edges, with v = 0 at the
+/// bottom.
+Vector3 Filtered(const Image& picture, Vector2 uv) {
+    const Vector2 at = uv * Vector2(picture.width(), picture.height()) - 0.5f;
+    const Vector2 base = glm::floor(at);
+    const Vector2 weight = at - base;
+    const auto texel = [&](int x, int y) {
+        x = std::clamp(x, 0, picture.width() - 1);
+        y = std::clamp(y, 0, picture.height() - 1);
+        const Pixel pixel = picture.At(x, picture.height() - 1 - y);
+        return Vector4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f;
+    };
+    const int x = static_cast<int>(base.x);
+    const int y = static_cast<int>(base.y);
+    const Vector4 value = glm::mix(glm::mix(texel(x, y), texel(x + 1, y), weight.x),
+                                   glm::mix(texel(x, y + 1), texel(x + 1, y + 1), weight.x), weight.y);
+    return Vector3(value) * value.a;
+}
+
+TEST(PlaceBuilder, LaysGlowsOnAFloorAsOneLayerThatAddsWhatEachWouldHave) {
+    Image spot;
+    for (auto& [name, picture] : GlowPictures()) {
+        if (name == "spot") {
+            spot = std::move(picture);
+        }
+    }
+    // Two that overlap, one of them tinted and off the middle, on a floor 6 by 4 metres.
+    const std::array<FloorGlow, 2> glows{
+        FloorGlow{{-0.5f, 0.005f, 0.3f}, {2.0f, 3.0f}, Rgba(0.1f, 0.08f, 0.05f, 1)},
+        FloorGlow{{1.0f, 0.006f, -0.4f}, {4.0f, 2.5f}, Rgba(0.02f, 0.06f, 0.09f, 1)}};
+    const Vector2 low(-3, -2);
+    const Vector2 high(3, 2);
+    const FloorLayer layer = LayFloorGlows(glows, low, high, 0.007f);
+    ASSERT_FALSE(layer.mesh.indices.empty());
+    const Mesh& mesh = layer.mesh;
+    for (const Vertex& vertex : mesh.vertices) {
+        EXPECT_EQ(vertex.position.y, 0.007f);
+        EXPECT_EQ(vertex.color, mesh.vertices.front().color);
+    }
+    // The pieces are squares along the axes, so their texture coordinates run straight along x and z.
+    const Vertex& first = mesh.vertices.front();
+    const Vertex& opposite = mesh.vertices[2];
+    const Vector2 perMetre = (opposite.uv - first.uv) / (Vector2(opposite.position.x, opposite.position.z) -
+                                                         Vector2(first.position.x, first.position.z));
+    for (float z = low.y + 0.05f; z < high.y; z += 0.13f) {
+        for (float x = low.x + 0.05f; x < high.x; x += 0.11f) {
+            Vector3 expected(0);
+            for (const FloorGlow& glow : glows) {
+                // As `RoundGlow` maps the spot: its width along +x and its height along -z.
+                const Vector2 fraction = Vector2(x - glow.centre.x, glow.centre.z - z) / glow.size + 0.5f;
+                expected += glm::min(Vector3(glow.color) * 2.5f, 1.0f) * Filtered(spot, fraction);
+            }
+            SCOPED_TRACE(testing::Message() << x << ", " << z);
+            bool covered = false;
+            for (std::size_t i = 0; i + 3 < mesh.vertices.size(); i += 4) {
+                const Vector3 a = mesh.vertices[i].position;
+                const Vector3 c = mesh.vertices[i + 2].position;
+                covered = covered || (x >= glm::min(a.x, c.x) && x <= glm::max(a.x, c.x) &&
+                                      z >= glm::min(a.z, c.z) && z <= glm::max(a.z, c.z));
+            }
+            if (!covered) {
+                EXPECT_LT(glm::max(expected.r, glm::max(expected.g, expected.b)), 0.5f / 255);
+                continue;
+            }
+            const Vector2 uv =
+                first.uv + (Vector2(x, z) - Vector2(first.position.x, first.position.z)) * perMetre;
+            const Vector3 drawn = Filtered(layer.picture, uv) * Vector3(first.color);
+            for (int channel = 0; channel < 3; ++channel) {
+                EXPECT_NEAR(drawn[channel], expected[channel], 1.5f / 255) << channel;
+            }
+        }
+    }
+    // Glows too dim to show lay nothing.
+    const std::array<FloorGlow, 1> faint{FloorGlow{{0, 0, 0}, {1, 1}, Rgba(0.0001f, 0.0001f, 0.0001f, 1)}};
+    EXPECT_TRUE(LayFloorGlows(faint, low, high, 0).mesh.indices.empty());
+}
+
 TEST(CubeRender, ShowsWhatIsAroundThroughTheFogWithGlowsAddedOnTop) {
     PlaceBuilder place = Builder();
     // A red sign ten metres ahead along +z, a grey wall far behind, and a dim spot of light before the sign.
@@ -154,6 +233,17 @@ TEST(CubeRender, ShowsWhatIsAroundThroughTheFogWithGlowsAddedOnTop) {
     // Nothing at all to the sides.
     EXPECT_EQ(cube.At(8, 8), Pixel(0, 0, 0, 255));
     EXPECT_EQ(RenderCube(model, {0, 0, 0}, fog, 16).ToPng(), cube.ToPng());
+    // Light that another material adds, one and one, is added as the glows' is.
+    Model renamed = model;
+    for (Material& material : renamed.materials) {
+        material.name = material.name == "glow" ? "halo" : material.name;
+    }
+    for (Node& stretch : renamed.nodes.front().children) {
+        for (Surface& surface : stretch.surfaces) {
+            surface.material = surface.material == "glow" ? "halo" : surface.material;
+        }
+    }
+    EXPECT_EQ(RenderCube(renamed, {0, 0, 0}, fog, 16).ToPng(), cube.ToPng());
 }
 
 }  // namespace

@@ -255,9 +255,12 @@ Image RenderCube(const Model& model, const Vector3& eye, const Fog& fog, int siz
     std::map<std::string, std::pair<Kind, const Texture*>> materials;
     for (const Material& material : model.materials) {
         textures.push_back(material.texture ? Texture(*material.texture, kTextureReduction) : Texture());
-        const Kind kind = material.name == "glow"  ? Kind::glow
-                          : material.name == "sky" ? Kind::sky
-                                                   : Kind::lit;
+        // Whatever blends one and one adds its light, as the glows do.
+        const bool added = material.extras.is_object() &&
+                           material.extras.value("blend", nlohmann::json()) == nlohmann::json{"one", "one"};
+        const Kind kind = added || material.name == "glow" ? Kind::glow
+                          : material.name == "sky"         ? Kind::sky
+                                                           : Kind::lit;
         materials[material.name] = {kind, &textures.back()};
     }
     std::vector<Layer> layers;

@@ -1,5 +1,6 @@
 #include "bake/places/place_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -27,9 +28,38 @@ float SpotAlpha(float r) {
     return fall * fall * (0.6f + 0.4f * fall);
 }
 
+/// The spot's alpha as its picture holds it, at texel (x, y).
+std::uint8_t SpotTexel(int x, int y) {
+    const Vector2 from = (Vector2(x, y) + 0.5f) / (kSpot / 2.0f) - 1.0f;
+    return static_cast<std::uint8_t>(std::lround(255 * glm::clamp(SpotAlpha(glm::length(from)), 0.0f, 1.0f)));
+}
+
 /// The colour that a glow is drawn in: its strength is in the colour, the texture's alpha gives its edge.
 Rgba GlowStrength(Rgba color) {
     return {glm::min(Vector3(color) * kGlowGain, 1.0f), 1};
+}
+
+/// Past the strength where the brightest channel gets less than half a step of 8 bits, a blend adds nothing.
+constexpr float kLeast = 0.5f / 255;
+
+/// The spot's alpha as its texture holds it and a bilinear filter reads it, at a point of its square given in
+/// fractions of its half size from its centre.
+float FilteredSpot(Vector2 fraction) {
+    if (glm::abs(fraction.x) >= 1 || glm::abs(fraction.y) >= 1) {
+        return 0;
+    }
+    const auto texel = [](int x, int y) {
+        return static_cast<float>(SpotTexel(std::clamp(x, 0, kSpot - 1), std::clamp(y, 0, kSpot - 1))) / 255;
+    };
+    // Texel i has its centre at the fraction (i + 0.5) / (kSpot / 2) - 1.
+    const Vector2 at = (fraction + 1.0f) * (kSpot / 2.0f) - 0.5f;
+    const Vector2 base = glm::floor(at);
+    const Vector2 weight = at - base;
+    const int x = static_cast<int>(base.x);
+    const int y = static_cast<int>(base.y);
+    const float bottom = glm::mix(texel(x, y), texel(x + 1, y), weight.x);
+    const float top = glm::mix(texel(x, y + 1), texel(x + 1, y + 1), weight.x);
+    return glm::mix(bottom, top, weight.y);
 }
 
 /// The directions of a glow's width and height, for a glow facing `normal`.
@@ -64,8 +94,7 @@ std::vector<std::pair<std::string, Image>> GlowPictures() {
     };
     for (int y = 0; y < kSpot; ++y) {
         for (int x = 0; x < kSpot; ++x) {
-            const Vector2 from = (Vector2(x, y) + 0.5f) / (kSpot / 2.0f) - 1.0f;
-            spot.At(x, y) = alpha(SpotAlpha(glm::length(from)));
+            spot.At(x, y) = Pixel(255, 255, 255, SpotTexel(x, y));
         }
     }
     // The streak: brightest a little way from its foot, fading along its length, and cut across by ripples.
@@ -252,11 +281,10 @@ void PlaceBuilder::Glow(const Vector3& center, const Vector3& normal, Vector2 si
 void PlaceBuilder::RoundGlow(const Vector3& center, const Vector3& normal, Vector2 size, Rgba color) {
     const Rgba strength = GlowStrength(color);
     const float brightest = glm::max(strength.r, glm::max(strength.g, strength.b));
-    // Past the radius where the brightest channel gets less than half a step the blend adds nothing; a texel
-    // more leaves room for the texture's rounding and its filter.
-    constexpr float kLeast = 0.5f / 255;
     // One texel of the spot, where its radius is 1.
     constexpr float kTexel = 2.0f / kSpot;
+    // Past the radius where the brightest channel gets less than half a step the blend adds nothing; a texel
+    // more leaves room for the texture's rounding and its filter.
     float inside = 0;
     float outside = 1;
     for (int step = 0; step < 24; ++step) {
@@ -353,6 +381,101 @@ Model PlaceBuilder::Finish(std::string name, Extras extras, std::vector<Node> ch
     }
     model.nodes.push_back(std::move(root));
     return model;
+}
+
+FloorLayer LayFloorGlows(std::span<const FloorGlow> glows, Vector2 low, Vector2 high, float height) {
+    // Texels for each metre: the spots are smooth, and the smallest is over a metre across.
+    constexpr float kTexels = 16;
+    // The floor is covered in cells this many metres square, those where the light shows.
+    constexpr float kCell = 1;
+    const Vector2 span = high - low;
+    const int width = static_cast<int>(std::lround(span.x * kTexels)) + 1;
+    const int depth = static_cast<int>(std::lround(span.y * kTexels)) + 1;
+    // The texels' centres stand on a grid whose ends are the floor's edges, so the filter never reaches past.
+    const Vector2 step = span / Vector2(width - 1, depth - 1);
+    std::vector<Vector3> light(static_cast<std::size_t>(width) * static_cast<std::size_t>(depth), Vector3(0));
+    const auto lightAt = [&](int i, int j) -> Vector3& {
+        return light[static_cast<std::size_t>(j) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(i)];
+    };
+    float brightest = 0;
+    for (int j = 0; j < depth; ++j) {
+        for (int i = 0; i < width; ++i) {
+            const Vector2 at = low + Vector2(i, j) * step;
+            Vector3& sum = lightAt(i, j);
+            for (const FloorGlow& glow : glows) {
+                // A glow facing up has its width along +x and its height along -z (see GlowAxes).
+                const Vector2 offset(at.x - glow.centre.x, glow.centre.z - at.y);
+                sum += Vector3(GlowStrength(glow.color)) * FilteredSpot(offset / (glow.size / 2.0f));
+            }
+            sum = glm::min(sum, 1.0f);
+            brightest = glm::max(brightest, glm::max(sum.r, glm::max(sum.g, sum.b)));
+        }
+    }
+    FloorLayer layer;
+    if (brightest < kLeast) {
+        return layer;
+    }
+    // The picture holds the light over its brightest, so that its 8 bits are finer than the screen's.
+    layer.picture = Image(width, depth);
+    for (int j = 0; j < depth; ++j) {
+        for (int i = 0; i < width; ++i) {
+            const Vector3 value = lightAt(i, j) / brightest * 255.0f;
+            // Row 0 of a picture is the texture's top.
+            layer.picture.At(i, depth - 1 - j) = Pixel(static_cast<std::uint8_t>(std::lround(value.r)),
+                                                       static_cast<std::uint8_t>(std::lround(value.g)),
+                                                       static_cast<std::uint8_t>(std::lround(value.b)), 255);
+        }
+    }
+    const auto shows = [&](int cx, int cz) {
+        const int i0 = static_cast<int>(std::floor(static_cast<float>(cx) * kCell / step.x));
+        const int j0 = static_cast<int>(std::floor(static_cast<float>(cz) * kCell / step.y));
+        const int i1 =
+            std::min(width - 1, static_cast<int>(std::ceil(static_cast<float>(cx + 1) * kCell / step.x)));
+        const int j1 =
+            std::min(depth - 1, static_cast<int>(std::ceil(static_cast<float>(cz + 1) * kCell / step.y)));
+        for (int j = j0; j <= j1; ++j) {
+            for (int i = i0; i <= i1; ++i) {
+                const Vector3& sum = lightAt(i, j);
+                if (glm::max(sum.r, glm::max(sum.g, sum.b)) >= kLeast) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const Rgba strength(brightest, brightest, brightest, 1);
+    const auto corner = [&](float x, float z) {
+        const Vector2 texel = (Vector2(x, z) - low) / step + 0.5f;
+        return Vertex{{x, height, z}, {0, 1, 0}, texel / Vector2(width, depth), strength};
+    };
+    const int columns = static_cast<int>(std::ceil(span.x / kCell - 1e-3f));
+    const int rows = static_cast<int>(std::ceil(span.y / kCell - 1e-3f));
+    for (int cz = 0; cz < rows; ++cz) {
+        const float z0 = low.y + static_cast<float>(cz) * kCell;
+        const float z1 = std::min(z0 + kCell, high.y);
+        // Cells that show side by side become one piece.
+        for (int cx = 0; cx < columns;) {
+            if (!shows(cx, cz)) {
+                ++cx;
+                continue;
+            }
+            const int first = cx;
+            while (cx < columns && shows(cx, cz)) {
+                ++cx;
+            }
+            const float x0 = low.x + static_cast<float>(first) * kCell;
+            const float x1 = std::min(low.x + static_cast<float>(cx) * kCell, high.x);
+            const auto base = static_cast<std::uint32_t>(layer.mesh.vertices.size());
+            // Clockwise from above.
+            for (const Vertex& vertex : {corner(x0, z0), corner(x0, z1), corner(x1, z1), corner(x1, z0)}) {
+                layer.mesh.vertices.push_back(vertex);
+            }
+            layer.mesh.indices.insert(layer.mesh.indices.end(),
+                                      {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    return layer;
 }
 
 }  // namespace Tavro::Bake

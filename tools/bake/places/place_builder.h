@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 
 #include "bake/mesh/model.h"
@@ -128,6 +129,25 @@ private:
     std::vector<Group> apart_;
     bool inGroup_ = false;
 };
+
+/// A round glow that lies flat on a floor and faces up, as `PlaceBuilder::RoundGlow` takes it.
+struct FloorGlow {
+    Vector3 centre;
+    Vector2 size;
+    Rgba color;
+};
+
+/// Round glows on one floor added into one picture, and the pieces of that floor where their sum shows, with
+/// the picture laid over them in vertex colours that bring it back to its strength: the light that each glow
+/// blended on its own, in one blend. Its picture is meant to be filtered bilinearly and clamped at its edges.
+struct FloorLayer {
+    Mesh mesh;
+    Image picture;
+};
+
+/// The layer of `glows` over the floor from `low` to `high` (x and z), `height` above it. Empty if they add
+/// nothing that shows.
+FloorLayer LayFloorGlows(std::span<const FloorGlow> glows, Vector2 low, Vector2 high, float height);
 
 /// A colour from "#rrggbb".
 Rgba Color(std::string_view hex);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include <glm/common.hpp>
@@ -50,9 +51,10 @@ struct Finish {
     float span = 1;
 };
 
-/// Floor, walls and a ceiling, each cut into tiles so that the baked light has points to land on.
+/// Floor, walls and a ceiling, each cut into tiles so that the baked light has points to land on. The pools
+/// of light on the floor go to `pools` where one is given, else each is a glow of its own.
 void Shell(PlaceBuilder& place, const Room& room, const Finish& floor, const Finish& wall, Rgba ceiling,
-           float tile) {
+           float tile, std::vector<FloorGlow>* pools = nullptr) {
     const Vector3& a = room.low;
     const Vector3& b = room.high;
     const auto along = [](float from, float length, float span) {
@@ -112,8 +114,15 @@ void Shell(PlaceBuilder& place, const Room& room, const Finish& floor, const Fin
         place.LampBox(light - Vector3(0.5f, 0.04f, 1.2f), light + Vector3(0.5f, 0.0f, 1.2f),
                       Color("#fdfcf6"));
         place.RoundGlow(light - Vector3(0, 0.08f, 0), {0, -1, 0}, {2.2f, 3.6f}, Color("#fff6e0") * 0.25f);
-        place.RoundGlow({light.x, 0.006f, light.z}, {0, 1, 0}, {1.6f, 3.4f}, Color("#fff6e0") * 0.18f);
-        place.RoundGlow({light.x, 0.005f, light.z}, {0, 1, 0}, {4.5f, 6.0f}, Color("#fff6e0") * 0.05f);
+        for (const FloorGlow& pool :
+             {FloorGlow{{light.x, 0.006f, light.z}, {1.6f, 3.4f}, Color("#fff6e0") * 0.18f},
+              FloorGlow{{light.x, 0.005f, light.z}, {4.5f, 6.0f}, Color("#fff6e0") * 0.05f}}) {
+            if (pools) {
+                pools->push_back(pool);
+            } else {
+                place.RoundGlow(pool.centre, {0, 1, 0}, pool.size, pool.color);
+            }
+        }
     }
 }
 
@@ -250,6 +259,26 @@ void DrawCheaply(Model& model, const Vector3& eye) {
     }
 }
 
+/// Lays the pools of light on the garage's floor as one layer, which the rasteriser blends once where they
+/// overlap two and three deep. It lies between the turntable and the marks on the floor, as they did, and is
+/// drawn as the other glows are.
+void LayPools(Model& model, const Room& room, std::span<const FloorGlow> pools) {
+    FloorLayer layer = LayFloorGlows(pools, {room.low.x, room.low.z}, {room.high.x, room.high.z}, 0.005f);
+    if (layer.mesh.indices.empty()) {
+        return;
+    }
+    const auto glow = std::ranges::find(model.materials, "glow", &Material::name);
+    // The writer numbers the embedded textures in the materials' order.
+    const auto texture =
+        std::ranges::count_if(model.materials, [](const Material& m) { return m.texture.has_value(); });
+    Material layerMaterial{.name = "pools", .texture = std::move(layer.picture), .extras = glow->extras};
+    // Smooth enough that mipmaps would not show; clamped, so that no edge takes light from the other.
+    layerMaterial.extras["textures"] = {
+        {"_MainTex", {{"texture", texture}, {"filter", "bilinear"}, {"wrap", "clamp"}}}};
+    model.materials.push_back(std::move(layerMaterial));
+    model.nodes.front().children.push_back({.name = "pools", .surfaces = {{"pools", std::move(layer.mesh)}}});
+}
+
 /// What stands round a car on show, on the far side of its plinth from the camera: brushed posts with a rope
 /// between them, and a stand with a lit card beside it.
 void Dress(PlaceBuilder& place, const Vector3& slot, const Vector3& away) {
@@ -310,8 +339,9 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
     PlaceBuilder place(RoomLighting(room), static_cast<std::uint64_t>(source.GetInt("seed", 7)),
                        std::move(sheets));
     const Sheet& sheet = place.sheets().surfaces;
+    std::vector<FloorGlow> pools;
     Shell(place, room, {Color("#4a5058"), sheet["floor"], 2}, {Color("#c9cdd3"), sheet["wall"], 4},
-          Color("#3a3d42"), 1.0f);
+          Color("#3a3d42"), 1.0f, &pools);
 
     // Under the roof: steel beams between the rows of lights, a duct and a cable tray along the walls.
     const Rgba girder = Color("#4a5260");
@@ -339,7 +369,7 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
                    Color("#5fc8f0"));
     }
     place.Disc(car + Vector3(0, 0.004f, 0), 3.2f, Color("#8a919b"), sheet["turntable"]);
-    place.RoundGlow(car + Vector3(0, 0.008f, 0), {0, 1, 0}, {8.4f, 8.4f}, Color("#5fc8f0") * 0.06f);
+    pools.push_back({car + Vector3(0, 0.008f, 0), {8.4f, 8.4f}, Color("#5fc8f0") * 0.06f});
 
     // The far wall: a bench under a pegboard of tools, the workshop's sign in neon, posters, a roll cab.
     const Rgba steel = Color("#5d646d");
@@ -442,8 +472,8 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
             continue;
         }
         place.Quad(Coat::glow, image, {0, 1, 0}, Color("#9a9892"), soft);
-        place.RoundGlow(Mirrored(eye, {light, light, light, light}, 0.008f)[0], {0, 1, 0}, {2.4f, 4.2f},
-                        Color("#fff6e0") * 0.05f);
+        pools.push_back(
+            {Mirrored(eye, {light, light, light, light}, 0.008f)[0], {2.4f, 4.2f}, Color("#fff6e0") * 0.05f});
     }
     const Vector3 sign{-8.1f, 2.78f, 4.86f};
     place.Quad(Coat::glow,
@@ -463,6 +493,7 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
                                {ReflectionNode(paths, {-11, 2.2f, -3.5f}, {20, 4.4f, 17}, false),
                                 SunNode(normalize(Vector3(0.2f, 1, 0.3f)), {0.9f, 0.88f, 0.84f, 1})});
     DrawCheaply(model, eye);
+    LayPools(model, room, pools);
     return {std::move(model), Vector3(-11, 2.2f, -3.5f), std::move(lighting)};
 }
 
