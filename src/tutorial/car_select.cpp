@@ -115,7 +115,8 @@ void CarSelectGUI::ShowChoice() {
     swipeHolder_->OnFingerDrag({this, &CarSelectGUI::DragStarted});
     swipeHint_ = rootNode().Add<Label>({"swipeHint", "width:100%;height:0.06sh;bottom:0.2sh;z-index:11;"},
                                        ScreenHeight(0.05f), TextAlign::center, TextVAlign::top);
-    swipeHint_->SDF_SetThreshold(0.1f, 0.58f);
+    // The showroom's floor is pale, so the white line has a thin dark edge.
+    swipeHint_->SDF_SetThreshold(0.1f, 0.58f).SDF_Effect_Stroke(Rgba(0, 0.06f, 0.09f, 0.85f), 0.3f, 0.9f);
     swipeHint_->SetTextByID("tutorial.carSelect.hint");
     swipeHint_->IgnoreEvents();
     actionIcon_ = rootNode().Add<Action_Drag>({"actionDrag", "center:0.5sh;bottom:0.41sh;z-index:11;"},
@@ -153,9 +154,21 @@ void CarSelectGUI::ShowTakeButton() {
     }
 }
 
+// Once a car is taken there is nothing to swipe, and the guide's translucent farewell would show the hint
+// beneath it; a refusal gives the choice, and the hint, back.
+void CarSelectGUI::ShowSwipeHints(bool shown) {
+    for (Element* hint :
+         {static_cast<Element*>(swipeHint_.get()), static_cast<Element*>(actionIcon_.get())}) {
+        if (hint && !hint->removed()) {
+            hint->SetVisible(shown);
+        }
+    }
+}
+
 void CarSelectGUI::TakeSelectedCar() {
     takeButton_->Desappear();
     swipeHolder_->Hide();
+    ShowSwipeHints(false);
     if (std::exchange(requestSended_, true) || !carsEnv_->activeCar.value()) {
         return;
     }
@@ -191,6 +204,7 @@ void CarSelectGUI::CarRefused(const std::string& error) {
         return;
     }
     swipeHolder_->Show();
+    ShowSwipeHints(true);
     requestSended_ = false;
     takeButton_->Appear();
 }

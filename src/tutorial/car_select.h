@@ -57,6 +57,8 @@ private:
     void CarTaken();
     void CarRefused(const std::string& error);
     void ShowTakeButton();
+    /// The swipe's hint and its hand, while the player may still swipe.
+    void ShowSwipeHints(bool shown);
 
     Weak<CarSelect> carsEnv_;
     Ref<SwipeCC> swipeCC_;

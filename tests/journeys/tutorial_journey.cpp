@@ -146,10 +146,14 @@ TEST_F(TutorialJourney, AnUnexpectedRefusalOfTheFirstCarGivesTheChoiceBack) {
     ExpectReport("execute failed tutorial.cars.takeFirst");
     WaitFor("takeButton");
     EXPECT_FALSE(Knows(gameSelectCar));
+    EXPECT_TRUE(Find("swipeHint") && Find("actionDrag"));
     Picture("showroom-refused");
     Tap("takeButton");
     WaitFor("dialogueNext");
     EXPECT_TRUE(Knows(gameSelectCar));
+    // Nothing is left to swipe, and the guide's farewell is translucent.
+    EXPECT_FALSE(Find("swipeHint") || Find("actionDrag"));
+    Picture("showroom-farewell");
 }
 
 TEST_F(TutorialJourney, SwipesGoRoundTheFourCarsEachFromTheCarLastChosen) {
