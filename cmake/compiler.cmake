@@ -28,8 +28,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         <memory> <mutex> <optional> <set> <span> <stdexcept> <string> <string_view> <system_error> <thread>
         <type_traits> <utility> <variant> <vector>
         <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/matrix.hpp> <glm/gtc/quaternion.hpp>)
-    # Without the headers' times in it, a precompiled header is the same file in every checkout, which the
-    # compiler cache needs; the build still makes it again when a header changes.
+    # Without the headers' times in it, a precompiled header made again is the same file, which the compiler
+    # cache needs to find the sources that start from it; the build still makes it again when a header changes.
+    # It holds its checkout's paths, so two checkouts share no objects of the clang builds.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
@@ -38,8 +39,8 @@ add_compile_options(-ffp-contract=off)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # With relative paths, two checkouts share their cached objects.
-    # A precompiled header is cached by its contents, which are the same for the same macros and headers.
+    # With relative paths, two checkouts share the cached objects of the builds of GCC.
+    # A precompiled header is cached by its contents, the same for the same checkout, macros and headers.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
