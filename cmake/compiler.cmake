@@ -18,6 +18,20 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-missing-braces)
     # The system's fmt library is built by GCC, whose names for some of its templates clang spells otherwise.
     add_compile_definitions(FMT_HEADER_ONLY)
+    # Clang compiles the headers of the standard library and of the libraries that most sources include once for
+    # each target (cmake/targets.cmake), fmt among them whole: forty sources of the TSan build took 30% less CPU
+    # time so. The builds of GCC go without, so that a source that leaves out an include of its own still fails
+    # there.
+    set(TAVRO_PRECOMPILED_HEADERS
+        <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <concepts> <cstddef> <cstdint> <cstdio>
+        <cstdlib> <cstring> <deque> <exception> <filesystem> <functional> <initializer_list> <limits> <map>
+        <memory> <mutex> <optional> <set> <span> <stdexcept> <string> <string_view> <system_error> <thread>
+        <type_traits> <utility> <variant> <vector>
+        <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/matrix.hpp> <glm/gtc/quaternion.hpp>)
+    # Without the headers' times in it, a precompiled header made again is the same file, which the compiler
+    # cache needs to find the sources that start from it; the build still makes it again when a header changes.
+    # It holds its checkout's paths, so two checkouts share no objects of the clang builds.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 # Client and server must get the same figures from the same cards, to the last bit.
@@ -25,8 +39,10 @@ add_compile_options(-ffp-contract=off)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # With relative paths, two checkouts share their cached objects.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    # With relative paths, two checkouts share the cached objects of the builds of GCC.
+    # A precompiled header is cached by its contents, the same for the same checkout, macros and headers.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -27,6 +27,14 @@ function(tavro_include_root name)
     endif()
 endfunction()
 
+# tavro_precompile_headers(<target> [<header>...]): the target's sources start from TAVRO_PRECOMPILED_HEADERS
+# and the headers named, compiled once, in a build that has such a list (cmake/compiler.cmake).
+function(tavro_precompile_headers name)
+    if(TAVRO_PRECOMPILED_HEADERS)
+        target_precompile_headers(${name} PRIVATE ${TAVRO_PRECOMPILED_HEADERS} ${ARGN})
+    endif()
+endfunction()
+
 # tavro_library(<name> [FOLDERS <folder>...] [USES <target>...] [HIDES <target>...])
 # Its users see the headers of what it USES, and not of what it HIDES. The folder defaults to the name. A
 # library of src/ gets an include root of its folders; elsewhere a library names its include folders itself.
@@ -39,6 +47,7 @@ function(tavro_library name)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+        tavro_precompile_headers(${name})
     else()
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${arg_USES})
