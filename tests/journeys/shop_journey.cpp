@@ -72,6 +72,18 @@ protected:
 
     static Rewards* Reveal() { return UI::ScreenManager::Current<Rewards>(); }
 
+    /// Taps the reveal on to its next reward: on the reward that it shows, or on the screen itself while it
+    /// has more to show. Nothing while the rewards it showed gather for the accept button, so that no tap
+    /// lands on whatever they put under it.
+    void TapTheRevealOn() {
+        const Rewards& reveal = *Reveal();
+        if (const UI::Element* block = reveal.rewardBlock()) {
+            Hands::Tap(*block);
+        } else if (static_cast<std::size_t>(reveal.rewardIndex()) < reveal.link().rewards->size()) {
+            Hands::Tap(reveal.container());
+        }
+    }
+
     /// The store's purchase sheet, which a tap on anything that it sells opens first.
     void AnswerTheSheet(std::string_view button, std::string_view picture = {}) {
         WaitFor(button);
@@ -94,7 +106,9 @@ protected:
                 Pass(1);
                 continue;
             }
-            Hands::Tap(Vector2(200, 360));
+            if (Reveal()) {
+                TapTheRevealOn();
+            }
             Pass(1.6);
         }
         WaitUntil([] { return UI::ScreenManager::AllowChange(); }, "back in the shop");
@@ -505,7 +519,9 @@ TEST_F(SpecialOffers, APacksChestCountsSilverOnFromThePacksOwn) {
             Pass(1);
             continue;
         }
-        Hands::Tap(Vector2(200, 360));
+        if (Reveal()) {
+            TapTheRevealOn();
+        }
         Pass(0.4);
     }
     ASSERT_EQ(counted.size(), 2u);

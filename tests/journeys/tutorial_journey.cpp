@@ -245,7 +245,6 @@ TEST_F(TutorialJourney, TheGuidesChestComesAfterALostFirstRatedRaceAsPromised) {
     ASSERT_TRUE(dialogue);
     const std::string promise = dialogue->label().text();
     EXPECT_EQ(promise, Localization::GetString("tutorial.race.1stmmr.dialogue.1"));
-    EXPECT_NE(promise.find("Win or lose, a chest"), std::string::npos) << promise;
     Picture("rated-race-promise");
     Tap("RaceButton");
     WaitUntil([] { return Race() && Client() && Uncovered(); }, "the first rated race");

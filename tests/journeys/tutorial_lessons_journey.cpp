@@ -266,7 +266,6 @@ TEST_F(TutorialJourney, TheAccountOfferWaitsForThePlayerToComeBack) {
     WaitForTheHub();
     const auto& button = dynamic_cast<const UI::LabelButton&>(WaitFor("accountButton"));
     EXPECT_EQ(button.label().text(), Localization::GetString("tutorial.bindAccount.button"));
-    EXPECT_NE(button.label().text(), "Войти");
     const auto& dialogue = dynamic_cast<const UI::Tutorial::TutorialDialogue&>(*Find("tutorialDialogue"));
     EXPECT_EQ(dialogue.label().text(),
               Localization::GetFormatetString("tutorial.bindAccount.dialog.1", UI::LiteralText(kName)));

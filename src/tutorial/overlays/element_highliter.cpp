@@ -10,6 +10,7 @@
 #include "framework/event.h"
 #include "game_ui/curve_prefab.h"
 #include "ui/anim/key_frames.h"
+#include "ui/camera_gui.h"
 #include "ui/element_pool.h"
 #include "ui/gui.h"
 #include "ui/layout.h"
@@ -159,11 +160,13 @@ void ElementHighliter::RebuildMesh() {
     }
     const LayoutData l = GetLayout();
     // The mesh is in pixels from this element's corner, and the element covers the screen from its corner.
+    // Its far edges are the screen's own: on a screen narrower than 16:9 the height that the layouts measure
+    // in is less than the screen's, and a last row drawn there would fold back over the hole.
     const Vector2 origin = v2Position();
     const std::array<float, kGrid> xs{
-        0, l.leftOuter, l.leftInner, l.rightInner, l.rightOuter, GUI::screenWidth()};
+        0, l.leftOuter, l.leftInner, l.rightInner, l.rightOuter, CameraGUI::width()};
     const std::array<float, kGrid> ys{
-        0, l.topOuter, l.topInner, l.bottomInner, l.bottomOuter, GUI::screenHeight()};
+        0, l.topOuter, l.topInner, l.bottomInner, l.bottomOuter, CameraGUI::height()};
     Engine::MeshData& data = EditMesh();
     data.positions.clear();
     for (const float y : ys) {

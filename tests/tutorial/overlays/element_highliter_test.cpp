@@ -90,5 +90,33 @@ TEST_F(ElementHighliterTest, SizesInAnyUnitButScreenHeightsAreRefused) {
     EXPECT_THROW(highlighter_->SetBorderSize(Unit(20), ScreenHeight(0.03f)), std::invalid_argument);
 }
 
+// On a 4:3 screen the layouts measure in a height less than the screen's; the overlay still reaches the
+// screen's own edges, and nothing of it lies over the hole of a target near the bottom, as a menu button is.
+class NarrowScreenHighliterTest : public YarroSDK::UI::UiTest {
+protected:
+    NarrowScreenHighliterTest() : UiTest(1024, 768) {}
+};
+
+TEST_F(NarrowScreenHighliterTest, TheOverlayReachesTheScreensEdgesAndLeavesTheHoleOpen) {
+    ASSERT_LT(GUI::screenHeight(), 768);
+    const Ref<YarroSDK::UI::Rect> button = Add({"", "l:354px;t:666px;size:111px,81px;"});
+    const Ref<ElementHighliter> highlighter = Make<ElementHighliter>(*button);
+    highlighter->SetBorderSize(ScreenHeight(0.22592f), ScreenHeight(0.03f));
+    Step();
+    const ElementHighliter::LayoutData layout = highlighter->GetLayout();
+    const std::vector<Vector3>& corners = highlighter->mesh().Edit().positions;
+    ASSERT_EQ(corners.size(), 36u);
+    const Vector2 origin = highlighter->v2Position();
+    EXPECT_FLOAT_EQ(corners[5].x + origin.x, 1024);
+    EXPECT_FLOAT_EQ(corners[30].y + origin.y, 768);
+    // The rows below the hole's lower edge and the columns right of its right edge stay beyond it.
+    for (const int row : {4, 5}) {
+        EXPECT_GE(corners[6 * row].y + origin.y, layout.bottomInner) << row;
+    }
+    for (const int column : {4, 5}) {
+        EXPECT_GE(corners[column].x + origin.x, layout.rightInner) << column;
+    }
+}
+
 }  // namespace
 }  // namespace Tavro::UI::Tutorial
