@@ -71,6 +71,8 @@ protected:
     }
 
     static Rewards* Reveal() { return UI::ScreenManager::Current<Rewards>(); }
+    /// About twice the turns that the largest reveal takes: a reveal that stalls fails the journey.
+    static constexpr int kRevealTurns = 80;
 
     /// Taps the reveal on to its next reward: on the reward that it shows, or on the screen itself while it
     /// has more to show. Nothing while the rewards it showed gather for the accept button, so that no tap
@@ -100,7 +102,8 @@ protected:
         WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the first reward");
         Pass(1.2);
         Picture(picture);
-        while (!Shop()) {
+        for (int turn = 0; !Shop(); ++turn) {
+            ASSERT_LT(turn, kRevealTurns) << "The reveal never led back to the shop";
             if (Reveal() && Reveal()->acceptButton().isButtonActive()) {
                 Tap("button_accept");
                 Pass(1);
@@ -504,7 +507,8 @@ TEST_F(SpecialOffers, APacksChestCountsSilverOnFromThePacksOwn) {
     WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the first reward");
     std::vector<std::pair<std::int64_t, std::int64_t>> counted;
     const UI::Rewards::RewardBlock* seen = nullptr;
-    while (!Shop()) {
+    for (int turn = 0; !Shop(); ++turn) {
+        ASSERT_LT(turn, kRevealTurns) << "The reveal never led back to the shop";
         Pass(1.2);
         const auto* silver =
             Reveal() ? dynamic_cast<UI::Rewards::SilverRewardBlock*>(Reveal()->rewardBlock()) : nullptr;
