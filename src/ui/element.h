@@ -206,13 +206,15 @@ public:
 
     bool bNeedRebuild() const { return needRebuild_; }
     void MarkForRebuild();
-    Vector2 v2Position() const { return v2Position_; }
-    /// Where it lies now, also in a row scrolled out of sight, which the scroll leaves where it was: for
-    /// what starts from the element's place between layouts.
+    /// Where it lies, also as a row scrolled out of sight, which the scroll passes by without moving it.
+    Vector2 v2Position() const { return parked_ ? ParkedPlace() : v2Position_; }
+    /// Where it lies now, also inside a row scrolled out of sight, whose subtree stays where it was: for what
+    /// starts from the element's place between layouts.
     Vector2 CurrentPlace() const;
     Vector2 v2Size() const { return v2Size_; }
     StyleRect clientRect() const {
-        return {v2Position_.x, v2Position_.y, v2Position_.x + v2Size_.x, v2Position_.y + v2Size_.y};
+        const Vector2 place = v2Position();
+        return {place.x, place.y, place.x + v2Size_.x, place.y + v2Size_.y};
     }
     /// The part of `clientRect` that is not clipped away, which in turn clips the children.
     const StyleRect& cropRect() const { return cropRect_; }
@@ -467,6 +469,8 @@ private:
     /// by in this one can be updated as it arrives.
     static inline std::uint32_t updatePass_ = 0;
 
+    /// Where a parked element lies in its parent, which may since have scrolled.
+    Vector2 ParkedPlace() const;
     /// The rows of a scrolled element that are in order, if they are.
     Sight* sight() const;
     /// That the children changed, so that a scroll looks at all of them again.

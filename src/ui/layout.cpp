@@ -341,12 +341,13 @@ void Layout::MoveChildren(Element& element, Vector2 shift) {
 // update. What the update marks is laid out with the rest. Woken by anything but its parent's scroll, it has
 // its parent look at every row again.
 bool Layout::Unpark(Element& element, bool byScroll) {
-    if (!std::exchange(element.parked_, false)) {
+    if (!element.parked_) {
         return false;
     }
+    Settle(element);
+    element.parked_ = false;
     Element* parent = element.parent_;
     if (parent) {
-        element.v2Position_ = parent->v2Position_ + PixelsOf(element.laidPlace_ - parent->scroll_);
         if (!byScroll) {
             parent->ForgetSight();
         }
@@ -371,6 +372,13 @@ bool Layout::Unpark(Element& element, bool byScroll) {
         element.owesTime_ = Engine::Time::time() - Engine::Time::deltaTime() > element.parkedTime_;
     }
     return true;
+}
+
+void Layout::WaiveLapse(Element& element) {
+    if (element.parked_ && element.parent_) {
+        element.parkedTime_ = UpdatedUntil(*element.parent_);
+    }
+    element.owesTime_ = false;
 }
 
 bool Layout::Passed(const Element& parent) {
@@ -408,10 +416,13 @@ void Layout::CatchUp(Element& element, bool byScroll) {
 }
 
 void Layout::Settle(Element& element) {
-    if (element.parked_ && element.parent_) {
-        element.v2Position_ =
-            element.parent_->v2Position_ + PixelsOf(element.laidPlace_ - element.parent_->scroll_);
-    }
+    element.v2Position_ = LiesAt(element);
+}
+
+Vector2 Layout::LiesAt(const Element& element) {
+    const Element* parent = element.parent_;
+    return element.parked_ && parent ? parent->v2Position_ + PixelsOf(element.laidPlace_ - parent->scroll_)
+                                     : element.v2Position_;
 }
 
 void Layout::RebuildChild(Element& target) {

@@ -24,6 +24,11 @@ public:
     static void CatchUpAbove(Element& element);
     /// Puts an element scrolled out of sight where it lies now, without bringing its subtree along.
     static void Settle(Element& element);
+    /// Where an element lies now: a row scrolled out of sight where the scrolls since have put it.
+    static Vector2 LiesAt(const Element& element);
+    /// An element scrolled out of sight, or back in it and not yet updated, takes in no more than this frame
+    /// in its next update: for what begins in it now.
+    static void WaiveLapse(Element& element);
 
 private:
     static Vector2 SizeOf(const Element& element, const StyleRect& margins);

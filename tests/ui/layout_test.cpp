@@ -141,10 +141,8 @@ Placed PlaceOf(Element& element) {
 std::vector<Placed> PlacesInSight(Element& list) {
     std::vector<Placed> places;
     for (Element* row = list.firstChild(); row; row = row->nextElement()) {
-        const Vector2 place = row->CurrentPlace();
-        const StyleRect rect{place.x, place.y, place.x + row->v2Size().x, place.y + row->v2Size().y};
-        if (!rect.Meets(list.cropRect())) {
-            places.push_back({rect, {}, {}, false, {}});
+        if (!row->clientRect().Meets(list.cropRect())) {
+            places.push_back({row->clientRect(), {}, {}, false, {}});
             continue;
         }
         places.push_back(PlaceOf(*row));
@@ -458,16 +456,49 @@ TEST_F(Layout, ARowBackInSightShowsTheTimeAsIfItHadRunAllAlong) {
     }
 }
 
+// What begins in a row that is away starts from its beginning when the row comes back: the time that the row
+// catches up is for what ran while it was away.
+TEST_F(Layout, AnAnimationBegunInARowOutOfSightStartsFromItsBeginning) {
+    const Ref<ScrollingZoneVertical> list =
+        Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+    const Ref<InUpdate> late = Add<InUpdate>({"", "size:1px;"});
+    list->SetScrollingZoneSize(4000);
+    std::vector<Ref<Rect>> rows;
+    for (int index = 0; index < 40; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+        row->Top(50.0f * static_cast<float>(index));
+        rows.push_back(row);
+    }
+    StepFrames(2);
+    list->SetScrolling(1200);
+    StepFrames(2);
+    for (const bool inUpdate : {false, true}) {
+        const Ref<Rect>& row = rows[inUpdate ? 1 : 0];
+        RunFor(1.5);
+        if (inUpdate) {
+            late->action = [&] { row->Animate(1, Anim::Opacity(0)); };
+        } else {
+            row->Animate(1, Anim::Opacity(0));
+        }
+        Step();
+        EXPECT_TRUE(row->animating()) << (inUpdate ? "begun in the update" : "begun before the frame");
+        EXPECT_GT(row->color().a, 0.9f) << (inUpdate ? "begun in the update" : "begun before the frame");
+    }
+}
+
 // What starts from an element's place between layouts, a coin flying from a reward, starts from where it
-// lies, also in a row that the scroll left behind out of sight.
+// lies, also in a row that the scroll left behind out of sight; and such a row's own place and rect are
+// where it lies, to whatever reads them.
 TEST_F(Layout, AnElementScrolledOutOfSightIsFoundWhereItLies) {
     const Ref<ScrollingZoneVertical> list =
         Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
     list->SetScrollingZoneSize(4000);
+    std::vector<Ref<Rect>> rows;
     std::vector<Ref<Rect>> rewards;
     for (int index = 0; index < 40; ++index) {
         const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
         row->Top(50.0f * static_cast<float>(index));
+        rows.push_back(row);
         rewards.push_back(row->Add<Rect>({"", "r:10px;m:0px;size:30px;"}));
     }
     Step();
@@ -477,6 +508,10 @@ TEST_F(Layout, AnElementScrolledOutOfSightIsFoundWhereItLies) {
         Step();
         list->SetScrolling(offset);
         Step();
+        std::vector<StyleRect> rowRects;
+        for (const Ref<Rect>& row : rows) {
+            rowRects.push_back(row->clientRect());
+        }
         std::vector<Vector2> places;
         for (const Ref<Rect>& reward : rewards) {
             places.push_back(reward->CurrentPlace());
@@ -485,6 +520,7 @@ TEST_F(Layout, AnElementScrolledOutOfSightIsFoundWhereItLies) {
         Step();
         for (std::size_t index = 0; index < rewards.size(); ++index) {
             EXPECT_EQ(places[index], rewards[index]->v2Position()) << "at " << offset << ", row " << index;
+            EXPECT_TRUE(rowRects[index] == rows[index]->clientRect()) << "at " << offset << ", row " << index;
         }
     }
 }

@@ -38,15 +38,16 @@ void Element::MarkForRebuild() {
     }
 }
 
-// Bringing a parked row up to date changes nothing that the element shows, only when the layout does it; the
-// element itself only needs its place.
+// Bringing a parked row up to date changes nothing that the element shows, only when the layout does it.
 Vector2 Element::CurrentPlace() const {
-    auto& element = const_cast<Element&>(*this);
     if (parent_) {
         Layout::CatchUpAbove(*parent_);
     }
-    Layout::Settle(element);
-    return v2Position_;
+    return v2Position();
+}
+
+Vector2 Element::ParkedPlace() const {
+    return Layout::LiesAt(*this);
 }
 
 Element& Element::Marked() {
@@ -266,7 +267,7 @@ Element& Element::SetTestPointType(PointTestType type) {
 }
 
 bool Element::TestPoint(Vector2 point) const {
-    const Vector2 offset = point - v2Position_;
+    const Vector2 offset = point - v2Position();
     const Vector2 localX = worldRotateMatrix_.left();
     const Vector2 localY = worldRotateMatrix_.up();
     const float u = offset.x * localX.x + offset.y * localX.y;
