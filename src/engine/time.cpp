@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/clock.h"
 
@@ -51,6 +52,12 @@ const Clock& Time::clock() {
         throw std::logic_error("The time is read while the engine is not running");
     }
     return *state.clock;
+}
+
+Time::Lapse::Lapse(float seconds) : frame_(std::exchange(state.deltaTime, seconds)) {}
+
+Time::Lapse::~Lapse() {
+    state.deltaTime = frame_;
 }
 
 void Time::Start(const Clock& clock) {

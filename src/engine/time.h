@@ -29,6 +29,19 @@ public:
 
     static const Clock& clock();
 
+    /// For its span, `deltaTime` reads as the seconds given: for what takes the frames it sat out in one
+    /// step.
+    class Lapse {
+    public:
+        explicit Lapse(float seconds);
+        ~Lapse();
+        Lapse(const Lapse&) = delete;
+        Lapse& operator=(const Lapse&) = delete;
+
+    private:
+        float frame_;
+    };
+
 private:
     friend class Runtime;
 

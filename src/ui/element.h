@@ -206,10 +206,15 @@ public:
 
     bool bNeedRebuild() const { return needRebuild_; }
     void MarkForRebuild();
-    Vector2 v2Position() const { return v2Position_; }
+    /// Where it lies, also as a row scrolled out of sight, which the scroll passes by without moving it.
+    Vector2 v2Position() const { return parked_ ? ParkedPlace() : v2Position_; }
+    /// Where it lies now, also inside a row scrolled out of sight, whose subtree stays where it was: for what
+    /// starts from the element's place between layouts.
+    Vector2 CurrentPlace() const;
     Vector2 v2Size() const { return v2Size_; }
     StyleRect clientRect() const {
-        return {v2Position_.x, v2Position_.y, v2Position_.x + v2Size_.x, v2Position_.y + v2Size_.y};
+        const Vector2 place = v2Position();
+        return {place.x, place.y, place.x + v2Size_.x, place.y + v2Size_.y};
     }
     /// The part of `clientRect` that is not clipped away, which in turn clips the children.
     const StyleRect& cropRect() const { return cropRect_; }
@@ -456,12 +461,22 @@ private:
 
     /// What few elements have.
     struct Extras;
+    struct Sight;
 
     /// How far a step of z-index lifts the scene object.
     static constexpr float kDepthOfZIndex = 0.1f;
     /// Counts the GUI's updates, so that an element that comes back into sight after its update was passed
     /// by in this one can be updated as it arrives.
     static inline std::uint32_t updatePass_ = 0;
+
+    /// Where a parked element lies in its parent, which may since have scrolled.
+    Vector2 ParkedPlace() const;
+    /// The rows of a scrolled element that are in order, if they are.
+    Sight* sight() const;
+    /// That the children changed, so that a scroll looks at all of them again.
+    void ForgetSight();
+    /// Updates a child, for all the time that it was parked if it still owes that.
+    static void UpdateChild(Element& child);
 
     void Link(Element& parent, Element* previous);
     void Unlink();
@@ -498,6 +513,8 @@ private:
     /// Scrolled wholly out of its parent's sight: its subtree is neither moved nor updated, and lies where it
     /// was when it left, until the layout brings it up to date (`Layout::CatchUp`).
     bool parked_ = false;
+    /// Back in sight before the frame's update, which then takes in the time that it was parked as well.
+    bool owesTime_ = false;
     bool bVisible_ = true;
     bool realVisible_ = true;
     bool is3d_ = false;
@@ -525,8 +542,8 @@ private:
     Element* lastChild_ = nullptr;
     /// Where a parked element was when it left, and with it its subtree.
     Vector2 parkedAt_;
-    /// The GUI update in which the element was passed by for being parked.
-    std::uint32_t parkedPass_ = 0;
+    /// How much of the game's time the element's updates had taken in when it was parked.
+    double parkedTime_ = 0;
 
     Unit left_;
     Unit top_;

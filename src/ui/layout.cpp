@@ -1,6 +1,10 @@
 #include "ui/layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +12,7 @@
 
 #include "core/numbers.h"
 #include "engine/scene/node.h"
+#include "engine/time.h"
 #include "framework/dev_tools.h"
 #include "ui/element/extras.h"
 
@@ -98,13 +103,19 @@ bool Layout::ShowsOnlyWithin(const Element& element) {
 }
 
 void Layout::RebuildElem(Element& element, bool parentLaidOut) {
-    // A layout of its own puts the whole subtree in its place, now or, if it is hidden, when it is shown.
+    // A layout of its own puts the whole subtree in its place, now or, if it is hidden, when it is shown, and
+    // may move it among its siblings.
     Unpark(element);
+    if (element.parent_) {
+        element.parent_->ForgetSight();
+    }
     if (!element.realVisible_) {
         return;
     }
     // Laying out a parent may change what its children's lengths resolve to, so only then are they moved.
     const bool onlyScrolled = element.scrollOnly_ && !parentLaidOut;
+    // Its own place and size mark it too, below.
+    const bool markedBelow = element.childNeedRebuild_;
     element.needRebuild_ = false;
     element.scrollOnly_ = false;
     const Vector2 size = element.v2Size_;
@@ -122,7 +133,13 @@ void Layout::RebuildElem(Element& element, bool parentLaidOut) {
     element.SetPosition(PixelsOf(element.laidPlace_ - parent->scroll_));
     Clip(element);
     if (onlyScrolled && element.v2Size_ == size) {
-        FollowScroll(element);
+        FollowScroll(element, markedBelow);
+        // A row that came back into sight, and flows, may have marked the list in its update: the list lays
+        // its rows out now, and not in some later frame.
+        if (std::exchange(element.needRebuild_, false)) {
+            element.scrollOnly_ = false;
+            ForcedRebuildChild(element);
+        }
     } else {
         ForcedRebuildChild(element);
     }
@@ -141,46 +158,158 @@ void Layout::Clip(Element& element) {
 // The children keep their sizes and their places before the scroll, so each is put where laying it out
 // again would put it, and everything below it moves as far, without their sizes, units and text. A child
 // that has left the target's sight, and of which nothing can show outside it, is parked: its scene object is
-// switched off, and only its own place is kept, until it comes back, is marked, or is touched. Then its
-// clip, its scene object and its subtree are brought up to date.
-void Layout::FollowScroll(Element& target) {
-    for (Element* child = target.firstChild_; child; child = child->next_) {
-        // Rows lie far apart in memory, and most do little here, so what the next one reads is fetched early.
-        if (const Element* next = child->next_) {
-            __builtin_prefetch(next);
-            __builtin_prefetch(&next->cropRect_);
-            __builtin_prefetch(&next->onRebuild);
-        }
-        if (child->needRebuild_) {
-            RebuildElem(*child, false);
-        } else if (child->realVisible_) {
-            const Vector2 local = PixelsOf(child->laidPlace_ - target.scroll_);
-            const Vector2 shift = target.v2Position_ + local - child->v2Position_;
-            if (!child->parked_) {
-                if (child->cashedObject_) {
-                    child->gameObject().SetLocalPosition(
-                        {local, static_cast<float>(child->zIndex_) * Element::kDepthOfZIndex});
-                }
-                Move(*child, shift);
-            } else {
-                child->v2Position_ += shift;
-                if (child->childNeedRebuild_ || InSight(target, *child)) {
-                    CatchUp(*child);
-                } else {
-                    child->Emulate(EventType::rebuild);
-                }
+// switched off, and it is left where it was, until it comes back, is marked, or is touched. Then its place,
+// its clip, its scene object and its subtree are brought up to date. While the rows lie in order and none
+// was marked, the scroll visits only those in its sight, those that were, and those that listen.
+void Layout::FollowScroll(Element& target, bool markedBelow) {
+    Element::Sight* sight = target.sight();
+    if (sight && sight->valid && !markedBelow) {
+        FollowSight(target);
+    } else {
+        for (Element* child = target.firstChild_; child; child = child->next_) {
+            // Rows lie far apart in memory, and most do little here, so what the next one reads is fetched
+            // early.
+            if (const Element* next = child->next_) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(&next->cropRect_);
+                __builtin_prefetch(&next->onRebuild);
             }
-            if (!child->parked_ && !InSight(target, *child) && ShowsOnlyWithin(*child)) {
-                child->parked_ = true;
-                child->parkedAt_ = child->v2Position_;
-                if (child->cashedObject_) {
-                    child->gameObject().SetActive(false);
-                }
-            }
+            FollowRow(target, *child);
         }
+        MakeSight(target);
     }
     target.childNeedRebuild_ = false;
     target.Emulate(EventType::rebuild);
+}
+
+void Layout::FollowRow(Element& target, Element& child) {
+    if (child.needRebuild_) {
+        return RebuildElem(child, false);
+    }
+    if (!child.realVisible_) {
+        return;
+    }
+    const Vector2 local = PixelsOf(child.laidPlace_ - target.scroll_);
+    const Vector2 shift = target.v2Position_ + local - child.v2Position_;
+    if (!child.parked_) {
+        if (child.cashedObject_) {
+            child.gameObject().SetLocalPosition(
+                {local, static_cast<float>(child.zIndex_) * Element::kDepthOfZIndex});
+        }
+        Move(child, shift);
+    } else {
+        child.v2Position_ += shift;
+        if (child.childNeedRebuild_ || InSight(target, child)) {
+            CatchUp(child, true);
+        } else {
+            child.Emulate(EventType::rebuild);
+        }
+    }
+    if (!child.parked_ && !InSight(target, child) && ShowsOnlyWithin(child)) {
+        child.parked_ = true;
+        child.parkedAt_ = child.v2Position_;
+        // One that has not yet been updated since it was last parked owes the time from then.
+        if (!std::exchange(child.owesTime_, false)) {
+            child.parkedTime_ = UpdatedUntil(target);
+        }
+        if (child.cashedObject_) {
+            child.gameObject().SetActive(false);
+        }
+    }
+}
+
+// A row placed with a fraction of a pixel to spare on either side of the sight is looked at, so that the
+// search never passes by one that the rounding to pixels brings into it.
+void Layout::FollowSight(Element& target) {
+    constexpr float kSlack = 2;
+    Element::Sight& sight = *target.sight();
+    const int axis = sight.axis;
+    const float offset = target.scroll_[axis] - target.v2Position_[axis];
+    const float from = (axis == 0 ? target.cropRect_.left : target.cropRect_.top) + offset - kSlack;
+    const float to = (axis == 0 ? target.cropRect_.right : target.cropRect_.bottom) + offset + kSlack;
+    const auto first =
+        static_cast<std::uint32_t>(std::partition_point(sight.reaches.begin(), sight.reaches.end(),
+                                                        [from](float reach) { return reach < from; }) -
+                                   sight.reaches.begin());
+    const auto last =
+        static_cast<std::uint32_t>(std::partition_point(sight.starts.begin(), sight.starts.end(),
+                                                        [to](float start) { return start <= to; }) -
+                                   sight.starts.begin());
+
+    // The rows to visit, in their order: those awake, those that listen, and those in the sight.
+    sight.merged.clear();
+    std::set_union(sight.awake.begin(), sight.awake.end(), sight.heeding.begin(), sight.heeding.end(),
+                   std::back_inserter(sight.merged));
+    sight.visiting.clear();
+    auto awake = sight.merged.begin();
+    for (std::uint32_t index = first; index < last; ++index) {
+        for (; awake != sight.merged.end() && *awake < index; ++awake) {
+            sight.visiting.push_back(*awake);
+        }
+        if (awake != sight.merged.end() && *awake == index) {
+            ++awake;
+        }
+        sight.visiting.push_back(index);
+    }
+    sight.visiting.insert(sight.visiting.end(), awake, sight.merged.end());
+
+    sight.awake.clear();
+    for (std::size_t at = 0; at < sight.visiting.size(); ++at) {
+        if (at + 1 < sight.visiting.size()) {
+            __builtin_prefetch(sight.rows[sight.visiting[at + 1]]);
+        }
+        Element& child = *sight.rows[sight.visiting[at]];
+        FollowRow(target, child);
+        if (!child.parked_) {
+            sight.awake.push_back(sight.visiting[at]);
+        }
+    }
+}
+
+// The rows lie in order along the axis that they spread over, if along either. Hidden rows are never parked,
+// so they stay awake wherever their last layout left them.
+void Layout::MakeSight(Element& target) {
+    std::unique_ptr<Element::Sight>& slot = target.extras().sight;
+    if (!slot) {
+        slot = std::make_unique<Element::Sight>();
+    }
+    Element::Sight& sight = *slot;
+    sight.valid = false;
+    sight.rows.clear();
+    sight.awake.clear();
+    sight.heeding.clear();
+    for (Element* child = target.firstChild_; child; child = child->next_) {
+        const auto index = static_cast<std::uint32_t>(sight.rows.size());
+        sight.rows.push_back(child);
+        if (!child->parked_) {
+            sight.awake.push_back(index);
+        }
+        if (!child->onRebuild.empty()) {
+            sight.heeding.push_back(index);
+        }
+    }
+    const bool across = target.scroll_.x != 0 && target.scroll_.y == 0;
+    for (const int axis : {across ? 0 : 1, across ? 1 : 0}) {
+        sight.starts.clear();
+        sight.reaches.clear();
+        float start = -std::numeric_limits<float>::infinity();
+        float reach = start;
+        bool ordered = true;
+        for (const Element* child : sight.rows) {
+            if (child->realVisible_) {
+                ordered &= child->laidPlace_[axis] >= start;
+                start = child->laidPlace_[axis];
+                reach = std::max(reach, start + std::max(child->v2Size_[axis] * child->scale_[axis], 0.0f));
+            }
+            sight.starts.push_back(start);
+            sight.reaches.push_back(reach);
+        }
+        if (ordered) {
+            sight.axis = axis;
+            sight.valid = true;
+            break;
+        }
+    }
 }
 
 // The scene objects below the moved child keep their places relative to it. What is marked below it is
@@ -206,26 +335,62 @@ void Layout::MoveChildren(Element& element, Vector2 shift) {
     }
 }
 
-// Its scene object is switched on again, and put in its place, as the layout would leave them. Passed by in
-// this frame's update, the element takes that update now, before it is drawn, and what the update marks is
-// laid out with the rest.
-bool Layout::Unpark(Element& element) {
-    if (!std::exchange(element.parked_, false)) {
+// Its place, left behind by the scrolls since it was parked, and its scene object are put as the layout would
+// leave them. For the frames that its updates sat out, the element takes one update of all the time they
+// spanned: now, before it is drawn, if its parent has passed it by in this frame's update, or else in that
+// update. What the update marks is laid out with the rest. Woken by anything but its parent's scroll, it has
+// its parent look at every row again.
+bool Layout::Unpark(Element& element, bool byScroll) {
+    if (!element.parked_) {
         return false;
+    }
+    Settle(element);
+    element.parked_ = false;
+    Element* parent = element.parent_;
+    if (parent) {
+        if (!byScroll) {
+            parent->ForgetSight();
+        }
     }
     if (element.cashedObject_) {
         Engine::Node& object = element.gameObject();
         object.SetActive(element.realVisible_);
-        if (element.parent_) {
-            const Vector2 local = element.v2Position_ - element.parent_->v2Position_;
+        if (parent) {
+            const Vector2 local = element.v2Position_ - parent->v2Position_;
             object.SetLocalPosition({local, static_cast<float>(element.zIndex_) * Element::kDepthOfZIndex});
         }
     }
-    if (element.parkedPass_ == Element::updatePass_) {
-        element.parkedPass_ = 0;
+    if (!parent) {
+        return true;
+    }
+    if (Passed(*parent)) {
+        element.owesTime_ = false;
+        const Engine::Time::Lapse lapse(static_cast<float>(Engine::Time::time() - element.parkedTime_));
         element.Update();
+    } else {
+        // Its update in this frame is yet to come, and takes in the time that it was away.
+        element.owesTime_ = Engine::Time::time() - Engine::Time::deltaTime() > element.parkedTime_;
     }
     return true;
+}
+
+void Layout::WaiveLapse(Element& element) {
+    if (element.parked_ && element.parent_) {
+        element.parkedTime_ = UpdatedUntil(*element.parent_);
+    }
+    element.owesTime_ = false;
+}
+
+bool Layout::Passed(const Element& parent) {
+    const Element::Sight* sight = parent.sight();
+    return sight && sight->updatedPass == Element::updatePass_;
+}
+
+// A row's update takes in the frame's time when the row is updated, so one that its parent has passed by in
+// this frame's update is behind by this frame too.
+double Layout::UpdatedUntil(const Element& parent) {
+    const double now = Engine::Time::time();
+    return Passed(parent) ? now : now - Engine::Time::deltaTime();
 }
 
 void Layout::CatchUpAbove(Element& element) {
@@ -235,9 +400,14 @@ void Layout::CatchUpAbove(Element& element) {
     CatchUp(element);
 }
 
-void Layout::CatchUp(Element& element) {
-    if (!Unpark(element)) {
+void Layout::CatchUp(Element& element, bool byScroll) {
+    if (!Unpark(element, byScroll)) {
         return;
+    }
+    // Marked by its own update, it is laid out whole, in time for this frame; one that flows has marked its
+    // parent too.
+    if (element.needRebuild_ && element.parent_ && element.position_ == EPosition::absolute) {
+        return RebuildElem(element, false);
     }
     Clip(element);
     MoveChildren(element, element.v2Position_ - element.parkedAt_);
@@ -245,7 +415,18 @@ void Layout::CatchUp(Element& element) {
     element.Emulate(EventType::rebuild);
 }
 
+void Layout::Settle(Element& element) {
+    element.v2Position_ = LiesAt(element);
+}
+
+Vector2 Layout::LiesAt(const Element& element) {
+    const Element* parent = element.parent_;
+    return element.parked_ && parent ? parent->v2Position_ + PixelsOf(element.laidPlace_ - parent->scroll_)
+                                     : element.v2Position_;
+}
+
 void Layout::RebuildChild(Element& target) {
+    target.ForgetSight();
     // The root is never laid out itself, so its flow starts again here.
     if (!target.parent_ && target.flowOffset_ != Vector2()) {
         return ForcedRebuildChild(target);
@@ -269,6 +450,7 @@ void Layout::RebuildChild(Element& target) {
 }
 
 void Layout::ForcedRebuildChild(Element& target) {
+    target.ForgetSight();
     target.flowOffset_ = {};
     for (Element* child = target.firstChild_; child; child = child->next_) {
         RebuildElem(*child, true);

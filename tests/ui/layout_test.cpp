@@ -1,8 +1,11 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
+#include "engine/time.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/anim/key_frames.h"
 #include "ui/camera_gui.h"
@@ -333,6 +336,193 @@ TEST_F(Layout, ARowBackInSightIsUpdatedAndShowsWhatChangedMeanwhile) {
     const Engine::Image scrolled = Picture();
     list->MarkForRebuild();
     EXPECT_TRUE(Picture().bytes == scrolled.bytes);
+}
+
+/// Runs something in the frame's update, where it lies in the tree: after the list, if it comes after it.
+class InUpdate : public Rect {
+public:
+    void Update() override {
+        if (action) {
+            std::exchange(action, {})();
+        }
+        Rect::Update();
+    }
+
+    std::function<void()> action;
+};
+
+/// A strip whose height follows a number in its update, and which moves what flows after it.
+class Growing : public Rect {
+public:
+    explicit Growing(const float& height) : height_(height) {}
+
+    void Update() override {
+        if (height().value != height_) {
+            Height(Unit(height_));
+        }
+        Rect::Update();
+    }
+
+private:
+    const float& height_;
+};
+
+// A row that comes back changes itself in the update that it missed. Whether the list was scrolled before
+// the frame or in its update after the list's, the row and the list lie in that same frame as a fresh layout
+// puts them, with rows placed or flowing.
+TEST_F(Layout, ARowThatChangesAsItComesBackIsLaidOutInThatFrame) {
+    for (const bool flowing : {false, true}) {
+        const Ref<ScrollingZoneVertical> list =
+            Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+        const Ref<InUpdate> late = Add<InUpdate>({"", "size:1px;"});
+        list->SetScrollingZoneSize(4000);
+        float height = 10;
+        for (int index = 0; index < 40; ++index) {
+            const Ref<Rect> row =
+                list->Add<Rect>({"", flowing ? "position:top;w:100%;h:50px;" : "w:100%;h:50px;"});
+            if (!flowing) {
+                row->Top(50.0f * static_cast<float>(index));
+            }
+            row->Add<Growing>({"", "position:top;w:50%;"}, height);
+            row->Add<Rect>({"", "position:top;w:50%;h:8px;"});
+        }
+        StepFrames(2);
+        for (const bool inUpdate : {false, true}) {
+            list->SetScrolling(1200);
+            StepFrames(2);
+            height += 5;
+            if (inUpdate) {
+                late->action = [&] { list->SetScrolling(0); };
+            } else {
+                list->SetScrolling(0);
+            }
+            Step();
+            const std::vector<Placed> scrolled = PlacesInSight(*list);
+            list->MarkForRebuild();
+            Step();
+            EXPECT_TRUE(PlacesInSight(*list) == scrolled)
+                << (flowing ? "flowing" : "placed") << ", scrolled "
+                << (inUpdate ? "in the update" : "before the frame");
+        }
+        list->Remove();
+        late->Remove();
+        Step();
+    }
+}
+
+/// Counts the time that its updates take in, as a countdown does.
+class Stopwatch : public Rect {
+public:
+    void Update() override {
+        elapsed += Engine::Time::deltaTime();
+        Rect::Update();
+    }
+
+    double elapsed = 0;
+};
+
+// A row's own clock runs on while it is away: back in sight, it shows the time that a clock never scrolled
+// away shows, wherever in the frame the list was scrolled.
+TEST_F(Layout, ARowBackInSightShowsTheTimeAsIfItHadRunAllAlong) {
+    const Ref<Stopwatch> beside = Add<Stopwatch>({"", "size:1px;"});
+    const Ref<ScrollingZoneVertical> list =
+        Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+    const Ref<InUpdate> late = Add<InUpdate>({"", "size:1px;"});
+    list->SetScrollingZoneSize(4000);
+    std::vector<Ref<Stopwatch>> clocks;
+    for (int index = 0; index < 40; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+        row->Top(50.0f * static_cast<float>(index));
+        clocks.push_back(row->Add<Stopwatch>({"", "size:20px;"}));
+    }
+    StepFrames(2);
+    const auto expectInStep = [&](const char* when) {
+        for (std::size_t index = 0; index < 6; ++index) {
+            EXPECT_NEAR(clocks[index]->elapsed - beside->elapsed, 0, 1e-4) << when << ", row " << index;
+        }
+    };
+    for (const bool inUpdate : {false, true}) {
+        const double start = beside->elapsed;
+        list->SetScrolling(1200);
+        RunFor(1.5);
+        if (inUpdate) {
+            late->action = [&] { list->SetScrolling(0); };
+        } else {
+            list->SetScrolling(0);
+        }
+        Step();
+        EXPECT_GT(beside->elapsed - start, 1.4);
+        expectInStep(inUpdate ? "scrolled in the update" : "scrolled before the frame");
+    }
+}
+
+// What begins in a row that is away starts from its beginning when the row comes back: the time that the row
+// catches up is for what ran while it was away.
+TEST_F(Layout, AnAnimationBegunInARowOutOfSightStartsFromItsBeginning) {
+    const Ref<ScrollingZoneVertical> list =
+        Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+    const Ref<InUpdate> late = Add<InUpdate>({"", "size:1px;"});
+    list->SetScrollingZoneSize(4000);
+    std::vector<Ref<Rect>> rows;
+    for (int index = 0; index < 40; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+        row->Top(50.0f * static_cast<float>(index));
+        rows.push_back(row);
+    }
+    StepFrames(2);
+    list->SetScrolling(1200);
+    StepFrames(2);
+    for (const bool inUpdate : {false, true}) {
+        const Ref<Rect>& row = rows[inUpdate ? 1 : 0];
+        RunFor(1.5);
+        if (inUpdate) {
+            late->action = [&] { row->Animate(1, Anim::Opacity(0)); };
+        } else {
+            row->Animate(1, Anim::Opacity(0));
+        }
+        Step();
+        EXPECT_TRUE(row->animating()) << (inUpdate ? "begun in the update" : "begun before the frame");
+        EXPECT_GT(row->color().a, 0.9f) << (inUpdate ? "begun in the update" : "begun before the frame");
+    }
+}
+
+// What starts from an element's place between layouts, a coin flying from a reward, starts from where it
+// lies, also in a row that the scroll left behind out of sight; and such a row's own place and rect are
+// where it lies, to whatever reads them.
+TEST_F(Layout, AnElementScrolledOutOfSightIsFoundWhereItLies) {
+    const Ref<ScrollingZoneVertical> list =
+        Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+    list->SetScrollingZoneSize(4000);
+    std::vector<Ref<Rect>> rows;
+    std::vector<Ref<Rect>> rewards;
+    for (int index = 0; index < 40; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+        row->Top(50.0f * static_cast<float>(index));
+        rows.push_back(row);
+        rewards.push_back(row->Add<Rect>({"", "r:10px;m:0px;size:30px;"}));
+    }
+    Step();
+    for (const float offset : {1500.0f, 250.0f, 1800.0f}) {
+        // Scrolled away once, and on again, which leaves the rows out of sight behind.
+        list->SetScrolling(600);
+        Step();
+        list->SetScrolling(offset);
+        Step();
+        std::vector<StyleRect> rowRects;
+        for (const Ref<Rect>& row : rows) {
+            rowRects.push_back(row->clientRect());
+        }
+        std::vector<Vector2> places;
+        for (const Ref<Rect>& reward : rewards) {
+            places.push_back(reward->CurrentPlace());
+        }
+        list->MarkForRebuild();
+        Step();
+        for (std::size_t index = 0; index < rewards.size(); ++index) {
+            EXPECT_EQ(places[index], rewards[index]->v2Position()) << "at " << offset << ", row " << index;
+            EXPECT_TRUE(rowRects[index] == rows[index]->clientRect()) << "at " << offset << ", row " << index;
+        }
+    }
 }
 
 TEST_F(Layout, StacksChildrenThatFlow) {

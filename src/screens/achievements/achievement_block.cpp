@@ -239,8 +239,9 @@ void AchievementBlock::TakedRewardAction() {
         HomeGUI& gui = HomeGUI::current();
         const Element& silver = *getRewardSilverLabel_->Icon;
         const Element& gold = *getRewardGoldLabel_->Icon;
-        gui.SpawnCoins(Currency::silver, currentSilverReward_, silver.v2Position() + silver.v2Size() * 0.5f);
-        gui.SpawnCoins(Currency::gold, currentGoldReward_, gold.v2Position() + gold.v2Size() * 0.5f);
+        gui.SpawnCoins(Currency::silver, currentSilverReward_,
+                       silver.CurrentPlace() + silver.v2Size() * 0.5f);
+        gui.SpawnCoins(Currency::gold, currentGoldReward_, gold.CurrentPlace() + gold.v2Size() * 0.5f);
     }
     Send<TakeAchivementReward>(*achivementData_);
 }

@@ -1,5 +1,6 @@
 #include "ui/anim/animation.h"
 #include "ui/element.h"
+#include "ui/layout.h"
 
 namespace YarroSDK::UI {
 namespace {
@@ -26,10 +27,12 @@ Element& Element::Animate(std::unique_ptr<Animation> animation) {
         return *this;
     }
     // What lies scrolled out of sight is not updated, so its layout brings it back, in time for this frame.
+    // The animation begins now, so the time that the row was away is not caught up in its first step.
     for (Element* above = this; above; above = above->parent_) {
         if (above->parked_) {
             above->MarkForRebuild();
         }
+        Layout::WaiveLapse(*above);
     }
     if (!animation_) {
         animation->Init(*this);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,29 @@
 // For the element's own sources only.
 namespace YarroSDK::UI {
 
+/// The rows of a scrolled element in their order along the scroll, so that a scroll finds those in its sight
+/// by search and passes by the rest, which lie parked. It holds while no child is added, taken away or laid
+/// out, and the layout that follows makes it again.
+struct Element::Sight {
+    /// The children, in their order.
+    std::vector<Element*> rows;
+    /// Where each row starts along the axis, as laid out before the scroll, never decreasing.
+    std::vector<float> starts;
+    /// How far along the axis this row or any before it reaches.
+    std::vector<float> reaches;
+    /// The rows not parked, in their order: those that the frame's update and the scroll visit.
+    std::vector<std::uint32_t> awake;
+    /// The rows that listen for their layout, which hear of every scroll in sight or not.
+    std::vector<std::uint32_t> heeding;
+    /// Room for the rows that a scroll visits.
+    std::vector<std::uint32_t> visiting;
+    std::vector<std::uint32_t> merged;
+    int axis = 1;
+    bool valid = false;
+    /// The GUI update in which the element last updated its rows.
+    std::uint32_t updatedPass = 0;
+};
+
 struct Element::Extras {
     std::map<std::string, std::any, std::less<>> attributes;
     std::vector<Ref<Object>> companions;
@@ -18,6 +43,7 @@ struct Element::Extras {
     Weak<Element> clippingBy;
     Vector3 worldPosition;
     Quaternion rotation;
+    std::unique_ptr<Sight> sight;
 };
 
 /// Parents first. The visit must not change the tree.

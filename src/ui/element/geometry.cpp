@@ -7,6 +7,7 @@
 #include "framework/dev_tools.h"
 #include "ui/element/extras.h"
 #include "ui/gui.h"
+#include "ui/layout.h"
 
 namespace YarroSDK::UI {
 namespace {
@@ -37,6 +38,18 @@ void Element::MarkForRebuild() {
     }
 }
 
+// Bringing a parked row up to date changes nothing that the element shows, only when the layout does it.
+Vector2 Element::CurrentPlace() const {
+    if (parent_) {
+        Layout::CatchUpAbove(*parent_);
+    }
+    return v2Position();
+}
+
+Vector2 Element::ParkedPlace() const {
+    return Layout::LiesAt(*this);
+}
+
 Element& Element::Marked() {
     MarkForRebuild();
     return *this;
@@ -45,6 +58,10 @@ Element& Element::Marked() {
 // A scroll marks the element like any other change; while nothing else has, the layout only moves the
 // children.
 Element& Element::ScrollMarked() {
+    // From its first scroll on, it keeps count of its updates, for the rows that the scroll leaves behind.
+    if (!sight()) {
+        extras().sight = std::make_unique<Sight>();
+    }
     const bool onlyScrolled = !needRebuild_ || scrollOnly_;
     MarkForRebuild();
     scrollOnly_ = onlyScrolled;
@@ -168,9 +185,13 @@ void Element::ApplayRotationToChild() {
 Vector2 Element::childBounds() const {
     Vector2 bounds;
     for (const Element* child = firstChild_; child; child = child->next_) {
-        // The children of a parked element lie where they were when it left its parent's sight.
+        // The children of a parked element lie where they were when it left its parent's sight, and a parked
+        // child where it was laid out.
         const Vector2 from = parked_ && child->realVisible_ ? parkedAt_ : v2Position_;
-        const Vector2 boundsInParent = child->v2Position_ + child->v2Size_ - from + scroll_;
+        const Vector2 boundsInParent = child->parked_ ? Vector2{std::floor(child->laidPlace_.x - scroll_.x),
+                                                                std::floor(child->laidPlace_.y - scroll_.y)} +
+                                                            child->v2Size_ + scroll_
+                                                      : child->v2Position_ + child->v2Size_ - from + scroll_;
         bounds = {std::max(bounds.x, boundsInParent.x), std::max(bounds.y, boundsInParent.y)};
     }
     return bounds;
@@ -246,7 +267,7 @@ Element& Element::SetTestPointType(PointTestType type) {
 }
 
 bool Element::TestPoint(Vector2 point) const {
-    const Vector2 offset = point - v2Position_;
+    const Vector2 offset = point - v2Position();
     const Vector2 localX = worldRotateMatrix_.left();
     const Vector2 localY = worldRotateMatrix_.up();
     const float u = offset.x * localX.x + offset.y * localX.y;

@@ -48,17 +48,50 @@ void Element::Update() {
     if (animation_) {
         AdvanceAnimation(Engine::Time::deltaTime());
     }
+    // A child scrolled out of sight, which is parked only while nothing below it animates, is updated again
+    // when it comes back, for the time it was away. A scrolled element whose rows lie in order visits only
+    // those not parked; a change to its children ends that walk, and the rows after wait for the next frame.
+    if (Sight* rows = sight()) {
+        rows->updatedPass = updatePass_;
+        if (rows->valid && !needRebuild_ && !childNeedRebuild_) {
+            for (std::size_t index = 0; index < rows->awake.size() && rows->valid; ++index) {
+                Element* child = rows->rows[rows->awake[index]];
+                if (index + 1 < rows->awake.size()) {
+                    __builtin_prefetch(rows->rows[rows->awake[index + 1]]);
+                }
+                if (!child->parked_) {
+                    UpdateChild(*child);
+                }
+            }
+            return;
+        }
+    }
     // A child that removes itself has no next sibling, so the later ones wait for the next frame. Elements
     // lie far apart in memory, so the next one is fetched while this one updates; its address may yet change.
-    // A child scrolled out of sight, which is parked only while nothing below it animates, is updated again
-    // when it comes back.
     for (Element* child = firstChild_; child; child = child->next_) {
         __builtin_prefetch(child->next_);
-        if (child->parked_) {
-            child->parkedPass_ = updatePass_;
-        } else {
-            child->Update();
+        if (!child->parked_) {
+            UpdateChild(*child);
         }
+    }
+}
+
+void Element::UpdateChild(Element& child) {
+    if (!child.owesTime_) {
+        return child.Update();
+    }
+    child.owesTime_ = false;
+    const Engine::Time::Lapse lapse(static_cast<float>(Engine::Time::time() - child.parkedTime_));
+    child.Update();
+}
+
+Element::Sight* Element::sight() const {
+    return extras_ ? extras_->sight.get() : nullptr;
+}
+
+void Element::ForgetSight() {
+    if (Sight* rows = sight()) {
+        rows->valid = false;
     }
 }
 

@@ -104,6 +104,7 @@ void Element::DetachChildrens() {
 }
 
 void Element::Link(Element& parent, Element* previous) {
+    parent.ForgetSight();
     parent_ = &parent;
     previous_ = previous;
     next_ = previous ? previous->next_ : parent.firstChild_;
@@ -129,8 +130,10 @@ void Element::Link(Element& parent, Element* previous) {
 void Element::Unlink() {
     // Only a linked element is unlinked, and a child in its parent's list has that parent: the analyzer
     // cannot follow the list to see it.
-    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
+    // NOLINTBEGIN(clang-analyzer-core.NullDereference)
+    parent_->ForgetSight();
     (previous_ ? previous_->next_ : parent_->firstChild_) = next_;
+    // NOLINTEND(clang-analyzer-core.NullDereference)
     (next_ ? next_->previous_ : parent_->lastChild_) = previous_;
     parent_ = previous_ = next_ = nullptr;
     held_ = nullptr;

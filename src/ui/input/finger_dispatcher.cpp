@@ -166,6 +166,8 @@ void FingerDispatcher::Bubble(EventType type, FingerTouchState& finger) {
 }
 
 void FingerDispatcher::HoverChild(Element& child, FingerTouchState& finger) {
+    // A row scrolled out of sight is tested where it lies, not where the scroll left it.
+    Layout::Settle(child);
     if (!forcedFingerOut_ && child.realVisible_ && child.TestPoint(finger.position)) {
         // What lies below a child scrolled out of sight is tested where it lies now.
         Layout::CatchUp(child);

@@ -80,7 +80,7 @@ StageRewardAmount::StageRewardAmount(Reward reward, int count, const Look& look)
 }
 
 void StageRewardAmount::SpawnCoins() const {
-    HomeGUI::current().SpawnCoins(currency_, coinCount_, v2Position() + v2Size() * 0.5f);
+    HomeGUI::current().SpawnCoins(currency_, coinCount_, CurrentPlace() + v2Size() * 0.5f);
 }
 
 void StageRewardAmount::Appear() {
