@@ -459,6 +459,9 @@ void Layout::ForcedRebuildChild(Element& target) {
     target.Emulate(EventType::rebuild);
 }
 
+// Only an element with a parent is laid out: the root is sized by the screen and never comes here, which the
+// analyzer cannot follow through the tree's links.
+// NOLINTBEGIN(clang-analyzer-core.NonNullParamChecker,clang-analyzer-core.NullDereference)
 Vector2 Layout::SizeOf(const Element& element, const StyleRect& margins) {
     const Vector2 parentSize = element.parent_->v2Size_;
     const float width = Length(element, element.width_, parentSize.x, element.v2Size_.x, "width");
@@ -508,5 +511,6 @@ StyleRect Layout::ClipOf(const Element& element) {
     } while (clipping->isOuterElement_ && clipping->parent_);
     return clipping->cropRect_;
 }
+// NOLINTEND(clang-analyzer-core.NonNullParamChecker,clang-analyzer-core.NullDereference)
 
 }  // namespace YarroSDK::UI

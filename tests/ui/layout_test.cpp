@@ -301,6 +301,7 @@ TEST_F(Layout, ARowBackInSightIsUpdatedAndShowsWhatChangedMeanwhile) {
     StepFrames(2);
     const auto stepExpectingUpdates = [&](const char* when) {
         std::vector<int> before;
+        before.reserve(rows.size());
         for (const Ref<CountingRow>& row : rows) {
             before.push_back(row->updates);
         }
@@ -509,10 +510,12 @@ TEST_F(Layout, AnElementScrolledOutOfSightIsFoundWhereItLies) {
         list->SetScrolling(offset);
         Step();
         std::vector<StyleRect> rowRects;
+        rowRects.reserve(rows.size());
         for (const Ref<Rect>& row : rows) {
             rowRects.push_back(row->clientRect());
         }
         std::vector<Vector2> places;
+        places.reserve(rewards.size());
         for (const Ref<Rect>& reward : rewards) {
             places.push_back(reward->CurrentPlace());
         }

@@ -130,10 +130,10 @@ void Element::Link(Element& parent, Element* previous) {
 void Element::Unlink() {
     // Only a linked element is unlinked, and a child in its parent's list has that parent: the analyzer
     // cannot follow the list to see it.
-    // NOLINTBEGIN(clang-analyzer-core.NullDereference)
+    // NOLINTBEGIN(clang-analyzer-core.NullDereference,clang-analyzer-core.CallAndMessage)
     parent_->ForgetSight();
     (previous_ ? previous_->next_ : parent_->firstChild_) = next_;
-    // NOLINTEND(clang-analyzer-core.NullDereference)
+    // NOLINTEND(clang-analyzer-core.NullDereference,clang-analyzer-core.CallAndMessage)
     (next_ ? next_->previous_ : parent_->lastChild_) = previous_;
     parent_ = previous_ = next_ = nullptr;
     held_ = nullptr;

@@ -26,11 +26,11 @@ void MakeRoom(List& list, std::size_t more) {
 }
 
 std::size_t CellsOf(const GridLines& columns, const GridLines& rows) {
-    return static_cast<std::size_t>((columns.count - 1) * (rows.count - 1));
+    return static_cast<std::size_t>(columns.count - 1) * static_cast<std::size_t>(rows.count - 1);
 }
 
 std::size_t PointsOf(const GridLines& columns, const GridLines& rows) {
-    return static_cast<std::size_t>(columns.count * rows.count);
+    return static_cast<std::size_t>(columns.count) * static_cast<std::size_t>(rows.count);
 }
 
 }  // namespace
