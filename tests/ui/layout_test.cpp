@@ -528,6 +528,60 @@ TEST_F(Layout, AnElementScrolledOutOfSightIsFoundWhereItLies) {
     }
 }
 
+// A row that the list learnt with a small scale, as one that pops in has at first, draws and is touched as
+// far as its scale now takes it: parked before the sight, with the list left still or scrolled a little
+// further; or grown in sight, scrolled away and then back until only its grown part is in sight.
+TEST_F(Layout, ARowScaledAfterItsListLearntItsRowsShowsWhereItNowReaches) {
+    const Atlas& atlas = Stage::Sprites();
+    struct Case {
+        const char* name;
+        int row;
+        float then;
+        float back;
+    };
+    const Case cases[] = {
+        {"parked, the list still", 23, 0, 0},
+        {"parked, scrolled on", 23, 1185, 1185},
+        {"in sight, scrolled away and back", 24, 1300, 1240},
+    };
+    for (const Case& scaled : cases) {
+        const Ref<ScrollingZoneVertical> list =
+            Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+        list->SetScrollingZoneSize(4000);
+        std::vector<Ref<TexturedRect>> rows;
+        for (int index = 0; index < 40; ++index) {
+            rows.push_back(list->Add<TexturedRect>({"", "w:100%;h:50px;color:#3F6298;"}, atlas["plate"]));
+            rows.back()->Top(50.0f * static_cast<float>(index));
+        }
+        Element& row = *rows[scaled.row];
+        row.SetScale({1, 0.2f});
+        int tapped = 0;
+        row.OnTap({owner, [&tapped](Element&, Event&) { ++tapped; }});
+        StepFrames(2);
+        list->SetScrolling(1100);
+        Step();
+        list->SetScrolling(1180);
+        Step();
+
+        // No offset: the list is left where it is.
+        row.SetScale({1, 1});
+        for (const float offset : {scaled.then, scaled.back}) {
+            if (offset != 0) {
+                list->SetScrolling(offset);
+            }
+            Step();
+        }
+        EXPECT_TRUE(row.gameObject().activeSelf()) << scaled.name;
+        const Engine::Image shown = Picture();
+        Tap({300, 100 + (row.clientRect().bottom - 100) / 2});
+        EXPECT_EQ(tapped, 1) << scaled.name;
+        list->MarkForRebuild();
+        EXPECT_TRUE(Picture().bytes == shown.bytes) << scaled.name;
+        list->Remove();
+        Step();
+    }
+}
+
 TEST_F(Layout, StacksChildrenThatFlow) {
     const Ref<Rect> list = Add({"", "size:100px;"});
     const Ref<Rect> first = list->Add<Rect>({"", "position:top;size:10px,30px;"});

@@ -157,9 +157,13 @@ Element& Element::SetScrollY(float offset) {
 }
 
 Element& Element::SetScale(Vector2 scale) {
+    const bool changed = scale != scale_;
     scale_ = scale;
     if (cashedObject_) {
         gameObject().SetLocalScale({scale, 1});
+    }
+    if (changed) {
+        Layout::FollowReach(*this);
     }
     return *this;
 }
