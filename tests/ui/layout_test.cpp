@@ -582,6 +582,32 @@ TEST_F(Layout, ARowScaledAfterItsListLearntItsRowsShowsWhereItNowReaches) {
     }
 }
 
+// What a row shows beyond itself once it is no longer clipped shows also when the row was parked out of
+// sight: here a badge that hangs below a row above the sight, into it.
+TEST_F(Layout, AnElementUnclippedInARowOutOfSightShowsAsAFreshLayoutShowsIt) {
+    const Ref<ScrollingZoneVertical> list =
+        Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+    list->SetScrollingZoneSize(4000);
+    Ref<TexturedRect> badge;
+    for (int index = 0; index < 40; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+        row->Top(50.0f * static_cast<float>(index));
+        if (index == 22) {
+            badge = row->Add<TexturedRect>({"", "l:20px;t:80px;size:50px;color:#9CE2FF;"},
+                                           Stage::Sprites()["disc"]);
+        }
+    }
+    StepFrames(2);
+    list->SetScrolling(1100);
+    Step();
+    list->SetScrolling(1180);
+    Step();
+    badge->SetCropMode(Element::CropMode::none);
+    const Engine::Image shown = Picture();
+    list->MarkForRebuild();
+    EXPECT_TRUE(Picture().bytes == shown.bytes);
+}
+
 TEST_F(Layout, StacksChildrenThatFlow) {
     const Ref<Rect> list = Add({"", "size:100px;"});
     const Ref<Rect> first = list->Add<Rect>({"", "position:top;size:10px,30px;"});

@@ -246,8 +246,14 @@ Element& Element::SetCropMode(CropMode mode) {
         return Marked();
     }
     material_->SetVector(Engine::Property::kCrop, kOpenCrop);
-    // The last layout may have switched it off for lying outside.
+    // The last layout may have switched it off for lying outside. What it lies in may since have been
+    // scrolled out of sight, which it now shows beyond, so that is laid out again.
     gameObject().SetActive(realVisible_);
+    for (Element* above = parent_; above; above = above->parent_) {
+        if (above->parked_) {
+            above->MarkForRebuild();
+        }
+    }
     return *this;
 }
 
