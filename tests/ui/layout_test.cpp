@@ -583,29 +583,40 @@ TEST_F(Layout, ARowScaledAfterItsListLearntItsRowsShowsWhereItNowReaches) {
 }
 
 // What a row shows beyond itself once it is no longer clipped shows also when the row was parked out of
-// sight: here a badge that hangs below a row above the sight, into it.
+// sight: a badge that hangs below a row above the sight, into it; or the row itself, scrolled on since it
+// was parked, which shows above the list where it lies now.
 TEST_F(Layout, AnElementUnclippedInARowOutOfSightShowsAsAFreshLayoutShowsIt) {
-    const Ref<ScrollingZoneVertical> list =
-        Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
-    list->SetScrollingZoneSize(4000);
-    Ref<TexturedRect> badge;
-    for (int index = 0; index < 40; ++index) {
-        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
-        row->Top(50.0f * static_cast<float>(index));
-        if (index == 22) {
-            badge = row->Add<TexturedRect>({"", "l:20px;t:80px;size:50px;color:#9CE2FF;"},
-                                           Stage::Sprites()["disc"]);
+    for (const bool itself : {false, true}) {
+        const Ref<ScrollingZoneVertical> list =
+            Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+        list->SetScrollingZoneSize(4000);
+        Ref<TexturedRect> unclipped;
+        for (int index = 0; index < 40; ++index) {
+            if (index == 22 && itself) {
+                unclipped =
+                    list->Add<TexturedRect>({"", "w:100%;h:50px;color:#3F6298;"}, Stage::Sprites()["plate"]);
+                unclipped->Top(50.0f * static_cast<float>(index));
+                continue;
+            }
+            const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+            row->Top(50.0f * static_cast<float>(index));
+            if (index == 22) {
+                unclipped = row->Add<TexturedRect>({"", "l:20px;t:80px;size:50px;color:#9CE2FF;"},
+                                                   Stage::Sprites()["disc"]);
+            }
         }
+        StepFrames(2);
+        for (const float offset : {1100.0f, 1180.0f, itself ? 1250.0f : 1180.0f}) {
+            list->SetScrolling(offset);
+            Step();
+        }
+        unclipped->SetCropMode(Element::CropMode::none);
+        const Engine::Image shown = Picture();
+        list->MarkForRebuild();
+        EXPECT_TRUE(Picture().bytes == shown.bytes) << (itself ? "the row" : "a badge in it");
+        list->Remove();
+        Step();
     }
-    StepFrames(2);
-    list->SetScrolling(1100);
-    Step();
-    list->SetScrolling(1180);
-    Step();
-    badge->SetCropMode(Element::CropMode::none);
-    const Engine::Image shown = Picture();
-    list->MarkForRebuild();
-    EXPECT_TRUE(Picture().bytes == shown.bytes);
 }
 
 /// Scrolls a list away as a finger touches it: between the frame's first layout and its update.

@@ -246,10 +246,10 @@ Element& Element::SetCropMode(CropMode mode) {
         return Marked();
     }
     material_->SetVector(Engine::Property::kCrop, kOpenCrop);
-    // The last layout may have switched it off for lying outside. What it lies in may since have been
-    // scrolled out of sight, which it now shows beyond, so that is laid out again.
+    // The last layout may have switched it off for lying outside. It, or what it lies in, may since have been
+    // scrolled out of sight and left where the scroll found it, so that is laid out again.
     gameObject().SetActive(realVisible_);
-    for (Element* above = parent_; above; above = above->parent_) {
+    for (Element* above = this; above; above = above->parent_) {
         if (above->parked_) {
             above->MarkForRebuild();
         }
