@@ -659,6 +659,7 @@ TEST_F(Layout, ARowThatComesBackAndLeavesBeforeItsUpdateIsWholeWhenItReturns) {
         list->SetScrolling(1200);
         Step();
         RunFor(1.5);
+        // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each row's Growing reads it, by reference.
         height += 5;
 
         list->SetScrolling(0);
