@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "commands/player_commands.h"
 #include "core/enum_names.h"
@@ -26,12 +28,23 @@ constexpr float kTextRoom = 0.13f;
 constexpr float kBobSpeed = 3;
 constexpr float kBobHeight = 0.01f;
 constexpr float kFadeTime = 0.2f;
+// The skip link's corner and its box around one line of text, in screen heights.
+constexpr float kLinkMargin = 0.05f;
+constexpr float kLinkHeight = 0.06f;
+constexpr float kLinkTextTop = 0.011f;
+constexpr float kLinkTextArea = 2048;
+// However little room the controls leave, the link stays readable.
+constexpr float kSmallestLinkText = 0.5f * SkipTutorialLink::kTextSize;
 const Rgba kStdColor{0.6f, 0.6f, 0.6f, 1};
 const Rgba kPressedColor{0.7f, 0.7f, 0.7f, 1};
 const Rgba kWarningColor{1, 0.4f, 0.4f, 1};
 
 Atlas& TutorialAtlas() {
     return Atlas::Get("tutorial");
+}
+
+bool SameLength(float a, float b) {
+    return a == b || std::abs(a - b) < 0.5f;
 }
 
 }  // namespace
@@ -51,19 +64,92 @@ void Arrow::Update() {
     }
 }
 
-SkipTutorialLink::SkipTutorialLink(Align align) {
+SkipTutorialLink::SkipTutorialLink(Align align) : align_(align) {
     SetName("skipTutorial");
     Style("height:0.06sh;width:0.5sh;bottom:0.05sh;");
-    align == Align::Right ? Right(ScreenHeight(0.05f)) : Left(ScreenHeight(0.05f));
+    align == Align::Right ? Right(ScreenHeight(kLinkMargin)) : Left(ScreenHeight(kLinkMargin));
     underline_ = Add<TexturedRect>({"underline", "width:0%;height:0.014sh;center:0px;bottom:0px;"},
                                    TutorialAtlas()["tutorial.underline"]);
     underline_->SetColor(WithAlpha(kStdColor, 0));
-    text_ = Add<Label>({"text", "top:0.011sh;"}, ScreenHeight(0.04f), TextAlign::left, TextVAlign::top);
-    text_->SetAutosize(false).SetTextAreaSize(2048);
+    text_ = Add<Label>({"text", "top:0.011sh;"}, ScreenHeight(kTextSize), TextAlign::left, TextVAlign::top);
+    text_->SetAutosize(false).SetTextAreaSize(kLinkTextArea);
     text_->SetTextByID("tutorial.skip", true);
     text_->SetColor(kStdColor);
     text_->IgnoreEvents();
     Width(text_->calculatedSize().x);
+}
+
+void SkipTutorialLink::KeepClearOf(std::vector<Weak<Element>> controls) {
+    keepClearOf_ = std::move(controls);
+    fittedRoom_ = {-1, -1};
+}
+
+Vector2 SkipTutorialLink::Room() const {
+    constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+    const Element* screen = parentNode();
+    if (!screen || keepClearOf_.empty()) {
+        return {kUnbounded, kUnbounded};
+    }
+    const float sh = GUI::screenHeight();
+    const StyleRect area = screen->clientRect();
+    const bool right = align_ == Align::Right;
+    const float outer = right ? area.right - kLinkMargin * sh : area.left + kLinkMargin * sh;
+    const float bottom = area.bottom - kLinkMargin * sh;
+    const float lineTop = bottom - kLinkHeight * sh;
+    const auto eachShown = [this](auto&& visit) {
+        for (const Weak<Element>& control : keepClearOf_) {
+            if (control.inPlay() && control->realVisible()) {
+                visit(control->clientRect());
+            }
+        }
+    };
+    // Beside the corner: the controls level with one line of text. One that reaches over the corner itself
+    // leaves no room to speak of, and is let be.
+    float width = area.right - area.left - 2 * kLinkMargin * sh;
+    eachShown([&](const StyleRect& control) {
+        const float gap = right ? outer - control.right : control.left - outer;
+        if (control.top < bottom && lineTop < control.bottom && gap >= 0) {
+            width = std::min(width, gap);
+        }
+    });
+    // Above the corner: those over that width, up to which the link may grow.
+    float height = bottom - area.top;
+    const float inner = right ? outer - width : outer + width;
+    eachShown([&](const StyleRect& control) {
+        const bool over = right ? control.left < outer && inner < control.right
+                                : control.left < inner && outer < control.right;
+        if (over && control.bottom <= bottom) {
+            height = std::min(height, bottom - control.bottom);
+        }
+    });
+    return {width, std::max(height, kLinkHeight * sh)};
+}
+
+void SkipTutorialLink::FitText(Vector2 room) {
+    const float sh = GUI::screenHeight();
+    const auto layOut = [&](float size, bool wrapped) {
+        text_->SetFontSize(ScreenHeight(size))
+            .SetMultyline(wrapped)
+            .SetTextAreaSize(wrapped ? room.x : kLinkTextArea)
+            .RebuildImmediately();
+        return text_->calculatedSize();
+    };
+    const Vector2 line = layOut(kTextSize, false);
+    // Any text keeps the margins that the box has around one line at its full size.
+    const float margins = kLinkHeight * sh - line.y;
+    float size = kTextSize;
+    bool wrapped = false;
+    if (line.x > room.x && line.x > 0) {
+        const float asLine = kTextSize * std::min({1.f, room.x / line.x, (room.y - margins) / line.y});
+        const Vector2 lines = layOut(kTextSize, true);
+        const float asLines = kTextSize * std::min({1.f, room.x / lines.x, (room.y - margins) / lines.y});
+        wrapped = asLines > asLine;
+        size = std::max({asLine, asLines, kSmallestLinkText});
+    }
+    const Vector2 text = size == kTextSize && !wrapped ? layOut(kTextSize, false) : layOut(size, wrapped);
+    text_->Top(Unit(kLinkTextTop * sh + std::max(0.f, line.y - text.y) / 2));
+    Width(Unit(text.x));
+    Height(Unit(std::max(kLinkHeight * sh, text.y + margins)));
 }
 
 // The press is all there is to it: the controller only shrinks the link and tells it when the finger comes
@@ -91,7 +177,19 @@ void SkipTutorialLink::Out() {
 
 void SkipTutorialLink::Update() {
     Rect::Update();
-    if (!hover_ || removed()) {
+    if (removed()) {
+        return;
+    }
+    // The controls are laid out by now, and what changes here is laid out before the frame is drawn.
+    const Vector2 room = Room();
+    if (!SameLength(room.x, fittedRoom_.x) || !SameLength(room.y, fittedRoom_.y) ||
+        fittedScreen_ != GUI::screenHeight() || fittedText_ != text_->text()) {
+        FitText(room);
+        fittedRoom_ = room;
+        fittedScreen_ = GUI::screenHeight();
+        fittedText_ = text_->text();
+    }
+    if (!hover_) {
         return;
     }
     pressProgress_ += Engine::Time::deltaTime() / kHoldTime;

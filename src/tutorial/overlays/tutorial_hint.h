@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/enum_names.h"
 #include "game_ui/buttons/button_controller.h"
 #include "tutorial/overlays/element_highliter.h"
@@ -34,22 +37,40 @@ class SkipTutorialLink final : public Rect, public IInteractable {
 public:
     enum class Align { Left, Right };
     static constexpr float kHoldTime = 3;
+    /// The text's size, in screen heights, wherever it has the room.
+    static constexpr float kTextSize = 0.04f;
 
     explicit SkipTutorialLink(Align align);
+
+    /// The controls that the link must not lie over, where they show. A text that would reach the nearest one
+    /// beside the corner goes on in lines growing upwards, and only where even that does not fit, or meets a
+    /// control above, is it set smaller. The corner itself stays where it is.
+    void KeepClearOf(std::vector<Weak<Element>> controls);
 
     void Update() override;
     void Out() override;
     void Hover() override;
     Element& RefElement() override { return *this; }
     bool skiped() const { return skiped_; }
+    const Label& label() const { return *text_; }
 
 protected:
     void Created() override;
 
 private:
+    /// Left free by the controls, in pixels, from the link's outer edge inwards and from its bottom up.
+    Vector2 Room() const;
+    void FitText(Vector2 room);
+
+    Align align_;
     Ref<Label> text_;
     Ref<TexturedRect> underline_;
     Ref<ButtonController> controller_;
+    std::vector<Weak<Element>> keepClearOf_;
+    /// What the text was last fitted to, so that it is laid out again only when something changed.
+    Vector2 fittedRoom_{-1, -1};
+    float fittedScreen_ = 0;
+    std::string fittedText_;
     float pressProgress_ = 0;
     bool hover_ = false;
     bool skiped_ = false;

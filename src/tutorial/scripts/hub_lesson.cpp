@@ -1,11 +1,16 @@
 #include "tutorial/scripts/hub_lesson.h"
 
+#include <vector>
+
 #include "framework/localization.h"
 #include "framework/timer.h"
+#include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/buttons/icon_button.h"
 #include "game_ui/stack/screen_manager.h"
 #include "screens/home/home_environment.h"
 #include "screens/home/home_screen.h"
+#include "screens/home/menu/main_menu.h"
+#include "screens/home/menu/main_menu_button.h"
 #include "screens/home/settings/settings_screen.h"
 #include "ui/gui.h"
 
@@ -15,6 +20,16 @@ namespace {
 using namespace UI::Tutorial;
 
 constexpr float kHintTextWidth = 0.8046f;
+
+/// What lies along the hub's lower edge, beside and above the skip link's corners.
+std::vector<Weak<UI::Element>> BottomControls(const UI::HomeScreen& home) {
+    const auto& menu = home.mainMenu().buttons();
+    std::vector<Weak<UI::Element>> controls(menu.begin(), menu.end());
+    if (UI::Element* race = home.raceButton()) {
+        controls.emplace_back(*race);
+    }
+    return controls;
+}
 
 }  // namespace
 
@@ -74,6 +89,7 @@ void HubLesson::ShowOnHome(UI::HomeScreen& home) {
     const Ref<TutorialHint> shown = Make<TutorialHint>(*target, look_.padding, kHintTextWidth);
     shown->SetHintText(Localization::GetString(look_.hintKey), look_.hintPosition);
     shown->CreateSkipButton(look_.skipAlign);
+    shown->skipButton()->KeepClearOf(BottomControls(home));
     hint = shown;
     settingsButton_->SetZIndex(kLiftedSettingsZIndex);
     if (!std::exchange(mainShown_, true)) {

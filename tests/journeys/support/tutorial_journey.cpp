@@ -1,11 +1,14 @@
 #include "tests/journeys/support/tutorial_journey.h"
 
+#include <vector>
+
 #include "engine/input/virtual_input.h"
 #include "framework/application.h"
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
 #include "game/player/social_data.h"
 #include "game/player/statistic.h"
+#include "game_ui/buttons/hub_buttons.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/stack/screen_manager.h"
 #include "screens/common/card_window/card_window.h"
@@ -14,14 +17,53 @@
 #include "screens/garage/tuning/tuning_screen.h"
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/home_screen.h"
+#include "screens/home/menu/main_menu.h"
+#include "screens/home/menu/main_menu_button.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
 #include "server/catalogue/catalogue.h"
 #include "tutorial/car_select.h"
+#include "tutorial/overlays/tutorial_hint.h"
 #include "tutorial/scripts/account_lessons.h"
 #include "tutorial/scripts/card_lessons.h"
 #include "tutorial/scripts/first_steps.h"
+#include "ui/gui.h"
+#include "ui/text/label.h"
 
 namespace Tavro {
+namespace {
+
+bool Overlap(const UI::StyleRect& a, const UI::StyleRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+/// The card lesson's skip link, in the corner beside the menu, lies over none of the hub's buttons nor the
+/// lesson's own words, and its words stay inside it, in every language and on every shape of screen.
+void ExpectTheSkipLinkClear() {
+    const auto* link = dynamic_cast<const UI::Tutorial::SkipTutorialLink*>(Journey::Find("skipTutorial"));
+    ASSERT_TRUE(link && link->realVisible());
+    const UI::StyleRect box = link->clientRect();
+    const UI::Label& label = link->label();
+    const Vector2 text = label.v2Position() + label.calculatedSize();
+    // The padding around the glyphs may hang a few pixels below, as it does under the one line at full size.
+    EXPECT_LE(text.x, box.right + 1);
+    EXPECT_LE(text.y, box.bottom + 0.005f * UI::GUI::screenHeight());
+    const UI::HomeScreen& home = UI::HomeScreen::current();
+    std::vector<const UI::Element*> others;
+    for (const Ref<UI::Home::MainMenuButton>& button : home.mainMenu().buttons()) {
+        others.push_back(button.get());
+    }
+    others.push_back(home.raceButton());
+    others.push_back(Journey::Find("hintBack"));
+    others.push_back(Journey::Find("tutorialDialogue"));
+    for (const UI::Element* other : others) {
+        ASSERT_TRUE(other);
+        EXPECT_FALSE(Overlap(box, other->clientRect()))
+            << label.text() << " at " << box.ToString() << " over " << other->name() << " at "
+            << other->clientRect().ToString();
+    }
+}
+
+}  // namespace
 
 using enum PlayerFlagFeature;
 
@@ -139,6 +181,7 @@ void TutorialJourney::FitTheFirstCard() {
     WaitForTheHub();
     WaitForTheGuide("tutorial.tuning.hint.1");
     PictureOnce("hub-tuning-hint");
+    ExpectTheSkipLinkClear();
     // The menu button beside the lesson's is dimmed like the rest, not left bright as if it came next.
     EXPECT_GT(LitShare(WaitFor("buttonTuning")), kLit);
     EXPECT_LT(LitShare(WaitFor("buttonStyling")), kDimmed);

@@ -1,5 +1,9 @@
 #include "tutorial/overlays/tutorial_hint.h"
 
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "framework/localization.h"
@@ -7,6 +11,7 @@
 #include "tests/ui/support/ui_test.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
+#include "ui/text/label.h"
 
 namespace Tavro::UI::Tutorial {
 namespace {
@@ -17,7 +22,8 @@ class TutorialHintTest : public YarroSDK::UI::UiTest, public ScriptedGame {
 protected:
     static constexpr float kTextWidth = 0.5f;
 
-    TutorialHintTest() : UiTest(1280, 720), ScriptedGame(static_cast<WatchedTest&>(*this)) {
+    explicit TutorialHintTest(int width = 1280, int height = 720)
+        : UiTest(width, height), ScriptedGame(static_cast<WatchedTest&>(*this)) {
         Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
         for (const char* atlas : {"main", "tutorial"}) {
             Atlas::LockTemporary(std::string("textures/gui/atlas/") + atlas + "/", atlas);
@@ -124,6 +130,115 @@ TEST_F(TutorialHintTest, TheSkipLinkSkipsOnceAfterThreeSecondsHeld) {
     Lift(link);
     EXPECT_EQ(Queued(), std::vector<std::string>{"tutorial.skipBasic"}) << "once in the link's life";
     EXPECT_TRUE(hint->skipButton()->skiped());
+}
+
+/// A 4:3 screen, where the GUI's screen height is 576 of its 768 pixels: the skip link's corner is 28.8
+/// pixels in from the right and from the bottom, beside a strip of seven buttons like the hub's, whose last
+/// one ends 121 pixels from that corner, under a wide button that ends 67 pixels above it.
+class SkipLinkRoomTest : public TutorialHintTest {
+protected:
+    static constexpr float kSh = 576;
+
+    SkipLinkRoomTest() : TutorialHintTest(1024, 768) {}
+
+    std::vector<Weak<Element>> HubControls() {
+        std::vector<Weak<Element>> controls;
+        for (int i = -3; i <= 3; ++i) {
+            controls.emplace_back(
+                *Add({fmt::format("menu{}", i),
+                      fmt::format("w:0.192sh;h:0.141sh;b:0.038sh;center:{}sh;", 0.1778f * i)}));
+        }
+        controls.emplace_back(*Add({"race", "w:0.4sh;h:0.16sh;r:0.005sh;b:0.167sh;"}));
+        return controls;
+    }
+
+    static StyleRect TextRect(const Label& text) {
+        const Vector2 at = text.v2Position();
+        const Vector2 size = text.calculatedSize();
+        return {at.x, at.y, at.x + size.x, at.y + size.y};
+    }
+
+    static bool Overlap(const StyleRect& a, const StyleRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+
+    /// The padding around the glyphs may hang a few pixels below, as it does under one line at full size.
+    static bool Inside(const StyleRect& inner, const StyleRect& outer) {
+        return inner.left >= outer.left - 1 && inner.right <= outer.right + 1 && inner.top >= outer.top - 1 &&
+               inner.bottom <= outer.bottom + 0.005f * kSh;
+    }
+};
+
+// German and Russian would run over the last menu button on one line: in every language the link stays in its
+// corner, clear of the buttons beside and above it, and no smaller than three quarters of its size.
+TEST_F(SkipLinkRoomTest, TheSkipLinkGoesOnInLinesRatherThanOverTheButtonsBesideIt) {
+    const std::vector<Weak<Element>> controls = HubControls();
+    const Ref<TutorialHint> hint = HintAt(300, HintPosition::top);
+    hint->CreateSkipButton(SkipTutorialLink::Align::Right);
+    hint->skipButton()->KeepClearOf(controls);
+    for (const std::string language : {"de", "ru", "fr", "es-es", "pt-br", "en"}) {
+        Localization::ReloadLocalization(language, "local/" + language + "/strings/");
+        StepFrames(2);
+        const SkipTutorialLink& link = *hint->skipButton();
+        const StyleRect box = link.clientRect();
+        const StyleRect text = TextRect(link.label());
+        EXPECT_NEAR(box.right, 1024 - 0.05f * kSh, 1) << language;
+        EXPECT_NEAR(box.bottom, 768 - 0.05f * kSh, 1) << language;
+        EXPECT_TRUE(Inside(text, box)) << language << ' ' << text.ToString() << " in " << box.ToString();
+        EXPECT_GE(link.label().fontParams().charSize.value, 0.03f) << language;
+        for (const Weak<Element>& control : controls) {
+            EXPECT_FALSE(Overlap(box, control->clientRect())) << language << " over " << control->name();
+        }
+    }
+    EXPECT_NEAR(hint->skipButton()->v2Size().y, 0.06f * kSh, 1) << "English keeps its one line";
+}
+
+TEST_F(SkipLinkRoomTest, TheSkipLinkIsSetSmallerOnlyWhereLinesDoNotFitAndStaysReadable) {
+    Localization::ReloadLocalization("ru", "local/ru/strings/");
+    struct Case {
+        const char* beside;
+        float smallest;
+        float largest;
+        float height;
+    };
+    // With nothing given it is the one line it always was; a button 0.15 sh from the corner leaves room for
+    // its longest word at about two thirds of its size; one right at the corner leaves none, and it keeps
+    // half.
+    const Case cases[] = {
+        {"", SkipTutorialLink::kTextSize, SkipTutorialLink::kTextSize, 0.06f},
+        {"w:0.1sh;h:0.2sh;b:0sh;r:0.2sh;", 0.024f, 0.028f, 0},
+        {"w:0.1sh;h:0.2sh;b:0sh;r:0.05sh;", 0.02f, 0.02f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beside);
+        std::vector<Weak<Element>> controls;
+        Ref<Rect> beside;
+        if (*c.beside) {
+            beside = Add({"beside", c.beside});
+            controls.emplace_back(*beside);
+        }
+        const Ref<TutorialHint> hint = HintAt(300, HintPosition::top);
+        hint->CreateSkipButton(SkipTutorialLink::Align::Right);
+        hint->skipButton()->KeepClearOf(controls);
+        StepFrames(2);
+        const SkipTutorialLink& link = *hint->skipButton();
+        const float size = link.label().fontParams().charSize.value;
+        EXPECT_GE(size, c.smallest - 0.0005f);
+        EXPECT_LE(size, c.largest + 0.0005f);
+        if (c.height > 0) {
+            EXPECT_NEAR(link.v2Size().y, c.height * kSh, 1);
+            EXPECT_NEAR(link.v2Size().x, link.label().calculatedSize().x, 1) << "as wide as its words";
+        }
+        if (beside && c.smallest < c.largest) {
+            EXPECT_FALSE(Overlap(link.clientRect(), beside->clientRect()));
+        }
+        hint->Remove();
+        target_->Remove();
+        if (beside) {
+            beside->Remove();
+        }
+        Step(0);
+    }
 }
 
 }  // namespace
