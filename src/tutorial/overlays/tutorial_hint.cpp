@@ -137,16 +137,13 @@ void SkipTutorialLink::FitText(Vector2 room) {
     const Vector2 line = layOut(kTextSize, false);
     // Any text keeps the margins that the box has around one line at its full size.
     const float margins = kLinkHeight * sh - line.y;
-    float size = kTextSize;
-    bool wrapped = false;
+    Vector2 text = line;
     if (line.x > room.x && line.x > 0) {
         const float asLine = kTextSize * std::min({1.f, room.x / line.x, (room.y - margins) / line.y});
         const Vector2 lines = layOut(kTextSize, true);
         const float asLines = kTextSize * std::min({1.f, room.x / lines.x, (room.y - margins) / lines.y});
-        wrapped = asLines > asLine;
-        size = std::max({asLine, asLines, kSmallestLinkText});
+        text = layOut(std::max({asLine, asLines, kSmallestLinkText}), asLines > asLine);
     }
-    const Vector2 text = size == kTextSize && !wrapped ? layOut(kTextSize, false) : layOut(size, wrapped);
     text_->Top(Unit(kLinkTextTop * sh + std::max(0.f, line.y - text.y) / 2));
     Width(Unit(text.x));
     Height(Unit(std::max(kLinkHeight * sh, text.y + margins)));
