@@ -73,6 +73,14 @@ public:
         value_ = value;
         return *this;
     }
+    ProcessWide& operator++() {
+        ++value_;
+        return *this;
+    }
+    ProcessWide& operator--() {
+        --value_;
+        return *this;
+    }
     // NOLINTNEXTLINE(google-explicit-constructor)
     operator T() const { return value_; }
 

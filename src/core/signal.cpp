@@ -25,9 +25,16 @@ void SignalBase::Add(Subscription subscription) {
     subscriptions.push_back(std::move(subscription));
 }
 
+void SignalBase::Hold(List& list) noexcept {
+#ifdef TAVRO_CHECK_THREADS
+    // Before the count, so that a raise on another thread touches nothing and runs no handler.
+    OnOwningThread();
+#endif
+    ++list.holders;
+}
+
 void SignalBase::Release(List* list) noexcept {
 #ifdef TAVRO_CHECK_THREADS
-    // A raise on another thread stops here at the latest, or before, as its first handler's function is held.
     OnOwningThread();
 #endif
     if (--list->holders == 0) {

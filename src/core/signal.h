@@ -46,7 +46,7 @@ protected:
 
     class Snapshot {
     public:
-        explicit Snapshot(List& list) : list_(list) { ++list_.holders; }
+        explicit Snapshot(List& list) : list_(list) { Hold(list_); }
         Snapshot(const Snapshot&) = delete;
         ~Snapshot() { Release(&list_); }
 
@@ -62,6 +62,7 @@ protected:
     List* list_ = nullptr;
 
 private:
+    static void Hold(List& list) noexcept;
     static void Release(List* list) noexcept;
     std::vector<Subscription>& Changeable();
     void Erase(std::size_t index);

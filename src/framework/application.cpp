@@ -122,7 +122,6 @@ void Application::Shutdown() {
     Localization::Shutdown();
     MetricsController::Shutdown();
     DevTools::Shutdown();
-    Tracer::Shutdown();
 
     onScreenSizeChanged.Clear();
     onFocusChanged.Clear();

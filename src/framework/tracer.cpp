@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 
+#include "core/process_wide.h"
 #include "framework/services/metrics_controller.h"
 
 namespace YarroSDK {
@@ -10,8 +11,9 @@ namespace {
 
 /// Outermost first. Those from `openCount` on are closed, and kept for reuse.
 std::deque<TracerScope> scopes;
-std::size_t openCount = 0;
-std::set<std::string> errorReported;
+ProcessWide<std::size_t> openCount = 0;
+// What this run has reported, so that each fault is reported once.
+ProcessWide<std::set<std::string>> errorReported = nullptr;
 
 const TracerScope* CurrentScope() {
     return openCount > 0 ? &scopes[openCount - 1] : nullptr;
@@ -31,7 +33,8 @@ TracerScope& Tracer::BaginScope(std::string_view name, std::string_view stage) {
     if (openCount == scopes.size()) {
         scopes.emplace_back();
     }
-    TracerScope& scope = scopes[openCount++];
+    TracerScope& scope = scopes[openCount];
+    ++openCount;
     scope.SetName(name);
     scope.SetStage(stage);
     return scope;
@@ -61,11 +64,6 @@ void Tracer::CheckEmpty() {
         MetricsController::LogCustomEvent("issue", {"trace.CheckEmpty", CurrentName()});
         MetricsController::LogError("Tracer", "Scope state not empty ", "Trace: " + stackTrace());
     }
-}
-
-void Tracer::Shutdown() {
-    Clear();
-    errorReported.clear();
 }
 
 std::string Tracer::stackTrace() {

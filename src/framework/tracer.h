@@ -34,7 +34,6 @@ public:
     static void Clear();
     /// Reports scopes that are still open to analytics, once for each distinct trace.
     static void CheckEmpty();
-    static void Shutdown();
 
     /// A line for each open scope, innermost first.
     static std::string stackTrace();

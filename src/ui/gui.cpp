@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/numbers.h"
+#include "core/process_wide.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "framework/dev_tools.h"
@@ -27,7 +28,7 @@ namespace YarroSDK::UI {
 namespace {
 
 Weak<GUI> activeGui;
-int iIDGen = 0;
+ProcessWide<int> iIDGen = 0;
 
 void StandInScene(Element& root) {
     root.gameObject().SetParent(nullptr);
@@ -54,7 +55,6 @@ void GUI::Shutdown() {
     ElementPool::Shutdown();
     activeGui = nullptr;
     tapZoneSize = 0;
-    iIDGen = 0;
 }
 
 GUI* GUI::active() {

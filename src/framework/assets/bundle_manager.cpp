@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/process_wide.h"
 #include "framework/assets/file_bundle.h"
 #include "framework/assets/resourse_bundle.h"
 #include "framework/services/metrics_controller.h"
@@ -10,7 +11,7 @@ namespace YarroSDK {
 namespace {
 
 std::map<std::string, Ref<BundleDescriptor>> bundles;
-bool removeAllow = false;
+ProcessWide<bool> removeAllow = false;
 
 bool RemovePrefix(std::string_view& text, std::string_view prefix) {
     const bool found = text.starts_with(prefix);

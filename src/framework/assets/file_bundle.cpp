@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/files.h"
+#include "core/process_wide.h"
 #include "engine/log.h"
 #include "engine/resources/bundle_file.h"
 #include "engine/resources/resources.h"
@@ -28,7 +29,7 @@ using Status = Engine::AssetPackStatus;
 
 constexpr int kSecondsBetweenMobileDataRequests = 60;
 
-int lastMobileDataRequest = 0;
+ProcessWide<int> lastMobileDataRequest = 0;
 
 }  // namespace
 
@@ -68,10 +69,6 @@ Ref<Engine::Asset> AssetBundleLoader::MainAsset(const Engine::AssetType&) {
 StorePackBundle::StorePackBundle(std::string path, std::string name)
     : FileBundle(std::move(path), std::move(name)) {
     CheckState();
-}
-
-void StorePackBundle::Shutdown() {
-    lastMobileDataRequest = 0;
 }
 
 void StorePackBundle::CheckState() {

@@ -40,9 +40,6 @@ class StorePackBundle final : public FileBundle {
 public:
     StorePackBundle(std::string path, std::string name);
 
-    /// Forgets when the player was last asked for mobile data.
-    static void Shutdown();
-
 private:
     void CheckState();
     void OnState(const Engine::AssetPackState& state);

@@ -3,7 +3,6 @@
 #include "framework/ads/ads_provider.h"
 #include "framework/assets/bundle_manager.h"
 #include "framework/assets/cach_manager.h"
-#include "framework/assets/file_bundle.h"
 #include "framework/downloads/chach_checker.h"
 #include "framework/downloads/request_manager.h"
 #include "framework/services/community.h"
@@ -22,7 +21,6 @@ void ShutdownServices() {
 
     BundleManager::UnloadAllAssets();
     CachManager::Shutdown();
-    StorePackBundle::Shutdown();
     ChachChecker::Shutdown();
     Net::RequestManager::Shutdown();
 }

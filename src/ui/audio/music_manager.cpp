@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/process_wide.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
 #include "engine/scene/node.h"
@@ -23,7 +24,7 @@ constexpr int kPriority = 180;
 constexpr float kFadeRate = 0.75f;
 constexpr float kCrossFadeRate = 0.3f;
 
-float globalVolume = 1;
+ProcessWide<float> globalVolume = 1;
 
 class MusicPlayer final : public Object, public IUpdatableObject {
 public:
@@ -156,7 +157,6 @@ void MusicManager::RemoveManager() {
     if (player) {
         std::exchange(player, nullptr)->Remove();
     }
-    globalVolume = 1;
 }
 
 void MusicManager::Play(const Ref<AudioClip>& clip) {

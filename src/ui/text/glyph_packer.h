@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/process_wide.h"
 #include "core/signal.h"
 #include "core/vectors.h"
 
@@ -38,7 +39,7 @@ private:
     class State;
 
     static Ref<State> state_;
-    static inline int packerTextureVersion_ = 0;
+    static inline ProcessWide<int> packerTextureVersion_ = 0;
 };
 
 }  // namespace YarroSDK::UI

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/process_wide.h"
 #include "framework/application.h"
 #include "framework/dev_tools.h"
 #include "framework/services/metrics_controller.h"
@@ -38,6 +39,8 @@ WatchedTest::WatchedTest(int width, int height) : EngineTest(width, height) {
 
 WatchedTest::~WatchedTest() {
     MetricsController::SetWitness({});
+    // A test ends its game as the game's own end does, so that the next test in this process begins alike.
+    ProcessState::Reset();
 }
 
 void WatchedTest::TearDown() {
