@@ -8,6 +8,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "engine/screen.h"
 #include "framework/ads/mediation_ads.h"
 #include "framework/application.h"
 #include "framework/dev_tools.h"
@@ -60,7 +61,7 @@ void App_Initer::Start() {
 }
 
 void App_Initer::UpdateScreenSize() {
-    UI::GUI::tapZoneSize = kTapZone * UI::GUI::screenHeight();
+    UI::GUI::tapZoneSize = kTapZone * static_cast<float>(Engine::Screen::height());
 }
 
 void LoadAtlasOrStandIn(std::string_view name, Action loaded) {

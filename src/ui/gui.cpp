@@ -54,7 +54,6 @@ void GUI::Shutdown() {
     CharacterList::Shutdown();
     ElementPool::Shutdown();
     activeGui = nullptr;
-    tapZoneSize = 0;
 }
 
 GUI* GUI::active() {

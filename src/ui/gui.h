@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/object.h"
+#include "core/process_wide.h"
 #include "ui/namespaces.h"
 
 namespace YarroSDK {
@@ -43,7 +44,7 @@ public:
     static float screenWidth() { return screenWidth_; }
     static float aspectRation() { return aspectRation_; }
     /// How many pixels a finger may stray and still tap.
-    static inline float tapZoneSize = 0;
+    static inline ProcessWide<float> tapZoneSize = 0.f;
 
     /// Becomes the active one, and takes the environment's 3D camera.
     explicit GUI(Environment& environment);

@@ -8,6 +8,7 @@
 
 #include "core/numbers.h"
 #include "core/process_wide.h"
+#include "engine/screen.h"
 #include "framework/localization.h"
 #include "game/player/consumables.h"
 #include "game/player/player_cards.h"
@@ -149,6 +150,8 @@ TEST_F(GarageJourney, ACardWindowOpenWhenTheGameEndsOpensAgainAfterARestart) {
 
 TEST_F(GarageJourney, AGameEndedWithAWindowOpenLeavesTheNextStartAsTheFirst) {
     StartAs(Tuner());
+    // A finger may stray 2 % of the screen's height and still tap, from the first start on.
+    EXPECT_FLOAT_EQ(UI::GUI::tapZoneSize, 0.02f * static_cast<float>(Engine::Screen::height()));
     // What the game has set of its process-wide state by the time the garage is up.
     const std::vector<std::string> atFirstStart = ProcessState::Changed();
     OpenTuning();
