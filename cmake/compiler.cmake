@@ -18,20 +18,27 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-missing-braces)
     # The system's fmt library is built by GCC, whose names for some of its templates clang spells otherwise.
     add_compile_definitions(FMT_HEADER_ONLY)
-    # Clang compiles the headers of the standard library and of the libraries that most sources include once for
-    # each target (cmake/targets.cmake), fmt among them whole: forty sources of the TSan build took 30% less CPU
-    # time so. The builds of GCC go without, so that a source that leaves out an include of its own still fails
-    # there.
+endif()
+
+option(TAVRO_PRECOMPILE "Start each source from precompiled headers of the standard library, fmt and GLM" OFF)
+if(TAVRO_PRECOMPILE)
+    # The headers of the standard library and of the libraries that most sources include, compiled once for
+    # each target (cmake/targets.cmake). Forty sources took 30% less CPU time so in the TSan build (clang) and
+    # 33% less in the ASan build (GCC), whose headers of about 110 MB each cost it some 8 seconds a target. The
+    # sanitized builds have them (CMakePresets.json); the release build goes without, so that a source that
+    # leaves out an include of its own still fails there.
     set(TAVRO_PRECOMPILED_HEADERS
         <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <concepts> <cstddef> <cstdint> <cstdio>
         <cstdlib> <cstring> <deque> <exception> <filesystem> <functional> <initializer_list> <limits> <map>
         <memory> <mutex> <optional> <set> <span> <stdexcept> <string> <string_view> <system_error> <thread>
         <type_traits> <utility> <variant> <vector>
         <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/matrix.hpp> <glm/gtc/quaternion.hpp>)
-    # Without the headers' times in it, a precompiled header made again is the same file, which the compiler
-    # cache needs to find the sources that start from it; the build still makes it again when a header changes.
-    # It holds its checkout's paths, so two checkouts share no objects of the clang builds.
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Without the headers' times in it, a precompiled header made again is the same file, which the compiler
+        # cache needs to find the sources that start from it; the build still makes it again when a header changes.
+        # It holds its checkout's paths, so two checkouts share no objects of the clang builds.
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    endif()
 endif()
 
 # Client and server must get the same figures from the same cards, to the last bit.

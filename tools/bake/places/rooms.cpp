@@ -385,9 +385,16 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
     place.Box({-3.8f, 1.38f, 4.55f}, {-3.4f, 1.45f, 4.8f}, Color("#30353c"));
     place.RoundGlow({-3.6f, 0.96f, 4.6f}, {0, 1, 0}, {1.2f, 1.0f}, Color("#fff1d0") * 0.25f);
     const Sheet& glows = place.sheets().glows;
-    place.Box({-8.2f, 2.75f, 4.9f}, {-2.8f, 3.75f, 4.97f}, Color("#16181c"));
-    place.Panel(Coat::glow, {-8.1f, 2.78f, 4.86f}, {5.2f, 0, 0}, {0, 0.975f, 0}, glows["neon_garage"]);
-    place.RoundGlow({-5.5f, 3.25f, 4.85f}, {0, 0, -1}, {7.5f, 2.4f}, Color("#9ce2ff") * 0.14f);
+    // The sign hangs towards the corner at +x, so that the styling screens' title at the top left stands
+    // clear of it on a wide screen too.
+    const Vector3 sign{-4.79f, 2.8f, 4.86f};
+    const Vector3 signWide{3.64f, 0, 0};
+    const Vector3 signHigh{0, 0.68f, 0};
+    place.Box(sign + Vector3(-0.1f, -0.03f, 0.04f), sign + signWide + signHigh + Vector3(0.1f, 0.0f, 0.11f),
+              Color("#16181c"));
+    place.Panel(Coat::glow, sign, signWide, signHigh, glows["neon_garage"]);
+    place.RoundGlow(sign + (signWide + signHigh) / 2.0f - Vector3(0, 0, 0.01f), {0, 0, -1}, {5.4f, 1.75f},
+                    Color("#9ce2ff") * 0.14f);
     const std::array<std::string_view, 4> posters{"poster_raven", "poster_drag", "poster_voltex",
                                                   "poster_kobalt"};
     for (int i = 0; i < 2; ++i) {
@@ -475,12 +482,8 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
         pools.push_back(
             {Mirrored(eye, {light, light, light, light}, 0.008f)[0], {2.4f, 4.2f}, Color("#fff6e0") * 0.05f});
     }
-    const Vector3 sign{-8.1f, 2.78f, 4.86f};
     place.Quad(Coat::glow,
-               Mirrored(eye,
-                        {sign, sign + Vector3(0, 0.975f, 0), sign + Vector3(5.2f, 0.975f, 0),
-                         sign + Vector3(5.2f, 0, 0)},
-                        0.009f),
+               Mirrored(eye, {sign, sign + signHigh, sign + signWide + signHigh, sign + signWide}, 0.009f),
                {0, 1, 0}, Color("#3c3c3c"), glows["neon_garage"]);
 
     const Vector3 ambient{0.52f, 0.53f, 0.56f};

@@ -93,7 +93,7 @@ void CarClassMenu::Desappear() {
 
 CarSelector::CarSelector()
     : CanvasScreen("CarSelector",
-                   {.showBottomGradient = true, .topOffset = true, .backdrop = "screen.backdrop"}) {
+                   {.showBottomGradient = true, .topOffset = true, .backdrop = "cars.backdrop"}) {
     container().SetName("CarSelecor");
     myCarsButton_ =
         backCanvas().Add<LabelButton>({"myCarsButton", "w:0.33sh;h:0.102sh;c:-0.501sh;t:0.005sh;z-index:10;"},
