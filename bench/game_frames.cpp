@@ -184,6 +184,8 @@ void Frames(benchmark::State& state) {
     for (int warm = 0; warm < 10; ++warm) {
         std::tie(state.counters["draws"], state.counters["triangles"]) = game.DrawsAndTriangles();
     }
+    // The device may still be carrying them out, which the first timed frame would otherwise wait for.
+    Engine::Graphics::Finish();
     std::vector<double> frames;
     frames.reserve(state.max_iterations);
     const double cpuBefore = ProcessSeconds();

@@ -272,6 +272,35 @@ TEST_F(WorldDrawingTest, ALargeMeshDrawsWhatIsInViewInItsOwnOrder) {
     EXPECT_TRUE(MiddleShows(kRed));
 }
 
+// Out of view or hidden, a surface whose program and blending the device has not drawn with yet is drawn
+// once, leaving no pixel, so that the device has built its code by the time the surface shows.
+TEST_F(WorldDrawingTest, WhatIsOutOfViewOrHiddenIsPreparedForOnceAndLeavesNoPixel) {
+    AddShader("Green", "", "vec4(0, 1, 0, 1)");
+    AddShader("Blue", "", "vec4(0, 0, 1, 1)");
+    const Ref<Node> shown = AddSquare({0, 0, 1}, kRed);
+    AddSquare({9, 0, 1}, kWhite, "Green");
+    AddSquare({-9, 0, 1}, kWhite);
+    const Ref<Node> hidden = AddSquare({0, 0, 0.5f}, kWhite, "Blue");
+    hidden->SetActive(false);
+    Ref<Material> added = Make<Material>("Engine/Unlit");
+    added->SetBlend({BlendFactor::one, BlendFactor::one});
+    added->SetRenderQueue(RenderQueue::kTransparent);
+    AddSquare({0, 9, 1}, {})->renderer()->SetMaterial(added);
+
+    const auto drawsShowing = [&](Rgba color) {
+        const std::uint64_t before = Graphics::drawCalls();
+        EXPECT_TRUE(MiddleShows(color));
+        return Graphics::drawCalls() - before;
+    };
+    // The red square, then the green program, the blue one under the hidden node, and the added blending; the
+    // white square out of view takes the red one's program and blending.
+    EXPECT_EQ(drawsShowing(kRed), 4u);
+    MaterialOf(shown).SetColor(kGreen);
+    EXPECT_EQ(drawsShowing(kGreen), 1u);
+    hidden->SetActive(true);
+    EXPECT_EQ(drawsShowing(kBlue), 2u);
+}
+
 TEST_F(WorldDrawingTest, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {
     AddShader("Broken", "", "nonsense");
     AddSquare({0, 0, 1}, kRed, "Broken");

@@ -1,27 +1,43 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/scene/node.h"
 #include "engine/scene/renderer.h"
 
 namespace YarroSDK::Engine {
 
+/// Where it stands for the visitor of what is hidden, the walk leaves out the subtree of an inactive node.
+struct SkipHidden {};
+
 /// Calls `visit(renderer, mesh, objectToWorld)`, in tree order, for what may draw in the active part of a
-/// subtree.
-template <class Visit>
-void ForEachDrawable(const Node& node, std::uint32_t layers, const Matrix4& cameraToWorld, Visit&& visit) {
+/// subtree, and `visitHidden` alike for each mesh of a fixed shape that an inactive node keeps from drawing.
+template <class Visit, class VisitHidden = SkipHidden>
+void ForEachDrawable(const Node& node, std::uint32_t layers, const Matrix4& cameraToWorld, Visit&& visit,
+                     VisitHidden&& visitHidden = {}, bool hidden = false) {
     static constexpr Matrix4 kIdentity(1);
-    if (!node.activeSelf()) {
+    constexpr bool kSkipsHidden = std::is_same_v<std::remove_cvref_t<VisitHidden>, SkipHidden>;
+    hidden = hidden || !node.activeSelf();
+    if (kSkipsHidden && hidden) {
         return;
     }
     Renderer* renderer = node.renderer();
     if (renderer && (layers >> node.layer() & 1) && renderer->enabled() && renderer->material()) {
-        const auto [mesh, inWorldSpace] = renderer->GeometryFor(cameraToWorld);
-        if (mesh && mesh->drawable()) {
-            visit(*renderer, *mesh, inWorldSpace ? kIdentity : node.localToWorld());
+        if (!hidden) {
+            const auto [mesh, inWorldSpace] = renderer->GeometryFor(cameraToWorld);
+            if (mesh && mesh->drawable()) {
+                visit(*renderer, *mesh, inWorldSpace ? kIdentity : node.localToWorld());
+            }
+        } else if constexpr (!kSkipsHidden) {
+            // Another renderer's shape is made for the camera, which a hidden one must not change.
+            const auto* fixed = dynamic_cast<const MeshRenderer*>(renderer);
+            if (fixed && fixed->mesh() && fixed->mesh()->drawable()) {
+                visitHidden(*renderer, *fixed->mesh(), node.localToWorld());
+            }
         }
     }
     for (const Node* child = node.firstChild(); child; child = child->nextSibling()) {
-        ForEachDrawable(*child, layers, cameraToWorld, visit);
+        ForEachDrawable(*child, layers, cameraToWorld, visit, visitHidden, hidden);
     }
 }
 

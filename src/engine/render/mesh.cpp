@@ -130,6 +130,13 @@ void Mesh::Draw(std::size_t part) const {
     DrawIndices(indices.data() - data_.indices.data(), indices.size());
 }
 
+void Mesh::DrawFirstTriangle(std::size_t part) const {
+    const std::span<const std::uint32_t> indices = data_.Part(part);
+    if (indices.size() >= 3) {
+        DrawIndices(indices.data() - data_.indices.data(), 3);
+    }
+}
+
 void Mesh::DrawIndices(std::size_t firstIndex, std::size_t indexCount) const {
     if (!buffers_ || !buffers_->layout) {
         buffers_ = std::make_unique<Buffers>();

@@ -79,6 +79,8 @@ public:
     void Draw(std::size_t part) const;
     /// Draws that many of the indices from that one on.
     void DrawIndices(std::size_t firstIndex, std::size_t indexCount) const;
+    /// Draws the first triangle of that part, or of the last, if it has one.
+    void DrawFirstTriangle(std::size_t part) const;
 
 private:
     struct Buffers;

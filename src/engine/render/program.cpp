@@ -127,8 +127,12 @@ std::uint64_t KeywordsFor(const DrawSetup& setup) {
 
 }  // namespace
 
+Program* ProgramFor(const DrawSetup& setup) {
+    return setup.material.shader().Variant(KeywordsFor(setup), setup.pass);
+}
+
 bool UseMaterial(const DrawSetup& setup) {
-    Program* program = setup.material.shader().Variant(KeywordsFor(setup), setup.pass);
+    Program* program = ProgramFor(setup);
     if (program) {
         program->Use(setup);
         ApplyBlend(setup.material.blend());
@@ -137,7 +141,7 @@ bool UseMaterial(const DrawSetup& setup) {
 }
 
 void DigestMaterial(const DrawSetup& setup, FrameDigest& digest) {
-    const Program* program = setup.material.shader().Variant(KeywordsFor(setup), setup.pass);
+    const Program* program = ProgramFor(setup);
     digest.Add(program);
     if (program) {
         program->Digest(setup, digest);

@@ -24,6 +24,11 @@ struct DrawSetup {
     int pass = 0;
 };
 
+class Program;
+
+/// The variant of the material's shader that such a draw takes, compiled when first asked for. Null if the
+/// shader does not compile.
+Program* ProgramFor(const DrawSetup& setup);
 /// Sets the program, its uniforms and the blending. False if the shader does not compile.
 bool UseMaterial(const DrawSetup& setup);
 /// Adds to the digest what `UseMaterial` would set: the program, the value of each uniform that it reads and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
@@ -63,6 +64,12 @@ void ApplyDepthAndCulling(const Material& material, bool mirrored) {
 
 }  // namespace
 
+WorldPass::DeviceState WorldPass::StateOf(const DrawSetup& setup, int queue) {
+    const ShaderTraits& traits = setup.material.shader().traits();
+    return {ProgramFor(setup), setup.material.blend(), traits.depthTest,
+            traits.depthWrite && queue < RenderQueue::kFirstBlended};
+}
+
 /// Draws the runs of a large part that lie in view, those next to each other in one call; a small part whole.
 void DrawInView(const Mesh& mesh, std::uint32_t part, const Matrix4& objectToWorld, const Frustum& frustum) {
     const std::span<const Mesh::Run> runs = mesh.Runs(part);
@@ -91,11 +98,19 @@ void WorldPass::Collect(const Camera& camera, const Node& root) {
     const Matrix4 cameraToWorld = camera.cameraToWorld();
     const Frustum frustum(camera.projection() * camera.worldToCamera());
     items_.clear();
+    outOfView_.clear();
+    const auto keepApart = [&](const Renderer& renderer, const Mesh& mesh, const Matrix4& objectToWorld) {
+        ForEachMaterial(renderer, [&](const Material& material, std::uint32_t part) {
+            outOfView_.push_back({material.renderQueue(), 0, outOfView_.size(), &renderer, &material, &mesh,
+                                  &objectToWorld, part});
+        });
+    };
     ForEachDrawable(
         root, camera.cullingMask, cameraToWorld,
         [&](const Renderer& renderer, const Mesh& mesh, const Matrix4& objectToWorld) {
             const Bounds bounds = mesh.bounds().Transformed(objectToWorld);
             if (!frustum.Touches(bounds)) {
+                keepApart(renderer, mesh, objectToWorld);
                 return;
             }
             const float distance = glm::distance(bounds.center, Vector3(cameraToWorld[3]));
@@ -104,7 +119,8 @@ void WorldPass::Collect(const Camera& camera, const Node& root) {
                 items_.push_back({queue, queue < RenderQueue::kFirstBlended ? distance : -distance,
                                   items_.size(), &renderer, &material, &mesh, &objectToWorld, part});
             });
-        });
+        },
+        keepApart);
     std::ranges::sort(items_, {},
                       [](const Item& item) { return std::tuple(item.queue, item.distance, item.order); });
     // A background (the sky) covers the whole view, and most of it is hidden by what stands in front. Drawn
@@ -140,11 +156,47 @@ void WorldPass::Draw(const Camera& camera, const Node& root) {
     const bool viewMirrors = Mirrors(camera.worldToCamera());
     glEnable(GL_DEPTH_TEST);
     for (const Item& item : items_) {
-        if (UseMaterial({*item.material, item.renderer, item.objectToWorld})) {
+        const DrawSetup setup{*item.material, item.renderer, item.objectToWorld};
+        if (UseMaterial(setup)) {
+            FirstMeeting(StateOf(setup, item.queue));
             ApplyDepthAndCulling(*item.material, Mirrors(*item.objectToWorld) != viewMirrors);
             DrawInView(*item.mesh, item.part, *item.objectToWorld, frustum);
         }
     }
+    PrepareOutOfView(viewMirrors);
+}
+
+// The software rasteriser builds the code of a draw the first time that it meets its program with that
+// blending and depth, which takes milliseconds. A surface that comes into view or is shown later, such as an
+// exhaust's flash in a race, would stall the frame in which it does. So the first frame that holds it out of
+// view or hidden pays for it instead, the first of a place as a rule, with a draw that the scissor keeps from
+// every pixel.
+void WorldPass::PrepareOutOfView(bool viewMirrors) {
+    bool scissored = false;
+    for (const Item& item : outOfView_) {
+        const DrawSetup setup{*item.material, item.renderer, item.objectToWorld};
+        if (!ProgramFor(setup) || !FirstMeeting(StateOf(setup, item.queue))) {
+            continue;
+        }
+        if (!std::exchange(scissored, true)) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 0, 0);
+        }
+        UseMaterial(setup);
+        ApplyDepthAndCulling(*item.material, Mirrors(*item.objectToWorld) != viewMirrors);
+        item.mesh->DrawFirstTriangle(item.part);
+    }
+    if (scissored) {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+bool WorldPass::FirstMeeting(const DeviceState& state) {
+    if (std::ranges::find(met_, state) != met_.end()) {
+        return false;
+    }
+    met_.push_back(state);
+    return true;
 }
 
 }  // namespace YarroSDK::Engine
