@@ -94,7 +94,10 @@ std::multiset<std::string> Placeholders(const std::string& text) {
     std::multiset<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
          ++it) {
-        found.insert(it->str());
+        // A word's forms by count, "{0:race|races}", are the language's own wording.
+        if (it->str().find('|') == std::string::npos) {
+            found.insert(it->str());
+        }
     }
     return found;
 }
