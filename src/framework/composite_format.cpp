@@ -86,13 +86,17 @@ std::string FormatNumber(const std::string& plain, std::string_view specifier, c
                        decimals.empty() ? "" : format.decimalSeparator, decimals);
 }
 
-/// Which form, from 0, the count takes; a fraction counts as its whole part.
+/// Which form, from 0, the count takes. A fraction takes the second form ("1.5 races", "1,5 заезда"), but in
+/// French that of its whole part ("1,5 course").
 std::size_t PluralForm(const std::string& plain, PluralRule rule) {
     const auto number = ParseNumber<double>(plain);
     if (!number) {
         ThrowMalformed(plain);
     }
     const double count = std::abs(std::trunc(*number));
+    if (count != std::abs(*number) && rule != PluralRule::zeroAndOne) {
+        return 1;
+    }
     switch (rule) {
         case PluralRule::one: return count == 1 ? 0 : 1;
         case PluralRule::zeroAndOne: return count <= 1 ? 0 : 1;

@@ -12,7 +12,7 @@ namespace YarroSDK {
 /// Which of a word's forms a count takes. With `one`, 1 takes the first form and every other count the second
 /// (English, German, Spanish, Portuguese); with `zeroAndOne`, 0 and 1 take the first (French); `russian` has
 /// a first form for 1, 21, 31 ..., a second for 2 to 4, 22 to 24 ..., and a third for the rest (5 to 20, 25
-/// ...).
+/// ...). A fraction takes the second form, but in French that of its whole part.
 enum class PluralRule { one, zeroAndOne, russian };
 
 struct NumberFormat {

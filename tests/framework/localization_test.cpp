@@ -95,6 +95,12 @@ TEST(CompositeFormat, WritesTheFormThatACountTakes) {
         const FormatArgument argument(count);
         EXPECT_EQ(CompositeFormat(pattern, {&argument, 1}, {.plurals = rule}), expected) << count;
     }
+    // A fraction is never "one" but in French.
+    const FormatArgument fraction(1.5);
+    EXPECT_EQ(CompositeFormat("{0} {0:race|races}", {&fraction, 1}), "1.5 races");
+    EXPECT_EQ(CompositeFormat(kRussian, {&fraction, 1}, {.plurals = PluralRule::russian}), "1.5 заезда");
+    EXPECT_EQ(CompositeFormat("{0:course|courses}", {&fraction, 1}, {.plurals = PluralRule::zeroAndOne}),
+              "course");
     const FormatArgument text("three");
     EXPECT_THROW(CompositeFormat("{0:race|races}", {&text, 1}), std::invalid_argument);
 }
