@@ -30,7 +30,6 @@
 #include "server/world/shop.h"
 #include "tests/journeys/support/journey.h"
 #include "ui/gui.h"
-#include "ui/text/label.h"
 #include "ui/widgets/scrolling_zone.h"
 
 namespace Tavro {
@@ -338,21 +337,6 @@ protected:
         Pass(0.3);
     }
 
-    /// A chest tile's name stands on the price strip, under its chest's picture rather than across it. The
-    /// picture's sprite is taller than the chest that it shows, so the strip is the mark.
-    static void ExpectTheNameUnderItsChest(const UI::Element& tile) {
-        const auto* name = dynamic_cast<const UI::Label*>(tile.GetChild("chestName"));
-        const UI::Element* strip = tile.GetChild("bottomLabelBack");
-        ASSERT_TRUE(name && strip);
-        const float textHeight = name->calculatedSize().y;
-        const float bottom = name->fontParams().valign == UI::TextVAlign::bottom
-                                 ? name->v2Position().y + name->v2Size().y
-                                 : name->v2Position().y + textHeight;
-        const float stripTop = strip->v2Position().y;
-        EXPECT_LE(bottom, stripTop + 1) << name->text();
-        EXPECT_GE(bottom, stripTop - 0.01f * UI::GUI::screenHeight()) << name->text();
-    }
-
     UI::Shop::Special::OfferLayout& Layout(std::size_t section = 0) {
         return *static_cast<UI::Shop::Special::SpecialOfferSection&>(*Shop()->sections().at(section))
                     .layout();
@@ -398,9 +382,6 @@ TEST_F(SpecialOffers, EachLayoutTakenUntilSoldOut) {
                             fmt::format("offer-{}", static_cast<int>(layout.offer().offerID)));
         } else {
             auto& triple = static_cast<UI::Shop::Special::TripleChestLayout&>(layout);
-            for (const auto& tile : triple.productIcon()) {
-                ExpectTheNameUnderItsChest(*tile);
-            }
             ShowChestInfo(layout.infoButton(), "triple-info");
             for (std::size_t chest = 0; chest < 3; ++chest) {
                 BuyUntilSoldOut(*triple.productIcon()[chest], *layout.offer().products()[chest],

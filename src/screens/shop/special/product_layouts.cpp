@@ -32,12 +32,6 @@ constexpr float kTilePressDimming = 0.5f;
 /// heights.
 constexpr float kRightPriceRoom = 0.27f;
 constexpr float kTilePriceRoom = 0.225f;
-/// A chest tile is this high, its price strip this high, and its chest's name stands this far below its
-/// middle, in screen heights. The name's box is centred there and ends where the price strip begins.
-constexpr float kChestTileHeight = 0.43300742f;
-constexpr float kTileStripHeight = 0.068f;
-constexpr float kChestNameMiddle = 0.075f;
-constexpr float kChestNameBox = 2 * (kChestTileHeight / 2 - kTileStripHeight - kChestNameMiddle);
 
 Ref<Label> AddLabel(Element& parent, std::string_view name, std::string_view style, float size,
                     bool lightBlue = false, TextVAlign valign = TextVAlign::top) {
@@ -303,7 +297,7 @@ QuadCardsLayout::QuadCardsLayout(SpecialOffer& offer) : ProductLayout(offer, 0.1
 }
 
 SpecialChestOffer::SpecialChestOffer(SpecialOffer& offer, std::size_t binding)
-    : CustomItemCanvas(0.24134074f, kChestTileHeight, kOfferBorder,
+    : CustomItemCanvas(0.24134074f, 0.43300742f, kOfferBorder,
                        Atlas::Get("shop")["shop.specialoffer.item.background"]),
       offer_(offer),
       binding_(binding),
@@ -348,12 +342,8 @@ SpecialChestOffer::SpecialChestOffer(SpecialOffer& offer, std::size_t binding)
             1.08f);
     chest->SetRotation(-4);
     fades_.Add(chest);
-    // The name's box reaches down to the price strip and sets the name on its floor, under the chest rather
-    // than across it.
     const Ref<Label> name =
-        AddLabel(*this, "chestName",
-                 fmt::format("w:100%;h:{}sh;m:0.075sh;c:0sh;color:#fff0;z-index:31;", kChestNameBox), 0.03f,
-                 true, TextVAlign::bottom);
+        AddLabel(*this, "chestName", "w:100%;m:0.075sh;c:0sh;color:#fff0;z-index:31;", 0.03f, true);
     name->SDF_SetThreshold(0.25f, 0.5f).SDF_Effect_Stroke({0, 0, 0, 1}, 0.4f, 0.7f);
     name->SetText(goods.chest.prefab->name());
     // "Огромный сундук" is wider than the tile.
