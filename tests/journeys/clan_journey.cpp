@@ -311,7 +311,6 @@ TEST_F(ClanJourney, ClansThatComeAfterTheScreenHasAppearedAreSeen) {
     EXPECT_FALSE(Find("ClanInfoBlock"));
 }
 
-// German and Russian run longest.
 /// "Members:" ends at a fixed place and runs to the left, towards the divider beside the stats.
 void ExpectTheMembersWordClearOfTheDivider() {
     const auto* word = dynamic_cast<const UI::Label*>(Journey::Find("membersLabel"));
@@ -322,6 +321,7 @@ void ExpectTheMembersWordClearOfTheDivider() {
         << word->text();
 }
 
+// German and Russian run longest.
 TEST_F(ClanJourney, TheFormsFitInGermanAndRussian) {
     StartAs(players::Veteran().InClan(ClanRole::head, Seed::kClosedClan));
     for (const std::string language : {"de", "ru"}) {
