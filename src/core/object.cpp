@@ -71,10 +71,30 @@ private:
     Slot* free_ = nullptr;
 };
 
+/// A removed object, held by one count of its own until its `Retired` has run. Kept as plain pointers, so
+/// that the end of a frame can fetch the objects to come without reading their counts first.
+struct Retiring {
+    Object* object;
+    Detail::Lifetime* lifetime;
+};
+
+/// How many entries ahead the end of a frame fetches. A dropped list's objects lie far apart and far beyond
+/// the caches, and each would otherwise be waited for in turn.
+constexpr std::size_t kFetchAhead = 8;
+
+/// The first lines of an object, where its type and its most used fields lie.
+void FetchObject(const void* object) {
+    const char* start = static_cast<const char*>(object);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + 64);
+    __builtin_prefetch(start + 128);
+    __builtin_prefetch(start + 192);
+}
+
 struct Registry {
     LifetimeStore lifetimes;
     std::vector<Detail::Lifetime*> unreferenced;
-    std::vector<Ref<Object>> retiring;
+    std::vector<Retiring> retiring;
     std::size_t liveCount = 0;
     int allowedToConstruct = 0;
 };
@@ -155,8 +175,12 @@ Object::~Object() {
 
 void Object::Remove() {
     if (!lifetime_->removed) {
+#ifdef TAVRO_CHECK_THREADS
+        Detail::OnOwningThread();
+#endif
         lifetime_->removed = true;
-        registry().retiring.emplace_back(this);
+        registry().retiring.push_back({this, lifetime_});
+        ++lifetime_->refs;
     }
 }
 
@@ -164,12 +188,34 @@ void Object::EndFrame() {
     Registry& objects = registry();
     while (!objects.retiring.empty() || !objects.unreferenced.empty()) {
         if (!objects.retiring.empty()) {
-            const Ref<Object> object = std::move(objects.retiring.back());
+            const std::size_t count = objects.retiring.size();
+            if (count > kFetchAhead) {
+                const Retiring& ahead = objects.retiring[count - 1 - kFetchAhead];
+                __builtin_prefetch(ahead.object);
+                __builtin_prefetch(ahead.lifetime);
+            }
+            const Retiring entry = objects.retiring.back();
             objects.retiring.pop_back();
-            if (object) {
-                object->Retired();
+            // The count that `Remove` took goes however `Retired` ends.
+            struct Let {
+                Detail::Lifetime* lifetime;
+                ~Let() {
+                    if (--lifetime->refs == 0) {
+                        Detail::LastRefGone(lifetime);
+                    }
+                }
+            } const let{entry.lifetime};
+            if (entry.lifetime->object) {
+                entry.object->Retired();
             }
             continue;
+        }
+        const std::size_t count = objects.unreferenced.size();
+        if (count > 2 * kFetchAhead) {
+            __builtin_prefetch(objects.unreferenced[count - 1 - 2 * kFetchAhead]);
+        }
+        if (count > kFetchAhead) {
+            FetchObject(objects.unreferenced[count - 1 - kFetchAhead]->object);
         }
         Detail::Lifetime* lifetime = objects.unreferenced.back();
         objects.unreferenced.pop_back();
