@@ -14,12 +14,14 @@
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(TAVRO_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
-#define TAVRO_POISON(slot) ASAN_POISON_MEMORY_REGION(slot, sizeof *(slot))
-#define TAVRO_UNPOISON(slot) ASAN_UNPOISON_MEMORY_REGION(slot, sizeof *(slot))
+#define TAVRO_POISON_BYTES(start, size) ASAN_POISON_MEMORY_REGION(start, size)
+#define TAVRO_UNPOISON_BYTES(start, size) ASAN_UNPOISON_MEMORY_REGION(start, size)
 #else
-#define TAVRO_POISON(slot) static_cast<void>(slot)
-#define TAVRO_UNPOISON(slot) static_cast<void>(slot)
+#define TAVRO_POISON_BYTES(start, size) static_cast<void>(start), static_cast<void>(size)
+#define TAVRO_UNPOISON_BYTES(start, size) static_cast<void>(start), static_cast<void>(size)
 #endif
+#define TAVRO_POISON(slot) TAVRO_POISON_BYTES(slot, sizeof *(slot))
+#define TAVRO_UNPOISON(slot) TAVRO_UNPOISON_BYTES(slot, sizeof *(slot))
 
 namespace YarroSDK {
 namespace {
@@ -71,6 +73,73 @@ private:
     Slot* free_ = nullptr;
 };
 
+/// The memory of objects, by size in steps of 16 bytes. A freed object's block waits for the next object of
+/// its size and is never given back: the objects of a long list, dropped whole, are the next list's. Larger
+/// objects come from the allocator.
+class ObjectHeap {
+public:
+    static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kLargest = 1024;
+
+    void* Take(std::size_t size) {
+        if (size > kLargest || size == 0) {
+            return ::operator new(size);
+        }
+        const std::size_t kind = KindOf(size);
+        if (!free_[kind]) {
+            Grow(kind);
+        }
+        Block* block = free_[kind];
+        TAVRO_UNPOISON_BYTES(block, SizeOf(kind));
+        free_[kind] = block->next;
+        return block;
+    }
+
+    void Give(void* memory, std::size_t size) noexcept {
+        if (!memory) {
+            return;
+        }
+        if (size > kLargest || size == 0) {
+            ::operator delete(memory, size);
+            return;
+        }
+        const std::size_t kind = KindOf(size);
+        Block* block = static_cast<Block*>(memory);
+        block->next = free_[kind];
+        free_[kind] = block;
+        // An object used after it was freed is then caught as it would be without the heap.
+        TAVRO_POISON_BYTES(block, SizeOf(kind));
+    }
+
+private:
+    static constexpr std::size_t kKinds = kLargest / kStep;
+    static constexpr std::size_t kBytesInChunk = 64 * 1024;
+
+    struct Block {
+        Block* next;
+    };
+
+    static std::size_t KindOf(std::size_t size) { return (size - 1) / kStep; }
+    static std::size_t SizeOf(std::size_t kind) { return (kind + 1) * kStep; }
+
+    void Grow(std::size_t kind) {
+        const std::size_t size = SizeOf(kind);
+        const std::size_t count = kBytesInChunk / size;
+        chunks_.push_back(std::make_unique<std::byte[]>(count * size));
+        std::byte* chunk = chunks_.back().get();
+        // In address order, so that objects made one after another lie one after another.
+        for (std::size_t index = count; index-- > 0;) {
+            Block* block = reinterpret_cast<Block*>(chunk + index * size);
+            block->next = free_[kind];
+            free_[kind] = block;
+            TAVRO_POISON_BYTES(block, size);
+        }
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    Block* free_[kKinds] = {};
+};
+
 /// A removed object, held by one count of its own until its `Retired` has run. Kept as plain pointers, so
 /// that the end of a frame can fetch the objects to come without reading their counts first.
 struct Retiring {
@@ -92,6 +161,7 @@ void FetchObject(const void* object) {
 }
 
 struct Registry {
+    ObjectHeap heap;
     LifetimeStore lifetimes;
     std::vector<Detail::Lifetime*> unreferenced;
     std::vector<Retiring> retiring;
@@ -150,6 +220,14 @@ Making::~Making() {
 }
 
 }  // namespace Detail
+
+void* Object::operator new(std::size_t size) {
+    return registry().heap.Take(size);
+}
+
+void Object::operator delete(void* memory, std::size_t size) noexcept {
+    registry().heap.Give(memory, size);
+}
 
 Object::Object() {
 #ifdef TAVRO_CHECK_THREADS
