@@ -26,6 +26,10 @@ void SignalBase::Add(Subscription subscription) {
 }
 
 void SignalBase::Release(List* list) noexcept {
+#ifdef TAVRO_CHECK_THREADS
+    // A raise on another thread stops here at the latest, or before, as its first handler's function is held.
+    OnOwningThread();
+#endif
     if (--list->holders == 0) {
         delete list;
     }

@@ -312,6 +312,46 @@ void Layout::MakeSight(Element& target) {
     }
 }
 
+// What is drawn inside a row that can be parked is clipped to the row's own rect, so only the row's scale
+// changes how far it reaches. The list is made to look again as a scroll makes it, in which the row is found
+// by the reach it now has.
+void Layout::FollowReach(Element& row) {
+    Element* list = row.parent_;
+    Element::Sight* sight = list ? list->sight() : nullptr;
+    if (!sight) {
+        return;
+    }
+    if (sight->valid && row.realVisible_) {
+        Widen(*list, row);
+    }
+    if (row.parked_ && InSight(*list, row)) {
+        list->ScrollMarked();
+    }
+}
+
+// A row that reaches further than was known widens the reach of every row from it on; one that reaches less
+// keeps the reach it had, which only has the search look at it where it need not.
+void Layout::Widen(Element& list, const Element& row) {
+    Element::Sight& sight = *list.sight();
+    const int axis = sight.axis;
+    const float start = row.laidPlace_[axis];
+    const float reach = start + std::max(row.v2Size_[axis] * row.scale_[axis], 0.0f);
+    auto at = static_cast<std::size_t>(std::partition_point(sight.starts.begin(), sight.starts.end(),
+                                                            [start](float from) { return from < start; }) -
+                                       sight.starts.begin());
+    // Rows that start together, and hidden ones, share a start.
+    while (at < sight.rows.size() && sight.starts[at] == start && sight.rows[at] != &row) {
+        ++at;
+    }
+    if (at == sight.rows.size() || sight.rows[at] != &row) {
+        sight.valid = false;
+        return;
+    }
+    for (; at < sight.reaches.size() && sight.reaches[at] < reach; ++at) {
+        sight.reaches[at] = reach;
+    }
+}
+
 // The scene objects below the moved child keep their places relative to it. What is marked below it is
 // laid out from its new place, and each element hears of it as it would of a whole layout.
 void Layout::Move(Element& element, Vector2 shift) {

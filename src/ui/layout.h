@@ -22,6 +22,10 @@ public:
     /// Brings the element and everything above it that was scrolled out of sight to where they lie now, for
     /// what reads the element's place between layouts.
     static void CatchUpAbove(Element& element);
+    /// After a change that has the element draw further or less far without a layout, such as its scale: a
+    /// list that keeps its rows in order learns how far the row now reaches, and looks at it again in its
+    /// next layout if it was parked and now reaches into sight.
+    static void FollowReach(Element& row);
     /// Puts an element scrolled out of sight where it lies now, without bringing its subtree along.
     static void Settle(Element& element);
     /// Where an element lies now: a row scrolled out of sight where the scrolls since have put it.
@@ -45,6 +49,7 @@ private:
     static void FollowRow(Element& target, Element& child);
     static void FollowSight(Element& target);
     static void MakeSight(Element& target);
+    static void Widen(Element& list, const Element& row);
     static bool Passed(const Element& parent);
     static double UpdatedUntil(const Element& parent);
 };

@@ -199,6 +199,12 @@ TEST_F(Lifetimes, ACountTouchedOnAnotherThreadStopsTheSanitizedBuild) {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     EXPECT_DEATH(std::thread([&nod] { const Action copy = nod; }).join(), "off the main thread");
     EXPECT_DEATH(std::thread([&view] { const Weak<View> watcher = view; }).join(), "off the main thread");
+    // Running a callback or raising a signal counts the holders of the function and of the list of handlers,
+    // which are plain integers too, though it takes no count of an owner.
+    EXPECT_DEATH(std::thread([&nod] { nod(); }).join(), "off the main thread");
+    Signal<> signal;
+    signal.Subscribe(view, &View::Nod);
+    EXPECT_DEATH(std::thread([&signal] { signal.Raise(); }).join(), "off the main thread");
 
     const Action copy = nod;
     copy();

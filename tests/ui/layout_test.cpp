@@ -528,6 +528,177 @@ TEST_F(Layout, AnElementScrolledOutOfSightIsFoundWhereItLies) {
     }
 }
 
+// A row that the list learnt with a small scale, as one that pops in has at first, draws and is touched as
+// far as its scale now takes it: parked before the sight, with the list left still or scrolled a little
+// further; or grown in sight, scrolled away and then back until only its grown part is in sight.
+TEST_F(Layout, ARowScaledAfterItsListLearntItsRowsShowsWhereItNowReaches) {
+    const Atlas& atlas = Stage::Sprites();
+    struct Case {
+        const char* name;
+        int row;
+        float then;
+        float back;
+    };
+    const Case cases[] = {
+        {"parked, the list still", 23, 0, 0},
+        {"parked, scrolled on", 23, 1185, 1185},
+        {"in sight, scrolled away and back", 24, 1300, 1240},
+    };
+    for (const Case& scaled : cases) {
+        const Ref<ScrollingZoneVertical> list =
+            Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+        list->SetScrollingZoneSize(4000);
+        std::vector<Ref<TexturedRect>> rows;
+        for (int index = 0; index < 40; ++index) {
+            rows.push_back(list->Add<TexturedRect>({"", "w:100%;h:50px;color:#3F6298;"}, atlas["plate"]));
+            rows.back()->Top(50.0f * static_cast<float>(index));
+        }
+        Element& row = *rows[scaled.row];
+        row.SetScale({1, 0.2f});
+        int tapped = 0;
+        row.OnTap({owner, [&tapped](Element&, Event&) { ++tapped; }});
+        StepFrames(2);
+        list->SetScrolling(1100);
+        Step();
+        list->SetScrolling(1180);
+        Step();
+
+        // No offset: the list is left where it is.
+        row.SetScale({1, 1});
+        for (const float offset : {scaled.then, scaled.back}) {
+            if (offset != 0) {
+                list->SetScrolling(offset);
+            }
+            Step();
+        }
+        EXPECT_TRUE(row.gameObject().activeSelf()) << scaled.name;
+        const Engine::Image shown = Picture();
+        Tap({300, 100 + (row.clientRect().bottom - 100) / 2});
+        EXPECT_EQ(tapped, 1) << scaled.name;
+        list->MarkForRebuild();
+        EXPECT_TRUE(Picture().bytes == shown.bytes) << scaled.name;
+        list->Remove();
+        Step();
+    }
+}
+
+// What a row shows beyond itself once it is no longer clipped shows also when the row was parked out of
+// sight: a badge that hangs below a row above the sight, into it; or the row itself, scrolled on since it
+// was parked, which shows above the list where it lies now.
+TEST_F(Layout, AnElementUnclippedInARowOutOfSightShowsAsAFreshLayoutShowsIt) {
+    for (const bool itself : {false, true}) {
+        const Ref<ScrollingZoneVertical> list =
+            Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+        list->SetScrollingZoneSize(4000);
+        Ref<TexturedRect> unclipped;
+        for (int index = 0; index < 40; ++index) {
+            if (index == 22 && itself) {
+                unclipped =
+                    list->Add<TexturedRect>({"", "w:100%;h:50px;color:#3F6298;"}, Stage::Sprites()["plate"]);
+                unclipped->Top(50.0f * static_cast<float>(index));
+                continue;
+            }
+            const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+            row->Top(50.0f * static_cast<float>(index));
+            if (index == 22) {
+                unclipped = row->Add<TexturedRect>({"", "l:20px;t:80px;size:50px;color:#9CE2FF;"},
+                                                   Stage::Sprites()["disc"]);
+            }
+        }
+        StepFrames(2);
+        for (const float offset : {1100.0f, 1180.0f, itself ? 1250.0f : 1180.0f}) {
+            list->SetScrolling(offset);
+            Step();
+        }
+        unclipped->SetCropMode(Element::CropMode::none);
+        const Engine::Image shown = Picture();
+        list->MarkForRebuild();
+        EXPECT_TRUE(Picture().bytes == shown.bytes) << (itself ? "the row" : "a badge in it");
+        list->Remove();
+        Step();
+    }
+}
+
+/// Scrolls a list away as a finger touches it: between the frame's first layout and its update.
+class ScrollsAwayOnTouch : public Rect {
+public:
+    explicit ScrollsAwayOnTouch(ScrollingZoneVertical& list) : list_(list) {
+        OnFingerDown({this, [this](Element&, Event&) { list_.SetScrolling(1200); }});
+    }
+
+private:
+    ScrollingZoneVertical& list_;
+};
+
+// A row that comes back into sight and leaves again before the frame's update reaches it is whole the next
+// time it comes back: its clock has run all along, what its update changes is laid out, and it and what is
+// in it lie where a fresh layout puts them. It comes back by a scroll, or by a touch that finds it.
+TEST_F(Layout, ARowThatComesBackAndLeavesBeforeItsUpdateIsWholeWhenItReturns) {
+    for (const bool byTouch : {false, true}) {
+        const Ref<Stopwatch> beside = Add<Stopwatch>({"", "size:1px;"});
+        const Ref<Rect> frame = Add({"", "l:100px;t:100px;size:400px,200px;"});
+        const Ref<ScrollingZoneVertical> list = frame->Add<ScrollingZoneVertical>({"", "size:100%,300px;"});
+        list->SetOuter(*frame);
+        list->SetScrollingZoneSize(4000);
+        // Over the list's lower part, out of the frame's sight, the touch finds row 5 as it passes by it,
+        // once the scroll has brought back the first rows; beside the list, it finds none.
+        const Ref<ScrollsAwayOnTouch> away = Add<ScrollsAwayOnTouch>(
+            {"", byTouch ? "l:150px;t:340px;size:300px,50px;z-index:50;" : "l:600px;t:100px;size:50px;"},
+            *list);
+        float height = 10;
+        std::vector<Ref<Stopwatch>> clocks;
+        std::vector<Ref<Rect>> marks;
+        for (int index = 0; index < 40; ++index) {
+            const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+            row->Top(50.0f * static_cast<float>(index));
+            row->Add<Growing>({"", "position:top;w:50%;"}, height);
+            marks.push_back(row->Add<Rect>({"", "position:top;w:50%;h:8px;"}));
+            clocks.push_back(row->Add<Stopwatch>({"", "r:0px;size:20px;"}));
+        }
+        StepFrames(2);
+        list->SetScrolling(1200);
+        Step();
+        RunFor(1.5);
+        // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each row's Growing reads it, by reference.
+        height += 5;
+
+        list->SetScrolling(0);
+        const double before = clocks[1]->elapsed;
+        Press(MiddleOf(*away));
+        ASSERT_EQ(list->scrollOffset(), 1200);
+        ASSERT_EQ(clocks[1]->elapsed, before) << "row 1 was updated in the frame that it came back";
+        Lift(MiddleOf(*away));
+        RunFor(1.5);
+        const char* how = byTouch ? "by a touch" : "by a scroll";
+        for (const float offset : {0.0f, 150.0f}) {
+            list->SetScrolling(offset);
+            Step();
+            for (std::size_t index = 0; index < clocks.size(); ++index) {
+                if (clocks[index]->clientRect().Meets(list->cropRect())) {
+                    EXPECT_NEAR(clocks[index]->elapsed - beside->elapsed, 0, 1e-4)
+                        << how << ", at " << offset << ", row " << index;
+                }
+            }
+        }
+        std::vector<Vector2> places;
+        places.reserve(marks.size());
+        for (const Ref<Rect>& mark : marks) {
+            places.push_back(mark->CurrentPlace());
+        }
+        const std::vector<Placed> shown = PlacesInSight(*list);
+        list->MarkForRebuild();
+        Step();
+        EXPECT_TRUE(PlacesInSight(*list) == shown) << how;
+        for (std::size_t index = 0; index < marks.size(); ++index) {
+            EXPECT_EQ(places[index], marks[index]->v2Position()) << how << ", row " << index;
+        }
+        frame->Remove();
+        away->Remove();
+        beside->Remove();
+        Step();
+    }
+}
+
 TEST_F(Layout, StacksChildrenThatFlow) {
     const Ref<Rect> list = Add({"", "size:100px;"});
     const Ref<Rect> first = list->Add<Rect>({"", "position:top;size:10px,30px;"});

@@ -157,9 +157,13 @@ Element& Element::SetScrollY(float offset) {
 }
 
 Element& Element::SetScale(Vector2 scale) {
+    const bool changed = scale != scale_;
     scale_ = scale;
     if (cashedObject_) {
         gameObject().SetLocalScale({scale, 1});
+    }
+    if (changed) {
+        Layout::FollowReach(*this);
     }
     return *this;
 }
@@ -242,8 +246,14 @@ Element& Element::SetCropMode(CropMode mode) {
         return Marked();
     }
     material_->SetVector(Engine::Property::kCrop, kOpenCrop);
-    // The last layout may have switched it off for lying outside.
+    // The last layout may have switched it off for lying outside. It, or what it lies in, may since have been
+    // scrolled out of sight and left where the scroll found it, so that is laid out again.
     gameObject().SetActive(realVisible_);
+    for (Element* above = this; above; above = above->parent_) {
+        if (above->parked_) {
+            above->MarkForRebuild();
+        }
+    }
     return *this;
 }
 
