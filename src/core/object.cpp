@@ -14,12 +14,14 @@
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(TAVRO_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
-#define TAVRO_POISON(slot) ASAN_POISON_MEMORY_REGION(slot, sizeof *(slot))
-#define TAVRO_UNPOISON(slot) ASAN_UNPOISON_MEMORY_REGION(slot, sizeof *(slot))
+#define TAVRO_POISON_BYTES(start, size) ASAN_POISON_MEMORY_REGION(start, size)
+#define TAVRO_UNPOISON_BYTES(start, size) ASAN_UNPOISON_MEMORY_REGION(start, size)
 #else
-#define TAVRO_POISON(slot) static_cast<void>(slot)
-#define TAVRO_UNPOISON(slot) static_cast<void>(slot)
+#define TAVRO_POISON_BYTES(start, size) static_cast<void>(start), static_cast<void>(size)
+#define TAVRO_UNPOISON_BYTES(start, size) static_cast<void>(start), static_cast<void>(size)
 #endif
+#define TAVRO_POISON(slot) TAVRO_POISON_BYTES(slot, sizeof *(slot))
+#define TAVRO_UNPOISON(slot) TAVRO_UNPOISON_BYTES(slot, sizeof *(slot))
 
 namespace YarroSDK {
 namespace {
@@ -71,10 +73,98 @@ private:
     Slot* free_ = nullptr;
 };
 
+/// The memory of objects, by size in steps of 16 bytes. A freed object's block waits for the next object of
+/// its size and is never given back: the objects of a long list, dropped whole, are the next list's. Larger
+/// objects come from the allocator.
+class ObjectHeap {
+public:
+    static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kLargest = 1024;
+
+    void* Take(std::size_t size) {
+        if (size > kLargest || size == 0) {
+            return ::operator new(size);
+        }
+        const std::size_t kind = KindOf(size);
+        if (!free_[kind]) {
+            Grow(kind);
+        }
+        Block* block = free_[kind];
+        TAVRO_UNPOISON_BYTES(block, SizeOf(kind));
+        free_[kind] = block->next;
+        return block;
+    }
+
+    void Give(void* memory, std::size_t size) noexcept {
+        if (!memory) {
+            return;
+        }
+        if (size > kLargest || size == 0) {
+            ::operator delete(memory, size);
+            return;
+        }
+        const std::size_t kind = KindOf(size);
+        Block* block = static_cast<Block*>(memory);
+        block->next = free_[kind];
+        free_[kind] = block;
+        // An object used after it was freed is then caught as it would be without the heap.
+        TAVRO_POISON_BYTES(block, SizeOf(kind));
+    }
+
+private:
+    static constexpr std::size_t kKinds = kLargest / kStep;
+    static constexpr std::size_t kBytesInChunk = 64 * 1024;
+
+    struct Block {
+        Block* next;
+    };
+
+    static std::size_t KindOf(std::size_t size) { return (size - 1) / kStep; }
+    static std::size_t SizeOf(std::size_t kind) { return (kind + 1) * kStep; }
+
+    void Grow(std::size_t kind) {
+        const std::size_t size = SizeOf(kind);
+        const std::size_t count = kBytesInChunk / size;
+        chunks_.push_back(std::make_unique<std::byte[]>(count * size));
+        std::byte* chunk = chunks_.back().get();
+        // In address order, so that objects made one after another lie one after another.
+        for (std::size_t index = count; index-- > 0;) {
+            Block* block = reinterpret_cast<Block*>(chunk + index * size);
+            block->next = free_[kind];
+            free_[kind] = block;
+            TAVRO_POISON_BYTES(block, size);
+        }
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    Block* free_[kKinds] = {};
+};
+
+/// A removed object, held by one count of its own until its `Retired` has run. Kept as plain pointers, so
+/// that the end of a frame can fetch the objects to come without reading their counts first.
+struct Retiring {
+    Object* object;
+    Detail::Lifetime* lifetime;
+};
+
+/// How many entries ahead the end of a frame fetches. A dropped list's objects lie far apart and far beyond
+/// the caches, and each would otherwise be waited for in turn.
+constexpr std::size_t kFetchAhead = 8;
+
+/// The first lines of an object, where its type and its most used fields lie.
+void FetchObject(const void* object) {
+    const char* start = static_cast<const char*>(object);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + 64);
+    __builtin_prefetch(start + 128);
+    __builtin_prefetch(start + 192);
+}
+
 struct Registry {
+    ObjectHeap heap;
     LifetimeStore lifetimes;
     std::vector<Detail::Lifetime*> unreferenced;
-    std::vector<Ref<Object>> retiring;
+    std::vector<Retiring> retiring;
     std::size_t liveCount = 0;
     int allowedToConstruct = 0;
 };
@@ -131,6 +221,14 @@ Making::~Making() {
 
 }  // namespace Detail
 
+void* Object::operator new(std::size_t size) {
+    return registry().heap.Take(size);
+}
+
+void Object::operator delete(void* memory, std::size_t size) noexcept {
+    registry().heap.Give(memory, size);
+}
+
 Object::Object() {
 #ifdef TAVRO_CHECK_THREADS
     Detail::OnOwningThread();
@@ -155,8 +253,12 @@ Object::~Object() {
 
 void Object::Remove() {
     if (!lifetime_->removed) {
+#ifdef TAVRO_CHECK_THREADS
+        Detail::OnOwningThread();
+#endif
         lifetime_->removed = true;
-        registry().retiring.emplace_back(this);
+        registry().retiring.push_back({this, lifetime_});
+        ++lifetime_->refs;
     }
 }
 
@@ -164,12 +266,34 @@ void Object::EndFrame() {
     Registry& objects = registry();
     while (!objects.retiring.empty() || !objects.unreferenced.empty()) {
         if (!objects.retiring.empty()) {
-            const Ref<Object> object = std::move(objects.retiring.back());
+            const std::size_t count = objects.retiring.size();
+            if (count > kFetchAhead) {
+                const Retiring& ahead = objects.retiring[count - 1 - kFetchAhead];
+                __builtin_prefetch(ahead.object);
+                __builtin_prefetch(ahead.lifetime);
+            }
+            const Retiring entry = objects.retiring.back();
             objects.retiring.pop_back();
-            if (object) {
-                object->Retired();
+            // The count that `Remove` took goes however `Retired` ends.
+            struct Let {
+                Detail::Lifetime* lifetime;
+                ~Let() {
+                    if (--lifetime->refs == 0) {
+                        Detail::LastRefGone(lifetime);
+                    }
+                }
+            } const let{entry.lifetime};
+            if (entry.lifetime->object) {
+                entry.object->Retired();
             }
             continue;
+        }
+        const std::size_t count = objects.unreferenced.size();
+        if (count > 2 * kFetchAhead) {
+            __builtin_prefetch(objects.unreferenced[count - 1 - 2 * kFetchAhead]);
+        }
+        if (count > kFetchAhead) {
+            FetchObject(objects.unreferenced[count - 1 - kFetchAhead]->object);
         }
         Detail::Lifetime* lifetime = objects.unreferenced.back();
         objects.unreferenced.pop_back();

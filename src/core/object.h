@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -63,6 +64,17 @@ public:
 
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    /// Objects of one size share blocks that are kept when they are freed, so that a screen built, dropped
+    /// and built again neither searches the allocator nor touches memory beyond the objects themselves.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
 
     /// Ends the object's part in the game, not its memory: its `Handler`s fall silent at once and its fields
     /// stay usable. An override calls its base. Calling it again does nothing here.

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +132,59 @@ TEST_F(Lifetimes, AThrowEndsTheRaise) {
 
     signal.Unsubscribe(view.get());
     EXPECT_TRUE(signal.empty());
+}
+
+/// An object whose bytes tell which it is, so that two that share memory show it.
+template <std::size_t Size, std::size_t Alignment = alignof(std::max_align_t)>
+struct alignas(Alignment) Stamped : Object {
+    explicit Stamped(unsigned char mark) { bytes.fill(mark); }
+    bool Intact(unsigned char mark) const {
+        return std::ranges::all_of(bytes, [mark](unsigned char byte) { return byte == mark; });
+    }
+    std::array<unsigned char, Size> bytes;
+};
+
+// Sizes on either side of each step of the heap and of its largest kind, and a type aligned beyond the usual.
+TEST_F(Lifetimes, ObjectsOfEverySizeKeepTheirBytesWhileOthersAreFreedAndMadeAgain) {
+    struct Made {
+        std::function<Ref<Object>(unsigned char)> make;
+        std::function<bool(const Object&, unsigned char)> intact;
+    };
+    const auto kind = []<std::size_t Size, std::size_t Alignment = alignof(std::max_align_t)>() {
+        using Type = Stamped<Size, Alignment>;
+        return Made{[](unsigned char mark) -> Ref<Object> { return Make<Type>(mark); },
+                    [](const Object& object, unsigned char mark) {
+                        const auto& stamped = static_cast<const Type&>(object);
+                        return reinterpret_cast<std::uintptr_t>(&stamped) % Alignment == 0 &&
+                               stamped.Intact(mark);
+                    }};
+    };
+    const std::vector<Made> kinds = {
+        kind.operator()<1>(),    kind.operator()<8>(),     kind.operator()<9>(),    kind.operator()<24>(),
+        kind.operator()<536>(),  kind.operator()<1000>(),  kind.operator()<1008>(), kind.operator()<1009>(),
+        kind.operator()<4096>(), kind.operator()<40, 64>()};
+    std::vector<std::pair<Ref<Object>, std::size_t>> kept;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::pair<Ref<Object>, std::size_t>> made;
+        for (int copy = 0; copy < 300; ++copy) {
+            const std::size_t which = static_cast<std::size_t>(copy) % kinds.size();
+            made.emplace_back(kinds[which].make(static_cast<unsigned char>(copy)), copy);
+        }
+        // Every other one outlives its round, so that the next round's objects fill the gaps between them.
+        for (std::size_t index = 0; index < made.size(); index += 2) {
+            kept.push_back(made[index]);
+        }
+        made.clear();
+        Object::EndFrame();
+        for (const auto& [object, copy] : kept) {
+            ASSERT_TRUE(kinds[copy % kinds.size()].intact(*object, static_cast<unsigned char>(copy)))
+                << "copy " << copy << " in round " << round;
+        }
+    }
+    const std::size_t live = Object::liveCount();
+    kept.clear();
+    Object::EndFrame();
+    EXPECT_EQ(Object::liveCount(), live - 450);
 }
 
 // The counts are plain integers of the main thread: a socket thread that copied the game's callback would
