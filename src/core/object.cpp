@@ -11,17 +11,25 @@
 #if __has_feature(address_sanitizer)
 #define TAVRO_ADDRESS_SANITIZER
 #endif
+#if __has_feature(thread_sanitizer)
+#define TAVRO_THREAD_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TAVRO_ADDRESS_SANITIZER) || defined(__SANITIZE_THREAD__) || \
+    defined(TAVRO_THREAD_SANITIZER)
+// The sanitizers watch each object's memory, from the allocator that they replace: it guards its blocks,
+// holds a freed one back before handing it out again and finds the objects that nothing points at. Objects
+// are then taken from it one by one.
+#define TAVRO_OBJECTS_FROM_ALLOCATOR
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(TAVRO_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
-#define TAVRO_POISON_BYTES(start, size) ASAN_POISON_MEMORY_REGION(start, size)
-#define TAVRO_UNPOISON_BYTES(start, size) ASAN_UNPOISON_MEMORY_REGION(start, size)
+#define TAVRO_POISON(slot) ASAN_POISON_MEMORY_REGION(slot, sizeof *(slot))
+#define TAVRO_UNPOISON(slot) ASAN_UNPOISON_MEMORY_REGION(slot, sizeof *(slot))
 #else
-#define TAVRO_POISON_BYTES(start, size) static_cast<void>(start), static_cast<void>(size)
-#define TAVRO_UNPOISON_BYTES(start, size) static_cast<void>(start), static_cast<void>(size)
+#define TAVRO_POISON(slot) static_cast<void>(slot)
+#define TAVRO_UNPOISON(slot) static_cast<void>(slot)
 #endif
-#define TAVRO_POISON(slot) TAVRO_POISON_BYTES(slot, sizeof *(slot))
-#define TAVRO_UNPOISON(slot) TAVRO_UNPOISON_BYTES(slot, sizeof *(slot))
 
 namespace YarroSDK {
 namespace {
@@ -90,8 +98,9 @@ public:
             Grow(kind);
         }
         Block* block = free_[kind];
-        TAVRO_UNPOISON_BYTES(block, SizeOf(kind));
         free_[kind] = block->next;
+        ++memory_.blocksTaken;
+        memory_.bytesInUse += SizeOf(kind);
         return block;
     }
 
@@ -107,9 +116,10 @@ public:
         Block* block = static_cast<Block*>(memory);
         block->next = free_[kind];
         free_[kind] = block;
-        // An object used after it was freed is then caught as it would be without the heap.
-        TAVRO_POISON_BYTES(block, SizeOf(kind));
+        memory_.bytesInUse -= SizeOf(kind);
     }
+
+    const Object::Memory& memory() const { return memory_; }
 
 private:
     static constexpr std::size_t kKinds = kLargest / kStep;
@@ -126,18 +136,19 @@ private:
         const std::size_t size = SizeOf(kind);
         const std::size_t count = kBytesInChunk / size;
         chunks_.push_back(std::make_unique<std::byte[]>(count * size));
+        memory_.bytesInChunks += count * size;
         std::byte* chunk = chunks_.back().get();
         // In address order, so that objects made one after another lie one after another.
         for (std::size_t index = count; index-- > 0;) {
             Block* block = reinterpret_cast<Block*>(chunk + index * size);
             block->next = free_[kind];
             free_[kind] = block;
-            TAVRO_POISON_BYTES(block, size);
         }
     }
 
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
     Block* free_[kKinds] = {};
+    Object::Memory memory_;
 };
 
 /// A removed object, held by one count of its own until its `Retired` has run. Kept as plain pointers, so
@@ -222,11 +233,29 @@ Making::~Making() {
 }  // namespace Detail
 
 void* Object::operator new(std::size_t size) {
+#ifdef TAVRO_CHECK_THREADS
+    Detail::OnOwningThread();
+#endif
+#ifdef TAVRO_OBJECTS_FROM_ALLOCATOR
+    return ::operator new(size);
+#else
     return registry().heap.Take(size);
+#endif
 }
 
 void Object::operator delete(void* memory, std::size_t size) noexcept {
+#ifdef TAVRO_CHECK_THREADS
+    Detail::OnOwningThread();
+#endif
+#ifdef TAVRO_OBJECTS_FROM_ALLOCATOR
+    ::operator delete(memory, size);
+#else
     registry().heap.Give(memory, size);
+#endif
+}
+
+Object::Memory Object::memory() {
+    return registry().heap.memory();
 }
 
 Object::Object() {

@@ -66,7 +66,9 @@ public:
     Object& operator=(const Object&) = delete;
 
     /// Objects of one size share blocks that are kept when they are freed, so that a screen built, dropped
-    /// and built again neither searches the allocator nor touches memory beyond the objects themselves.
+    /// and built again neither searches the allocator nor touches memory beyond the objects themselves. The
+    /// blocks are kept for the process's life: it holds until it ends what the most objects alive at once
+    /// took. The sanitized builds take every object from the allocator instead, which watches each.
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
     static void* operator new(std::size_t size, std::align_val_t alignment) {
@@ -85,6 +87,14 @@ public:
     static void EndFrame();
     /// How many objects exist. None may be left after shutdown.
     static std::size_t liveCount();
+
+    /// The shared blocks, which the allocator sees only as the chunks they are cut from; none when sanitized.
+    struct Memory {
+        std::size_t blocksTaken = 0;  ///< Ever handed to an object.
+        std::size_t bytesInUse = 0;   ///< In the blocks of the objects that exist.
+        std::size_t bytesInChunks = 0;
+    };
+    static Memory memory();
 
 protected:
     /// Called by `Make` right after the constructor, when virtual calls reach the derived class.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -134,24 +135,26 @@ TEST_F(Lifetimes, AThrowEndsTheRaise) {
     EXPECT_TRUE(signal.empty());
 }
 
-/// An object whose bytes tell which it is, so that two that share memory show it.
-template <std::size_t Size, std::size_t Alignment = alignof(std::max_align_t)>
+/// An object of `Bytes` bytes whose bytes tell which it is, so that two that share memory show it.
+template <std::size_t Bytes, std::size_t Alignment = alignof(Object)>
 struct alignas(Alignment) Stamped : Object {
     explicit Stamped(unsigned char mark) { bytes.fill(mark); }
     bool Intact(unsigned char mark) const {
         return std::ranges::all_of(bytes, [mark](unsigned char byte) { return byte == mark; });
     }
-    std::array<unsigned char, Size> bytes;
+    std::array<unsigned char, Bytes - sizeof(Object)> bytes;
 };
 
-// Sizes on either side of each step of the heap and of its largest kind, and a type aligned beyond the usual.
+// Sizes on either side of a step of the shared blocks and of their largest, two that share a step, one far
+// beyond, and a type aligned beyond the usual.
 TEST_F(Lifetimes, ObjectsOfEverySizeKeepTheirBytesWhileOthersAreFreedAndMadeAgain) {
     struct Made {
         std::function<Ref<Object>(unsigned char)> make;
         std::function<bool(const Object&, unsigned char)> intact;
     };
-    const auto kind = []<std::size_t Size, std::size_t Alignment = alignof(std::max_align_t)>() {
-        using Type = Stamped<Size, Alignment>;
+    const auto kind = []<std::size_t Bytes, std::size_t Alignment = alignof(Object)>() {
+        using Type = Stamped<Bytes, Alignment>;
+        static_assert(sizeof(Type) == Bytes);
         return Made{[](unsigned char mark) -> Ref<Object> { return Make<Type>(mark); },
                     [](const Object& object, unsigned char mark) {
                         const auto& stamped = static_cast<const Type&>(object);
@@ -160,32 +163,51 @@ TEST_F(Lifetimes, ObjectsOfEverySizeKeepTheirBytesWhileOthersAreFreedAndMadeAgai
                     }};
     };
     const std::vector<Made> kinds = {
-        kind.operator()<1>(),    kind.operator()<8>(),     kind.operator()<9>(),    kind.operator()<24>(),
-        kind.operator()<536>(),  kind.operator()<1000>(),  kind.operator()<1008>(), kind.operator()<1009>(),
-        kind.operator()<4096>(), kind.operator()<40, 64>()};
+        kind.operator()<24>(),   kind.operator()<32>(),     kind.operator()<40>(),   kind.operator()<48>(),
+        kind.operator()<520>(),  kind.operator()<1016>(),   kind.operator()<1024>(), kind.operator()<1032>(),
+        kind.operator()<4096>(), kind.operator()<128, 64>()};
+    const auto markOf = [](std::size_t copy) { return static_cast<unsigned char>(copy % 255 + 1); };
     std::vector<std::pair<Ref<Object>, std::size_t>> kept;
+    std::size_t copies = 0;
     for (int round = 0; round < 3; ++round) {
         std::vector<std::pair<Ref<Object>, std::size_t>> made;
-        for (int copy = 0; copy < 300; ++copy) {
-            const std::size_t which = static_cast<std::size_t>(copy) % kinds.size();
-            made.emplace_back(kinds[which].make(static_cast<unsigned char>(copy)), copy);
+        for (int count = 0; count < 300; ++count, ++copies) {
+            made.emplace_back(kinds[copies % kinds.size()].make(markOf(copies)), copies);
         }
-        // Every other one outlives its round, so that the next round's objects fill the gaps between them.
-        for (std::size_t index = 0; index < made.size(); index += 2) {
+        // Every third one outlives its round, of every kind in turn, so that the next round's objects fill
+        // the gaps between them.
+        for (std::size_t index = 0; index < made.size(); index += 3) {
             kept.push_back(made[index]);
         }
         made.clear();
         Object::EndFrame();
         for (const auto& [object, copy] : kept) {
-            ASSERT_TRUE(kinds[copy % kinds.size()].intact(*object, static_cast<unsigned char>(copy)))
+            ASSERT_TRUE(kinds[copy % kinds.size()].intact(*object, markOf(copy)))
                 << "copy " << copy << " in round " << round;
         }
     }
     const std::size_t live = Object::liveCount();
     kept.clear();
     Object::EndFrame();
-    EXPECT_EQ(Object::liveCount(), live - 450);
+    EXPECT_EQ(Object::liveCount(), live - 300);
 }
+
+// The sanitizers see each object from their own allocator: a freed one's memory is not handed to the next
+// object of its size, so a read through a stale pointer stops the build instead of reading the next object.
+#if defined(__SANITIZE_ADDRESS__)
+TEST_F(Lifetimes, AnObjectReadAfterItIsFreedStopsTheSanitizedBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            View* const freed = Make<View>().get();
+            Object::EndFrame();
+            const Ref<View> next = Make<View>();
+            next->heard = "next";
+            std::fputs(freed->heard.c_str(), stderr);
+        },
+        "heap-use-after-free");
+}
+#endif
 
 // The counts are plain integers of the main thread: a socket thread that copied the game's callback would
 // race with the frame. The sanitized builds, the only ones that check, stop at the first such touch instead
