@@ -151,31 +151,11 @@ private:
     Object::Memory memory_;
 };
 
-/// A removed object, held by one count of its own until its `Retired` has run. Kept as plain pointers, so
-/// that the end of a frame can fetch the objects to come without reading their counts first.
-struct Retiring {
-    Object* object;
-    Detail::Lifetime* lifetime;
-};
-
-/// How many entries ahead the end of a frame fetches. A dropped list's objects lie far apart and far beyond
-/// the caches, and each would otherwise be waited for in turn.
-constexpr std::size_t kFetchAhead = 8;
-
-/// The first lines of an object, where its type and its most used fields lie.
-void FetchObject(const void* object) {
-    const char* start = static_cast<const char*>(object);
-    __builtin_prefetch(start);
-    __builtin_prefetch(start + 64);
-    __builtin_prefetch(start + 128);
-    __builtin_prefetch(start + 192);
-}
-
 struct Registry {
     ObjectHeap heap;
     LifetimeStore lifetimes;
     std::vector<Detail::Lifetime*> unreferenced;
-    std::vector<Retiring> retiring;
+    std::vector<Ref<Object>> retiring;
     std::size_t liveCount = 0;
     int allowedToConstruct = 0;
 };
@@ -281,13 +261,12 @@ Object::~Object() {
 }
 
 void Object::Remove() {
-    if (!lifetime_->removed) {
 #ifdef TAVRO_CHECK_THREADS
-        Detail::OnOwningThread();
+    Detail::OnOwningThread();
 #endif
+    if (!lifetime_->removed) {
         lifetime_->removed = true;
-        registry().retiring.push_back({this, lifetime_});
-        ++lifetime_->refs;
+        registry().retiring.emplace_back(this);
     }
 }
 
@@ -295,34 +274,12 @@ void Object::EndFrame() {
     Registry& objects = registry();
     while (!objects.retiring.empty() || !objects.unreferenced.empty()) {
         if (!objects.retiring.empty()) {
-            const std::size_t count = objects.retiring.size();
-            if (count > kFetchAhead) {
-                const Retiring& ahead = objects.retiring[count - 1 - kFetchAhead];
-                __builtin_prefetch(ahead.object);
-                __builtin_prefetch(ahead.lifetime);
-            }
-            const Retiring entry = objects.retiring.back();
+            const Ref<Object> object = std::move(objects.retiring.back());
             objects.retiring.pop_back();
-            // The count that `Remove` took goes however `Retired` ends.
-            struct Let {
-                Detail::Lifetime* lifetime;
-                ~Let() {
-                    if (--lifetime->refs == 0) {
-                        Detail::LastRefGone(lifetime);
-                    }
-                }
-            } const let{entry.lifetime};
-            if (entry.lifetime->object) {
-                entry.object->Retired();
+            if (object) {
+                object->Retired();
             }
             continue;
-        }
-        const std::size_t count = objects.unreferenced.size();
-        if (count > 2 * kFetchAhead) {
-            __builtin_prefetch(objects.unreferenced[count - 1 - 2 * kFetchAhead]);
-        }
-        if (count > kFetchAhead) {
-            FetchObject(objects.unreferenced[count - 1 - kFetchAhead]->object);
         }
         Detail::Lifetime* lifetime = objects.unreferenced.back();
         objects.unreferenced.pop_back();

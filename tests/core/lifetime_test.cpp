@@ -135,6 +135,27 @@ TEST_F(Lifetimes, AThrowEndsTheRaise) {
     EXPECT_TRUE(signal.empty());
 }
 
+// Its count goes however its `Retired` ends, and what that removed on its way out retires in the next frame.
+TEST_F(Lifetimes, AnObjectWhoseRetiredThrowsIsStillFreed) {
+    struct Closing : View {
+        void Retired() override {
+            View::Retired();
+            other->Remove();
+            throw std::runtime_error("retired");
+        }
+        Ref<View> other = Make<View>();
+    };
+    const Weak<Closing> closing = Make<Closing>();
+    const Weak<View> other = closing->other;
+    closing->Remove();
+    EXPECT_THROW(Object::EndFrame(), std::runtime_error);
+    EXPECT_TRUE(other->removed());
+
+    Object::EndFrame();
+    EXPECT_FALSE(closing);
+    EXPECT_FALSE(other);
+}
+
 /// An object of `Bytes` bytes whose bytes tell which it is, so that two that share memory show it.
 template <std::size_t Bytes, std::size_t Alignment = alignof(Object)>
 struct alignas(Alignment) Stamped : Object {
@@ -227,6 +248,10 @@ TEST_F(Lifetimes, ACountTouchedOnAnotherThreadStopsTheSanitizedBuild) {
     Signal<> signal;
     signal.Subscribe(view, &View::Nod);
     EXPECT_DEATH(std::thread([&signal] { signal.Raise(); }).join(), "off the main thread");
+    // Removing reads and writes the object's flags, which belong to the main thread even once it is removed.
+    const auto removed = Make<View>();
+    removed->Remove();
+    EXPECT_DEATH(std::thread([&removed] { removed->Remove(); }).join(), "off the main thread");
 
     const Action copy = nod;
     copy();
