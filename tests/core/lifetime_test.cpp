@@ -167,7 +167,8 @@ struct alignas(Alignment) Stamped : Object {
 };
 
 // Sizes on either side of a step of the shared blocks and of their largest, two that share a step, one far
-// beyond, and a type aligned beyond the usual.
+// beyond, and two types aligned beyond the usual, since one block may be so aligned by chance. Their count
+// is no multiple of three, so that every third one made, which outlives its round, is of each kind in turn.
 TEST_F(Lifetimes, ObjectsOfEverySizeKeepTheirBytesWhileOthersAreFreedAndMadeAgain) {
     struct Made {
         std::function<Ref<Object>(unsigned char)> make;
@@ -184,9 +185,10 @@ TEST_F(Lifetimes, ObjectsOfEverySizeKeepTheirBytesWhileOthersAreFreedAndMadeAgai
                     }};
     };
     const std::vector<Made> kinds = {
-        kind.operator()<24>(),   kind.operator()<32>(),     kind.operator()<40>(),   kind.operator()<48>(),
-        kind.operator()<520>(),  kind.operator()<1016>(),   kind.operator()<1024>(), kind.operator()<1032>(),
-        kind.operator()<4096>(), kind.operator()<128, 64>()};
+        kind.operator()<24>(),      kind.operator()<32>(),      kind.operator()<40>(),
+        kind.operator()<48>(),      kind.operator()<520>(),     kind.operator()<1016>(),
+        kind.operator()<1024>(),    kind.operator()<1032>(),    kind.operator()<4096>(),
+        kind.operator()<128, 64>(), kind.operator()<256, 256>()};
     const auto markOf = [](std::size_t copy) { return static_cast<unsigned char>(copy % 255 + 1); };
     std::vector<std::pair<Ref<Object>, std::size_t>> kept;
     std::size_t copies = 0;
@@ -195,8 +197,7 @@ TEST_F(Lifetimes, ObjectsOfEverySizeKeepTheirBytesWhileOthersAreFreedAndMadeAgai
         for (int count = 0; count < 300; ++count, ++copies) {
             made.emplace_back(kinds[copies % kinds.size()].make(markOf(copies)), copies);
         }
-        // Every third one outlives its round, of every kind in turn, so that the next round's objects fill
-        // the gaps between them.
+        // Every third one outlives its round, so that the next round's objects fill the gaps between them.
         for (std::size_t index = 0; index < made.size(); index += 3) {
             kept.push_back(made[index]);
         }
