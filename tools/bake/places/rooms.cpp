@@ -352,10 +352,10 @@ void Dress(PlaceBuilder& place, const Vector3& slot, const Vector3& away) {
 /// A wheel shown on a stand: a foot, a column, and the wheel upright on it facing `facing`, its tyre with a
 /// tread band behind the sidewall, and five bright spokes round a hub.
 void WheelOnStand(PlaceBuilder& place, const Vector3& foot, const Vector3& facing) {
-    constexpr int kSides = 12;
+    constexpr int kSides = 20;
     constexpr float kTyre = 0.34f;
     constexpr float kRim = 0.23f;
-    place.Disc(foot + Vector3(0, 0.012f, 0), 0.3f, Color("#262b33"), {}, kSides);
+    place.Disc(foot + Vector3(0, 0.012f, 0), 0.3f, Color("#262b33"), {}, 12);
     place.Pole(foot, 0.03f, 0.46f, Color("#3a4048"), 6);
     const Vector3 n = normalize(Vector3(facing.x, 0, facing.z));
     const Vector3 side = normalize(cross(Vector3(0, 1, 0), n));
@@ -364,8 +364,6 @@ void WheelOnStand(PlaceBuilder& place, const Vector3& foot, const Vector3& facin
     const auto at = [&](float a, float r, float depth) {
         return centre + (side * std::cos(a) + up * std::sin(a)) * r - n * depth;
     };
-    const Rgba rubber = Color("#1b1d21");
-    const Rgba wall = Color("#2c2f35");
     const Rgba chrome = Color("#d9dee6");
     for (int s = 0; s < kSides; ++s) {
         const float a0 = 6.2831853f * s / kSides;
@@ -373,21 +371,30 @@ void WheelOnStand(PlaceBuilder& place, const Vector3& foot, const Vector3& facin
         const Vector3 out = side * std::cos((a0 + a1) / 2) + up * std::sin((a0 + a1) / 2);
         place.Quad(Coat::lit,
                    {at(a0, kTyre, 0), at(a0, kTyre, 0.22f), at(a1, kTyre, 0.22f), at(a1, kTyre, 0)}, out,
-                   rubber);
-        place.Quad(Coat::lit, {at(a0, kRim, 0), at(a0, kTyre, 0), at(a1, kTyre, 0), at(a1, kRim, 0)}, n,
-                   s % 4 == 1 ? wall * 1.25f : wall);
+                   Color("#1b1d21"));
+        // The sidewall catches the light from above on its upper half.
+        const auto sidewall = [&](float a) {
+            return Color("#2a2d33") * (1.0f + 0.35f * std::max(std::sin(a), 0.0f));
+        };
+        place.Shaded(Coat::lit, {at(a0, kRim, 0), at(a0, kTyre, 0), at(a1, kTyre, 0), at(a1, kRim, 0)}, n,
+                     {sidewall(a0), sidewall(a0), sidewall(a1), sidewall(a1)});
+    }
+    // Behind the spokes, the dark of the brake: an octagon wide enough to fill the rim.
+    for (int q = 0; q < 4; ++q) {
+        const float a = 1.5707963f * q;
         place.Quad(Coat::lit,
-                   {centre - n * 0.06f, at(a0, kRim, 0.06f), at(a1, kRim, 0.06f), centre - n * 0.06f}, n,
-                   Color("#15171a"));
+                   {centre - n * 0.06f, at(a, 0.25f, 0.06f), at(a + 0.7853982f, 0.25f, 0.06f),
+                    at(a + 1.5707963f, 0.25f, 0.06f)},
+                   n, Color("#15171a"));
     }
     for (int spoke = 0; spoke < 5; ++spoke) {
         const float a = 6.2831853f * spoke / 5 + 0.3f;
         const Vector3 along = side * std::cos(a) + up * std::sin(a);
         const Vector3 across = side * -std::sin(a) + up * std::cos(a);
         const Vector3 inner = centre + along * 0.05f - n * 0.01f;
-        const Vector3 outer = centre + along * (kRim - 0.02f);
+        const Vector3 outer = centre + along * kRim;
         place.Quad(Coat::lit,
-                   {inner - across * 0.022f, outer - across * 0.03f, outer + across * 0.03f,
+                   {inner - across * 0.022f, outer - across * 0.034f, outer + across * 0.034f,
                     inner + across * 0.022f},
                    n, chrome);
     }
@@ -397,17 +404,23 @@ void WheelOnStand(PlaceBuilder& place, const Vector3& foot, const Vector3& facin
                n, Color("#9ce2ff"));
 }
 
-/// A lit plinth with a turbocharger on show: a dark block, a line of light round its top, the part on it in
-/// a pool of light.
+/// A lit plinth with a turbocharger on show: a steel block, lines of light round its foot and its top, the
+/// part on it in a pool of light.
 void PartOnPlinth(PlaceBuilder& place, const Vector3& foot) {
     place.Box(foot + Vector3(-0.4f, 0, -0.4f), foot + Vector3(0.4f, 0.9f, 0.4f), Color("#7d8692"));
+    place.LampBox(foot + Vector3(-0.41f, 0.04f, -0.41f), foot + Vector3(0.41f, 0.07f, 0.41f),
+                  Color("#5fc8f0"));
     place.LampBox(foot + Vector3(-0.41f, 0.9f, -0.41f), foot + Vector3(0.41f, 0.94f, 0.41f),
                   Color("#9ce2ff"));
-    place.Box(foot + Vector3(-0.38f, 0.94f, -0.38f), foot + Vector3(0.38f, 0.96f, 0.38f), Color("#1a1f26"));
-    Drum(place, foot + Vector3(-0.05f, 0.96f, 0), 0.2f, 0.26f, Color("#c4cad2"), Color("#eef1f4"));
+    const Vector3 top = foot + Vector3(0, 0.945f, 0);
+    place.Quad(Coat::lit,
+               {top + Vector3(-0.39f, 0, -0.39f), top + Vector3(-0.39f, 0, 0.39f),
+                top + Vector3(0.39f, 0, 0.39f), top + Vector3(0.39f, 0, -0.39f)},
+               {0, 1, 0}, Color("#1a1f26"));
+    Drum(place, foot + Vector3(-0.05f, 0.945f, 0), 0.2f, 0.275f, Color("#c4cad2"), Color("#eef1f4"));
     place.Box(foot + Vector3(0.12f, 1.02f, -0.08f), foot + Vector3(0.34f, 1.18f, 0.08f), Color("#e0b42a"));
     place.Box(foot + Vector3(-0.1f, 1.22f, -0.06f), foot + Vector3(0.0f, 1.32f, 0.06f), Color("#30353c"));
-    place.RoundGlow(foot + Vector3(0, 0.962f, 0), {0, 1, 0}, {0.9f, 0.9f}, Color("#9ce2ff") * 0.35f);
+    place.RoundGlow(foot + Vector3(0, 0.95f, 0), {0, 1, 0}, {0.9f, 0.9f}, Color("#9ce2ff") * 0.35f);
 }
 
 }  // namespace
@@ -611,24 +624,33 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
     Shell(place, room, {Color("#c9ced6"), sheet["floor"], 3}, {Color("#b4bcc6"), sheet["wall"], 4.5f},
           Color("#c0c6ce"), 1.5f, nullptr, 3.0f);
     const Sheet& glows = place.sheets().glows;
-    // Lit displays let into the wall behind the first car, each with its halo and its image in the floor.
+    // Lit displays let into the walls behind the cars, each in a dark frame, with its halo and its image in
+    // the floor as the camera nearest it sees it. The images lie under the plinths' tops, which hide them
+    // where the two meet.
     constexpr float kDisplayWide = 1.3f;
     constexpr float kDisplayHigh = kDisplayWide * 320 / 224;
-    for (const float x : {4.4f, 1.8f, -0.8f, -3.4f}) {
-        const Vector3 corner{x + kDisplayWide / 2, 1.0f, room.low.z + 0.02f};
-        place.Box(corner + Vector3(-kDisplayWide - 0.05f, -0.05f, -0.02f),
-                  corner + Vector3(0.05f, kDisplayHigh + 0.05f, 0.03f), Color("#1a2028"));
-        const Vector3 a = corner + Vector3(0, 0, 0.035f);
-        place.Panel(Coat::lamp, a, {-kDisplayWide, 0, 0}, {0, kDisplayHigh, 0}, sheet["lightbox"],
-                    Color("#b4c0cc"));
-        place.RoundGlow({x, 1.0f + kDisplayHigh / 2, room.low.z + 0.07f}, {0, 0, 1}, {2.6f, 3.2f},
-                        Color("#9ce2ff") * 0.1f);
-        place.Quad(Coat::glow,
-                   Mirrored(views[0][0],
-                            {a, a + Vector3(0, kDisplayHigh, 0), a + Vector3(-kDisplayWide, kDisplayHigh, 0),
-                             a + Vector3(-kDisplayWide, 0, 0)},
-                            0.03f),
-                   {0, 1, 0}, Color("#bfe7fb") * 0.25f, glows["panel"]);
+    const auto display = [&](const Vector3& corner, const Vector3& right, const Vector3& eye, bool car) {
+        const Vector3 out = normalize(cross(Vector3(0, 1, 0), right));
+        const Vector3 across = normalize(right) * 0.06f;
+        place.Panel(Coat::lit, corner - across - Vector3(0, 0.06f, 0), right + across * 2.0f,
+                    {0, kDisplayHigh + 0.12f, 0}, {}, Color("#1a2028"));
+        const Vector3 a = corner + out * 0.01f;
+        const Vector3 up(0, kDisplayHigh, 0);
+        place.Panel(Coat::lamp, a, right, up, sheet[car ? "lightbox_car" : "lightbox"], Color("#b4c0cc"));
+        place.RoundGlow(a + (right + up) / 2.0f + out * 0.04f, out, {2.6f, 3.2f}, Color("#9ce2ff") * 0.1f);
+        place.Quad(Coat::glow, Mirrored(eye, {a, a + up, a + up + right, a + right}, 0.012f), {0, 1, 0},
+                   Color("#bfe7fb") * 0.4f, glows["panel"]);
+    };
+    // The two pictures take turns along each wall.
+    for (const auto& [x, car] : std::array<std::pair<float, bool>, 4>{
+             {{4.4f, true}, {1.8f, false}, {-0.8f, true}, {-3.4f, false}}}) {
+        display({x + kDisplayWide / 2, 1.0f, room.low.z + 0.02f}, {-kDisplayWide, 0, 0}, views[0][0], car);
+    }
+    // And in the gaps between the backdrops of the last two cars and beyond the last.
+    for (const auto& [z, view] :
+         std::array<std::pair<float, std::size_t>, 4>{{{10.3f, 2}, {12.5f, 2}, {21.5f, 3}, {23.7f, 3}}}) {
+        display({room.low.x + 0.02f, 1.0f, z - kDisplayWide / 2}, {0, 0, kDisplayWide}, views[view][0],
+                z < 11 || z > 23);
     }
     Node cars{.name = "cars"};
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -674,25 +696,26 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
         for (const float side : {-2.6f, 2.6f}) {
             const Vector3 top = slot + ahead * 4.5f + right * side + Vector3(0, 6, 0);
             const Vector3 across = right * 0.5f;
-            place.Box(top - across * 1.1f - Vector3(0.03f, 0.06f, 0.03f),
-                      top + across * 1.1f + Vector3(0.03f, 0, 0.03f), Color("#c9d0d8"));
+            place.Beam(top - across * 1.1f - Vector3(0, 0.03f, 0), top + across * 1.1f - Vector3(0, 0.03f, 0),
+                       0.06f, Color("#c9d0d8"));
             place.Panel(Coat::lit, top - across - Vector3(0, 3.8f, 0), across * 2.0f, {0, 3.8f, 0},
                         sheet["banner"]);
         }
-        // The backdrop's lines of light, mirrored in the polished floor as this car's camera sees them.
+        // The backdrop's lines of light, mirrored in the polished floor as this car's camera sees them, under
+        // the plinths' tops as the displays' are.
         const Vector3 eye = views[i][0];
         for (const float y : {0.3f, 4.0f}) {
             const Vector3 a = slot + Vector3(-6.3f, y, -3.4f);
             const Vector3 b = slot + Vector3(-6.3f, y + 0.08f, 3.4f);
             place.Quad(Coat::glow,
-                       Mirrored(eye, {a, Vector3(a.x, b.y, a.z), b, Vector3(b.x, a.y, b.z)}, 0.03f),
+                       Mirrored(eye, {a, Vector3(a.x, b.y, a.z), b, Vector3(b.x, a.y, b.z)}, 0.012f),
                        {0, 1, 0}, Color("#5fc8f0") * (y < 1 ? 0.5f : 0.3f), glows["panel"]);
         }
         place.Quad(Coat::glow,
                    Mirrored(eye,
                             {slot + Vector3(-6.3f, 0.4f, -3.4f), slot + Vector3(-6.3f, 4.0f, -3.4f),
                              slot + Vector3(-6.3f, 4.0f, 3.4f), slot + Vector3(-6.3f, 0.4f, 3.4f)},
-                            0.028f),
+                            0.011f),
                    {0, 1, 0}, Color("#2d6f9c") * 0.35f, glows["panel"]);
         const glm::quat turn = glm::angleAxis(glm::radians(yaws[i]), Vector3(0, 1, 0));
         cars.children.push_back(
