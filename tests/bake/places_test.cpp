@@ -254,7 +254,8 @@ TEST(Showroom, ItsWallsReadOnlyTheirOwnPicture) {
     constexpr float kWallLow = 0.25f;
     constexpr float kWallHigh = 0.5f;
     sheets.surfaces.patches["wall"] = {{kWallLow, 0}, {kWallHigh, 1}};
-    for (const char* name : {"floor", "plinth", "backdrop", "banner", "lightbox", "lightbox_car"}) {
+    for (const char* name :
+         {"floor", "plinth", "backdrop", "banner", "lightbox", "lightbox_car", "card", "plinth_block"}) {
         sheets.surfaces.patches[name] = {{0.5f, 0}, {1, 1}};
     }
     sheets.glows.patches["panel"] = {{0, 0}, {1, 1}};

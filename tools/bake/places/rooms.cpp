@@ -343,10 +343,11 @@ void Dress(PlaceBuilder& place, const Vector3& slot, const Vector3& away) {
     place.Quad(Coat::lit, {centre - side - up, centre - side + up, centre + side + up, centre + side - up},
                normal, Color("#20252d"));
     const Vector3 c = centre + normal * 0.004f;
+    // `side` runs to the viewer's left: the card's picture starts at its right.
     place.Quad(Coat::lamp,
-               {c - side * 0.88f - up * 0.84f, c - side * 0.88f + up * 0.84f, c + side * 0.88f + up * 0.84f,
-                c + side * 0.88f - up * 0.84f},
-               normal, Color("#6fc9ef"));
+               {c + side * 0.88f - up * 0.84f, c + side * 0.88f + up * 0.84f, c - side * 0.88f + up * 0.84f,
+                c - side * 0.88f - up * 0.84f},
+               normal, Color("#d8e6ef"), place.sheets().surfaces["card"]);
 }
 
 /// A wheel shown on a stand: a foot, a column, and the wheel upright on it facing `facing`, its tyre with a
@@ -407,7 +408,9 @@ void WheelOnStand(PlaceBuilder& place, const Vector3& foot, const Vector3& facin
 /// A lit plinth with a turbocharger on show: a steel block, lines of light round its foot and its top, the
 /// part on it in a pool of light.
 void PartOnPlinth(PlaceBuilder& place, const Vector3& foot) {
-    place.Box(foot + Vector3(-0.4f, 0, -0.4f), foot + Vector3(0.4f, 0.9f, 0.4f), Color("#7d8692"));
+    const Patch& block = place.sheets().surfaces["plinth_block"];
+    place.Box(foot + Vector3(-0.4f, 0, -0.4f), foot + Vector3(0.4f, 0.9f, 0.4f), Color("#aab2bc"),
+              {.side = block, .end = block});
     place.LampBox(foot + Vector3(-0.41f, 0.04f, -0.41f), foot + Vector3(0.41f, 0.07f, 0.41f),
                   Color("#5fc8f0"));
     place.LampBox(foot + Vector3(-0.41f, 0.9f, -0.41f), foot + Vector3(0.41f, 0.94f, 0.41f),
