@@ -399,10 +399,14 @@ void WheelOnStand(PlaceBuilder& place, const Vector3& foot, const Vector3& facin
                     inner + across * 0.022f},
                    n, chrome);
     }
-    place.Quad(Coat::lit,
-               {centre + (side + up) * -0.045f, centre + (up - side) * 0.045f, centre + (side + up) * 0.045f,
-                centre + (side - up) * 0.045f},
-               n, Color("#9ce2ff"));
+    // A round cap on the hub, standing just proud of the spokes.
+    for (int s = 0; s < 10; ++s) {
+        const float a0 = 6.2831853f * s / 10;
+        const float a1 = 6.2831853f * (s + 1) / 10;
+        place.Quad(Coat::lit,
+                   {centre + n * 0.004f, at(a0, 0.05f, -0.004f), at(a1, 0.05f, -0.004f), centre + n * 0.004f},
+                   n, Color("#9ce2ff"));
+    }
 }
 
 /// A lit plinth with a turbocharger on show: a steel block, lines of light round its foot and its top, the
