@@ -87,9 +87,11 @@ void Shell(PlaceBuilder& place, const Room& room, const Finish& floor, const Fin
             }
         }
     }
-    for (float x = a.x; ceilingApart && x < b.x - 1e-3f; x += ceilingTile) {
-        for (float z = a.z; z < b.z - 1e-3f; z += ceilingTile) {
-            layCeiling(x, z, std::min(x + ceilingTile, b.x), std::min(z + ceilingTile, b.z));
+    if (ceilingApart) {
+        for (float x = a.x; x < b.x - 1e-3f; x += ceilingTile) {
+            for (float z = a.z; z < b.z - 1e-3f; z += ceilingTile) {
+                layCeiling(x, z, std::min(x + ceilingTile, b.x), std::min(z + ceilingTile, b.z));
+            }
         }
     }
     const auto wallAlong = [&](Vector3 from, Vector3 to, Vector3 normal) {
