@@ -1,3 +1,5 @@
+#include "bake/places/places.h"
+
 #include <algorithm>
 
 #include <glm/geometric.hpp>
@@ -244,6 +246,43 @@ TEST(CubeRender, ShowsWhatIsAroundThroughTheFogWithGlowsAddedOnTop) {
         }
     }
     EXPECT_EQ(RenderCube(renamed, {0, 0, 0}, fog, 16).ToPng(), cube.ToPng());
+}
+
+TEST(Showroom, ItsWallsReadOnlyTheirOwnPicture) {
+    // Each picture in a band of its own, so that a wall reading past the end of its own shows.
+    Sheets sheets = SmallSheets();
+    constexpr float kWallLow = 0.25f;
+    constexpr float kWallHigh = 0.5f;
+    sheets.surfaces.patches["wall"] = {{kWallLow, 0}, {kWallHigh, 1}};
+    for (const char* name :
+         {"floor", "plinth", "backdrop", "banner", "lightbox", "lightbox_car", "card", "plinth_block"}) {
+        sheets.surfaces.patches[name] = {{0.5f, 0}, {1, 1}};
+    }
+    sheets.glows.patches["panel"] = {{0, 0}, {1, 1}};
+    const PlaceArt art = BuildShowroom(Json::Parse(R"({"seed": 5})"), {"cube", "light"}, std::move(sheets));
+    // The room runs from (-9, -14) to (10, 25); its walls are the faces that lie on those lines and face in.
+    const auto onAWall = [](const Vertex& v) {
+        return (v.position.x == -9 && v.normal.x > 0.99f) || (v.position.x == 10 && v.normal.x < -0.99f) ||
+               (v.position.z == -14 && v.normal.z > 0.99f) || (v.position.z == 25 && v.normal.z < -0.99f);
+    };
+    int walls = 0;
+    for (const Node& stretch : art.model.nodes.front().children) {
+        for (const Surface& surface : stretch.surfaces) {
+            if (surface.material != "lit") {
+                continue;
+            }
+            for (const Vertex& vertex : surface.mesh.vertices) {
+                if (onAWall(vertex)) {
+                    ++walls;
+                    EXPECT_GE(vertex.uv.x, kWallLow - 1e-4f)
+                        << vertex.position.x << ", " << vertex.position.z;
+                    EXPECT_LE(vertex.uv.x, kWallHigh + 1e-4f)
+                        << vertex.position.x << ", " << vertex.position.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(walls, 100);
 }
 
 }  // namespace

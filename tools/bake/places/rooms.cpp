@@ -51,16 +51,24 @@ struct Finish {
     float span = 1;
 };
 
-/// Floor, walls and a ceiling, each cut into tiles so that the baked light has points to land on. The pools
-/// of light on the floor go to `pools` where one is given, else each is a glow of its own.
+/// Floor, walls and a ceiling, each cut into tiles so that the baked light has points to land on; the
+/// ceiling's tiles are `ceilingTile` across where it is given, else as the rest. The pools of light on the
+/// floor go to `pools` where one is given, else each is a glow of its own.
 void Shell(PlaceBuilder& place, const Room& room, const Finish& floor, const Finish& wall, Rgba ceiling,
-           float tile, std::vector<FloorGlow>* pools = nullptr) {
+           float tile, std::vector<FloorGlow>* pools = nullptr, float ceilingTile = 0) {
     const Vector3& a = room.low;
     const Vector3& b = room.high;
     const auto along = [](float from, float length, float span) {
         const float u = std::fmod(from, span) / span;
         return Vector2(u, u + length / span);
     };
+    const auto layCeiling = [&](float x, float z, float x1, float z1) {
+        place.Quad(Coat::lit,
+                   {Vector3(x, b.y, z), Vector3(x, b.y, z1), Vector3(x1, b.y, z1), Vector3(x1, b.y, z)},
+                   {0, -1, 0}, ceiling);
+    };
+    // The ceiling is laid with the floor, tile by tile, unless its tiles are of a size of their own.
+    const bool ceilingApart = ceilingTile > 0;
     for (float x = a.x; x < b.x - 1e-3f; x += tile) {
         for (float z = a.z; z < b.z - 1e-3f; z += tile) {
             const float x1 = std::min(x + tile, b.x);
@@ -74,9 +82,16 @@ void Shell(PlaceBuilder& place, const Room& room, const Finish& floor, const Fin
                        {Vector3(x, 0, z), Vector3(x, 0, z1), Vector3(x1, 0, z1), Vector3(x1, 0, z)},
                        {0, 1, 0}, seam,
                        floor.picture.empty() ? Patch{} : floor.picture.Part({u.x, v.x}, {u.y, v.y}));
-            place.Quad(Coat::lit,
-                       {Vector3(x, b.y, z), Vector3(x, b.y, z1), Vector3(x1, b.y, z1), Vector3(x1, b.y, z)},
-                       {0, -1, 0}, ceiling);
+            if (!ceilingApart) {
+                layCeiling(x, z, x1, z1);
+            }
+        }
+    }
+    if (ceilingApart) {
+        for (float x = a.x; x < b.x - 1e-3f; x += ceilingTile) {
+            for (float z = a.z; z < b.z - 1e-3f; z += ceilingTile) {
+                layCeiling(x, z, std::min(x + ceilingTile, b.x), std::min(z + ceilingTile, b.z));
+            }
         }
     }
     const auto wallAlong = [&](Vector3 from, Vector3 to, Vector3 normal) {
@@ -88,7 +103,9 @@ void Shell(PlaceBuilder& place, const Room& room, const Finish& floor, const Fin
             const Vector3 p0 = glm::mix(from, to, static_cast<float>(i) / count);
             const Vector3 p1 = glm::mix(from, to, static_cast<float>(i + 1) / count);
             const float step = length / count;
-            const Vector2 u = along((reversed ? count - 1 - i : i) * step, step, wall.span);
+            const float start = (reversed ? count - 1 - i : i) * step;
+            const Vector3 first = reversed ? p1 : p0;
+            const Vector3 last = reversed ? p0 : p1;
             for (float y = 0; y < b.y - 1e-3f; y += tile) {
                 const float y1 = std::min(y + tile, b.y);
                 if (wall.picture.empty()) {
@@ -98,10 +115,18 @@ void Shell(PlaceBuilder& place, const Room& room, const Finish& floor, const Fin
                                normal, y < 1.1f ? wall.color * 0.7f : wall.color);
                     continue;
                 }
-                const Vector3 left = reversed ? p1 : p0;
-                const Vector3 right = reversed ? p0 : p1;
-                place.Panel(Coat::lit, {left.x, y, left.z}, right - left, {0, y1 - y, 0},
-                            wall.picture.Part({u.x, y / b.y}, {u.y, y1 / b.y}), wall.color);
+                // A tile that runs over the end of the picture is cut there, so that each piece stays inside
+                // it rather than reading its neighbour on the sheet.
+                for (float s = start; s < start + step - 1e-4f;) {
+                    const float end =
+                        std::min(start + step, (std::floor(s / wall.span + 1e-4f) + 1) * wall.span);
+                    const Vector3 left = glm::mix(first, last, (s - start) / step);
+                    const Vector3 right = glm::mix(first, last, (end - start) / step);
+                    const Vector2 u = along(s, end - s, wall.span);
+                    place.Panel(Coat::lit, {left.x, y, left.z}, right - left, {0, y1 - y, 0},
+                                wall.picture.Part({u.x, y / b.y}, {u.y, y1 / b.y}), wall.color);
+                    s = end;
+                }
             }
         }
     };
@@ -320,10 +345,91 @@ void Dress(PlaceBuilder& place, const Vector3& slot, const Vector3& away) {
     place.Quad(Coat::lit, {centre - side - up, centre - side + up, centre + side + up, centre + side - up},
                normal, Color("#20252d"));
     const Vector3 c = centre + normal * 0.004f;
+    // `side` runs to the viewer's left: the card's picture starts at its right.
     place.Quad(Coat::lamp,
-               {c - side * 0.88f - up * 0.84f, c - side * 0.88f + up * 0.84f, c + side * 0.88f + up * 0.84f,
-                c + side * 0.88f - up * 0.84f},
-               normal, Color("#6fc9ef"));
+               {c + side * 0.88f - up * 0.84f, c + side * 0.88f + up * 0.84f, c - side * 0.88f + up * 0.84f,
+                c - side * 0.88f - up * 0.84f},
+               normal, Color("#d8e6ef"), place.sheets().surfaces["card"]);
+}
+
+/// A wheel shown on a stand: a foot, a column, and the wheel upright on it facing `facing`, its tyre with a
+/// tread band behind the sidewall, and five bright spokes round a hub.
+void WheelOnStand(PlaceBuilder& place, const Vector3& foot, const Vector3& facing) {
+    constexpr int kSides = 20;
+    constexpr float kTyre = 0.34f;
+    constexpr float kRim = 0.23f;
+    place.Disc(foot + Vector3(0, 0.012f, 0), 0.3f, Color("#262b33"), {}, 12);
+    place.Pole(foot, 0.03f, 0.46f, Color("#3a4048"), 6);
+    const Vector3 n = normalize(Vector3(facing.x, 0, facing.z));
+    const Vector3 side = normalize(cross(Vector3(0, 1, 0), n));
+    const Vector3 up(0, 1, 0);
+    const Vector3 centre = foot + Vector3(0, 0.46f + kTyre, 0);
+    const auto at = [&](float a, float r, float depth) {
+        return centre + (side * std::cos(a) + up * std::sin(a)) * r - n * depth;
+    };
+    const Rgba chrome = Color("#d9dee6");
+    for (int s = 0; s < kSides; ++s) {
+        const float a0 = 6.2831853f * s / kSides;
+        const float a1 = 6.2831853f * (s + 1) / kSides;
+        const Vector3 out = side * std::cos((a0 + a1) / 2) + up * std::sin((a0 + a1) / 2);
+        place.Quad(Coat::lit,
+                   {at(a0, kTyre, 0), at(a0, kTyre, 0.22f), at(a1, kTyre, 0.22f), at(a1, kTyre, 0)}, out,
+                   Color("#1b1d21"));
+        // The sidewall catches the light from above on its upper half.
+        const auto sidewall = [&](float a) {
+            return Color("#2a2d33") * (1.0f + 0.35f * std::max(std::sin(a), 0.0f));
+        };
+        place.Shaded(Coat::lit, {at(a0, kRim, 0), at(a0, kTyre, 0), at(a1, kTyre, 0), at(a1, kRim, 0)}, n,
+                     {sidewall(a0), sidewall(a0), sidewall(a1), sidewall(a1)});
+    }
+    // Behind the spokes, the dark of the brake: an octagon wide enough to fill the rim.
+    for (int q = 0; q < 4; ++q) {
+        const float a = 1.5707963f * q;
+        place.Quad(Coat::lit,
+                   {centre - n * 0.06f, at(a, 0.25f, 0.06f), at(a + 0.7853982f, 0.25f, 0.06f),
+                    at(a + 1.5707963f, 0.25f, 0.06f)},
+                   n, Color("#15171a"));
+    }
+    for (int spoke = 0; spoke < 5; ++spoke) {
+        const float a = 6.2831853f * spoke / 5 + 0.3f;
+        const Vector3 along = side * std::cos(a) + up * std::sin(a);
+        const Vector3 across = side * -std::sin(a) + up * std::cos(a);
+        const Vector3 inner = centre + along * 0.05f - n * 0.01f;
+        const Vector3 outer = centre + along * kRim;
+        place.Quad(Coat::lit,
+                   {inner - across * 0.022f, outer - across * 0.034f, outer + across * 0.034f,
+                    inner + across * 0.022f},
+                   n, chrome);
+    }
+    // A round cap on the hub, standing just proud of the spokes.
+    for (int s = 0; s < 10; ++s) {
+        const float a0 = 6.2831853f * s / 10;
+        const float a1 = 6.2831853f * (s + 1) / 10;
+        place.Quad(Coat::lit,
+                   {centre + n * 0.004f, at(a0, 0.05f, -0.004f), at(a1, 0.05f, -0.004f), centre + n * 0.004f},
+                   n, Color("#9ce2ff"));
+    }
+}
+
+/// A lit plinth with a turbocharger on show: a steel block, lines of light round its foot and its top, the
+/// part on it in a pool of light.
+void PartOnPlinth(PlaceBuilder& place, const Vector3& foot) {
+    const Patch& block = place.sheets().surfaces["plinth_block"];
+    place.Box(foot + Vector3(-0.4f, 0, -0.4f), foot + Vector3(0.4f, 0.9f, 0.4f), Color("#aab2bc"),
+              {.side = block, .end = block});
+    place.LampBox(foot + Vector3(-0.41f, 0.04f, -0.41f), foot + Vector3(0.41f, 0.07f, 0.41f),
+                  Color("#5fc8f0"));
+    place.LampBox(foot + Vector3(-0.41f, 0.9f, -0.41f), foot + Vector3(0.41f, 0.94f, 0.41f),
+                  Color("#9ce2ff"));
+    const Vector3 top = foot + Vector3(0, 0.945f, 0);
+    place.Quad(Coat::lit,
+               {top + Vector3(-0.39f, 0, -0.39f), top + Vector3(-0.39f, 0, 0.39f),
+                top + Vector3(0.39f, 0, 0.39f), top + Vector3(0.39f, 0, -0.39f)},
+               {0, 1, 0}, Color("#1a1f26"));
+    Drum(place, foot + Vector3(-0.05f, 0.945f, 0), 0.2f, 0.275f, Color("#c4cad2"), Color("#eef1f4"));
+    place.Box(foot + Vector3(0.12f, 1.02f, -0.08f), foot + Vector3(0.34f, 1.18f, 0.08f), Color("#e0b42a"));
+    place.Box(foot + Vector3(-0.1f, 1.22f, -0.06f), foot + Vector3(0.0f, 1.32f, 0.06f), Color("#30353c"));
+    place.RoundGlow(foot + Vector3(0, 0.95f, 0), {0, 1, 0}, {0.9f, 0.9f}, Color("#9ce2ff") * 0.35f);
 }
 
 }  // namespace
@@ -525,7 +631,36 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
                        std::move(sheets));
     const Sheet& sheet = place.sheets().surfaces;
     Shell(place, room, {Color("#c9ced6"), sheet["floor"], 3}, {Color("#b4bcc6"), sheet["wall"], 4.5f},
-          Color("#c0c6ce"), 1.5f);
+          Color("#c0c6ce"), 1.5f, nullptr, 3.0f);
+    const Sheet& glows = place.sheets().glows;
+    // Lit displays let into the walls behind the cars, each in a dark frame, with its halo and its image in
+    // the floor as the camera nearest it sees it. The images lie under the plinths' tops, which hide them
+    // where the two meet.
+    constexpr float kDisplayWide = 1.3f;
+    constexpr float kDisplayHigh = kDisplayWide * 320 / 224;
+    const auto display = [&](const Vector3& corner, const Vector3& right, const Vector3& eye, bool car) {
+        const Vector3 out = normalize(cross(Vector3(0, 1, 0), right));
+        const Vector3 across = normalize(right) * 0.06f;
+        place.Panel(Coat::lit, corner - across - Vector3(0, 0.06f, 0), right + across * 2.0f,
+                    {0, kDisplayHigh + 0.12f, 0}, {}, Color("#1a2028"));
+        const Vector3 a = corner + out * 0.01f;
+        const Vector3 up(0, kDisplayHigh, 0);
+        place.Panel(Coat::lamp, a, right, up, sheet[car ? "lightbox_car" : "lightbox"], Color("#b4c0cc"));
+        place.RoundGlow(a + (right + up) / 2.0f + out * 0.04f, out, {2.6f, 3.2f}, Color("#9ce2ff") * 0.1f);
+        place.Quad(Coat::glow, Mirrored(eye, {a, a + up, a + up + right, a + right}, 0.012f), {0, 1, 0},
+                   Color("#bfe7fb") * 0.4f, glows["panel"]);
+    };
+    // The two pictures take turns along each wall.
+    for (const auto& [x, car] : std::array<std::pair<float, bool>, 4>{
+             {{4.4f, true}, {1.8f, false}, {-0.8f, true}, {-3.4f, false}}}) {
+        display({x + kDisplayWide / 2, 1.0f, room.low.z + 0.02f}, {-kDisplayWide, 0, 0}, views[0][0], car);
+    }
+    // And in the gaps between the backdrops of the last two cars and beyond the last.
+    for (const auto& [z, view] :
+         std::array<std::pair<float, std::size_t>, 4>{{{10.3f, 2}, {12.5f, 2}, {21.5f, 3}, {23.7f, 3}}}) {
+        display({room.low.x + 0.02f, 1.0f, z - kDisplayWide / 2}, {0, 0, kDisplayWide}, views[view][0],
+                z < 11 || z > 23);
+    }
     Node cars{.name = "cars"};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Vector3& slot = slots[i];
@@ -560,6 +695,37 @@ PlaceArt BuildShowroom(const Json& source, const PlacePaths& paths, Sheets sheet
                       Color("#9ce2ff"));
         place.LampBox(slot + Vector3(-6.32f, 0.3f, -3.4f), slot + Vector3(-6.28f, 0.36f, 3.4f),
                       Color("#9ce2ff"));
+        // Beyond the rope, clear of the car and the texts over it: a wheel on a stand to the left, a part
+        // on a plinth to the right, and two banners hung high on either side.
+        const Vector3 ahead =
+            normalize(Vector3(views[i][1].x - views[i][0].x, 0, views[i][1].z - views[i][0].z));
+        const Vector3 right(ahead.z, 0, -ahead.x);
+        WheelOnStand(place, slot + ahead * 2.0f - right * 4.6f, -ahead + right * 0.5f);
+        PartOnPlinth(place, slot + ahead * 2.6f + right * 4.4f);
+        for (const float side : {-2.6f, 2.6f}) {
+            const Vector3 top = slot + ahead * 4.5f + right * side + Vector3(0, 6, 0);
+            const Vector3 across = right * 0.5f;
+            place.Beam(top - across * 1.1f - Vector3(0, 0.03f, 0), top + across * 1.1f - Vector3(0, 0.03f, 0),
+                       0.06f, Color("#c9d0d8"));
+            place.Panel(Coat::lit, top - across - Vector3(0, 3.8f, 0), across * 2.0f, {0, 3.8f, 0},
+                        sheet["banner"]);
+        }
+        // The backdrop's lines of light, mirrored in the polished floor as this car's camera sees them, under
+        // the plinths' tops as the displays' are.
+        const Vector3 eye = views[i][0];
+        for (const float y : {0.3f, 4.0f}) {
+            const Vector3 a = slot + Vector3(-6.3f, y, -3.4f);
+            const Vector3 b = slot + Vector3(-6.3f, y + 0.08f, 3.4f);
+            place.Quad(Coat::glow,
+                       Mirrored(eye, {a, Vector3(a.x, b.y, a.z), b, Vector3(b.x, a.y, b.z)}, 0.012f),
+                       {0, 1, 0}, Color("#5fc8f0") * (y < 1 ? 0.5f : 0.3f), glows["panel"]);
+        }
+        place.Quad(Coat::glow,
+                   Mirrored(eye,
+                            {slot + Vector3(-6.3f, 0.4f, -3.4f), slot + Vector3(-6.3f, 4.0f, -3.4f),
+                             slot + Vector3(-6.3f, 4.0f, 3.4f), slot + Vector3(-6.3f, 0.4f, 3.4f)},
+                            0.011f),
+                   {0, 1, 0}, Color("#2d6f9c") * 0.35f, glows["panel"]);
         const glm::quat turn = glm::angleAxis(glm::radians(yaws[i]), Vector3(0, 1, 0));
         cars.children.push_back(
             {.name = std::to_string(i), .position = slot + Vector3(0, kProud, 0), .rotation = turn});
