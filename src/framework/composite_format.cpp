@@ -1,6 +1,7 @@
 #include "framework/composite_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -85,6 +86,45 @@ std::string FormatNumber(const std::string& plain, std::string_view specifier, c
                        decimals.empty() ? "" : format.decimalSeparator, decimals);
 }
 
+/// Which form, from 0, the count takes. A fraction takes the second form ("1.5 races", "1,5 заезда"), but in
+/// French that of its whole part ("1,5 course").
+std::size_t PluralForm(const std::string& plain, PluralRule rule) {
+    const auto number = ParseNumber<double>(plain);
+    if (!number) {
+        ThrowMalformed(plain);
+    }
+    const double count = std::abs(std::trunc(*number));
+    if (count != std::abs(*number) && rule != PluralRule::zeroAndOne) {
+        return 1;
+    }
+    switch (rule) {
+        case PluralRule::one: return count == 1 ? 0 : 1;
+        case PluralRule::zeroAndOne: return count <= 1 ? 0 : 1;
+        case PluralRule::russian: {
+            const double lastTwo = std::fmod(count, 100);
+            const double last = std::fmod(count, 10);
+            if (last == 1 && lastTwo != 11) {
+                return 0;
+            }
+            return last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? 1 : 2;
+        }
+    }
+    return 0;
+}
+
+/// The form of "one|few|many" that the number takes.
+std::string PickForm(const FormatArgument& argument, std::string_view forms, PluralRule rule) {
+    if (!argument.isNumber()) {
+        ThrowMalformed(forms);
+    }
+    for (std::size_t form = PluralForm(argument.text(), rule); form > 0 && forms.find('|') != forms.npos;
+         --form) {
+        forms = TakeSuffix(forms, '|');
+    }
+    TakeSuffix(forms, '|');
+    return std::string(forms);
+}
+
 std::string FillPlaceholder(std::string_view placeholder, std::span<const FormatArgument> arguments,
                             const NumberFormat& format) {
     const std::string_view specifier = TakeSuffix(placeholder, ':');
@@ -94,8 +134,12 @@ std::string FillPlaceholder(std::string_view placeholder, std::span<const Format
         throw std::invalid_argument(fmt::format("A text template lacks its argument {}", index));
     }
     const FormatArgument& argument = arguments[index];
-    const std::string text =
-        argument.isNumber() ? FormatNumber(argument.text(), specifier, format) : argument.text();
+    std::string text;
+    if (specifier.find('|') != std::string_view::npos) {
+        text = PickForm(argument, specifier, format.plurals);
+    } else {
+        text = argument.isNumber() ? FormatNumber(argument.text(), specifier, format) : argument.text();
+    }
     const int width = alignment.empty() ? 0 : ParseWidth(alignment, -kMaxWidth);
     return width < 0 ? fmt::format("{:<{}}", text, -width) : fmt::format("{:>{}}", text, width);
 }

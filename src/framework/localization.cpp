@@ -50,6 +50,13 @@ const std::string& Localization::prefix() {
     return currentPrefix;
 }
 
+PluralRule Localization::plurals() {
+    if (currentPrefix == "fr") {
+        return PluralRule::zeroAndOne;
+    }
+    return currentPrefix == "ru" ? PluralRule::russian : PluralRule::one;
+}
+
 std::string Localization::GetString(std::string_view name, std::string_view defaultValue) {
     if (const std::string* text = Find(name)) {
         return *text;

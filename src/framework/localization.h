@@ -28,11 +28,15 @@ public:
     static std::optional<std::string> GetStringOrNull(std::string_view name);
     static bool StringExists(std::string_view name);
 
-    /// The template with "{0}", "{1}" and so on filled by texts and numbers.
+    /// How the current language picks a word's form by count.
+    static PluralRule plurals();
+
+    /// The template with "{0}", "{1}" and so on filled by texts and numbers, its words in the forms that the
+    /// current language gives their counts.
     template <std::convertible_to<FormatArgument>... Arguments>
     static std::string GetFormatetString(std::string_view templateName, const Arguments&... arguments) {
         const std::initializer_list<FormatArgument> list{FormatArgument(arguments)...};
-        return GetFormatetString(templateName, NumberFormat{}, list);
+        return GetFormatetString(templateName, NumberFormat{.plurals = plurals()}, list);
     }
 
     static std::string GetFormatetString(std::string_view templateName, const NumberFormat& numberFormat,

@@ -1,5 +1,6 @@
 // The shipped texts, as the game loads them: every language has the keys of English with the same
-// placeholders and markup, no key is defined twice, and some font of the game draws every character.
+// placeholders and markup, a counted word has a form for each count its language tells apart, no key is
+// defined twice, and some font of the game draws every character.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -94,9 +95,29 @@ std::multiset<std::string> Placeholders(const std::string& text) {
     std::multiset<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
          ++it) {
-        found.insert(it->str());
+        // A word's forms by count, "{0:race|races}", are the language's own wording.
+        if (it->str().find('|') == std::string::npos) {
+            found.insert(it->str());
+        }
     }
     return found;
+}
+
+/// A word's forms by count, "{0:race|races}": the argument that counts, and how many forms follow.
+std::vector<std::pair<std::string, std::size_t>> WordForms(const std::string& text) {
+    static const std::regex pattern(R"(\{(\d+):([^}]*\|[^}]*)\})");
+    std::vector<std::pair<std::string, std::size_t>> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it) {
+        const std::string forms = (*it)[2];
+        found.emplace_back((*it)[1], std::ranges::count(forms, '|') + 1);
+    }
+    return found;
+}
+
+/// How many forms a counted word has: Russian tells 1, 2 to 4 and 5 apart; the other languages 1 and more.
+std::size_t FormsOfALanguage(std::string_view code) {
+    return code == "ru" ? 3 : 2;
 }
 
 std::string Listed(const std::multiset<std::string>& items) {
@@ -134,6 +155,25 @@ TEST(Languages, HoldTheKeysAndPlaceholdersOfEnglishOnce) {
         const Language language = Load(code);
         for (const std::string& twice : language.writtenTwice) {
             ADD_FAILURE() << code << ": " << twice;
+        }
+        // A word's forms count by an argument that the text also writes, with a form for each count that
+        // the language tells apart.
+        for (const auto& [key, text] : language.texts) {
+            const std::multiset<std::string> written = Placeholders(text);
+            for (const auto& [index, forms] : WordForms(text)) {
+                const auto writes = [&](const std::string& placeholder) {
+                    return placeholder.starts_with("{" + index + "}") ||
+                           placeholder.starts_with("{" + index + ":");
+                };
+                if (std::ranges::none_of(written, writes)) {
+                    ADD_FAILURE() << code << ": \"" << key << "\" counts by {" << index
+                                  << "}, which it does not write";
+                } else if (forms != FormsOfALanguage(code)) {
+                    ADD_FAILURE() << code << ": \"" << key << "\" gives " << forms
+                                  << " forms of a word where " << code << " tells " << FormsOfALanguage(code)
+                                  << " apart";
+                }
+            }
         }
         if (code == kReference) {
             continue;

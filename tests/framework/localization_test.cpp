@@ -1,5 +1,8 @@
 #include "framework/localization.h"
 
+#include <array>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "tests/framework/support/framework_test.h"
@@ -60,6 +63,59 @@ TEST(CompositeFormat, AlignsAndFormatsNumbers) {
     EXPECT_EQ(CompositeFormat("{1:N1}", arguments, {",", " "}), "-1 234,6");
     for (const char* pattern : {"{", "}", "{}", "{5}", "{-1}", "{0:Q}"}) {
         EXPECT_THROW(CompositeFormat(pattern, arguments), std::invalid_argument) << pattern;
+    }
+}
+
+TEST(CompositeFormat, WritesTheFormThatACountTakes) {
+    struct Case {
+        PluralRule rule;
+        const char* pattern;
+        int count;
+        const char* expected;
+    };
+    constexpr const char* kRussian = "{0} {0:заезд|заезда|заездов}";
+    const Case cases[]{
+        {PluralRule::one, "Win {0} rated {0:race|races}", 1, "Win 1 rated race"},
+        {PluralRule::one, "Win {0} rated {0:race|races}", 3, "Win 3 rated races"},
+        {PluralRule::one, "Win {0} rated {0:race|races}", 0, "Win 0 rated races"},
+        {PluralRule::one, "{0:race|races}", -1, "race"},
+        {PluralRule::zeroAndOne, "{0} {0:coffre|coffres}", 0, "0 coffre"},
+        {PluralRule::zeroAndOne, "{0} {0:coffre|coffres}", 2, "2 coffres"},
+        {PluralRule::russian, kRussian, 1, "1 заезд"},
+        {PluralRule::russian, kRussian, 3, "3 заезда"},
+        {PluralRule::russian, kRussian, 5, "5 заездов"},
+        {PluralRule::russian, kRussian, 11, "11 заездов"},
+        {PluralRule::russian, kRussian, 14, "14 заездов"},
+        {PluralRule::russian, kRussian, 21, "21 заезд"},
+        {PluralRule::russian, kRussian, 22, "22 заезда"},
+        {PluralRule::russian, kRussian, 111, "111 заездов"},
+        {PluralRule::russian, "{0:раз|раза}", 7, "раза"},
+    };
+    for (const auto& [rule, pattern, count, expected] : cases) {
+        const FormatArgument argument(count);
+        EXPECT_EQ(CompositeFormat(pattern, {&argument, 1}, {.plurals = rule}), expected) << count;
+    }
+    // A fraction is never "one" but in French.
+    const FormatArgument fraction(1.5);
+    EXPECT_EQ(CompositeFormat("{0} {0:race|races}", {&fraction, 1}), "1.5 races");
+    EXPECT_EQ(CompositeFormat(kRussian, {&fraction, 1}, {.plurals = PluralRule::russian}), "1.5 заезда");
+    EXPECT_EQ(CompositeFormat("{0:course|courses}", {&fraction, 1}, {.plurals = PluralRule::zeroAndOne}),
+              "course");
+    const FormatArgument text("three");
+    EXPECT_THROW(CompositeFormat("{0:race|races}", {&text, 1}), std::invalid_argument);
+}
+
+// The quest texts of the game's own catalogue, in the player's language.
+TEST_F(Texts, AQuestsCountTakesItsFormInEveryLanguage) {
+    const std::pair<const char*, std::array<const char*, 2>> cases[]{
+        {"en", {"Win 1 rated race", "Win 3 rated races"}},
+        {"ru", {"Выиграй 1 рейтинговый заезд", "Выиграй 3 рейтинговых заезда"}},
+        {"fr", {"Gagne 1 course classée", "Gagne 3 courses classées"}},
+    };
+    for (const auto& [language, expected] : cases) {
+        Localization::ReloadLocalization(language, fmt::format("local/{}/strings", language));
+        EXPECT_EQ(Localization::GetFormatetString("quest.1.description", 1, ""), expected[0]);
+        EXPECT_EQ(Localization::GetFormatetString("quest.1.description", 3, ""), expected[1]);
     }
 }
 

@@ -311,6 +311,16 @@ TEST_F(ClanJourney, ClansThatComeAfterTheScreenHasAppearedAreSeen) {
     EXPECT_FALSE(Find("ClanInfoBlock"));
 }
 
+/// "Members:" ends at a fixed place and runs to the left, towards the divider beside the stats.
+void ExpectTheMembersWordClearOfTheDivider() {
+    const auto* word = dynamic_cast<const UI::Label*>(Journey::Find("membersLabel"));
+    const UI::Element* divider = Journey::Find("verticalDividerLine");
+    ASSERT_TRUE(word && divider);
+    const float wordLeft = word->v2Position().x + word->v2Size().x - word->calculatedSize().x;
+    EXPECT_GE(wordLeft, divider->v2Position().x + divider->v2Size().x + 0.005f * UI::GUI::screenHeight())
+        << word->text();
+}
+
 // German and Russian run longest.
 TEST_F(ClanJourney, TheFormsFitInGermanAndRussian) {
     StartAs(players::Veteran().InClan(ClanRole::head, Seed::kClosedClan));
@@ -323,6 +333,7 @@ TEST_F(ClanJourney, TheFormsFitInGermanAndRussian) {
         WaitFor("button.editClan");
         Pass(0.5);
         Picture("clan-info-" + language);
+        ExpectTheMembersWordClearOfTheDivider();
         Tap("button.editClan");
         WaitUntil([] { return Shown<UI::InputTextBlock>("ClanName_Input").value() == "Viertelmeile"; },
                   "the clan's settings");

@@ -12,6 +12,7 @@
 #include "game/player/player_state.h"
 #include "game_ui/fades.h"
 #include "game_ui/stack/screen_manager.h"
+#include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/text_inputs.h"
 #include "screens/clans/clan_settings_window.h"
 #include "screens/clans/members/clan_member_info.h"
@@ -43,6 +44,11 @@ constexpr float kNameLeft = 0.063f;
 constexpr float kRatingRight = 0.47f;
 constexpr float kNameGap = 0.015f;
 constexpr float kStatsTop = 0.24f;
+/// "Members:" ends this far from the window's right edge, and the divider beside the stats this far; the
+/// word keeps the name's gap clear of the divider, in screen heights.
+constexpr float kMembersRight = 0.475f;
+constexpr float kDividerRight = 0.654f;
+constexpr float kMembersRoom = kDividerRight - kMembersRight - kNameGap;
 /// The member rows, in screen heights.
 constexpr float kRowStep = 0.088f;
 constexpr float kFirstRowTop = 0.087f;
@@ -171,6 +177,8 @@ void ClanInfoWindow::CreateMemberArea() {
     membersLabel_ =
         canvas.Add<Label>({"membersLabel", "top:0.13sh;right:0.475sh;width:0.5sh;color:#fff0;z-index:16;"},
                           ScreenHeight(0.038f), TextAlign::right, TextVAlign::top);
+    // "Участники:" would start on the divider.
+    FitOnOneLine(*membersLabel_, 0.038f, kMembersRoom, true);
     membersLabel_->SetTextByID("clan.info.membercount");
     membersCountLabel_ = canvas.Add<Label>(
         {"membersCountLabel", "top:0.13sh;left:1.085sh;width:0.5sh;color:#0f00;z-index:16;"},
