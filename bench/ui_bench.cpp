@@ -54,10 +54,13 @@ double ElementsOf(std::int64_t rows) {
     return static_cast<double>(rows * kElementsInRow + 1);
 }
 
-/// The heap's bytes in use, in blocks taken from the allocator as well as in those it maps for large ones.
+/// The heap's bytes in use, in blocks taken from the allocator as well as in those it maps for large ones,
+/// counting of the objects' shared chunks only the blocks that objects hold.
 double HeapInUse() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+    const Object::Memory objects = Object::memory();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) - static_cast<double>(objects.bytesInChunks) +
+           static_cast<double>(objects.bytesInUse);
 }
 
 /// The list, laid out and at rest.

@@ -18,6 +18,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-missing-braces)
     # The system's fmt library is built by GCC, whose names for some of its templates clang spells otherwise.
     add_compile_definitions(FMT_HEADER_ONLY)
+    # Objects give their memory back with its size, which GCC passes by default and clang 14 only when asked.
+    add_compile_options(-fsized-deallocation)
 endif()
 
 option(TAVRO_PRECOMPILE "Start each source from precompiled headers of the standard library, fmt and GLM" OFF)

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/object.h"
+
 namespace {
 
 std::atomic<std::size_t> allocations = 0;
@@ -17,8 +19,9 @@ AllocationCounter::~AllocationCounter() {
     state_.counters["allocations"] = benchmark::Counter(counted, benchmark::Counter::kAvgIterations);
 }
 
+// An object's block from the shared ones is an allocation too, though the allocator sees only their chunks.
 std::size_t AllocationCounter::made() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations.load(std::memory_order_relaxed) + YarroSDK::Object::memory().blocksTaken;
 }
 
 [[gnu::noinline]] void* operator new(std::size_t size) {

@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 /// Reports the heap allocations that all threads make while it exists as the counter `allocations`, per
-/// iteration. Make it after warming up, just before the benchmark's loop.
+/// iteration, the blocks that objects take from their shared ones among them. Make it after warming up, just
+/// before the benchmark's loop.
 class AllocationCounter {
 public:
     explicit AllocationCounter(benchmark::State& state);

@@ -11,6 +11,16 @@
 #if __has_feature(address_sanitizer)
 #define TAVRO_ADDRESS_SANITIZER
 #endif
+#if __has_feature(thread_sanitizer)
+#define TAVRO_THREAD_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TAVRO_ADDRESS_SANITIZER) || defined(__SANITIZE_THREAD__) || \
+    defined(TAVRO_THREAD_SANITIZER)
+// The sanitizers watch each object's memory, from the allocator that they replace: it guards its blocks,
+// holds a freed one back before handing it out again and finds the objects that nothing points at. Objects
+// are then taken from it one by one.
+#define TAVRO_OBJECTS_FROM_ALLOCATOR
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(TAVRO_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
@@ -71,7 +81,78 @@ private:
     Slot* free_ = nullptr;
 };
 
+/// The memory of objects, by size in steps of 16 bytes. A freed object's block waits for the next object of
+/// its size and is never given back: the objects of a long list, dropped whole, are the next list's. Larger
+/// objects come from the allocator.
+class ObjectHeap {
+public:
+    static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kLargest = 1024;
+
+    void* Take(std::size_t size) {
+        if (size > kLargest || size == 0) {
+            return ::operator new(size);
+        }
+        const std::size_t kind = KindOf(size);
+        if (!free_[kind]) {
+            Grow(kind);
+        }
+        Block* block = free_[kind];
+        free_[kind] = block->next;
+        ++memory_.blocksTaken;
+        memory_.bytesInUse += SizeOf(kind);
+        return block;
+    }
+
+    void Give(void* memory, std::size_t size) noexcept {
+        if (!memory) {
+            return;
+        }
+        if (size > kLargest || size == 0) {
+            ::operator delete(memory, size);
+            return;
+        }
+        const std::size_t kind = KindOf(size);
+        Block* block = static_cast<Block*>(memory);
+        block->next = free_[kind];
+        free_[kind] = block;
+        memory_.bytesInUse -= SizeOf(kind);
+    }
+
+    const Object::Memory& memory() const { return memory_; }
+
+private:
+    static constexpr std::size_t kKinds = kLargest / kStep;
+    static constexpr std::size_t kBytesInChunk = 64 * 1024;
+
+    struct Block {
+        Block* next;
+    };
+
+    static std::size_t KindOf(std::size_t size) { return (size - 1) / kStep; }
+    static std::size_t SizeOf(std::size_t kind) { return (kind + 1) * kStep; }
+
+    void Grow(std::size_t kind) {
+        const std::size_t size = SizeOf(kind);
+        const std::size_t count = kBytesInChunk / size;
+        chunks_.push_back(std::make_unique<std::byte[]>(count * size));
+        memory_.bytesInChunks += count * size;
+        std::byte* chunk = chunks_.back().get();
+        // In address order, so that objects made one after another lie one after another.
+        for (std::size_t index = count; index-- > 0;) {
+            Block* block = reinterpret_cast<Block*>(chunk + index * size);
+            block->next = free_[kind];
+            free_[kind] = block;
+        }
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    Block* free_[kKinds] = {};
+    Object::Memory memory_;
+};
+
 struct Registry {
+    ObjectHeap heap;
     LifetimeStore lifetimes;
     std::vector<Detail::Lifetime*> unreferenced;
     std::vector<Ref<Object>> retiring;
@@ -131,6 +212,32 @@ Making::~Making() {
 
 }  // namespace Detail
 
+void* Object::operator new(std::size_t size) {
+#ifdef TAVRO_CHECK_THREADS
+    Detail::OnOwningThread();
+#endif
+#ifdef TAVRO_OBJECTS_FROM_ALLOCATOR
+    return ::operator new(size);
+#else
+    return registry().heap.Take(size);
+#endif
+}
+
+void Object::operator delete(void* memory, std::size_t size) noexcept {
+#ifdef TAVRO_CHECK_THREADS
+    Detail::OnOwningThread();
+#endif
+#ifdef TAVRO_OBJECTS_FROM_ALLOCATOR
+    ::operator delete(memory, size);
+#else
+    registry().heap.Give(memory, size);
+#endif
+}
+
+Object::Memory Object::memory() {
+    return registry().heap.memory();
+}
+
 Object::Object() {
 #ifdef TAVRO_CHECK_THREADS
     Detail::OnOwningThread();
@@ -154,6 +261,9 @@ Object::~Object() {
 }
 
 void Object::Remove() {
+#ifdef TAVRO_CHECK_THREADS
+    Detail::OnOwningThread();
+#endif
     if (!lifetime_->removed) {
         lifetime_->removed = true;
         registry().retiring.emplace_back(this);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -64,6 +65,19 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    /// Objects of one size share blocks that are kept when they are freed, so that a screen built, dropped
+    /// and built again neither searches the allocator nor touches memory beyond the objects themselves. The
+    /// blocks are kept for the process's life: it holds until it ends what the most objects alive at once
+    /// took. The sanitized builds take every object from the allocator instead, which watches each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
+
     /// Ends the object's part in the game, not its memory: its `Handler`s fall silent at once and its fields
     /// stay usable. An override calls its base. Calling it again does nothing here.
     virtual void Remove();
@@ -73,6 +87,14 @@ public:
     static void EndFrame();
     /// How many objects exist. None may be left after shutdown.
     static std::size_t liveCount();
+
+    /// The shared blocks, which the allocator sees only as the chunks they are cut from; none when sanitized.
+    struct Memory {
+        std::size_t blocksTaken = 0;  ///< Ever handed to an object.
+        std::size_t bytesInUse = 0;   ///< In the blocks of the objects that exist.
+        std::size_t bytesInChunks = 0;
+    };
+    static Memory memory();
 
 protected:
     /// Called by `Make` right after the constructor, when virtual calls reach the derived class.

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/json.h"
+#include "core/process_wide.h"
 #include "engine/resources/resources.h"
 #include "framework/dev_tools.h"
 #include "framework/event.h"
@@ -15,7 +16,7 @@ namespace YarroSDK {
 namespace {
 
 std::map<std::string, std::string, std::less<>> localString;
-std::string currentPrefix;
+ProcessWide<std::string> currentPrefix = nullptr;
 
 const std::string* Find(std::string_view name) {
     const auto found = localString.find(name);
@@ -113,7 +114,6 @@ void Localization::Clear() {
 
 void Localization::Shutdown() {
     Clear();
-    currentPrefix.clear();
     onLocalizationChanged.Clear();
 }
 

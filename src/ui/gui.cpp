@@ -27,7 +27,7 @@
 namespace YarroSDK::UI {
 namespace {
 
-Weak<GUI> activeGui;
+ProcessWide<Weak<GUI>> activeGui = nullptr;
 ProcessWide<int> iIDGen = 0;
 
 void StandInScene(Element& root) {
@@ -53,7 +53,6 @@ void GUI::Shutdown() {
     GlyphPacker::Shutdown();
     CharacterList::Shutdown();
     ElementPool::Shutdown();
-    activeGui = nullptr;
 }
 
 GUI* GUI::active() {

@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +135,102 @@ TEST_F(Lifetimes, AThrowEndsTheRaise) {
     EXPECT_TRUE(signal.empty());
 }
 
+// Its count goes however its `Retired` ends, and what that removed on its way out retires in the next frame.
+TEST_F(Lifetimes, AnObjectWhoseRetiredThrowsIsStillFreed) {
+    struct Closing : View {
+        void Retired() override {
+            View::Retired();
+            other->Remove();
+            throw std::runtime_error("retired");
+        }
+        Ref<View> other = Make<View>();
+    };
+    const Weak<Closing> closing = Make<Closing>();
+    const Weak<View> other = closing->other;
+    closing->Remove();
+    EXPECT_THROW(Object::EndFrame(), std::runtime_error);
+    EXPECT_TRUE(other->removed());
+
+    Object::EndFrame();
+    EXPECT_FALSE(closing);
+    EXPECT_FALSE(other);
+}
+
+/// An object of `Bytes` bytes whose bytes tell which it is, so that two that share memory show it.
+template <std::size_t Bytes, std::size_t Alignment = alignof(Object)>
+struct alignas(Alignment) Stamped : Object {
+    explicit Stamped(unsigned char mark) { bytes.fill(mark); }
+    bool Intact(unsigned char mark) const {
+        return std::ranges::all_of(bytes, [mark](unsigned char byte) { return byte == mark; });
+    }
+    std::array<unsigned char, Bytes - sizeof(Object)> bytes;
+};
+
+// Sizes on either side of a step of the shared blocks and of their largest, two that share a step, one far
+// beyond, and two types aligned beyond the usual, since one block may be so aligned by chance. Their count
+// is no multiple of three, so that every third one made, which outlives its round, is of each kind in turn.
+TEST_F(Lifetimes, ObjectsOfEverySizeKeepTheirBytesWhileOthersAreFreedAndMadeAgain) {
+    struct Made {
+        std::function<Ref<Object>(unsigned char)> make;
+        std::function<bool(const Object&, unsigned char)> intact;
+    };
+    const auto kind = []<std::size_t Bytes, std::size_t Alignment = alignof(Object)>() {
+        using Type = Stamped<Bytes, Alignment>;
+        static_assert(sizeof(Type) == Bytes);
+        return Made{[](unsigned char mark) -> Ref<Object> { return Make<Type>(mark); },
+                    [](const Object& object, unsigned char mark) {
+                        const auto& stamped = static_cast<const Type&>(object);
+                        return reinterpret_cast<std::uintptr_t>(&stamped) % Alignment == 0 &&
+                               stamped.Intact(mark);
+                    }};
+    };
+    const std::vector<Made> kinds = {
+        kind.operator()<24>(),      kind.operator()<32>(),      kind.operator()<40>(),
+        kind.operator()<48>(),      kind.operator()<520>(),     kind.operator()<1016>(),
+        kind.operator()<1024>(),    kind.operator()<1032>(),    kind.operator()<4096>(),
+        kind.operator()<128, 64>(), kind.operator()<256, 256>()};
+    const auto markOf = [](std::size_t copy) { return static_cast<unsigned char>(copy % 255 + 1); };
+    std::vector<std::pair<Ref<Object>, std::size_t>> kept;
+    std::size_t copies = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::pair<Ref<Object>, std::size_t>> made;
+        for (int count = 0; count < 300; ++count, ++copies) {
+            made.emplace_back(kinds[copies % kinds.size()].make(markOf(copies)), copies);
+        }
+        // Every third one outlives its round, so that the next round's objects fill the gaps between them.
+        for (std::size_t index = 0; index < made.size(); index += 3) {
+            kept.push_back(made[index]);
+        }
+        made.clear();
+        Object::EndFrame();
+        for (const auto& [object, copy] : kept) {
+            ASSERT_TRUE(kinds[copy % kinds.size()].intact(*object, markOf(copy)))
+                << "copy " << copy << " in round " << round;
+        }
+    }
+    const std::size_t live = Object::liveCount();
+    kept.clear();
+    Object::EndFrame();
+    EXPECT_EQ(Object::liveCount(), live - 300);
+}
+
+// The sanitizers see each object from their own allocator: a freed one's memory is not handed to the next
+// object of its size, so a read through a stale pointer stops the build instead of reading the next object.
+#if defined(__SANITIZE_ADDRESS__)
+TEST_F(Lifetimes, AnObjectReadAfterItIsFreedStopsTheSanitizedBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            View* const freed = Make<View>().get();
+            Object::EndFrame();
+            const Ref<View> next = Make<View>();
+            next->heard = "next";
+            std::fputs(freed->heard.c_str(), stderr);
+        },
+        "heap-use-after-free");
+}
+#endif
+
 // The counts are plain integers of the main thread: a socket thread that copied the game's callback would
 // race with the frame. The sanitized builds, the only ones that check, stop at the first such touch instead
 // of corrupting a count now and then.
@@ -146,6 +249,10 @@ TEST_F(Lifetimes, ACountTouchedOnAnotherThreadStopsTheSanitizedBuild) {
     Signal<> signal;
     signal.Subscribe(view, &View::Nod);
     EXPECT_DEATH(std::thread([&signal] { signal.Raise(); }).join(), "off the main thread");
+    // Removing reads and writes the object's flags, which belong to the main thread even once it is removed.
+    const auto removed = Make<View>();
+    removed->Remove();
+    EXPECT_DEATH(std::thread([&removed] { removed->Remove(); }).join(), "off the main thread");
 
     const Action copy = nod;
     copy();

@@ -159,6 +159,10 @@ TEST_F(GarageJourney, AGameEndedWithAWindowOpenLeavesTheNextStartAsTheFirst) {
     WaitFor("UpgradeButton");
     ASSERT_TRUE(UI::TuningCardSlot::windowOpenned);
 
+    // Also while what the game removed is still there, so that a weak link that only its freeing would empty
+    // counts as well.
+    EndGame();
+    EXPECT_EQ(ProcessState::Changed(), std::vector<std::string>{});
     Quit();
     EXPECT_EQ(ProcessState::Changed(), std::vector<std::string>{});
     RestartEngine();

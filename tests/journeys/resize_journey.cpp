@@ -67,6 +67,8 @@ TEST_F(ResizeJourney, ScreensFollowTheWindowBetweenThemAndWhileOpen) {
         // size.
         Resize(width, height);
         ExpectLaidOutFor(width, "the hub");
+        // Of the window's own height, also where the layout's screen height is less.
+        EXPECT_FLOAT_EQ(UI::GUI::tapZoneSize, 0.02f * static_cast<float>(height));
         Picture(Named("hub", width, height));
         Tap("buttonShop");
         WaitForScreen("ShopScreen");

@@ -124,8 +124,12 @@ void Journey::Restart() {
 }
 
 void Journey::Quit() {
-    game_.reset();
+    EndGame();
     Object::EndFrame();
+}
+
+void Journey::EndGame() {
+    game_.reset();
 }
 
 void Journey::Crash() {

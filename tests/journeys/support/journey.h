@@ -78,6 +78,8 @@ protected:
     void Restart();
     /// Ends the game and its engine.
     void Quit();
+    /// Ends the game; the objects that it removed are freed by the next `Quit` or frame.
+    void EndGame();
     /// Ends the game and the server as a kill would: the data folders are left as they are at this moment,
     /// whatever the programs would still write on their way down. Then starts the engine and the server again
     /// on those files; `Launch` starts the game.
