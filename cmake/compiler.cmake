@@ -18,7 +18,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-missing-braces)
     # The system's fmt library is built by GCC, whose names for some of its templates clang spells otherwise.
     add_compile_definitions(FMT_HEADER_ONLY)
-    # Objects give their memory back with its size, which GCC passes by default and clang 14 only when asked.
+    # Objects give their memory back with its size, which GCC passes by default and clang only when asked.
     add_compile_options(-fsized-deallocation)
 endif()
 

@@ -112,7 +112,8 @@ void Localization::ReloadLocalization(std::string prefix, std::string_view path)
     Clear();
     ParceResourceFolder(std::move(prefix), path);
     ParceDefaultFolder(kFallbackFolder);
-    EvensManager::Execute(onLocalizationChanged, {currentPrefix}, "LocalizationChanged");
+    EvensManager::Execute(onLocalizationChanged, {static_cast<const std::string&>(currentPrefix)},
+                          "LocalizationChanged");
 }
 
 void Localization::Clear() {
