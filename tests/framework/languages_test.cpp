@@ -161,7 +161,7 @@ TEST(Languages, HoldTheKeysAndPlaceholdersOfEnglishOnce) {
         for (const auto& [key, text] : language.texts) {
             const std::multiset<std::string> written = Placeholders(text);
             for (const auto& [index, forms] : WordForms(text)) {
-                const auto writes = [&](const std::string& placeholder) {
+                const auto writes = [&index = index](const std::string& placeholder) {
                     return placeholder.starts_with("{" + index + "}") ||
                            placeholder.starts_with("{" + index + ":");
                 };
