@@ -245,10 +245,10 @@ bool InShell(const Room& room, const std::array<Vector3, 3>& corners) {
 /// Makes the garage cheap to draw without changing its picture. Its stretches become one piece, its surfaces
 /// are drawn after the car, which stands in front of much of the room in every view, and nearest the home
 /// camera first, so that what is hidden fails the depth test before it is shaded. The floor, the walls and
-/// the ceiling come last of all: from inside the room nothing lies behind them, so they are shaded only where
-/// nothing stands in front, and being the sides of a box they never hide one another. Every camera stands in
-/// the room, and no two points of its surfaces and glows lie as far apart as the fog's start, so none of them
-/// pays for the fog; the bake fails if the room ever grows that far.
+/// the ceiling come last of what has a picture and of what has none: from inside the room nothing lies behind
+/// them, so they are shaded only where nothing stands in front, and being the sides of a box they never hide
+/// one another. Every camera stands in the room, and no two points of its surfaces and glows lie as far apart
+/// as the fog's start, so none of them pays for the fog; the bake fails if the room ever grows that far.
 void DrawCheaply(Model& model, const Room& room, const Vector3& eye, Vector2 plainUv) {
     Node& root = model.nodes.front();
     Vector3 low(std::numeric_limits<float>::max());
@@ -296,22 +296,16 @@ void DrawCheaply(Model& model, const Room& room, const Vector3& eye, Vector2 pla
     // Stable, so that surfaces at one distance keep the order in which they were laid: a mark over the floor.
     std::ranges::stable_sort(
         order, {}, [](const auto& entry) { return std::pair(std::get<0>(entry), std::get<1>(entry)); });
-    std::vector<std::uint32_t> indices;
-    indices.reserve(lit.indices.size());
-    for (const auto& [shell, distance, t] : order) {
-        indices.insert(indices.end(), lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3),
-                       lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
-    }
     // What has no picture is drawn apart without one, before the rest: its texel is white, so it looks the
     // same, and the rasteriser skips the filtered read that costs most of a pixel.
     std::vector<std::uint32_t> plainIndices;
     std::vector<std::uint32_t> pictureIndices;
-    for (std::size_t at = 0; at < indices.size(); at += 3) {
-        const auto uv = [&](std::size_t corner) { return lit.vertices[indices[at + corner]].uv; };
-        const bool pictureless = uv(0) == plainUv && uv(1) == plainUv && uv(2) == plainUv;
+    for (const auto& [shell, distance, t] : order) {
+        const auto first = lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3);
+        const bool pictureless = std::all_of(
+            first, first + 3, [&](std::uint32_t index) { return lit.vertices[index].uv == plainUv; });
         std::vector<std::uint32_t>& into = pictureless ? plainIndices : pictureIndices;
-        into.insert(into.end(), indices.begin() + static_cast<std::ptrdiff_t>(at),
-                    indices.begin() + static_cast<std::ptrdiff_t>(at + 3));
+        into.insert(into.end(), first, first + 3);
     }
     coats["plain"] = Keep(lit, plainIndices);
     lit = Keep(lit, pictureIndices);
