@@ -1,11 +1,13 @@
 // The showrooms: the player's garage, and the hall where the first car is chosen.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <span>
 #include <stdexcept>
+#include <tuple>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -211,12 +213,43 @@ std::array<Vector3, 4> Mirrored(const Vector3& eye, std::array<Vector3, 4> corne
     return corners;
 }
 
+/// The triangles of `indices`, with only the vertices that they use, in the order first used.
+Mesh Keep(const Mesh& mesh, std::span<const std::uint32_t> indices) {
+    Mesh kept;
+    std::map<std::uint32_t, std::uint32_t> renumbered;
+    for (const std::uint32_t index : indices) {
+        const auto [at, added] =
+            renumbered.try_emplace(index, static_cast<std::uint32_t>(kept.vertices.size()));
+        if (added) {
+            kept.vertices.push_back(mesh.vertices[index]);
+        }
+        kept.indices.push_back(at->second);
+    }
+    return kept;
+}
+
+/// Whether a triangle lies in the floor, the ceiling or a wall of the room's box.
+bool InShell(const Room& room, const std::array<Vector3, 3>& corners) {
+    constexpr float kNear = 1e-4f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float plane : {room.low[axis], room.high[axis]}) {
+            if (std::ranges::all_of(corners,
+                                    [&](const Vector3& p) { return std::abs(p[axis] - plane) < kNear; })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Makes the garage cheap to draw without changing its picture. Its stretches become one piece, its surfaces
 /// are drawn after the car, which stands in front of much of the room in every view, and nearest the home
-/// camera first, so that what is hidden fails the depth test before it is shaded. Every camera stands in the
-/// room, and no two points of its surfaces and glows lie as far apart as the fog's start, so none of them
-/// pays for the fog; the bake fails if the room ever grows that far.
-void DrawCheaply(Model& model, const Vector3& eye) {
+/// camera first, so that what is hidden fails the depth test before it is shaded. The floor, the walls and
+/// the ceiling come last of what has a picture and of what has none: from inside the room nothing lies behind
+/// them, so they are shaded only where nothing stands in front, and being the sides of a box they never hide
+/// one another. Every camera stands in the room, and no two points of its surfaces and glows lie as far apart
+/// as the fog's start, so none of them pays for the fog; the bake fails if the room ever grows that far.
+void DrawCheaply(Model& model, const Room& room, const Vector3& eye, Vector2 plainUv) {
     Node& root = model.nodes.front();
     Vector3 low(std::numeric_limits<float>::max());
     Vector3 high(std::numeric_limits<float>::lowest());
@@ -250,24 +283,32 @@ void DrawCheaply(Model& model, const Vector3& eye) {
     }
     Mesh& lit = coats["lit"];
     const std::size_t triangles = lit.indices.size() / 3;
-    std::vector<std::pair<float, std::size_t>> order;
+    std::vector<std::tuple<bool, float, std::size_t>> order;
     order.reserve(triangles);
     for (std::size_t t = 0; t < triangles; ++t) {
-        Vector3 centre(0);
+        std::array<Vector3, 3> corners;
         for (std::size_t corner = 0; corner < 3; ++corner) {
-            centre += lit.vertices[lit.indices[t * 3 + corner]].position / 3.0f;
+            corners[corner] = lit.vertices[lit.indices[t * 3 + corner]].position;
         }
-        order.emplace_back(glm::distance(centre, eye), t);
+        const Vector3 centre = (corners[0] + corners[1] + corners[2]) / 3.0f;
+        order.emplace_back(InShell(room, corners), glm::distance(centre, eye), t);
     }
     // Stable, so that surfaces at one distance keep the order in which they were laid: a mark over the floor.
-    std::ranges::stable_sort(order, {}, &std::pair<float, std::size_t>::first);
-    std::vector<std::uint32_t> indices;
-    indices.reserve(lit.indices.size());
-    for (const auto& [distance, t] : order) {
-        indices.insert(indices.end(), lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3),
-                       lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+    std::ranges::stable_sort(
+        order, {}, [](const auto& entry) { return std::pair(std::get<0>(entry), std::get<1>(entry)); });
+    // What has no picture is drawn apart without one, before the rest: its texel is white, so it looks the
+    // same, and the rasteriser skips the filtered read that costs most of a pixel.
+    std::vector<std::uint32_t> plainIndices;
+    std::vector<std::uint32_t> pictureIndices;
+    for (const auto& [shell, distance, t] : order) {
+        const auto first = lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3);
+        const bool pictureless = std::all_of(
+            first, first + 3, [&](std::uint32_t index) { return lit.vertices[index].uv == plainUv; });
+        std::vector<std::uint32_t>& into = pictureless ? plainIndices : pictureIndices;
+        into.insert(into.end(), first, first + 3);
     }
-    lit.indices = std::move(indices);
+    coats["plain"] = Keep(lit, plainIndices);
+    lit = Keep(lit, pictureIndices);
     Node piece{.name = "room"};
     for (auto& [material, mesh] : coats) {
         piece.surfaces.push_back({material, std::move(mesh)});
@@ -279,9 +320,12 @@ void DrawCheaply(Model& model, const Vector3& eye) {
             material.extras["keywords"] = {"NO_FOG"};
         }
         if (material.name == "lit") {
-            material.extras["queue"] = kAfterTheCar;
+            material.extras["queue"] = kAfterTheCar + 1;
         }
     }
+    model.materials.push_back(
+        {.name = "plain",
+         .extras = {{"shader", "Engine/Unlit"}, {"keywords", {"NO_FOG"}}, {"queue", kAfterTheCar}}});
 }
 
 /// Lays the pools of light on the garage's floor as one layer, which the rasteriser blends once where they
@@ -601,7 +645,8 @@ PlaceArt BuildGarage(const Json& source, const PlacePaths& paths, Sheets sheets)
     Model model = place.Finish("garage_player", {{"components", RootComponents(paths)}},
                                {ReflectionNode(paths, {-11, 2.2f, -3.5f}, {20, 4.4f, 17}, false),
                                 SunNode(normalize(Vector3(0.2f, 1, 0.3f)), {0.9f, 0.88f, 0.84f, 1})});
-    DrawCheaply(model, eye);
+    const Patch& white = place.sheets().surfaces["plain"];
+    DrawCheaply(model, room, eye, (white.low + white.high) / 2.0f);
     LayPools(model, room, pools);
     return {std::move(model), Vector3(-11, 2.2f, -3.5f), std::move(lighting)};
 }
