@@ -1,6 +1,8 @@
 #include "bake/places/places.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -57,6 +59,32 @@ TEST(PlaceBuilder, LaysAPictureUprightFacingWhoSeesItsRightGoRight) {
     const Vector3 b = mesh.vertices[mesh.indices[1]].position;
     const Vector3 c = mesh.vertices[mesh.indices[2]].position;
     EXPECT_GT(dot(cross(b - a, c - a), Vector3(1, 0, 0)), 0);
+}
+
+// A triangle goes with the plain ones only when all its corners lie on the white texel; each mesh keeps just
+// the vertices that its triangles use, and the triangles their order.
+TEST(PlaceBuilder, TakesThePlainTrianglesApartFromThoseWithAPicture) {
+    const Vector2 plain(0.125f, 0.5f);
+    Mesh mesh;
+    for (const Vector2& uv :
+         {plain, plain, plain, Vector2(0.75f, 0.5f), plain, Vector2(0.5f, 0), Vector2(1)}) {
+        mesh.vertices.push_back(
+            {Vector3(static_cast<float>(mesh.vertices.size()), 0, 0), {0, 1, 0}, uv, kWhite});
+    }
+    // All plain; one corner with a picture; plain again, sharing two corners with the first; all picture.
+    mesh.indices = {0, 1, 2, 1, 2, 3, 2, 1, 4, 5, 6, 3};
+    const Mesh taken = TakePlain(mesh, plain);
+    const auto xs = [](const Mesh& m) {
+        std::vector<float> at;
+        for (const std::uint32_t index : m.indices) {
+            at.push_back(m.vertices[index].position.x);
+        }
+        return at;
+    };
+    EXPECT_EQ(xs(taken), (std::vector<float>{0, 1, 2, 2, 1, 4}));
+    EXPECT_EQ(taken.vertices.size(), 4u);
+    EXPECT_EQ(xs(mesh), (std::vector<float>{1, 2, 3, 5, 6, 3}));
+    EXPECT_EQ(mesh.vertices.size(), 5u);
 }
 
 TEST(PlaceBuilder, SurfacesWithoutAPictureReadPlainWhiteAtOnePoint) {

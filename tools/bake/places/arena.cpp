@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "bake/places/arena_scenery.h"
 #include "bake/places/places.h"
 
@@ -10,6 +14,25 @@ using namespace Strips;
 /// from a stretch that stands for all the others, away from the start.
 Vector3 ReflectionEye(const Look& look) {
     return {0, 8, look.scene == Scene::city || look.scene == Scene::depot ? 288.0f : 300.0f};
+}
+
+/// What has no picture in the strip and its scenery is drawn apart, as the lit surfaces are but without their
+/// texture, which is most of what a pixel of them costs: the road's markings, the gantries, the walls' tops
+/// and the buildings. Its texel is white, so it looks the same.
+void DrawPlainApart(Model& model, Vector2 plain) {
+    for (Node& piece : model.nodes.front().children) {
+        std::vector<Surface> plainSurfaces;
+        for (Surface& surface : piece.surfaces) {
+            if (surface.material == "lit") {
+                plainSurfaces.push_back({"plain", TakePlain(surface.mesh, plain)});
+            }
+        }
+        std::erase_if(plainSurfaces, [](const Surface& surface) { return surface.mesh.indices.empty(); });
+        std::erase_if(piece.surfaces, [](const Surface& surface) { return surface.mesh.indices.empty(); });
+        std::ranges::move(plainSurfaces, std::back_inserter(piece.surfaces));
+    }
+    model.materials.push_back(
+        {.name = "plain", .extras = {{"shader", "Engine/Unlit"}, {"keywords", {"UNTEXTURED"}}}});
 }
 
 }  // namespace
@@ -62,8 +85,10 @@ PlaceArt BuildArena(const Json& source, const PlacePaths& paths, Sheets sheets) 
     std::vector<Node> extra{
         ReflectionNode(paths, {0, 8, 0}, {30, 24, ReflectionEye(look).z == 288 ? 32.0f : 60.0f}, true),
         SunNode(look.sunTowards, Rgba(look.sunColor, 1))};
-    return {place.Finish("arena", {{"components", RootComponents(paths)}}, std::move(extra)),
-            ReflectionEye(look), std::move(setting)};
+    Model model = place.Finish("arena", {{"components", RootComponents(paths)}}, std::move(extra));
+    const Patch& white = place.sheets().surfaces["plain"];
+    DrawPlainApart(model, (white.low + white.high) / 2.0f);
+    return {std::move(model), ReflectionEye(look), std::move(setting)};
 }
 
 }  // namespace Tavro::Bake

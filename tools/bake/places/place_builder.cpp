@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -69,7 +71,39 @@ std::pair<Vector3, Vector3> GlowAxes(const Vector3& normal) {
     return {side, normalize(cross(normal, side))};
 }
 
+/// The triangles of `indices`, with only the vertices that they use, in the order first used.
+Mesh Keep(const Mesh& mesh, std::span<const std::uint32_t> indices) {
+    Mesh kept;
+    std::map<std::uint32_t, std::uint32_t> renumbered;
+    for (const std::uint32_t index : indices) {
+        const auto [at, added] =
+            renumbered.try_emplace(index, static_cast<std::uint32_t>(kept.vertices.size()));
+        if (added) {
+            kept.vertices.push_back(mesh.vertices[index]);
+        }
+        kept.indices.push_back(at->second);
+    }
+    return kept;
+}
+
 }  // namespace
+
+Mesh TakePlain(Mesh& mesh, Vector2 plain) {
+    std::vector<std::uint32_t> plainIndices;
+    std::vector<std::uint32_t> pictureIndices;
+    for (std::size_t at = 0; at + 2 < mesh.indices.size(); at += 3) {
+        const auto onPlain = [&](std::size_t corner) {
+            return mesh.vertices[mesh.indices[at + corner]].uv == plain;
+        };
+        std::vector<std::uint32_t>& into =
+            onPlain(0) && onPlain(1) && onPlain(2) ? plainIndices : pictureIndices;
+        into.insert(into.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(at),
+                    mesh.indices.begin() + static_cast<std::ptrdiff_t>(at + 3));
+    }
+    Mesh taken = Keep(mesh, plainIndices);
+    mesh = Keep(mesh, pictureIndices);
+    return taken;
+}
 
 Rgba Color(std::string_view hex) {
     const auto value = static_cast<std::uint32_t>(std::stoul(std::string(hex.substr(1)), nullptr, 16));

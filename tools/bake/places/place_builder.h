@@ -149,6 +149,12 @@ struct FloorLayer {
 /// nothing that shows.
 FloorLayer LayFloorGlows(std::span<const FloorGlow> glows, Vector2 low, Vector2 high, float height);
 
+/// Takes out of `mesh` the triangles that have no picture, each of whose corners lies on `plain`, the white
+/// texel of the surfaces' sheet: drawn without the texture they look the same, and the rasteriser skips the
+/// filtered read. The two meshes keep only the vertices that their triangles use, in the order first used,
+/// and the triangles keep their order.
+Mesh TakePlain(Mesh& mesh, Vector2 plain);
+
 /// A colour from "#rrggbb".
 Rgba Color(std::string_view hex);
 /// The glows that every place has: a round "spot" that fades to nothing at its edge, and a "streak", long and

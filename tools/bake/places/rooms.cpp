@@ -213,21 +213,6 @@ std::array<Vector3, 4> Mirrored(const Vector3& eye, std::array<Vector3, 4> corne
     return corners;
 }
 
-/// The triangles of `indices`, with only the vertices that they use, in the order first used.
-Mesh Keep(const Mesh& mesh, std::span<const std::uint32_t> indices) {
-    Mesh kept;
-    std::map<std::uint32_t, std::uint32_t> renumbered;
-    for (const std::uint32_t index : indices) {
-        const auto [at, added] =
-            renumbered.try_emplace(index, static_cast<std::uint32_t>(kept.vertices.size()));
-        if (added) {
-            kept.vertices.push_back(mesh.vertices[index]);
-        }
-        kept.indices.push_back(at->second);
-    }
-    return kept;
-}
-
 /// Whether a triangle lies in the floor, the ceiling or a wall of the room's box.
 bool InShell(const Room& room, const std::array<Vector3, 3>& corners) {
     constexpr float kNear = 1e-4f;
@@ -296,19 +281,15 @@ void DrawCheaply(Model& model, const Room& room, const Vector3& eye, Vector2 pla
     // Stable, so that surfaces at one distance keep the order in which they were laid: a mark over the floor.
     std::ranges::stable_sort(
         order, {}, [](const auto& entry) { return std::pair(std::get<0>(entry), std::get<1>(entry)); });
-    // What has no picture is drawn apart without one, before the rest: its texel is white, so it looks the
-    // same, and the rasteriser skips the filtered read that costs most of a pixel.
-    std::vector<std::uint32_t> plainIndices;
-    std::vector<std::uint32_t> pictureIndices;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(lit.indices.size());
     for (const auto& [shell, distance, t] : order) {
-        const auto first = lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3);
-        const bool pictureless = std::all_of(
-            first, first + 3, [&](std::uint32_t index) { return lit.vertices[index].uv == plainUv; });
-        std::vector<std::uint32_t>& into = pictureless ? plainIndices : pictureIndices;
-        into.insert(into.end(), first, first + 3);
+        indices.insert(indices.end(), lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                       lit.indices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
     }
-    coats["plain"] = Keep(lit, plainIndices);
-    lit = Keep(lit, pictureIndices);
+    lit.indices = std::move(indices);
+    // What has no picture is drawn apart without one, before the rest.
+    coats["plain"] = TakePlain(lit, plainUv);
     Node piece{.name = "room"};
     for (auto& [material, mesh] : coats) {
         piece.surfaces.push_back({material, std::move(mesh)});
