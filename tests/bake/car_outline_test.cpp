@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "bake/bodies/body_baker.h"
@@ -215,6 +217,16 @@ TEST(CarOutline, NoBodyOrKitCostsMoreThanACarMay) {
     }
     std::cout << "Most triangles:" << listed << "\n";
     EXPECT_LE(heaviest.front()->triangles, kMostTriangles) << "Most triangles:" << listed;
+}
+
+// A body that a fitting misses is a design's fault, which the baker names instead of failing on an empty hit.
+TEST(CarOutline, AnExhaustBesideTheBodyIsNamed) {
+    const std::vector<CarBody> bodies =
+        CarBodies(Asset("cars/bodies.json"), Asset("cars/features.json"), Asset("catalogue/cars.json"));
+    CarBody body = bodies.front();
+    body.design["exhausts"] = Json(Json::List{Json(5.0f)});
+    EXPECT_THAT([&] { BuildBodyModel(body.design, body.StockChassis(), body.FittedChassis()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("an exhaust misses the body")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
     try {
         return Tavro::Bake::Run(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
+        // Not fmt, whose print may itself throw, here where nothing would catch it.
+        std::fprintf(stderr, "error: %s\n", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -439,8 +439,11 @@ void AddExhausts(Body& body) {
     const float y = body.hull.FloorAt(body.hull.rear()) + 0.045f;
     for (const Json& share : body.design["exhausts"]) {
         const Vector3 aim(share.AsFloat() * body.hull.halfWidth(), y, 0);
-        const Vector3 tip =
-            body.hullSkin.Hit(View::From({0, 0, -1}, aim, 0), {}).value().position - Vector3(0, 0, 0.075f);
+        const std::optional<Vertex> spot = body.hullSkin.Hit(View::From({0, 0, -1}, aim, 0), {});
+        if (!spot) {
+            throw std::runtime_error("an exhaust misses the body: " + share.Encode());
+        }
+        const Vector3 tip = spot->position - Vector3(0, 0, 0.075f);
         const glm::mat4 place = At(tip, 0, 180);
         body.parts.Add(
             kChrome,

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
+#include <fmt/core.h>
 #include <glm/geometric.hpp>
 
 #include "bake/bodies/body.h"
@@ -32,7 +35,11 @@ void AddArchLip(Body& body, const Axle& axle) {
             Vector2 point = OnArch(axle, radius, angle);
             point.y = std::clamp(point.y, body.hull.FloorAt(point.x) + 0.004f,
                                  body.hull.DeckAt(body.hull.halfWidth(), point.x) - 0.03f);
-            return body.hullSkin.Hit(kFromSide, point).value().position;
+            const std::optional<Vertex> spot = body.hullSkin.Hit(kFromSide, point);
+            if (!spot) {
+                throw std::runtime_error(fmt::format("a wheel arch's lip misses the body at {}", point.x));
+            }
+            return spot->position;
         };
         const Vector3 root = onFlank(axle.archRadius() + width);
         const Vector3 edge = onFlank(axle.archRadius() - kLipOverlap);
@@ -81,7 +88,11 @@ void AddGap(Body& body, const View& view, const Outline& path) {
 
 void AddHandle(Body& body, float z) {
     const float y = Lerp(body.hull.FloorAt(z), body.hull.DeckAt(body.hull.halfWidth(), z), 0.8f);
-    const Vector3 place = body.hullSkin.Hit(kFromSide, {z, y}).value().position;
+    const std::optional<Vertex> spot = body.hullSkin.Hit(kFromSide, {z, y});
+    if (!spot) {
+        throw std::runtime_error(fmt::format("a door handle misses the body at {}", z));
+    }
+    const Vector3 place = spot->position;
     const View view = View::From({1, 0, 0}, place, 0.2f);
     body.parts.Add(Finish{}.Darker(0.4f),
                    body.hullSkin.Decal(view, RoundedRectangle({0.1f, 0.05f}, 0.024f), 0.001f));

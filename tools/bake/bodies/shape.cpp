@@ -31,6 +31,7 @@ HermiteSpline Through(const std::vector<Vector2>& points) {
 /// Values at evenly spaced levels from the bottom to the top.
 HermiteSpline OverLevels(const Json& values) {
     std::vector<Vector2> points;
+    points.reserve(static_cast<std::size_t>(values.size()));
     for (int i = 0; i < values.size(); ++i) {
         points.emplace_back(static_cast<float>(i) / static_cast<float>(values.size() - 1),
                             values.GetFloat(i));
@@ -135,6 +136,7 @@ Hull::Hull(const Json& design, const Chassis& chassis)
     std::vector<Vector3> acrossStations;
     std::vector<Vector3> acrossRows;
     std::vector<Vector3> acrossColumns;
+    acrossStations.reserve(rows.size() + columns.size());
     for (const float y : rows) {
         acrossStations.emplace_back(halfWidth_, y, 0);
     }

@@ -38,7 +38,9 @@ struct Node {
 };
 
 /// A car's part or a whole place, in the game's own space.
-struct Model {
+// What the check sees thrown is in the vector with which a JSON value's destructor flattens the values
+// nested in it; that destructor is noexcept, so nothing it throws can leave a Model.
+struct Model {  // NOLINT(bugprone-exception-escape)
     std::vector<Node> nodes;
     std::vector<Material> materials;
     Extras extras;

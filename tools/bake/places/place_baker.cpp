@@ -19,6 +19,7 @@ constexpr std::string_view kArt = "places/art/";
 Sheet Pack(const std::vector<std::pair<std::string, Image>>& pictures) {
     constexpr int kGutter = 4;
     std::vector<Image> images;
+    images.reserve(pictures.size());
     for (const auto& [name, image] : pictures) {
         images.push_back(image);
     }
