@@ -55,7 +55,8 @@ double ElementsOf(std::int64_t rows) {
 }
 
 /// The heap's bytes in use, in blocks taken from the allocator as well as in those it maps for large ones,
-/// counting of the objects' shared chunks only the blocks that objects hold.
+/// counting of the objects' shared chunks only the blocks that objects and their counts hold. Both are kept
+/// for the next objects, so a list that fills what an earlier one left weighs as much as the first.
 double HeapInUse() {
     const struct mallinfo2 heap = mallinfo2();
     const Object::Memory objects = Object::memory();

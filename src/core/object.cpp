@@ -45,6 +45,7 @@ public:
         Slot* slot = free_;
         TAVRO_UNPOISON(slot);
         free_ = slot->next;
+        bytesInUse_ += sizeof(Slot);
         return new (&slot->lifetime) Detail::Lifetime{.object = object, .refs = 1};
     }
 
@@ -52,9 +53,14 @@ public:
         Slot* slot = reinterpret_cast<Slot*>(lifetime);
         slot->next = free_;
         free_ = slot;
+        bytesInUse_ -= sizeof(Slot);
         // Counts that are read after they were let go are then caught as they would be without the store.
         TAVRO_POISON(slot);
     }
+
+    /// In the counts of the objects that exist and of freed ones that a `Ref` or `Weak` still names.
+    std::size_t bytesInUse() const { return bytesInUse_; }
+    std::size_t bytesInBlocks() const { return blocks_.size() * kSlotsInBlock * sizeof(Slot); }
 
 private:
     static constexpr std::size_t kSlotsInBlock = 1024;
@@ -79,6 +85,7 @@ private:
 
     std::vector<std::unique_ptr<Slot[]>> blocks_;
     Slot* free_ = nullptr;
+    std::size_t bytesInUse_ = 0;
 };
 
 /// The memory of objects, by size in steps of 16 bytes. A freed object's block waits for the next object of
@@ -235,7 +242,11 @@ void Object::operator delete(void* memory, std::size_t size) noexcept {
 }
 
 Object::Memory Object::memory() {
-    return registry().heap.memory();
+    const Registry& objects = registry();
+    Memory memory = objects.heap.memory();
+    memory.bytesInUse += objects.lifetimes.bytesInUse();
+    memory.bytesInChunks += objects.lifetimes.bytesInBlocks();
+    return memory;
 }
 
 Object::Object() {

@@ -88,10 +88,12 @@ public:
     /// How many objects exist. None may be left after shutdown.
     static std::size_t liveCount();
 
-    /// The shared blocks, which the allocator sees only as the chunks they are cut from; none when sanitized.
+    /// The shared blocks of objects and of their counts, which the allocator sees only as the chunks they are
+    /// cut from. The sanitized builds take no object's block from them, only the counts.
     struct Memory {
-        std::size_t blocksTaken = 0;  ///< Ever handed to an object.
-        std::size_t bytesInUse = 0;   ///< In the blocks of the objects that exist.
+        std::size_t blocksTaken = 0;  ///< Ever handed to an object; counts are not among them.
+        /// In the blocks of the objects that exist, and in the counts that are still named.
+        std::size_t bytesInUse = 0;
         std::size_t bytesInChunks = 0;
     };
     static Memory memory();

@@ -214,6 +214,29 @@ TEST_F(Lifetimes, ObjectsOfEverySizeKeepTheirBytesWhileOthersAreFreedAndMadeAgai
     EXPECT_EQ(Object::liveCount(), live - 300);
 }
 
+// The benchmarks weigh a screen by what its objects hold. The blocks of counts are kept for the next objects,
+// as those of objects are, so they must be weighed as they are used, or a screen built after another that
+// left spare counts would seem lighter. A count that a `Weak` still names is in use after its object.
+TEST_F(Lifetimes, MemoryInUseCountsTheObjectsCountsUntilNothingNamesThem) {
+    constexpr std::size_t kMade = 3000;
+    const auto inUse = [] { return Object::memory().bytesInUse; };
+    const std::size_t before = inUse();
+    std::vector<Ref<View>> made(kMade);
+    std::ranges::generate(made, [] { return Make<View>(); });
+    const std::size_t withObjects = inUse();
+    EXPECT_GE(withObjects - before, kMade * sizeof(Detail::Lifetime));
+    EXPECT_LE(withObjects, Object::memory().bytesInChunks);
+
+    Weak<View> watcher = made.front();
+    made.clear();
+    Object::EndFrame();
+    const std::size_t afterFreeing = inUse();
+    EXPECT_GE(afterFreeing, before + sizeof(Detail::Lifetime));
+    EXPECT_LT(afterFreeing, withObjects);
+    watcher = nullptr;
+    EXPECT_EQ(inUse(), before);
+}
+
 // The sanitizers see each object from their own allocator: a freed one's memory is not handed to the next
 // object of its size, so a read through a stale pointer stops the build instead of reading the next object.
 #if defined(__SANITIZE_ADDRESS__)
