@@ -109,13 +109,16 @@ void WorldPass::Collect(const Camera& camera, const Node& root) {
         root, camera.cullingMask, cameraToWorld,
         [&](const Renderer& renderer, const Mesh& mesh, const Matrix4& objectToWorld) {
             const Bounds bounds = mesh.bounds().Transformed(objectToWorld);
-            if (!frustum.Touches(bounds)) {
-                keepApart(renderer, mesh, objectToWorld);
-                return;
-            }
+            const bool inView = frustum.Touches(bounds);
             const float distance = glm::distance(bounds.center, Vector3(cameraToWorld[3]));
             ForEachMaterial(renderer, [&](const Material& material, std::uint32_t part) {
                 const int queue = material.renderQueue();
+                // A vertex stage that moves its vertices can draw beyond the box.
+                if (!inView && !MovesVertices({material, &renderer, &objectToWorld})) {
+                    outOfView_.push_back(
+                        {queue, 0, outOfView_.size(), &renderer, &material, &mesh, &objectToWorld, part});
+                    return;
+                }
                 items_.push_back({queue, queue < RenderQueue::kFirstBlended ? distance : -distance,
                                   items_.size(), &renderer, &material, &mesh, &objectToWorld, part});
             });
@@ -160,7 +163,11 @@ void WorldPass::Draw(const Camera& camera, const Node& root) {
         if (UseMaterial(setup)) {
             FirstMeeting(StateOf(setup, item.queue));
             ApplyDepthAndCulling(*item.material, Mirrors(*item.objectToWorld) != viewMirrors);
-            DrawInView(*item.mesh, item.part, *item.objectToWorld, frustum);
+            if (MovesVertices(setup)) {
+                item.mesh->Draw(item.part);
+            } else {
+                DrawInView(*item.mesh, item.part, *item.objectToWorld, frustum);
+            }
         }
     }
     PrepareOutOfView(viewMirrors);
