@@ -308,10 +308,10 @@ TEST_F(WorldDrawingTest, WhatIsOutOfViewOrHiddenIsPreparedForOnceAndLeavesNoPixe
 // into the middle: drawn when it says so, left out by its box (or by the boxes of its runs) when it does not.
 // The unmarked red surface stands nearer, so it would show over the green one if it were drawn.
 TEST_F(WorldDrawingTest, ASurfaceThatItsVertexStageMovesIsDrawnBeyondItsBounds) {
-    for (const auto& [name, pragma, color] : {std::tuple("Marked", "#pragma moves_vertices", "vec4(0, 1, 0, 1)"),
-                                              std::tuple("Unmarked", "", "vec4(1, 0, 0, 1)")}) {
-        AddAsset(fmt::format("shaders/{}.glsl", name),
-                 fmt::format(R"(#include "include/world.glsl"
+    for (const auto& [name, pragma, color] :
+         {std::tuple("Marked", "#pragma moves_vertices", "vec4(0, 1, 0, 1)"),
+          std::tuple("Unmarked", "", "vec4(1, 0, 0, 1)")}) {
+        AddAsset(fmt::format("shaders/{}.glsl", name), fmt::format(R"(#include "include/world.glsl"
                      {}
                      #ifdef VERTEX
                      void main() {{ gl_Position = ClipPosition(WorldPosition(aPosition) - vec3(9, 0, 0)); }}
@@ -319,7 +319,7 @@ TEST_F(WorldDrawingTest, ASurfaceThatItsVertexStageMovesIsDrawnBeyondItsBounds) 
                      void main() {{ Output({}); }}
                      #endif
                      )",
-                             pragma, color));
+                                                                   pragma, color));
     }
     // A large mesh: runs of squares nine metres to the right, and a last run at the view's corner.
     const auto makeLarge = [](const Ref<Node>& node) {
