@@ -310,7 +310,9 @@ TEST_F(WorldDrawingTest, WhatIsOutOfViewOrHiddenIsPreparedForOnceAndLeavesNoPixe
 TEST_F(WorldDrawingTest, ASurfaceThatItsVertexStageMovesIsDrawnBeyondItsBounds) {
     for (const auto& [name, pragma, color] :
          {std::tuple("Marked", "#pragma moves_vertices", "vec4(0, 1, 0, 1)"),
-          std::tuple("Unmarked", "", "vec4(1, 0, 0, 1)")}) {
+          std::tuple("Unmarked", "", "vec4(1, 0, 0, 1)"),
+          std::tuple("Keyed", "#pragma keywords MOVED\n#ifdef MOVED\n#pragma moves_vertices\n#endif",
+                     "vec4(0, 0, 1, 1)")}) {
         AddAsset(fmt::format("shaders/{}.glsl", name), fmt::format(R"(#include "include/world.glsl"
                      {}
                      #ifdef VERTEX
@@ -348,6 +350,12 @@ TEST_F(WorldDrawingTest, ASurfaceThatItsVertexStageMovesIsDrawnBeyondItsBounds) 
         unmarked->SetActive(false);
         marked->SetActive(false);
     }
+    // Under an `#ifdef`, only the variant with that keyword moves: the blue surface then covers the green.
+    AddSquare({0, 0, 3}, kGreen);
+    const Ref<Node> keyed = AddSquare({9, 0, 1}, kWhite, "Keyed");
+    EXPECT_TRUE(MiddleShows(kGreen));
+    MaterialOf(keyed).EnableKeyword("MOVED");
+    EXPECT_TRUE(MiddleShows(kBlue));
 }
 
 TEST_F(WorldDrawingTest, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {
