@@ -1,3 +1,6 @@
+#include <tuple>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
@@ -299,6 +302,60 @@ TEST_F(WorldDrawingTest, WhatIsOutOfViewOrHiddenIsPreparedForOnceAndLeavesNoPixe
     EXPECT_EQ(drawsShowing(kGreen), 1u);
     hidden->SetActive(true);
     EXPECT_EQ(drawsShowing(kBlue), 2u);
+}
+
+// A vertex stage that moves its vertices nine metres to the left draws a mesh whose bounds lie out of view
+// into the middle: drawn when it says so, left out by its box (or by the boxes of its runs) when it does not.
+// The unmarked red surface stands nearer, so it would show over the green one if it were drawn.
+TEST_F(WorldDrawingTest, ASurfaceThatItsVertexStageMovesIsDrawnBeyondItsBounds) {
+    for (const auto& [name, pragma, color] :
+         {std::tuple("Marked", "#pragma moves_vertices", "vec4(0, 1, 0, 1)"),
+          std::tuple("Unmarked", "", "vec4(1, 0, 0, 1)"),
+          std::tuple("Keyed", "#pragma keywords MOVED\n#ifdef MOVED\n#pragma moves_vertices\n#endif",
+                     "vec4(0, 0, 1, 1)")}) {
+        AddAsset(fmt::format("shaders/{}.glsl", name), fmt::format(R"(#include "include/world.glsl"
+                     {}
+                     #ifdef VERTEX
+                     void main() {{ gl_Position = ClipPosition(WorldPosition(aPosition) - vec3(9, 0, 0)); }}
+                     #else
+                     void main() {{ Output({}); }}
+                     #endif
+                     )",
+                                                                   pragma, color));
+    }
+    // A large mesh: runs of squares nine metres to the right, and a last run at the view's corner.
+    const auto makeLarge = [](const Ref<Node>& node) {
+        MeshData& data = node->GetComponent<MeshRenderer>()->mesh()->Edit();
+        data.Clear();
+        for (std::size_t square = 0; square < Mesh::kTrianglesToCut / 2; ++square) {
+            const bool last = square >= (Mesh::kTrianglesToCut - Mesh::kTrianglesInRun) / 2;
+            const auto first = static_cast<std::uint32_t>(data.positions.size());
+            for (const Vector2& corner :
+                 {Vector2(-0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, -0.5f), Vector2(-0.5f, -0.5f)}) {
+                data.positions.push_back((last ? Vector3(-1, 1, 0) : Vector3(9, 0, 0)) + Vector3(corner, 0));
+                data.colors.push_back(kWhite);
+            }
+            data.AddQuadIndices(first);
+        }
+    };
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large" : "small");
+        const Ref<Node> unmarked = AddSquare({large ? 0.0f : 9.0f, 0, 1}, kWhite, "Unmarked");
+        const Ref<Node> marked = AddSquare({large ? 0.0f : 9.0f, 0, 2}, kWhite, "Marked");
+        if (large) {
+            makeLarge(unmarked);
+            makeLarge(marked);
+        }
+        EXPECT_TRUE(MiddleShows(kGreen));
+        unmarked->SetActive(false);
+        marked->SetActive(false);
+    }
+    // Under an `#ifdef`, only the variant with that keyword moves: the blue surface then covers the green.
+    AddSquare({0, 0, 3}, kGreen);
+    const Ref<Node> keyed = AddSquare({9, 0, 1}, kWhite, "Keyed");
+    EXPECT_TRUE(MiddleShows(kGreen));
+    MaterialOf(keyed).EnableKeyword("MOVED");
+    EXPECT_TRUE(MiddleShows(kBlue));
 }
 
 TEST_F(WorldDrawingTest, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {

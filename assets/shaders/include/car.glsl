@@ -23,6 +23,7 @@ void main() {
     vec3 local = aPosition;
     vColor = aColor;
 #ifdef PAINT_WHEEL
+#pragma moves_vertices
     local *= tavro_wheelData.yxx;
 #endif
     vPosition = WorldPosition(local);

@@ -1,5 +1,6 @@
 #include "engine/render/program.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -129,6 +130,16 @@ std::uint64_t KeywordsFor(const DrawSetup& setup) {
 
 Program* ProgramFor(const DrawSetup& setup) {
     return setup.material.shader().Variant(KeywordsFor(setup), setup.pass);
+}
+
+bool MovesVertices(const DrawSetup& setup) {
+    const std::vector<std::uint64_t>& conditions = setup.material.shader().traits().movesVertices;
+    if (conditions.empty()) {
+        return false;
+    }
+    const std::uint64_t keywords = KeywordsFor(setup);
+    return std::ranges::any_of(
+        conditions, [&](std::uint64_t keyword) { return keyword == 0 || (keywords & keyword) != 0; });
 }
 
 bool UseMaterial(const DrawSetup& setup) {

@@ -29,6 +29,8 @@ class Program;
 /// The variant of the material's shader that such a draw takes, compiled when first asked for. Null if the
 /// shader does not compile.
 Program* ProgramFor(const DrawSetup& setup);
+/// True where that variant's vertex stage places vertices otherwise than by the object's transform.
+bool MovesVertices(const DrawSetup& setup);
 /// Sets the program, its uniforms and the blending. False if the shader does not compile.
 bool UseMaterial(const DrawSetup& setup);
 /// Adds to the digest what `UseMaterial` would set: the program, the value of each uniform that it reads and

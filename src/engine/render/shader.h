@@ -46,6 +46,9 @@ struct ShaderTraits {
     bool depthWrite = true;
     /// In the interface, it gets the vertex colours even without `Keywords::kMeshColor`.
     bool readsVertexColors = false;
+    /// For each `#pragma moves_vertices`, the keyword under whose `#ifdef` it stands, or zero for always:
+    /// with it, the vertex stage places vertices otherwise than by the object's transform.
+    std::vector<std::uint64_t> movesVertices;
     std::uint64_t keywords = 0;
     std::vector<Uniform> uniforms;
     PropertyTable defaults;

@@ -118,6 +118,8 @@ private:
             traits_.depthWrite = false;
         } else if (name == "vertex_colors") {
             traits_.readsVertexColors = true;
+        } else if (name == "moves_vertices" && values.empty()) {
+            traits_.movesVertices.push_back(conditions_.empty() ? 0 : conditions_.back());
         } else {
             throw std::runtime_error(
                 fmt::format("the pragma '{}' is unknown, or its values are wrong", name));

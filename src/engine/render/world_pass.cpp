@@ -99,28 +99,32 @@ void WorldPass::Collect(const Camera& camera, const Node& root) {
     const Frustum frustum(camera.projection() * camera.worldToCamera());
     items_.clear();
     outOfView_.clear();
-    const auto keepApart = [&](const Renderer& renderer, const Mesh& mesh, const Matrix4& objectToWorld) {
-        ForEachMaterial(renderer, [&](const Material& material, std::uint32_t part) {
-            outOfView_.push_back({material.renderQueue(), 0, outOfView_.size(), &renderer, &material, &mesh,
-                                  &objectToWorld, part});
-        });
+    const auto keepApart = [&](const Renderer& renderer, const Mesh& mesh, const Matrix4& objectToWorld,
+                               const Material& material, std::uint32_t part) {
+        outOfView_.push_back({material.renderQueue(), 0, outOfView_.size(), &renderer, &material, &mesh,
+                              &objectToWorld, part});
     };
     ForEachDrawable(
         root, camera.cullingMask, cameraToWorld,
         [&](const Renderer& renderer, const Mesh& mesh, const Matrix4& objectToWorld) {
             const Bounds bounds = mesh.bounds().Transformed(objectToWorld);
-            if (!frustum.Touches(bounds)) {
-                keepApart(renderer, mesh, objectToWorld);
-                return;
-            }
+            const bool inView = frustum.Touches(bounds);
             const float distance = glm::distance(bounds.center, Vector3(cameraToWorld[3]));
             ForEachMaterial(renderer, [&](const Material& material, std::uint32_t part) {
+                // A vertex stage that moves its vertices can draw beyond the box.
+                if (!inView && !MovesVertices({material, &renderer, &objectToWorld})) {
+                    return keepApart(renderer, mesh, objectToWorld, material, part);
+                }
                 const int queue = material.renderQueue();
                 items_.push_back({queue, queue < RenderQueue::kFirstBlended ? distance : -distance,
                                   items_.size(), &renderer, &material, &mesh, &objectToWorld, part});
             });
         },
-        keepApart);
+        [&](const Renderer& renderer, const Mesh& mesh, const Matrix4& objectToWorld) {
+            ForEachMaterial(renderer, [&](const Material& material, std::uint32_t part) {
+                keepApart(renderer, mesh, objectToWorld, material, part);
+            });
+        });
     std::ranges::sort(items_, {},
                       [](const Item& item) { return std::tuple(item.queue, item.distance, item.order); });
     // A background (the sky) covers the whole view, and most of it is hidden by what stands in front. Drawn
@@ -160,7 +164,11 @@ void WorldPass::Draw(const Camera& camera, const Node& root) {
         if (UseMaterial(setup)) {
             FirstMeeting(StateOf(setup, item.queue));
             ApplyDepthAndCulling(*item.material, Mirrors(*item.objectToWorld) != viewMirrors);
-            DrawInView(*item.mesh, item.part, *item.objectToWorld, frustum);
+            if (MovesVertices(setup)) {
+                item.mesh->Draw(item.part);
+            } else {
+                DrawInView(*item.mesh, item.part, *item.objectToWorld, frustum);
+            }
         }
     }
     PrepareOutOfView(viewMirrors);

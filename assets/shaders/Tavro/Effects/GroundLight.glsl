@@ -3,6 +3,7 @@
 #pragma queue 2900
 #pragma blend one one
 #pragma cull off
+#pragma moves_vertices
 #pragma default _GroundLevel 0
 #pragma default _Size 2 2
 #pragma default _Tint 1 1 1

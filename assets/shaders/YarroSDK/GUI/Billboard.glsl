@@ -3,6 +3,7 @@
 #pragma queue 3000
 #pragma blend srcAlpha oneMinusSrcAlpha
 #pragma cull off
+#pragma moves_vertices
 
 VARYING vec2 vUv;
 

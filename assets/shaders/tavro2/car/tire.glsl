@@ -1,5 +1,6 @@
 // Stretches the one tyre model to a wheel's size, and blurs its tread as it spins.
 #include "include/world.glsl"
+#pragma moves_vertices
 
 VARYING vec2 vUv;
 VARYING vec3 vLight;
