@@ -15,6 +15,7 @@ PlaceBuilder PlainPlace(const Look& look) {
     for (const std::string_view name :
          std::array<std::string_view, 6>{"plain", "asphalt", "pad", "barrier", "lens", look.shoulder}) {
         surfaces.patches[std::string(name)] = {{0, 0}, {1, 1}};
+        surfaces.patches[std::string(name) + std::string(kSmeared)] = {{0, 0}, {1, 1}};
     }
     Sheet glows{.image = Image(2, 2, Pixel(255, 255, 255, 255))};
     glows.patches["spot"] = {{0, 0}, {1, 1}};
