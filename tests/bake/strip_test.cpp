@@ -85,8 +85,9 @@ TEST(Strip, EachLengthHasItsOwnFinishAndOnlyTheArenasIsShownUntilTheGameChooses)
         ASSERT_EQ(baked.finishes.size(), kFinishes.size());
         for (const float at : kFinishes) {
             const Finish& found = baked.finishes.at(FinishName(at));
-            // The gantry stands just past its line, so that the car is under it as it crosses.
-            EXPECT_TRUE(found.legs.Within(at + 0.5f, at + 2))
+            // The gantry stands a few metres past its line, where the camera that waits at the line sees it
+            // span the road as the cars cross.
+            EXPECT_TRUE(found.legs.Within(at + 4, at + 8))
                 << at << ": " << found.legs.from << " to " << found.legs.to;
             EXPECT_TRUE(found.chequer.Within(at - 0.6f, at + 0.6f)) << at;
             EXPECT_EQ(found.shown, at == finish) << at;

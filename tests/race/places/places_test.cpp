@@ -210,8 +210,9 @@ TEST_P(Arenas, FromTheStartToTheFinish) {
     Shot(fmt::format("arena_{}-speed", map));
     EXPECT_LE(draws, 100u);
 
-    for (int i = 0; i < 60; ++i) {
-        frame(finish - 64 + i * 1.0f, 2, false, 0);
+    // The player's car a metre over the line, under the finish's gantry, its rival a few metres behind.
+    for (int i = 0; i < 66; ++i) {
+        frame(finish - 64 + i * 1.0f, 5, false, 0);
     }
     Shot(fmt::format("arena_{}-finish", map));
     EXPECT_LE(draws, 100u);

@@ -7,6 +7,9 @@
 namespace Tavro::Bake::Strips {
 namespace {
 
+/// How far past its line a finish's gantry stands, in metres.
+constexpr float kGantryPast = 6;
+
 class Strip {
 public:
     Strip(PlaceBuilder& place, const Look& look, float finish)
@@ -190,10 +193,12 @@ private:
     /// The chequered line over the timing line, and the gantry.
     void FinishLine(float z) {
         Checker(z - 0.5f, 1);
-        // Low enough for the camera that waits there to see its far leg and the chequered banner under its
-        // beam.
+        // The race camera waits beside the line and looks across it, and a little down the strip as the cars
+        // cross: a gantry on the line would stand edge on beside it, its beam over the camera's head. A few
+        // metres on, it spans the road in the picture, with the cars under it. Low enough for the camera to
+        // see the chequered banner under its beam.
         constexpr float kHeight = 3.6f;
-        const float at = z + 1.2f;
+        const float at = z + kGantryPast;
         Gantry(at, Color("#2b2f38"), kHeight);
         const float from = -kBarrier - 0.8f;
         const float span = kCameraSide + kBarrier + 1.8f;
@@ -247,7 +252,7 @@ private:
         for (float z = -kBehindStart + kEvery / 2; z < kMile + kRunOff - 60; z += kEvery) {
             // Not in the way of a gantry's leg or a finish post.
             const bool clear = std::abs(z + 3) > 2 && std::ranges::none_of(kFinishes, [&](float finish) {
-                                   return std::abs(z - finish - 0.6f) < 2;
+                                   return std::abs(z - finish - kGantryPast) < 2;
                                });
             if (!clear) {
                 continue;
