@@ -316,6 +316,18 @@ TEST_F(Rules, AChampionshipLimitsTheDeckCountsTheTriesAndPaysThePlace) {
     EXPECT_EQ(player().gold, 1030);
 }
 
+/// The name with its Latin vowels written in Cyrillic.
+std::string LookAlike(std::string_view name) {
+    std::string alike;
+    for (const char letter : name) {
+        alike += letter == 'a'   ? "\u0430"
+                 : letter == 'e' ? "\u0435"
+                 : letter == 'o' ? "\u043E"
+                                 : std::string(1, letter);
+    }
+    return alike;
+}
+
 TEST_F(Rules, NamesAreCheckedAgain) {
     StartAs(players::Veteran());
     using enum ChangeNameResult;
@@ -327,6 +339,14 @@ TEST_F(Rules, NamesAreCheckedAgain) {
         {"a b c", nameForbidden},
         {"usr7", nameUsed},
         {server.player(1).name, nameUsed},
+        {"\u3164\u3164\u3164", nameForbidden},
+        {"\u115F\u115Fab", nameForbidden},
+        {"a\u0301\u0301\u0301\u0301\u0301b", nameForbidden},
+        {"Gon\u202Eshik", nameForbidden},
+        {"u\u0455r1001", nameUsed},  // a newcomer's name with a Cyrillic dze
+        {"usrIOO7", nameUsed},
+        {"usr1001", nameUsed},
+        {LookAlike(server.player(1).name), nameUsed},
         {"Гонщик7", success},
     };
     for (const auto& [name, expected] : cases) {
