@@ -6,6 +6,7 @@
 #include "server/store/records.h"
 #include "server/world/championships.h"
 #include "server/world/garage.h"
+#include "server/world/progress.h"
 #include "tests/server/support/wire_client.h"
 
 namespace Tavro::Server {
@@ -240,6 +241,51 @@ TEST_F(Rules, RatedRacesMoveThePlayerBetweenArenasWithSomeSlack) {
     }
     EXPECT_EQ(player().arena, 1);
     EXPECT_EQ(player().maxArena, 2);
+}
+
+TEST_F(Rules, ARatedRaceWeighsTheRivalsRatingAndNeverTakesTheRatingBelowZero) {
+    StartAs(players::Rookie());
+    struct Case {
+        int own;
+        int rival;
+        bool wins;
+        int after;
+    };
+    // In the first arena a win is worth 30 and a loss costs 8; each 40 points of the rival's lead make a win
+    // worth one more and a loss cost one less, up to 5.
+    const Case cases[] = {
+        {100, 100, true, 130}, {100, 100, false, 92}, {20, 100, true, 52},  {20, 100, false, 14},
+        {100, 20, true, 128},  {100, 20, false, 90},  {20, 1000, true, 55}, {100, 0, false, 90},
+        {5, 5, false, 0},      {0, 0, false, 0},      {3, 300, false, 0},   {10, 0, false, 2},
+    };
+    for (const Case& race : cases) {
+        server.Edit([&](World&, Player& rival) { rival.rating = race.rival; }, 1);
+        server.Edit([&](World&, Player& own) {
+            own.rating = race.own;
+            own.arena = 1;
+        });
+        const CurrentRaceReward reward = Finish({.kind = RaceKind::rating}, race.wins).rewards[0];
+        EXPECT_EQ(player().rating, race.after) << race.own << " against " << race.rival;
+        EXPECT_EQ(reward.rating, race.after - race.own) << race.own << " against " << race.rival;
+    }
+}
+
+TEST_F(Rules, ARefusedTransactionTakesBackTheEventsItPushed) {
+    StartAs(players::Rookie().WithRating(50));
+    client.TakeEvents("player.rating.changed");
+    for (const bool refused : {true, false}) {
+        const auto work = [&] {
+            ChangeRating(server.world(), server.world().Edit(player().id), 10);
+            Require(!refused);
+        };
+        if (refused) {
+            EXPECT_THROW(server.world().Transaction(work), Refusal);
+        } else {
+            server.world().Transaction(work);
+        }
+        EXPECT_EQ(player().rating, refused ? 50 : 60);
+        EXPECT_EQ(client.TakeEvents("player.rating.changed").size(), refused ? 0u : 1u) << refused;
+    }
 }
 
 TEST_F(Rules, NoPrizeIsLostToAGameThatDidNotCollectIt) {
