@@ -138,6 +138,49 @@ TEST_F(Rules, AChestIsFinishedAtMostFiveSecondsEarly) {
     EXPECT_EQ(client.Command("chests.personal.take", slot)["chests"].size(), 2) << "doubled by the video";
 }
 
+TEST_F(Rules, AChestOpenedForGoldCostsTheTimeItHadLeftAndOnlyARegularOneIsDoubledByAVideo) {
+    StartAs(players::Veteran()
+                .WithGold(1000)
+                .WithChest(ChestType::random_rare)
+                .WithChest(ChestType::random_rare)
+                .WithChest(ChestType::random_regular));
+    const ChestKind& rare = server.world().catalogue().chests.at(ChestType::random_rare);
+    const int openTime = rare.GetOpenTime(player().maxArena);
+    ASSERT_GT(openTime, 3 * 600) << "so that the time left shows in the price";
+    const auto slot = [](int index) { return Args{{"slot", index}, {"byAds", 1}}; };
+    ASSERT_TRUE(client.Try("chests.personal.begin", slot(0)));
+    clock.Advance(1200);
+    struct Case {
+        int slot;
+        int secondsLeft;
+    };
+    int gold = 1000;
+    for (const Case& chest : {Case{0, openTime - 1200}, Case{1, openTime}}) {
+        gold -= ForcedOpenCost(chest.secondsLeft);
+        EXPECT_EQ(client.Command("chests.personal.forsedOpen", slot(chest.slot)).GetInt("resultGold"), gold)
+            << chest.slot;
+    }
+    // One chest is answered alone, two as a list.
+    EXPECT_TRUE(client.Command("chests.personal.take", slot(0)).Contains("chest"))
+        << "a rare one is not doubled";
+    EXPECT_FALSE(client.Try("chests.personal.openByAds", slot(1)));
+    EXPECT_TRUE(client.Try("chests.personal.openByAds", slot(2)));
+    EXPECT_EQ(client.Command("chests.personal.take", slot(2))["chests"].size(), 2);
+}
+
+TEST_F(Rules, AnUpgradeTakesItsCardsAndSilverAndStopsAtTheTopLevel) {
+    const CardPrefab& card = *server.world().catalogue().cards.GetPrefab(CardID::tires_standart);
+    const int top = card.upgradeTable.maxLevel;
+    StartAs(players::Veteran().WithCard(card.Id, top - 1, 1000).WithSilver(1000000));
+    const UpgradeCost cost = card.upgradeTable.CostAt(top - 1);
+    const Json upgraded = client.Command("card.upgrade", Args{{"card", card.Id}});
+    EXPECT_EQ(upgraded.GetInt("actualLevel"), top);
+    EXPECT_EQ(upgraded.GetInt("actualCount"), 1000 - cost.cardCount);
+    EXPECT_EQ(upgraded.GetInt("actualSilver"), 1000000 - cost.silverCount);
+    EXPECT_FALSE(client.Try("card.upgrade", Args{{"card", card.Id}})) << "past the top level";
+    EXPECT_EQ(player().garage.cards.at(card.Id).level, top);
+}
+
 TEST_F(Rules, EveryChestHoldsWhatItsWindowPromises) {
     StartAs(players::Veteran());
     const Catalogue& catalogue = server.world().catalogue();
@@ -234,6 +277,10 @@ TEST_F(Rules, RatedRacesMoveThePlayerBetweenArenasWithSomeSlack) {
 
     EXPECT_EQ(client.Command("career.takeLastReward").GetInt("actualSilver"), 200 + won.silver);
     EXPECT_EQ(client.Command("career.takeLastReward").GetInt("actualSilver"), 200 + won.silver);
+    Finish({.kind = RaceKind::rating}, true);
+    EXPECT_EQ(player().arena, 2);
+    EXPECT_TRUE(client.TakeEvents("shop.special.added").empty()) << "the arena was reached once";
+    EXPECT_TRUE(client.TakeEvents("player.notifications.new").empty());
 
     while (player().rating >= 70) {
         EXPECT_EQ(player().arena, 2);
@@ -296,6 +343,11 @@ TEST_F(Rules, NoPrizeIsLostToAGameThatDidNotCollectIt) {
         EXPECT_EQ(won.chest == ChestType::random_noslot, race == 5);
         silver += won.silver;
     }
+    // The last prize, still uncollected, is paid with the next race, and only then.
+    for (int race = 1; race <= 2; ++race) {
+        Finish({.kind = RaceKind::rating}, false);
+        EXPECT_EQ(player().silver, silver) << race;
+    }
     EXPECT_EQ(client.LoadFullState()["playerState"]["consumables"].GetInt("silver"), silver);
 }
 
@@ -306,6 +358,9 @@ TEST_F(Rules, EveryCareerStageCanBeClaimedAndPaysOnce) {
             const Match match{.kind = RaceKind::series,
                               .series = chapter["info"].GetInt("id"),
                               .stage = stage.GetInt("id")};
+            Match next = match;
+            ++next.stage;
+            EXPECT_TRUE(Finish(next, true).soloRewards.empty()) << "not before stage " << match.stage;
             ASSERT_TRUE(client.Try("career.series.start", Args{{"sid", match.series}, {"stg", match.stage}}));
             EXPECT_EQ(client.TakeEvents("race.match.started").size(), 1u);
             EXPECT_TRUE(Finish(match, false).soloRewards.empty());
