@@ -38,8 +38,8 @@ constexpr std::u32string_view kPlainLatin =
     U"uuuuwwyyyzzzzzzf";
 constexpr char32_t kFirstAccented = 0xC0;
 
-/// Cyrillic and Greek letters that pass for Latin ones, small or capital, and the Latin ones that pass for
-/// digits. Each pair is (look-alike, the form it is read as).
+/// Cyrillic and Greek letters that pass for Latin ones or digits, small or capital. Each pair is (look-alike,
+/// the form it is read as).
 constexpr std::pair<char32_t, char32_t> kLookAlikes[] = {
     {U'а', U'a'}, {U'в', U'b'}, {U'г', U'r'}, {U'е', U'e'}, {U'ё', U'e'}, {U'з', U'3'}, {U'и', U'u'},
     {U'й', U'u'}, {U'к', U'k'}, {U'м', U'm'}, {U'н', U'h'}, {U'о', U'0'}, {U'п', U'n'}, {U'р', U'p'},
@@ -51,13 +51,21 @@ constexpr std::pair<char32_t, char32_t> kLookAlikes[] = {
     {U'ϳ', U'j'}, {U'ά', U'a'}, {U'έ', U'e'}, {U'ή', U'n'}, {U'ί', U'1'}, {U'ό', U'0'}, {U'ύ', U'u'},
     {U'ώ', U'w'}, {U'Α', U'a'}, {U'Β', U'b'}, {U'Ε', U'e'}, {U'Ζ', U'z'}, {U'Η', U'h'}, {U'Ι', U'1'},
     {U'Κ', U'k'}, {U'Μ', U'm'}, {U'Ν', U'n'}, {U'Ο', U'0'}, {U'Ρ', U'p'}, {U'Τ', U't'}, {U'Υ', U'y'},
-    {U'Χ', U'x'}, {U'ɡ', U'g'}, {U'o', U'0'}, {U'i', U'1'}, {U'l', U'1'},
+    {U'Χ', U'x'}, {U'ɡ', U'g'},
 };
 
+/// O, I and l pass for the digits of a default name.
+char32_t ReadAsDigit(char32_t c) {
+    return c == U'o' ? U'0' : c == U'i' || c == U'l' ? U'1' : c;
+}
+
 char32_t ReadAs(char32_t c) {
-    if (c >= kFirstAccented && c - kFirstAccented < kPlainLatin.size() &&
-        kPlainLatin[c - kFirstAccented] != U'.') {
-        c = kPlainLatin[c - kFirstAccented];
+    if (c < kFirstAccented) {
+        return ReadAsDigit(c);
+    }
+    if (c - kFirstAccented < kPlainLatin.size()) {
+        const char32_t plain = kPlainLatin[c - kFirstAccented];
+        return plain != U'.' ? ReadAsDigit(plain) : c;
     }
     const auto* found = std::ranges::find(kLookAlikes, c, &std::pair<char32_t, char32_t>::first);
     return found != std::end(kLookAlikes) ? found->second : c;
