@@ -181,6 +181,20 @@ TEST_F(Rules, AnUpgradeTakesItsCardsAndSilverAndStopsAtTheTopLevel) {
     EXPECT_EQ(player().garage.cards.at(card.Id).level, top);
 }
 
+TEST_F(Rules, AQuestIsSkippedAtMostOnceInTwelveHours) {
+    const QuestTask task{.id = QuestTaskID::misc_open_chests, .target = 2, .experience = 6, .silver = 50};
+    StartAs(players::Veteran().WithTask(1, task).WithTask(2, task));
+    // Slots are counted from 1.
+    const auto skips = [&](int slot) { return client.Try("quest.skip", Args{{"slot", slot}}); };
+    ASSERT_TRUE(skips(1));
+    EXPECT_FALSE(skips(2)) << "another slot waits too";
+    EXPECT_FALSE(skips(1));
+    clock.Advance(12 * 3600 - 60);
+    EXPECT_FALSE(skips(2));
+    clock.Advance(60);
+    EXPECT_TRUE(skips(2));
+}
+
 TEST_F(Rules, EveryChestHoldsWhatItsWindowPromises) {
     StartAs(players::Veteran());
     const Catalogue& catalogue = server.world().catalogue();
