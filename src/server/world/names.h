@@ -11,7 +11,7 @@ namespace Tavro::Server {
 ChangeNameResult CheckPlayerName(const World& world, PlayerID player, std::string_view name);
 /// `clan` is 0 for one that is being founded.
 ClanSaveError CheckClanTexts(const World& world, ClanID clan, std::string_view name, std::string_view info);
-/// Well-formed, and without control characters other than line breaks.
+/// Well-formed, and without hidden characters other than line breaks.
 bool IsPrintable(std::string_view text);
 
 }  // namespace Tavro::Server
