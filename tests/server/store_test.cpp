@@ -305,6 +305,7 @@ TEST_F(Storage, OnARealFullDiskChangesWaitForRoomAndTheLogStaysSmall) {
     options.dataFolder = disk / "server";
     // Here it is the disk, not the address, that must stop the new players.
     options.newAccountsPerHour = 1'000'000;
+    options.allNewAccountsPerHour = 1'000'000;
     TestServer server(clock, options);
     WireClient client(server);
     client.SignUp();

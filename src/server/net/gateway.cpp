@@ -27,11 +27,11 @@ Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
 
 Gateway::Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock,
                  World& world, Matchmaker& matchmaker, const Vault& vault, Interference& interference,
-                 int newAccountsPerHour)
+                 int newAccountsPerHour, int allNewAccountsPerHour)
     : world_(world),
       matchmaker_(matchmaker),
       interference_(interference),
-      sessions_(world, vault, interference, newAccountsPerHour),
+      sessions_(world, vault, interference, newAccountsPerHour, allNewAccountsPerHour),
       listener_(address, port, *this, clock, limits) {}
 
 void Gateway::Poll(double wait) {
