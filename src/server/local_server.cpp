@@ -85,6 +85,7 @@ struct LocalServer::Parts {
                   options.allNewAccountsPerHour) {
         Populate(world);
         world.SetFreeStore(options.freeStore);
+        world.SetRenamesPerHour(options.renamesPerHour);
     }
 
     const Clock& clock;

@@ -37,6 +37,8 @@ struct ServerOptions {
     /// How many all addresses together may make in an hour, so that many addresses cannot fill the
     /// database either. Far more than join a server of friends, or the game's own, in a day.
     int allNewAccountsPerHour = 600;
+    /// How many times one player may change their name in an hour, all at once if they like.
+    int renamesPerHour = 10;
 };
 
 /// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its

@@ -66,6 +66,10 @@ int main(int argc, char** argv) try {
         .add_option("--all-new-accounts-per-hour", options.allNewAccountsPerHour,
                     "How many new players all addresses together may make in an hour")
         ->check(CLI::Range(1, 1'000'000));
+    program
+        .add_option("--renames-per-hour", options.renamesPerHour,
+                    "How often one player may change their name")
+        ->check(CLI::Range(1, 3600));
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {
