@@ -59,6 +59,12 @@ int main(int argc, char** argv) try {
                     "Bytes of unfinished requests of all links together")
         ->check(CLI::PositiveNumber);
     program
+        .add_option("--max-request-before-session", links.requestBytesBeforeSession,
+                    "Bytes of a request before its link has a session")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--max-request-values", links.requestValues, "Values that one request may hold")
+        ->check(CLI::PositiveNumber);
+    program
         .add_option("--new-accounts-per-hour", options.newAccountsPerHour,
                     "How many new players one address may make in an hour")
         ->check(CLI::Range(1, 1'000'000));

@@ -37,6 +37,7 @@ private:
     void Drop(LinkID link);
     void QueueEvents(LinkID link, Json events);
 
+    std::size_t requestValues_;
     World& world_;
     Matchmaker& matchmaker_;
     Interference& interference_;
