@@ -79,7 +79,8 @@ protected:
 TEST_F(LongRequests, ARequestIsShortUntilItsLinkHasASessionAndThenMayBeLong) {
     const std::size_t beforeSession = LinkLimits{}.requestBytesBeforeSession;
     WireClient newcomer(server);
-    EXPECT_EQ(StatusOf(newcomer.Exchange(Padded(newcomer, "system.StartNewSession", beforeSession))), success);
+    EXPECT_EQ(StatusOf(newcomer.Exchange(Padded(newcomer, "system.StartNewSession", beforeSession))),
+              success);
     WireClient player(server);
     player.SignUp();
     EXPECT_EQ(StatusOf(player.Exchange(Padded(player, "system.Ping", MessageSplitter::kMaxMessageSize))),
