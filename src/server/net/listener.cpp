@@ -154,7 +154,12 @@ public:
         asio::error_code ignored;
         link.socket.close(ignored);
         if (links_.erase(link.id) > 0) {
-            undelivered_ -= std::exchange(link.undelivered, 0);
+            const std::size_t undelivered = std::exchange(link.undelivered, 0);
+            undelivered_ -= undelivered;
+            if (undelivered > kLongRequest) {
+                // Its buffer goes with it, once the last handler that holds the link is done.
+                asio::post(context_, [] { malloc_trim(0); });
+            }
             const auto from = linksFrom_.find(link.address);
             if (--from->second == 0) {
                 linksFrom_.erase(from);
