@@ -7,11 +7,11 @@
 
 #include "core/clock.h"
 #include "server/net/listener.h"
+#include "server/race/race_server.h"
 
 namespace Tavro::Server {
 
 class Interference;
-class RaceServer;
 class World;
 
 struct ServerOptions {
@@ -39,6 +39,8 @@ struct ServerOptions {
     int allNewAccountsPerHour = 600;
     /// How many times one player may change their name in an hour, all at once if they like.
     int renamesPerHour = 10;
+    /// Far more races at once than a party of friends would run.
+    RaceLimits raceLimits;
 };
 
 /// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its

@@ -76,6 +76,10 @@ int main(int argc, char** argv) try {
         .add_option("--renames-per-hour", options.renamesPerHour,
                     "How often one player may change their name")
         ->check(CLI::Range(1, 3600));
+    program
+        .add_option("--max-races", options.raceLimits.races,
+                    "Races at once, claims included; a claim beyond them is refused")
+        ->check(CLI::Range(1, 1024));
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {

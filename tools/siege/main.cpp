@@ -11,6 +11,7 @@
 // players  honest players who each play a request a second
 // bulky    signed-in links that send long requests, each as soon as the last has gone; the server's memory
 //          during and after, and a player as above
+// races    accounts that claim races ten at a time, back to back, while a player signs in, pings and races
 //
 // Traffic goes to loopback only, and every scenario ends after its seconds. Hostile links come from
 // 127.1.x.y, the players from 127.2.x.y, and the lone player from 127.0.0.1.
@@ -41,6 +42,7 @@
 #include <unistd.h>
 
 #include "core/json.h"
+#include "race_claims.h"
 #include "rules/framing.h"
 #include "rules/signature.h"
 
@@ -89,8 +91,10 @@ int Connect(int port, const std::string& from, int receiveBuffer = 0) {
 class Server {
 public:
     Server(const std::string& program, const std::vector<std::string>& options) {
-        char folder[] = "/tmp/tavro-siege-XXXXXX";
-        folder_ = mkdtemp(folder);
+        // TMPDIR may name a folder in memory, where a busy disk does not slow the server's transactions.
+        const char* temporary = std::getenv("TMPDIR");
+        std::string folder = fmt::format("{}/tavro-siege-XXXXXX", temporary ? temporary : "/tmp");
+        folder_ = mkdtemp(folder.data());
         int output[2];
         if (pipe(output) != 0) {
             throw std::runtime_error("No pipe");
@@ -643,9 +647,9 @@ int main(int argc, char** argv) try {
     std::vector<std::string> serverOptions;
     CLI::App app("Besieges a tavro-server on loopback, and measures what honest players meet");
     app.add_option("--server", program, "The tavro-server program")->required()->check(CLI::ExistingFile);
-    app.add_option("scenario", scenario, "held, greedy, players or bulky")
+    app.add_option("scenario", scenario, "held, greedy, players, bulky or races")
         ->required()
-        ->check(CLI::IsMember({"held", "greedy", "players", "bulky"}));
+        ->check(CLI::IsMember({"held", "greedy", "players", "bulky", "races"}));
     app.add_option("--links", links, "Links held open in `held`")->check(CLI::Range(1, 5000));
     app.add_option("--addresses", addresses, "Loopback addresses that the hostile links come from")
         ->check(CLI::Range(1, 5000));
@@ -654,6 +658,9 @@ int main(int argc, char** argv) try {
     app.add_option("--bulky", bulky, "Links that send long requests, in `bulky`")->check(CLI::Range(1, 100));
     app.add_option("--request-mb", requestMB, "Megabytes of each request in `bulky`")
         ->check(CLI::Range(0.01, 16.0));
+    int spammers = 80;
+    app.add_option("--spammers", spammers, "Accounts that claim races, in `races`")
+        ->check(CLI::Range(1, 500));
     app.add_option("--seconds", seconds, "How long the siege lasts")->check(CLI::Range(1.0, 120.0));
     app.add_option("--stagger", stagger, "Seconds over which the players of `players` sign in")
         ->check(CLI::Range(0.0, 60.0));
@@ -667,6 +674,13 @@ int main(int argc, char** argv) try {
     fmt::print("{}: file descriptors {} (hard {})\n", scenario, files.rlim_cur, files.rlim_max);
     Load();
     const Server server(program, serverOptions);
+    if (scenario == "races") {
+        TavroSiege::RunRaceClaims(server.port(), spammers, seconds);
+        const auto [rss, highWater] = server.Memory();
+        fmt::print("  server memory MB: now {:.1f}, high-water mark {:.1f}\n", rss, highWater);
+        Load();
+        return 0;
+    }
     Siege siege(server.port(), seconds, static_cast<std::size_t>(requestMB * (1 << 20)), isDense);
     Figures lone;
     Figures many;
