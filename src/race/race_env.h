@@ -2,6 +2,7 @@
 
 #include "core/process_wide.h"
 #include "framework/net/session_manager.h"
+#include "race/cameras/passing_smear.h"
 #include "ui/environment.h"
 
 namespace YarroSDK::Engine {
@@ -57,11 +58,14 @@ public:
     Signal<RaceClient&> onRaceCreated;
     /// The race server never answered or fell silent. The screens say so, and then call `Leave`.
     Signal<> onInterrupted;
+    /// The race server has no room for another race. The screens say so, and then call `Leave`.
+    Signal<> onServerFull;
 
 private:
     void Created() override;
     void SendClaim();
     void ClaimRegistred();
+    void ClaimRefused();
     void ClaimMatched(const Claim* opponent);
     void StartRace(const RaceStarted& started);
     void AttachRace(RaceClient& race);
@@ -78,6 +82,7 @@ private:
     double loadTime_ = 0;
     Ref<Engine::AudioClip> raceMusic_;
     Ref<Car> playerCar_;
+    UI::Camera::PassingSmear passing_;
     Ref<Car> opponentCar_;
     Ref<RaceClient> raceClient_;
     bool clientPrepaired_ = false;

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/node.h"
+#include "framework/localization.h"
 #include "game/game.h"
 #include "game/player/chests.h"
 #include "game/player/common_data.h"
@@ -218,6 +219,10 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     // Halfway, where the port's basin opens beside the strip, and the line with its gantry at the end.
     DriveUntil([] { return Driving() && PlayerCar().position() > 260; }, true);
     Picture("by-the-water");
+    // The cars as they cross the line, under the finish's gantry, which the camera that waits there sees.
+    const float line = Race()->matchData().RaceInfo.trackLength();
+    DriveUntil([line] { return Driving() && PlayerCar().position() > line + 1; }, true);
+    Picture("crossing");
     DriveToTheEnd(true);
     Picture("finish");
     Lift(nitro, kNitroFinger);
@@ -342,6 +347,9 @@ TEST_F(RaceJourney, EveryRaceEndsUnderItsOwnFinishGantryAlone) {
         // A mile takes longer than the journey waits for any one thing.
         DriveUntil([half = info.trackLength() / 2] { return Driving() && PlayerCar().position() > half; },
                    true);
+        DriveUntil([line = info.trackLength()] { return Driving() && PlayerCar().position() > line + 1; },
+                   true);
+        Picture(name + "-crossing");
         DriveToTheEnd(true);
         Picture(name + "-finish");
         ASSERT_TRUE(Ended());
@@ -460,6 +468,18 @@ TEST_F(RaceJourney, ARefusedClaimReturnsToTheGarage) {
     WaitForHome();
     ExpectReport("Command back execute failed race.mmr.create");
     EXPECT_FALSE(Find("button cancel"));
+}
+
+TEST_F(RaceJourney, AFullRaceServerIsToldOfAndLeftThroughTheWindow) {
+    StartAs(players::Veteran());
+    server().AlterNext("race.mmr.create", [](Json& result) { result = Json::Map{{"error", "racesFull"}}; });
+    TapRace();
+    WaitFor("interruptButton");
+    EXPECT_EQ(dynamic_cast<UI::Label*>(Find("notice"))->text(), Localization::GetString("race.full.text"));
+    Pass(0.3);
+    Picture("race-server-full");
+    Tap("interruptButton");
+    WaitForHome();
 }
 
 TEST_F(RaceJourney, ARaceServerThatNeverAnswersOrFallsSilentIsLeftThroughTheWindow) {
