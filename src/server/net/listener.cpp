@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
 /// heard between: a burst of connections, each closing the oldest link without a session, would otherwise
 /// push out a newcomer before its first request was read.
 constexpr int kAcceptedPerPollShare = 8;
+/// Links that answer at once and ask again could keep one poll going for ever, and with it the accepting of
+/// new links, the matches and the races.
+constexpr std::chrono::milliseconds kLongestPoll{20};
 
 struct Link {
     Link(LinkID id, tcp::socket socket, asio::ip::address address, double now)
@@ -105,7 +109,7 @@ public:
         if (!isAccepting_) {
             Accept();
         }
-        if (context_.poll() == 0 && wait > 0) {
+        if (PollForAWhile() == 0 && wait > 0) {
             context_.run_one_for(
                 std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(wait)));
         }
@@ -149,6 +153,18 @@ private:
         heard_ += std::clamp(now - lastTick_, 0.0, kLongestHeardPause);
         lastTick_ = now;
         return heard_;
+    }
+
+    std::size_t PollForAWhile() {
+        const auto end = std::chrono::steady_clock::now() + kLongestPoll;
+        std::size_t handled = 0;
+        while (context_.poll_one() > 0) {
+            ++handled;
+            if (std::chrono::steady_clock::now() >= end) {
+                break;
+            }
+        }
+        return handled;
     }
 
     void Accept() {
