@@ -472,5 +472,40 @@ TEST_F(Rules, NamesAreCheckedAgain) {
     EXPECT_EQ(player().name, "Гонщик7");
 }
 
+ChangeNameResult RenameTo(WireClient& client, const std::string& name) {
+    return client.Command("player.rename", Args{{"newName", name}}).GetEnum<ChangeNameResult>("error");
+}
+
+TEST_F(Rules, ANameIsTakenForAsLongAsItsPlayerKeepsItInAnyCase) {
+    StartAs(players::Veteran());
+    WireClient other(server, "127.0.0.2");
+    other.SignUp();
+    using enum ChangeNameResult;
+    EXPECT_EQ(RenameTo(client, "Alpha"), success);
+    EXPECT_EQ(RenameTo(other, "ALPHA"), nameUsed);
+    EXPECT_EQ(RenameTo(client, "Beta"), success);
+    EXPECT_EQ(RenameTo(other, "alpha"), success) << "given up";
+    EXPECT_EQ(RenameTo(client, "Alpha"), nameUsed);
+    EXPECT_EQ(RenameTo(other, "bEtA"), nameUsed);
+    EXPECT_EQ(RenameTo(client, "BETA"), success) << "its own";
+}
+
+TEST_F(Rules, APlayerRenamesOnlyAsOftenAsTheHourAllows) {
+    StartAs(players::Veteran());
+    const int allowed = ServerOptions{}.renamesPerHour;
+    using enum ChangeNameResult;
+    for (int rename = 0; rename < allowed; ++rename) {
+        EXPECT_EQ(RenameTo(client, "Take" + std::to_string(rename)), success);
+    }
+    EXPECT_EQ(RenameTo(client, "OneTooMany"), unknown);
+    EXPECT_EQ(RenameTo(client, "Take" + std::to_string(allowed - 1)), success) << "no change";
+    EXPECT_EQ(player().name, "Take" + std::to_string(allowed - 1));
+
+    clock.Advance(3600.0 / allowed);
+    EXPECT_EQ(RenameTo(client, "Later"), success);
+    EXPECT_EQ(RenameTo(client, "TooSoon"), unknown);
+    EXPECT_EQ(player().name, "Later");
+}
+
 }  // namespace
 }  // namespace Tavro::Server

@@ -30,12 +30,16 @@ bool IsNameTaken(const Table& table, std::uint64_t asker, std::string_view name)
 
 }  // namespace
 
+std::string NameKey(std::string_view name) {
+    return NameSkeleton(name);
+}
+
 ChangeNameResult CheckPlayerName(const World& world, PlayerID player, std::string_view name) {
     if (const ChangeNameResult form = CheckNameForm(name); form != ChangeNameResult::success) {
         return form;
     }
     const bool isOwn = name == world.players().at(player).name;
-    const bool isUsed = IsDefaultName(name) || IsNameTaken(world.players(), player, name);
+    const bool isUsed = IsDefaultName(name) || world.IsNamed(NameKey(name), player);
     return isUsed && !isOwn ? ChangeNameResult::nameUsed : ChangeNameResult::success;
 }
 
