@@ -392,9 +392,9 @@ public:
     Element& SetRenderQueue(int queue);
 
     /// The uv offset in x and y, the uv scale in z and w.
-    Vector4 textureOffsetScale() const { return textureOffset_; }
+    Vector4 textureOffsetScale() const;
     Element& SetTextureOffsetScale(Vector4 offsetScale);
-    float saturation() const { return correctionData_.x; }
+    float saturation() const;
     Element& SetSaturation(float saturation);
     Element& SetAlphaSmoothStep(float min, float max);
 
@@ -408,9 +408,9 @@ public:
     Element& SetMotionTexture(Ref<Engine::Texture> texture) { return SetStencilTexture(std::move(texture)); }
     Element& SetMotionOffset(Vector2 offset);
 
-    Vector4 matrixMeshModif() const { return matrixMeshModif_; }
+    Vector4 matrixMeshModif() const;
     Element& SetMatrixMeshModif(Vector4 matrix);
-    Vector2 perspectiveCenter() const { return perspectiveCenter_; }
+    Vector2 perspectiveCenter() const;
     Element& SetPerspectiveCenter(Vector2 center);
     /// These four reach the whole subtree. The matrix (sx, sy, 0, 0) scales about the centre.
     Element& PrepareToPerspective();
@@ -567,10 +567,6 @@ private:
     Engine::Node* node_ = nullptr;
     Ref<Engine::Material> material_;
     Rgba color_ = kWhite;
-    Vector4 correctionData_;
-    Vector4 matrixMeshModif_;
-    Vector4 textureOffset_{0, 0, 1, 1};
-    Vector2 perspectiveCenter_;
 
     int iUID_;
     /// Its place in the owner's list of elements.

@@ -138,22 +138,40 @@ Element& Element::SetRenderQueue(int queue) {
     return *this;
 }
 
+Vector4 Element::textureOffsetScale() const {
+    return extras_ ? extras_->textureOffset : Vector4(0, 0, 1, 1);
+}
+
 Element& Element::SetTextureOffsetScale(Vector4 offsetScale) {
-    textureOffset_ = offsetScale;
+    if (extras_ || offsetScale != Vector4(0, 0, 1, 1)) {
+        extras().textureOffset = offsetScale;
+    }
     SetVector(material_.get(), Property::kUvOffset, offsetScale);
     return *this;
 }
 
+float Element::saturation() const {
+    return extras_ ? extras_->correctionData.x : 0;
+}
+
 Element& Element::SetSaturation(float saturation) {
-    correctionData_.x = saturation;
-    SetVector(material_.get(), "_CorrectionData", correctionData_);
+    Vector4 correction(saturation, 0, 0, 0);
+    if (extras_ || saturation != 0) {
+        extras().correctionData.x = saturation;
+        correction = extras_->correctionData;
+    }
+    SetVector(material_.get(), "_CorrectionData", correction);
     return *this;
 }
 
 Element& Element::SetAlphaSmoothStep(float min, float max) {
-    correctionData_.y = min;
-    correctionData_.z = max;
-    SetVector(RequiredMaterial(), "_CorrectionData", correctionData_);
+    Vector4 correction(0, min, max, 0);
+    if (extras_ || min != 0 || max != 0) {
+        extras().correctionData.y = min;
+        extras_->correctionData.z = max;
+        correction = extras_->correctionData;
+    }
+    SetVector(RequiredMaterial(), "_CorrectionData", correction);
     return *this;
 }
 
@@ -188,14 +206,26 @@ Element& Element::SetMotionOffset(Vector2 offset) {
     return *this;
 }
 
+Vector4 Element::matrixMeshModif() const {
+    return extras_ ? extras_->matrixMeshModif : Vector4();
+}
+
 Element& Element::SetMatrixMeshModif(Vector4 matrix) {
-    matrixMeshModif_ = matrix;
+    if (extras_ || matrix != Vector4()) {
+        extras().matrixMeshModif = matrix;
+    }
     SetVector(material_.get(), Property::kMeshMatrix, matrix);
     return *this;
 }
 
+Vector2 Element::perspectiveCenter() const {
+    return extras_ ? extras_->perspectiveCenter : Vector2();
+}
+
 Element& Element::SetPerspectiveCenter(Vector2 center) {
-    perspectiveCenter_ = center;
+    if (extras_ || center != Vector2()) {
+        extras().perspectiveCenter = center;
+    }
     SetVector(material_.get(), Property::kPerspectiveCenter, {center, 0, 0});
     return *this;
 }

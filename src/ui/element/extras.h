@@ -44,6 +44,11 @@ struct Element::Extras {
     Vector3 worldPosition;
     Quaternion rotation;
     std::unique_ptr<Sight> sight;
+    /// The shader settings that few elements change, as last set.
+    Vector4 correctionData;
+    Vector4 matrixMeshModif;
+    Vector4 textureOffset{0, 0, 1, 1};
+    Vector2 perspectiveCenter;
 };
 
 /// Parents first. The visit must not change the tree.
