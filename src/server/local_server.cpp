@@ -124,6 +124,10 @@ void LocalServer::Poll(bool mayWait) {
     parts.gateway.Flush();
 }
 
+void LocalServer::SendPending() {
+    parts_->gateway.Flush();
+}
+
 void LocalServer::AnnounceShutdown(int seconds) {
     parts_->world.AnnounceShutdown(parts_->world.now() + seconds);
 }

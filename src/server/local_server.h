@@ -52,6 +52,8 @@ public:
     void Poll(bool mayWait = false);
     /// Tells the players that the server goes down in so many seconds. It starts no race from now on.
     void AnnounceShutdown(int seconds);
+    /// Sends what has been answered and pushed, and takes in nothing: the last step before it goes.
+    void SendPending();
 
     // For tests.
     World& world();

@@ -20,11 +20,13 @@ void Serve(const Tavro::Server::ServerOptions& options) {
     Tavro::Server::LocalServer server(options, clock);
     fmt::print("Listening on {}:{}\n", options.address, server.port());
     std::fflush(stdout);
+    // A poll returns within some milliseconds however busy the links keep it, so a stop is heard in time.
     while (!isAskedToStop) {
         server.Poll(true);
     }
+    // Every change that it answered is stored already.
     server.AnnounceShutdown(0);
-    server.Poll();
+    server.SendPending();
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include <atomic>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "tests/server/support/wire_client.h"
 
@@ -107,6 +112,70 @@ TEST_F(Links, ABurstOfConnectionsDoesNotPushOutANewcomerBeforeItIsHeard) {
 
     newcomer.SignUp();
     EXPECT_EQ(StatusOf(newcomer.Request("system.Ping")), success);
+}
+
+/// Sends the same unsigned pings over one link, as fast as the server takes them, and reads what comes back,
+/// until it is told to stop or has sent for `longest`.
+class Flood {
+public:
+    Flood(int port, std::chrono::seconds longest) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+        const timeval wait{0, 100'000};
+        setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        std::string pings;
+        while (pings.size() < (64u << 10)) {
+            pings += Framed(R"({"credentials":{},"request":{"method":"system.Ping","id":1,"v":4}})");
+        }
+        writer_ = std::thread([this, pings, longest] {
+            const auto end = std::chrono::steady_clock::now() + longest;
+            while (!stop_ && std::chrono::steady_clock::now() < end) {
+                send(socket_, pings.data(), pings.size(), MSG_NOSIGNAL);
+            }
+            gaveUp_ = !stop_;
+        });
+        reader_ = std::thread([this] {
+            std::array<char, 65536> answers{};
+            while (!stop_) {
+                recv(socket_, answers.data(), answers.size(), 0);
+            }
+        });
+    }
+    ~Flood() {
+        stop_ = true;
+        for (std::thread* thread : {&writer_, &reader_}) {
+            if (thread->joinable()) {
+                thread->join();
+            }
+        }
+        close(socket_);
+    }
+
+    /// Whether it stopped by itself.
+    bool Stop() {
+        stop_ = true;
+        writer_.join();
+        return gaveUp_;
+    }
+
+private:
+    int socket_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> gaveUp_{false};
+    std::thread writer_;
+    std::thread reader_;
+};
+
+TEST(LinksOfAServer, APollEndsWhileAPeerKeepsItBusy) {
+    ManualClock clock;
+    // So that the flood's link is never paused, which would end the poll by the way.
+    TestServer server{clock, {.links = {.unsentBytes = 64 << 20}}};
+    Flood flood(server.port(), std::chrono::seconds(10));
+    for (int poll = 0; poll < 3; ++poll) {
+        server.Poll();
+    }
+    EXPECT_FALSE(flood.Stop()) << "the server polled on until the flood ended";
 }
 
 /// The process may open only so many more files while it lives.

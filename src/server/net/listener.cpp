@@ -36,6 +36,10 @@ constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
 /// heard between: a burst of connections, each closing the oldest link without a session, would otherwise
 /// push out a newcomer before its first request was read.
 constexpr int kAcceptedPerPollShare = 8;
+/// Of the handlers that are ready, those that one poll runs at most, and for how long: peers that keep the
+/// server busy must not keep it from its other work, or from a request to stop.
+constexpr int kHandlersPerPoll = 256;
+constexpr std::chrono::milliseconds kLongestPoll{20};
 
 struct Link {
     Link(LinkID id, tcp::socket socket, asio::ip::address address, double now)
@@ -105,7 +109,7 @@ public:
         if (!isAccepting_) {
             Accept();
         }
-        if (context_.poll() == 0 && wait > 0) {
+        if (RunReady() == 0 && wait > 0) {
             context_.run_one_for(
                 std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(wait)));
         }
@@ -143,6 +147,19 @@ public:
     }
 
 private:
+    /// How many handlers it ran.
+    std::size_t RunReady() {
+        const auto end = std::chrono::steady_clock::now() + kLongestPoll;
+        std::size_t ran = 0;
+        while (ran < kHandlersPerPoll && context_.poll_one() > 0) {
+            ++ran;
+            if (std::chrono::steady_clock::now() > end) {
+                break;
+            }
+        }
+        return ran;
+    }
+
     /// Seconds of the clock, in which no pause counts for more than kLongestHeardPause.
     double Now() {
         const double now = clock_.monotonicTime();

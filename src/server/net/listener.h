@@ -60,7 +60,8 @@ public:
     /// The peer's IPv4 address on this link.
     std::string PeerAddress(LinkID link) const;
 
-    /// Does what is ready. If nothing is, waits up to so many seconds for something.
+    /// Does what is ready, but returns within some milliseconds even while peers keep it busy. If nothing is
+    /// ready, waits up to so many seconds for something.
     void Poll(double wait = 0);
     /// Both ignore a link that is no more.
     void Send(LinkID link, std::string message);
