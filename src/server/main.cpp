@@ -54,6 +54,11 @@ int main(int argc, char** argv) try {
     program.add_option("--idle-time", links.idleTime, "Seconds without a request that end a link")
         ->check(CLI::PositiveNumber);
     program
+        .add_option("--gone-time", links.goneTime,
+                    "Seconds in which a peer must take in what it is sent, or answer probes, before it is "
+                    "taken for gone")
+        ->check(CLI::Range(1, 3600));
+    program
         .add_option("--max-unsent", links.unsentBytes, "Bytes of answers unread, past which a link is unread")
         ->check(CLI::PositiveNumber);
     program

@@ -114,6 +114,26 @@ TEST_F(Links, ABurstOfConnectionsDoesNotPushOutANewcomerBeforeItIsHeard) {
     EXPECT_EQ(StatusOf(newcomer.Request("system.Ping")), success);
 }
 
+TEST_F(Links, APeerThatGoesWithoutTakingItsAnswersIsLetGoAtOnce) {
+    auto greedy = std::make_unique<WireClient>(server);
+    greedy->SignUp();
+    const PlayerID id = greedy->id();
+    std::string requests;
+    for (int request = 0; request < 100; ++request) {
+        requests += Framed(greedy->Envelope("game.loadFullState").Encode());
+    }
+    greedy->SendBytes(requests);
+    for (int poll = 0; poll < 100; ++poll) {
+        server.Poll();
+    }
+    ASSERT_TRUE(server.world().IsOnline(id)) << "its answers wait for it";
+
+    // With answers unread, closing resets the link.
+    greedy.reset();
+    Pass(0.5);
+    EXPECT_FALSE(server.world().IsOnline(id));
+}
+
 /// Sends the same unsigned pings over one link, as fast as the server takes them, and reads what comes back,
 /// until it is told to stop or has sent for `longest`.
 class Flood {

@@ -12,7 +12,10 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include "core/namespaces.h"
 #include "rules/framing.h"
@@ -40,6 +43,33 @@ constexpr int kAcceptedPerPollShare = 8;
 /// server busy must not keep it from its other work, or from a request to stop.
 constexpr int kHandlersPerPoll = 256;
 constexpr std::chrono::milliseconds kLongestPoll{20};
+/// Seconds between the probes of an idle link whose peer may have gone, and how many go unanswered before
+/// it is taken for gone.
+constexpr int kProbeInterval = 5;
+constexpr int kUnansweredProbes = 3;
+
+/// A peer that is reset, or that no longer takes in what it is sent, is let go; one that vanishes without a
+/// word is probed once its link is idle.
+void WatchForGonePeer(tcp::socket& socket, int goneTime) {
+    const int handle = socket.native_handle();
+    const int on = 1;
+    const int idle = std::max(1, goneTime - kProbeInterval * kUnansweredProbes);
+    const unsigned timeout = static_cast<unsigned>(goneTime) * 1000;
+    setsockopt(handle, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    setsockopt(handle, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &kProbeInterval, sizeof kProbeInterval);
+    setsockopt(handle, IPPROTO_TCP, TCP_KEEPCNT, &kUnansweredProbes, sizeof kUnansweredProbes);
+    setsockopt(handle, IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout);
+}
+
+/// Whether the system has ended the link: the peer reset it, or took nothing in for too long. A link that
+/// is not being read does not hear it otherwise.
+bool IsEnded(tcp::socket& socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+           info.tcpi_state == TCP_CLOSE;
+}
 
 struct Link {
     Link(LinkID id, tcp::socket socket, asio::ip::address address, double now)
@@ -199,6 +229,7 @@ private:
             return;
         }
         socket.set_option(tcp::no_delay(true), error);
+        WatchForGonePeer(socket, limits_.goneTime);
         const auto link = std::make_shared<Link>(++lastLink_, std::move(socket), address, Now());
         links_.emplace(link->id, link);
         ++linksFrom_[address];
@@ -327,7 +358,8 @@ private:
         for (const auto& [id, link] : links_) {
             const bool isSlow =
                 link->requestBegan && !link->isPaused && now - *link->requestBegan > limits_.requestTime;
-            if (isSlow || now - link->lastRequest > limits_.idleTime) {
+            const bool isGone = link->isPaused && IsEnded(link->socket);
+            if (isSlow || isGone || now - link->lastRequest > limits_.idleTime) {
                 late.push_back(link);
             } else if (link->isPaused && link->sending.empty()) {
                 paused.push_back(link);

@@ -31,6 +31,9 @@ struct LinkLimits {
     /// Bytes of requests still arriving that all links together may hold; past it, the link that holds most
     /// is closed. A request may be as long as a message, but the game's are a few kilobytes.
     std::size_t arrivingBytes = 64 << 20;
+    /// Seconds in which a peer must take in what it is sent, and an idle link answer the system's probes;
+    /// past them it is taken for gone. A peer that resets its link is let go at once.
+    int goneTime = 30;
 };
 
 /// The game server's TCP port. Turns connections into links that carry whole messages, and does nothing but
