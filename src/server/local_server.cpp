@@ -128,6 +128,10 @@ void LocalServer::SendPending() {
     parts_->gateway.Flush();
 }
 
+int LocalServer::capacity() const {
+    return parts_->gateway.capacity();
+}
+
 void LocalServer::AnnounceShutdown(int seconds) {
     parts_->world.AnnounceShutdown(parts_->world.now() + seconds);
 }

@@ -46,6 +46,8 @@ public:
     ~LocalServer();
 
     int port() const;
+    /// How many links it holds open at most.
+    int capacity() const;
 
     /// Answers what has arrived, and brings matches, races and the world up to the clock. With `mayWait` it
     /// first sleeps until a request comes, for no longer than the races allow.

@@ -81,8 +81,8 @@ TEST_F(Links, AStallOfTheServerItselfIsNotHeldAgainstItsPeers) {
 }
 
 TEST_F(Links, AFullServerLetsANewcomerInAtTheCostOfALinkWithoutASession) {
-    WireClient first(server);
-    first.SignUp();
+    auto first = std::make_unique<WireClient>(server);
+    first->SignUp();
     WireClient oldest(server, "127.0.0.2");
     WireClient older(server, "127.0.0.3");
     WireClient old(server, "127.0.0.4");
@@ -94,11 +94,22 @@ TEST_F(Links, AFullServerLetsANewcomerInAtTheCostOfALinkWithoutASession) {
 
     older.SignUp();
     old.SignUp();
-    WireClient late(server, "127.0.0.6");
-    EXPECT_TRUE(late.IsDropped()) << "every link has a session";
-    for (WireClient* player : {&first, &newcomer, &older, &old}) {
+    {
+        WireClient late(server, "127.0.0.6");
+        EXPECT_EQ(StatusOf(late.Request("system.StartNewSession", Json::Map{{"protocol", kProtocolVersion}})),
+                  error_serverFull)
+            << "every link has a session";
+        EXPECT_TRUE(late.IsDropped());
+    }
+    for (WireClient* player : {first.get(), &newcomer, &older, &old}) {
         EXPECT_EQ(StatusOf(player->Request("system.Ping")), success);
     }
+
+    first.reset();
+    server.Poll();
+    WireClient again(server, "127.0.0.6");
+    again.SignUp();
+    EXPECT_EQ(StatusOf(again.Request("system.Ping")), success) << "once a player has gone";
 }
 
 TEST_F(Links, ABurstOfConnectionsDoesNotPushOutANewcomerBeforeItIsHeard) {
@@ -196,6 +207,19 @@ TEST(LinksOfAServer, APollEndsWhileAPeerKeepsItBusy) {
         server.Poll();
     }
     EXPECT_FALSE(flood.Stop()) << "the server polled on until the flood ended";
+}
+
+TEST(LinksOfAServer, TheProcessMayOpenAsManyFilesAsItIsAllowed) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlim_t most = std::min<rlim_t>(limit.rlim_max, 1 << 20);
+    limit.rlim_cur = std::min<rlim_t>(most, 256);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    ManualClock clock;
+    TestServer server{clock};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_EQ(limit.rlim_cur, most);
 }
 
 /// The process may open only so many more files while it lives.

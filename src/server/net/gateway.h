@@ -17,6 +17,7 @@ public:
             Matchmaker& matchmaker, const Vault& vault, Interference& interference, int newAccountsPerHour);
 
     int port() const { return listener_.port(); }
+    int capacity() const { return listener_.capacity(); }
 
     void Poll(double wait);
     /// Sends what has been pushed since the last request.

@@ -15,10 +15,11 @@ using LinkID = std::uint64_t;
 
 /// What a link may cost the server. No party of friends on one network comes near the defaults.
 struct LinkLimits {
-    /// Links open at once. A full server closes its oldest link that has no session to let a new one in, and
-    /// turns the new one away only when every link has a session.
-    int links = 512;
-    /// Links open at once from one address; more are turned away.
+    /// Links open at once, and fewer if the process may not open so many files. A full server closes its
+    /// oldest link that has no session to let a new one in. When every link has a session, it answers the new
+    /// one's first request with `error_serverFull` and closes it.
+    int links = 16'384;
+    /// Links open at once from one address, with a session or without; more are turned away.
     int linksPerAddress = 32;
     /// Seconds in which a request must arrive whole: the first from the link's opening, each later one from
     /// its first byte.
@@ -66,11 +67,17 @@ public:
     /// Does what is ready, but returns within some milliseconds even while peers keep it busy. If nothing is
     /// ready, waits up to so many seconds for something.
     void Poll(double wait = 0);
+    /// How many links it holds open at most, after the process's limit of files.
+    int capacity() const;
     /// Both ignore a link that is no more.
     void Send(LinkID link, std::string message);
     void Close(LinkID link);
     /// The link has a session, so a full server keeps it.
     void SignedIn(LinkID link);
+    /// It came while every link had a session, and is to be told so with `Refuse`.
+    bool CameWhenFull(LinkID link) const;
+    /// Sends the message, reads nothing more, and closes the link once the peer has taken it.
+    void Refuse(LinkID link, std::string message);
 
     /// The bytes that have come over a link, and those that have been handed to it.
     struct Traffic {
