@@ -3,6 +3,7 @@
 #include "app/startup_steps.h"
 #include "engine/log.h"
 #include "framework/net/command_manager.h"
+#include "framework/net/connection.h"
 #include "framework/net/server_api.h"
 #include "framework/services/metrics_controller.h"
 #include "game/game.h"
@@ -97,6 +98,9 @@ void Session_Initer::StartNewSession() {
 
 void Session_Initer::SessionStateChanged(SessionState state, const SessionData& data) {
     asking_ = false;
+    if (state != SessionState::serverFull) {
+        UI::Home::ServerFull::CloseOpened();
+    }
     GamePrefs& prefs = Game::prefs();
     switch (state) {
         case SessionState::ready:
@@ -136,8 +140,30 @@ void Session_Initer::SessionStateChanged(SessionState state, const SessionData& 
             UI::Home::ServerStarting::CloseOpened();
             UI::OpenWindow<UI::Home::NewPlayersLater>(Action{this, &Session_Initer::Retry});
             break;
+        case SessionState::serverFull:
+            UI::Home::ServerStarting::CloseOpened();
+            UI::Home::ServerFull::Implement({this, &Session_Initer::RetryOnNewLink});
+            break;
         case SessionState::breaked:
         case SessionState::serverUnreachable: break;
+    }
+}
+
+void Session_Initer::RetryOnNewLink() {
+    ServerAPI& link = *ServerAPI::instance();
+    if (link.connection().isConnected()) {
+        Retry();
+    } else if (link.connection().connectionState() != ConnectionState::connecting) {
+        link.onConnected.Subscribe(this, &Session_Initer::Reconnected);
+        link.Connect();
+    }
+}
+
+/// A link that cannot be made is tried again by the window that is open.
+void Session_Initer::Reconnected(bool success) {
+    ServerAPI::instance()->onConnected.Unsubscribe(this, &Session_Initer::Reconnected);
+    if (success) {
+        Retry();
     }
 }
 
@@ -149,6 +175,7 @@ void Session_Initer::WaitForRetry() {
 
 void Session_Initer::SessionReady() {
     UI::Home::ServerStarting::CloseOpened();
+    UI::Home::ServerFull::CloseOpened();
     UI::Home::DiskFull::CloseOpened();
     ServerAPI& link = *ServerAPI::instance();
     link.sessionManager().stateChanged.Unsubscribe(this, &Session_Initer::SessionStateChanged);

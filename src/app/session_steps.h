@@ -31,8 +31,8 @@ private:
 /// Continues the stored session or starts a new one, then loads the whole game state. A refused stored
 /// session is replaced by a new one; a starting server is asked again every few seconds; a stopped server
 /// or a failed session waits for the player to retry, as does a network that has made too many new players,
-/// and a server without room on its disk is asked again every few seconds. It asks again only once the last
-/// attempt is answered.
+/// a server without room on its disk is asked again every few seconds, and a full one as often over a new
+/// link. It asks again only once the last attempt is answered.
 class Session_Initer final : public Initializer {
 public:
     using Initializer::Initializer;
@@ -41,12 +41,15 @@ public:
 
     /// The retry of the server-starting and unreachable-server windows.
     void Retry();
+    /// The retry of the full-server window: the server has closed the link.
+    void RetryOnNewLink();
 
 private:
     void CheckSession();
     void StartNewSession();
     void SessionStateChanged(SessionState state, const SessionData& data);
     void WaitForRetry();
+    void Reconnected(bool success);
     void SessionReady();
     void ProgressReady();
 
