@@ -9,6 +9,8 @@
 // greedy   signed-in links that ask for their full state over and over and never read; the server's memory,
 //          and a player as above
 // players  honest players who each play a request a second
+// full     a crowd of signed-in links from many addresses, pinging every 30 s; then honest players sign in
+// stop     writers rename back to back; SIGTERM, the time to exit, and whether every answered rename stayed
 //
 // Traffic goes to loopback only, and every scenario ends after its seconds. Hostile links come from
 // 127.1.x.y, the players from 127.2.x.y, and the lone player from 127.0.0.1.
@@ -39,6 +41,7 @@
 #include <unistd.h>
 
 #include "core/json.h"
+#include "crowd.h"
 #include "rules/framing.h"
 #include "rules/signature.h"
 
@@ -598,7 +601,7 @@ int main(int argc, char** argv) try {
     app.add_option("--server", program, "The tavro-server program")->required()->check(CLI::ExistingFile);
     app.add_option("scenario", scenario, "held, greedy or players")
         ->required()
-        ->check(CLI::IsMember({"held", "greedy", "players"}));
+        ->check(CLI::IsMember({"held", "greedy", "players", "full", "stop"}));
     app.add_option("--links", links, "Links held open in `held`")->check(CLI::Range(1, 5000));
     app.add_option("--addresses", addresses, "Loopback addresses that the hostile links come from")
         ->check(CLI::Range(1, 5000));
@@ -608,12 +611,24 @@ int main(int argc, char** argv) try {
     app.add_option("--stagger", stagger, "Seconds over which the players of `players` sign in")
         ->check(CLI::Range(0.0, 60.0));
     app.add_option("--server-option", serverOptions, "Handed to the server");
+    Tavro::Siege::CrowdSetup crowd;
+    app.add_option("--per-address", crowd.linksPerAddress, "Signed-in links from each address, in `full`")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--writers", crowd.writers, "Writers, in `stop`")->check(CLI::Range(1, 250));
     CLI11_PARSE(app, argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     fmt::print("{}: file descriptors {} (hard {})\n", scenario, files.rlim_cur, files.rlim_max);
+    if (scenario == "full" || scenario == "stop") {
+        crowd.program = program;
+        crowd.serverOptions = serverOptions;
+        crowd.addresses = addresses;
+        crowd.players = players;
+        crowd.seconds = seconds;
+        return scenario == "full" ? Tavro::Siege::RunFullHouse(crowd) : Tavro::Siege::RunStopUnderLoad(crowd);
+    }
     Load();
     const Server server(program, serverOptions);
     Siege siege(server.port(), seconds);
