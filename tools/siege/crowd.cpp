@@ -67,6 +67,7 @@ public:
             std::vector<std::string> words = {program, "--port", "0", "--data", folder};
             words.insert(words.end(), options.begin(), options.end());
             std::vector<char*> arguments;
+            arguments.reserve(words.size() + 1);
             for (std::string& word : words) {
                 arguments.push_back(word.data());
             }
@@ -296,7 +297,8 @@ int RunFullHouse(const CrowdSetup& setup) {
         ServerProcess server(setup.program, folder, setup.serverOptions);
         // The crowd first and the players after it, in one loop: the crowd goes on pinging while they sign
         // in.
-        const auto crowdSize = static_cast<std::size_t>(setup.addresses * setup.linksPerAddress);
+        const std::size_t crowdSize =
+            static_cast<std::size_t>(setup.addresses) * static_cast<std::size_t>(setup.linksPerAddress);
         std::vector<Client> everyone(crowdSize + static_cast<std::size_t>(setup.players));
         for (std::size_t i = 0; i < crowdSize; ++i) {
             const int address = static_cast<int>(i) % setup.addresses;
