@@ -252,7 +252,7 @@ private:
             if (!error) {
                 Admit(std::move(socket));
             }
-            if (++acceptedInPoll_ < std::max(1, limits_.links / kAcceptedPerPollShare)) {
+            if (++acceptedInPoll_ < std::max(1, capacity_ / kAcceptedPerPollShare)) {
                 Accept();
             } else {
                 isAccepting_ = false;
