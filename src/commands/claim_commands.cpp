@@ -11,8 +11,8 @@ Create_Claim::Create_Claim(MatchData& match, std::string name, Json::Map params)
 
 void Create_Claim::Confirm(const Json& result, CommandManager& /*commander*/) {
     settled_ = true;
-    if (result.TryGetString("error")) {
-        return match_->SetAsRefused();
+    if (std::optional<std::string> error = result.TryGetString("error")) {
+        return match_->SetAsRefused(std::move(*error));
     }
     match_->PlayerClaim.ParseData(result.GetJSON("claim"));
     match_->SetAsRegistred();

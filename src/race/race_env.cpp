@@ -41,6 +41,9 @@ Ref<Car> Place(const Claim& claim, const StartPlace& place) {
     return car;
 }
 
+/// The server's reason for a claim that it has no room for.
+constexpr std::string_view kRacesFull = "racesFull";
+
 bool ReachedTheStart(RaceStateID state) {
     return state == RaceStateID::starting || state == RaceStateID::dragProcess ||
            state == RaceStateID::dragProProcess;
@@ -60,7 +63,7 @@ void RaceEnv::Created() {
     raceMusic_ = Engine::Resources::Load<Engine::AudioClip>("music/race");
 
     matchData_->onRegistred.Subscribe(this, &RaceEnv::ClaimRegistred);
-    matchData_->onRefused.Subscribe(this, &RaceEnv::Leave);
+    matchData_->onRefused.Subscribe(this, &RaceEnv::ClaimRefused);
     matchData_->OnMatched.Subscribe(this, &RaceEnv::ClaimMatched);
     matchData_->onRaceStarted.Subscribe(this, &RaceEnv::StartRace);
     PushEscapeAction({this, &RaceEnv::CancelOnEscape});
@@ -195,6 +198,14 @@ void RaceEnv::RaceStateChanged(const RaceState& state) {
     }
     if (RaceParticipant* rival = raceClient_->opponent(); rival && opponentCar_) {
         rival->SetTrack(1).BindCar(opponentCar_);
+    }
+}
+
+void RaceEnv::ClaimRefused() {
+    if (matchData_->refusal() == kRacesFull && !onServerFull.empty()) {
+        EvensManager::Execute(onServerFull, "RaceEnv.ServerFull");
+    } else {
+        Leave();
     }
 }
 

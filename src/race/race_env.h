@@ -57,11 +57,14 @@ public:
     Signal<RaceClient&> onRaceCreated;
     /// The race server never answered or fell silent. The screens say so, and then call `Leave`.
     Signal<> onInterrupted;
+    /// The race server has no room for another race. The screens say so, and then call `Leave`.
+    Signal<> onServerFull;
 
 private:
     void Created() override;
     void SendClaim();
     void ClaimRegistred();
+    void ClaimRefused();
     void ClaimMatched(const Claim* opponent);
     void StartRace(const RaceStarted& started);
     void AttachRace(RaceClient& race);

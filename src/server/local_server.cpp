@@ -78,7 +78,7 @@ struct LocalServer::Parts {
           store(options.dataFolder, interference ? &diskGate : nullptr),
           world(catalogue, store, clock, options.seed ? Random(*options.seed) : Random::FromEntropy()),
           races(catalogue.cards, catalogue.cars, clock, options.address,
-                static_cast<std::uint16_t>(options.racePort)),
+                static_cast<std::uint16_t>(options.racePort), options.raceLimits),
           matchmaker(world, clock, races),
           gateway(options.address, options.port, options.links, clock, world, matchmaker, store.vault(),
                   interference ? *interference : none, options.newAccountsPerHour) {

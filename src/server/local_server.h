@@ -7,11 +7,11 @@
 
 #include "core/clock.h"
 #include "server/net/listener.h"
+#include "server/race/race_server.h"
 
 namespace Tavro::Server {
 
 class Interference;
-class RaceServer;
 class World;
 
 struct ServerOptions {
@@ -34,6 +34,8 @@ struct ServerOptions {
     /// How many new players one address may make in an hour, all at once if it likes. Far more than a party
     /// of friends behind one router would.
     int newAccountsPerHour = 60;
+    /// Far more races at once than a party of friends would run.
+    RaceLimits raceLimits;
 };
 
 /// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its

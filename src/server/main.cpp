@@ -72,6 +72,10 @@ int main(int argc, char** argv) try {
         .add_option("--new-accounts-per-hour", options.newAccountsPerHour,
                     "How many new players one address may make in an hour")
         ->check(CLI::Range(1, 1'000'000));
+    program
+        .add_option("--max-races", options.raceLimits.races,
+                    "Races at once, claims included; a claim beyond them is refused")
+        ->check(CLI::Range(1, 1024));
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/node.h"
+#include "framework/localization.h"
 #include "game/game.h"
 #include "game/player/chests.h"
 #include "game/player/common_data.h"
@@ -460,6 +461,18 @@ TEST_F(RaceJourney, ARefusedClaimReturnsToTheGarage) {
     WaitForHome();
     ExpectReport("Command back execute failed race.mmr.create");
     EXPECT_FALSE(Find("button cancel"));
+}
+
+TEST_F(RaceJourney, AFullRaceServerIsToldOfAndLeftThroughTheWindow) {
+    StartAs(players::Veteran());
+    server().AlterNext("race.mmr.create", [](Json& result) { result = Json::Map{{"error", "racesFull"}}; });
+    TapRace();
+    WaitFor("interruptButton");
+    EXPECT_EQ(dynamic_cast<UI::Label*>(Find("notice"))->text(), Localization::GetString("race.full.text"));
+    Pass(0.3);
+    Picture("race-server-full");
+    Tap("interruptButton");
+    WaitForHome();
 }
 
 TEST_F(RaceJourney, ARaceServerThatNeverAnswersOrFallsSilentIsLeftThroughTheWindow) {

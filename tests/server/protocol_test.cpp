@@ -81,6 +81,23 @@ TEST_F(Protocol, ABatchFarAheadOfTheAccountsCommandsIsRefusedWholeAndTheAccountG
     EXPECT_TRUE(later.Try("shop.exchangeSilver", Json::Map{{"lotID", 1}}));
 }
 
+TEST_F(Protocol, AKeyThatRunsItsCommandIdsUpGetsLittleForEachBatchAndStartsAgainInANewSession) {
+    EXPECT_EQ(
+        StatusOf(client.Request("command.Execute", Json::Map{{"commands", Json::List{Exchange(2000)}}})),
+        command_notConsistent);
+    EXPECT_EQ(server.player().gold, 1000);
+
+    // As far as a key that runs ahead at every batch gets in an afternoon.
+    server.Edit([](World&, Player& player) { player.account.lastExecutedCommand = kHighestInt - 1500; });
+    const Json nearTheTop = Json::Map{{"commands", Json::List{Exchange(kHighestInt - 1000)}}};
+    EXPECT_EQ(StatusOf(client.Request("command.Execute", nearTheTop)), command_notConsistent);
+
+    WireClient later(server);
+    EXPECT_EQ(later.Continue(client.id(), client.secret())["responce"].GetInt("commandID"), 0);
+    EXPECT_TRUE(later.Try("shop.exchangeSilver", Json::Map{{"lotID", 1}}));
+    EXPECT_EQ(server.player().gold, 940);
+}
+
 TEST_F(Protocol, RequestsMustBeSignedFreshAndFromTheLinksOwnPlayer) {
     const Json used = client.Envelope("system.Ping");
     EXPECT_EQ(StatusOf(client.Exchange(used)), success);

@@ -9,6 +9,7 @@
 // greedy   signed-in links that ask for their full state over and over and never read; the server's memory,
 //          and a player as above
 // players  honest players who each play a request a second
+// races    accounts that claim races ten at a time, back to back, while a player signs in, pings and races
 // full     a crowd of signed-in links from many addresses, pinging every 30 s; then honest players sign in
 // stop     writers rename back to back; SIGTERM, the time to exit, and whether every answered rename stayed
 //
@@ -42,6 +43,7 @@
 
 #include "core/json.h"
 #include "crowd.h"
+#include "race_claims.h"
 #include "rules/framing.h"
 #include "rules/signature.h"
 
@@ -90,8 +92,10 @@ int Connect(int port, const std::string& from, int receiveBuffer = 0) {
 class Server {
 public:
     Server(const std::string& program, const std::vector<std::string>& options) {
-        char folder[] = "/tmp/tavro-siege-XXXXXX";
-        folder_ = mkdtemp(folder);
+        // TMPDIR may name a folder in memory, where a busy disk does not slow the server's transactions.
+        const char* temporary = std::getenv("TMPDIR");
+        std::string folder = fmt::format("{}/tavro-siege-XXXXXX", temporary ? temporary : "/tmp");
+        folder_ = mkdtemp(folder.data());
         int output[2];
         if (pipe(output) != 0) {
             throw std::runtime_error("No pipe");
@@ -599,14 +603,17 @@ int main(int argc, char** argv) try {
     std::vector<std::string> serverOptions;
     CLI::App app("Besieges a tavro-server on loopback, and measures what honest players meet");
     app.add_option("--server", program, "The tavro-server program")->required()->check(CLI::ExistingFile);
-    app.add_option("scenario", scenario, "held, greedy or players")
+    app.add_option("scenario", scenario, "held, greedy, players, races, full or stop")
         ->required()
-        ->check(CLI::IsMember({"held", "greedy", "players", "full", "stop"}));
+        ->check(CLI::IsMember({"held", "greedy", "players", "races", "full", "stop"}));
     app.add_option("--links", links, "Links held open in `held`")->check(CLI::Range(1, 5000));
     app.add_option("--addresses", addresses, "Loopback addresses that the hostile links come from")
         ->check(CLI::Range(1, 5000));
     app.add_option("--greedy", greedy, "Links that never read, in `greedy`")->check(CLI::Range(1, 2000));
     app.add_option("--players", players, "Honest players, in `players`")->check(CLI::Range(1, 2000));
+    int spammers = 80;
+    app.add_option("--spammers", spammers, "Accounts that claim races, in `races`")
+        ->check(CLI::Range(1, 500));
     app.add_option("--seconds", seconds, "How long the siege lasts")->check(CLI::Range(1.0, 120.0));
     app.add_option("--stagger", stagger, "Seconds over which the players of `players` sign in")
         ->check(CLI::Range(0.0, 60.0));
@@ -631,6 +638,13 @@ int main(int argc, char** argv) try {
     }
     Load();
     const Server server(program, serverOptions);
+    if (scenario == "races") {
+        TavroSiege::RunRaceClaims(server.port(), spammers, seconds);
+        const auto [rss, highWater] = server.Memory();
+        fmt::print("  server memory MB: now {:.1f}, high-water mark {:.1f}\n", rss, highWater);
+        Load();
+        return 0;
+    }
     Siege siege(server.port(), seconds);
     Figures lone;
     Figures many;

@@ -26,7 +26,8 @@ void MatchData::SetAsRegistred() {
     EvensManager::Execute(onRegistred, "claim.on.registred");
 }
 
-void MatchData::SetAsRefused() {
+void MatchData::SetAsRefused(std::string reason) {
+    refusal_ = std::move(reason);
     EvensManager::Execute(onRefused, "claim.refused");
     Remove();
 }

@@ -49,8 +49,10 @@ public:
     virtual void SendRegisterRequest() = 0;
     // For that command.
     void SetAsRegistred();
-    /// Raises `onRefused` and removes the match.
-    void SetAsRefused();
+    /// Raises `onRefused` and removes the match. `reason` is the server's word for why, if it gave one.
+    void SetAsRefused(std::string reason = {});
+    /// Empty unless the server turned the claim down with a reason.
+    const std::string& refusal() const { return refusal_; }
 
     void AddComponent(Ref<MatchComponent> component) { components_.push_back(std::move(component)); }
     const std::vector<Ref<MatchComponent>>& components() const { return components_; }
@@ -112,6 +114,7 @@ private:
     bool isStarted_ = false;
     int opponentIndex_ = kNoOpponent;
     int matchID_ = 0;
+    std::string refusal_;
 };
 
 }  // namespace Tavro

@@ -28,6 +28,7 @@ void RaceGUI::Created() {
     }
     env.onRaceCreated.Subscribe(this, &RaceGUI::RaceBeginned);
     env.onInterrupted.Subscribe(this, &RaceGUI::Interrupted);
+    env.onServerFull.Subscribe(this, &RaceGUI::ServerFull);
 }
 
 void RaceGUI::Remove() {
@@ -36,6 +37,7 @@ void RaceGUI::Remove() {
         env->onClaimReady.Unsubscribe(this);
         env->onRaceCreated.Unsubscribe(this);
         env->onInterrupted.Unsubscribe(this);
+        env->onServerFull.Unsubscribe(this);
     }
 }
 
@@ -114,8 +116,18 @@ void RaceGUI::Interrupted() {
     if (!env) {
         return;
     }
-    OpenWindow<RaceInterrupted>(Localization::GetString("race.interrupted.connectionBroken"),
+    OpenWindow<RaceInterrupted>(Localization::GetString("race.interrupted.title"),
+                                Localization::GetString("race.interrupted.connectionBroken"),
                                 Action(env, &RaceEnv::Leave));
+}
+
+void RaceGUI::ServerFull() {
+    RaceEnv* env = raceEnv_.get();
+    if (!env) {
+        return;
+    }
+    OpenWindow<RaceInterrupted>(Localization::GetString("race.full.title"),
+                                Localization::GetString("race.full.text"), Action(env, &RaceEnv::Leave));
 }
 
 }  // namespace Tavro::UI::Race

@@ -62,6 +62,7 @@ private:
     void EndRace(State_Ending& state);
     void ShowResult(State_Ending& state);
     void Interrupted();
+    void ServerFull();
     void CancelClaim();
 
     Weak<RaceEnv> raceEnv_;

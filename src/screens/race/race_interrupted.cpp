@@ -12,9 +12,9 @@ constexpr float kFadeTime = 0.15f;
 
 }  // namespace
 
-RaceInterrupted::RaceInterrupted(std::string_view text, Action closeAction)
-    : LargeTitledWindow("RaceInterrupted", Localization::GetString("race.interrupted.title"), 0.9f, 0.45f,
-                        CanvasStyle::MonochromeCanvas, ShaderMode::black075Shadow) {
+RaceInterrupted::RaceInterrupted(std::string_view title, std::string_view text, Action closeAction)
+    : LargeTitledWindow("RaceInterrupted", title, 0.9f, 0.45f, CanvasStyle::MonochromeCanvas,
+                        ShaderMode::black075Shadow) {
     windowCanvas().Middle(ScreenHeight(-0.05f));
     RemoveCloseButton();
     notice_ = windowCanvas().Add<Label>(

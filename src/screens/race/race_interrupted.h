@@ -8,12 +8,12 @@ class LabelButton;
 
 namespace Tavro::UI::Race {
 
-/// Says that the race server never answered or fell silent. It has no cross and ignores the back key: its one
-/// button leaves the race, which takes the window with it. Shown by `Appear`.
+/// Says why there is no race: the race server never answered, fell silent or is full. It has no cross and
+/// ignores the back key: its one button leaves the race, which takes the window with it. Shown by `Appear`.
 class RaceInterrupted final : public LargeTitledWindow {
 public:
-    /// `text` is shown as it is. `closeAction` runs once.
-    RaceInterrupted(std::string_view text, Action closeAction);
+    /// `title` and `text` are shown as they are. `closeAction` runs once.
+    RaceInterrupted(std::string_view title, std::string_view text, Action closeAction);
 
     void Appear() override;
     void Desappear() override;

@@ -16,11 +16,15 @@ using enum CommandExecuteState;
 
 constexpr int kMaxBatchSize = 10;
 /// How far past the account's last command a batch may reach. The game numbers its commands on from the id
-/// that its first session gave it, passing over only those that it dropped unanswered, so an honest batch
-/// never comes near this; one far ahead would leave the account no ids to go on with.
-constexpr int kMaxCommandLead = 1 << 16;
+/// that its session gave it, five on, passing over only those that it dropped unanswered, so an honest batch
+/// never comes near this. It is small so that a key which runs its ids ahead on purpose needs a few million
+/// batches to reach the top.
+constexpr int kMaxCommandLead = 1024;
 /// So that a game which numbers on from the last id still counts within an int.
 constexpr int kHighestCommandID = std::numeric_limits<int>::max() - kMaxCommandLead;
+/// No honest game gets past half of the ids: an account beyond it has run its own ids up, and starts again
+/// from nothing at its next session rather than be stuck at the top.
+constexpr int kWornOutCommandID = std::numeric_limits<int>::max() / 2;
 
 /// Refuses a batch whose ids do not rise.
 int LastIDOf(const Json& commands) {
@@ -92,6 +96,14 @@ Json Process(const BatchContext& context, const Json& command) {
 }
 
 }  // namespace
+
+void RenewWornOutCommandIDs(Account& account) {
+    if (std::max(account.lastExecutedCommand, account.lastRefusedCommand) > kWornOutCommandID) {
+        account.lastExecutedCommand = 0;
+        account.firstRefusedCommand = 0;
+        account.lastRefusedCommand = 0;
+    }
+}
 
 Json ExecuteBatch(const BatchContext& context, const Json& params) {
     const Json& commands = params.GetArray("commands");

@@ -21,4 +21,8 @@ struct BatchContext {
 /// far past the account's last command throws RequestError, and none of it runs.
 Json ExecuteBatch(const BatchContext& context, const Json& params);
 
+/// At the start of a session: an account whose command ids have been run up near the top numbers its
+/// commands from the start again, as the session's answer then tells the game.
+void RenewWornOutCommandIDs(Account& account);
+
 }  // namespace Tavro::Server

@@ -13,11 +13,28 @@ Racer PlayerAsRacer(const Call& call) {
     return {call.player.id, LoadoutOf(call.catalogue, call.player, call.player.garage.activeCar)};
 }
 
-Json Claim(Call& call, Match match) {
+/// Turned down inside a successful answer, which the game shows. A claim ends whatever the player held
+/// before, whether it is taken or not.
+std::optional<std::string> RefusalOfClaim(Call& call) {
     if (call.world.shutdownTime()) {
-        return Json::Map{{"error", "shuttingDown"}};
+        return "shuttingDown";
+    }
+    call.matchmaker.Leave(call.player.id);
+    if (!call.matchmaker.HasRoom()) {
+        return "racesFull";
+    }
+    return std::nullopt;
+}
+
+Json Claim(Call& call, Match match, const std::optional<std::string>& refusal) {
+    if (refusal) {
+        return Json::Map{{"error", *refusal}};
     }
     return Json::Map{{"claim", call.matchmaker.Claim(std::move(match), call.host, call.peer)}};
+}
+
+Json Claim(Call& call, Match match) {
+    return Claim(call, std::move(match), RefusalOfClaim(call));
 }
 
 Json ClaimRated(Call& call) {
@@ -41,8 +58,10 @@ Json ClaimTest(Call& call) {
     const RaceInfo info{call.Get<RaceType>("type"), call.Get<RaceLength>("length")};
     Require(info.raceType == RaceType::drag || info.raceType == RaceType::dragPro);
     Require(info.length >= RaceLength::quarter && info.length <= RaceLength::eighth);
-    Spend(call.player.silver, call.world.shutdownTime() ? 0 : kTestRaceCost);
-    Json result = Claim(call, {.kind = RaceKind::test, .info = info, .racers = {PlayerAsRacer(call)}});
+    const std::optional<std::string> refusal = RefusalOfClaim(call);
+    Spend(call.player.silver, refusal ? 0 : kTestRaceCost);
+    Json result =
+        Claim(call, {.kind = RaceKind::test, .info = info, .racers = {PlayerAsRacer(call)}}, refusal);
     result["aSlv"] = call.player.silver;
     return result;
 }

@@ -42,13 +42,33 @@ Matchmaker::Matchmaker(World& world, const Clock& clock, RaceServer& races)
     : world_(world), clock_(clock), races_(races) {}
 
 Json Matchmaker::Claim(Match match, std::string_view host, std::string_view peer) {
-    Withdraw(match.racers.front().id);
+    Leave(match.racers.front().id);
     Pending& pending = unmatched_.emplace_back(Pending{
         std::move(match), {{++lastClaimID_, std::string(host), std::string(peer)}}, clock_.monotonicTime()});
     if (pending.isSearching()) {
         pending.due += world_.online().size() > 1 ? kSearchTimeInCompany : kSearchTimeAlone;
     }
     return DescribeClaim(world_, pending.match.racers.front(), lastClaimID_);
+}
+
+void Matchmaker::Leave(PlayerID player) {
+    Withdraw(player);
+    for (Pending& pending : matched_) {
+        for (std::size_t i = 0; i < pending.claimants.size(); ++i) {
+            pending.claimants[i].left = pending.claimants[i].left || pending.match.racers[i].id == player;
+        }
+    }
+    std::erase_if(matched_, [](const Pending& pending) {
+        return std::ranges::all_of(pending.claimants, &Claimant::left);
+    });
+    if (const auto seat = racing_.extract(player)) {
+        races_.Leave(seat.mapped().matchID, seat.mapped().participant);
+    }
+}
+
+bool Matchmaker::HasRoom() const {
+    return races_.count() + unmatched_.size() + matched_.size() <
+           static_cast<std::size_t>(races_.limits().races);
 }
 
 bool Matchmaker::Withdraw(PlayerID player) {
@@ -100,7 +120,9 @@ void Matchmaker::Start(const Pending& pending) {
     const Match& match = pending.match;
     const RaceSetup setup = SetupOf(match, world_.random().Next());
     std::vector<std::string> peers;
-    std::ranges::transform(pending.claimants, std::back_inserter(peers), &Claimant::peer);
+    // Without an address, the seat of one who has left is not waited for.
+    std::ranges::transform(pending.claimants, std::back_inserter(peers),
+                           [](const Claimant& claimant) { return claimant.left ? "" : claimant.peer; });
     const RaceTicket ticket =
         races_.Start(setup, peers, [&world = world_, match](const RaceOutcome& outcome) {
             RacePayout payout;
@@ -112,6 +134,10 @@ void Matchmaker::Start(const Pending& pending) {
         });
     for (std::size_t i = 0; i < pending.claimants.size(); ++i) {
         const Claimant& claimant = pending.claimants[i];
+        if (claimant.left) {
+            continue;
+        }
+        racing_[match.racers[i].id] = {ticket.matchID, i};
         const ServerSocketAddress address{.ip4 = claimant.host, .ip6 = "::", .port = races_.port()};
         world_.Push(match.racers[i].id, "race.match.started",
                     Json::Map{{"claim", claimant.claimID},

@@ -13,9 +13,15 @@ public:
     Matchmaker(World& world, const Clock& clock, RaceServer& races);
 
     /// A rated match with one racer waits for another player, and then gets a computer driver; any other is
-    /// complete. Replaces the player's earlier claim, and returns the new one as the game reads it. `host` is
-    /// the server's address as the player reaches it, and `peer` the player's own.
+    /// complete. Returns the new claim as the game reads it. `host` is the server's address as the player
+    /// reaches it, and `peer` the player's own. Call `Leave` and `HasRoom` first.
     Json Claim(Match match, std::string_view host, std::string_view peer);
+    /// Ends what the player holds, so that it holds one claim or race at most: its claim is withdrawn, a
+    /// match that waits for it alone is dropped, and in a race it is waited for no more. The game claims only
+    /// for a race that it has just opened, so what it held before has been left.
+    void Leave(PlayerID player);
+    /// Whether a new claim would not take the race server past its limit.
+    bool HasRoom() const;
     /// False if the player has no claim that is still unmatched.
     bool Withdraw(PlayerID player);
     void Poll();
@@ -27,6 +33,8 @@ private:
         std::string host;
         /// The only address from which this player may take its seat.
         std::string peer;
+        /// Has claimed again since: its seat is not waited for.
+        bool left = false;
     };
 
     struct Pending {
@@ -47,8 +55,15 @@ private:
     World& world_;
     const Clock& clock_;
     RaceServer& races_;
+    struct Seat {
+        int matchID = 0;
+        std::size_t participant = 0;
+    };
+
     std::vector<Pending> unmatched_;
     std::vector<Pending> matched_;
+    /// Each player's latest race; one that has ended since stays until the next.
+    std::map<PlayerID, Seat> racing_;
     int lastClaimID_ = 0;
 };
 

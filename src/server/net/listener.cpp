@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <utility>
 #include <vector>
@@ -40,9 +41,8 @@ constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
 /// heard between: a burst of connections, each closing the oldest link without a session, would otherwise
 /// push out a newcomer before its first request was read.
 constexpr int kAcceptedPerPollShare = 8;
-/// Of the handlers that are ready, those that one poll runs at most, and for how long: peers that keep the
-/// server busy must not keep it from its other work, or from a request to stop.
-constexpr int kHandlersPerPoll = 256;
+/// Links that answer at once and ask again could keep one poll going for ever, and with it the accepting of
+/// new links, the matches and the races.
 constexpr std::chrono::milliseconds kLongestPoll{20};
 /// Files that the process keeps for other than links: the store, the races' socket, the logs.
 constexpr int kOtherFiles = 64;
@@ -172,7 +172,7 @@ public:
         if (!isAccepting_) {
             Accept();
         }
-        if (RunReady() == 0 && wait > 0) {
+        if (PollForAWhile() == 0 && wait > 0) {
             context_.run_one_for(
                 std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(wait)));
         }
@@ -218,25 +218,24 @@ public:
     }
 
 private:
-    /// How many handlers it ran.
-    std::size_t RunReady() {
-        const auto end = std::chrono::steady_clock::now() + kLongestPoll;
-        std::size_t ran = 0;
-        while (ran < kHandlersPerPoll && context_.poll_one() > 0) {
-            ++ran;
-            if (std::chrono::steady_clock::now() > end) {
-                break;
-            }
-        }
-        return ran;
-    }
-
     /// Seconds of the clock, in which no pause counts for more than kLongestHeardPause.
     double Now() {
         const double now = clock_.monotonicTime();
         heard_ += std::clamp(now - lastTick_, 0.0, kLongestHeardPause);
         lastTick_ = now;
         return heard_;
+    }
+
+    std::size_t PollForAWhile() {
+        const auto end = std::chrono::steady_clock::now() + kLongestPoll;
+        std::size_t handled = 0;
+        while (context_.poll_one() > 0) {
+            ++handled;
+            if (std::chrono::steady_clock::now() >= end) {
+                break;
+            }
+        }
+        return handled;
     }
 
     void Accept() {

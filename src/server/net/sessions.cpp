@@ -5,6 +5,7 @@
 
 #include "rules/account_id.h"
 #include "rules/signature.h"
+#include "server/commands/batch.h"
 #include "server/interference.h"
 #include "server/store/vault.h"
 #include "server/world/newcomer.h"
@@ -152,6 +153,7 @@ void Sessions::Forget(LinkID link) {
 
 Json Sessions::Open(LinkID link, Player& player) {
     ++player.account.sessions;
+    RenewWornOutCommandIDs(player.account);
     const std::uint64_t firstRequestID = NextFreeRequestID(player.account);
     player.account.requestIDsBelow = firstRequestID + kRequestIDBlock;
     const Session& session =

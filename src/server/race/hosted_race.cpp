@@ -18,6 +18,8 @@ constexpr int kStandstill = 20;
 
 /// After a longer pause of the server, the race resumes instead of having gone by unseen.
 constexpr double kMaxCatchUp = 0.5;
+/// A race still behind after this long is one of more than the server can step.
+constexpr double kMaxTimeBehind = 1;
 /// More would not fit a datagram.
 constexpr std::size_t kMaxSoloRewards = 32;
 
@@ -32,6 +34,7 @@ HostedRace::HostedRace(Race race, RaceKind kind, const RaceTicket& ticket,
                        UdpLink& link, double now, const RaceServer::Witness& witness)
     : race_(std::move(race)),
       kind_(kind),
+      matchID_(ticket.matchID),
       onEnded_(std::move(onEnded)),
       link_(link),
       witness_(witness),
@@ -85,15 +88,62 @@ void HostedRace::Receive(const Peer& from, const RaceRequest& request) {
     }
 }
 
-void HostedRace::AdvanceTo(double now) {
+void HostedRace::Leave(std::size_t participant) {
+    const auto seat = std::ranges::find(seats_, participant, &Seat::participant);
+    if (seat == seats_.end()) {
+        return;
+    }
+    seat->isDeaf = true;
+    seat->peer.reset();
+    // Once under way, the race is run to its end as for a player whose link has gone.
+    if (race_.state() == RaceStateID::waitPlayers && std::ranges::all_of(seats_, &Seat::isDeaf)) {
+        race_.Expire();
+    }
+}
+
+void HostedRace::Resume(double now) {
     nextStepTime_ = std::max(nextStepTime_, now - kMaxCatchUp);
-    while (nextStepTime_ <= now && !done()) {
-        nextStepTime_ += kRaceStep;
-        Step();
+}
+
+bool HostedRace::StepIfDue(double now) {
+    if (nextStepTime_ > now || done()) {
+        return false;
+    }
+    nextStepTime_ += kRaceStep;
+    Step();
+    return true;
+}
+
+void HostedRace::KeepPace(double now) {
+    if (nextStepTime_ > now || done()) {
+        behindSince_.reset();
+    } else if (!behindSince_) {
+        behindSince_ = now;
+    } else if (now - *behindSince_ >= kMaxTimeBehind) {
+        CloseBehind();
+    }
+}
+
+// It is not stepped again: its players are told once that it has expired.
+void HostedRace::CloseBehind() {
+    if (!race_.over()) {
+        race_.Expire();
+    }
+    // So that its last frame is newer than the one before.
+    race_.Step();
+    closed_ = true;
+    TakeOutcome();
+    for (const Seat& seat : seats_) {
+        if (seat.peer) {
+            SendFrame(seat);
+        }
     }
 }
 
 bool HostedRace::done() const {
+    if (closed_) {
+        return true;
+    }
     // Nobody acknowledges that a race has expired.
     const bool heard = race_.outcome().expired || std::ranges::all_of(seats_, [](const Seat& seat) {
                            return seat.acknowledged || seat.isDeaf;
@@ -109,10 +159,7 @@ void HostedRace::Step() {
     if (race_.over()) {
         ++stepsSinceEnd_;
         stepsAtRest_ += race_.carsAtRest() ? 1 : 0;
-        if (onEnded_) {
-            payout_ = std::exchange(onEnded_, nullptr)(race_.outcome());
-            payout_.soloRewards.resize(std::min(payout_.soloRewards.size(), kMaxSoloRewards));
-        }
+        TakeOutcome();
     }
     if (race_.step() % kFrameInterval != 0) {
         return;
@@ -126,6 +173,13 @@ void HostedRace::Step() {
         if (seat.peer) {
             SendFrame(seat);
         }
+    }
+}
+
+void HostedRace::TakeOutcome() {
+    if (onEnded_) {
+        payout_ = std::exchange(onEnded_, nullptr)(race_.outcome());
+        payout_.soloRewards.resize(std::min(payout_.soloRewards.size(), kMaxSoloRewards));
     }
 }
 

@@ -17,13 +17,23 @@ public:
                const std::array<std::uint32_t, 2>& addresses, RaceServer::OnEnded onEnded, UdpLink& link,
                double now, const RaceServer::Witness& witness);
 
+    int matchID() const { return matchID_; }
     bool HasSession(std::uint16_t session) const;
     /// A session belongs to the peer that first connects with it from its player's address. Requests from any
     /// other are dropped, and a player whose address names another's session is heard no more.
     void Receive(const Peer& from, const RaceRequest& request);
-    void AdvanceTo(double now);
+    /// That participant's player has gone. A race left waiting for nobody expires.
+    void Leave(std::size_t participant);
+    /// After a pause of the server, the race goes on from half a second before `now`.
+    void Resume(double now);
+    /// One step, if one is due by `now`; false if none was.
+    bool StepIfDue(double now);
+    /// After the steps of a poll: a race that has had steps due for a second ends at once, for it would never
+    /// catch up; one that was still running expires.
+    void KeepPace(double now);
     /// There is nothing more to tell the players.
     bool done() const;
+    bool expired() const { return race_.outcome().expired; }
 
     /// The address of a seat whose player has none; nothing is ever received from it.
     static constexpr std::uint32_t kNoAddress = 0;
@@ -41,6 +51,8 @@ private:
     };
 
     void Step();
+    void TakeOutcome();
+    void CloseBehind();
     void LeaveLobbyIfDue();
     void Greet(const Seat& seat);
     void SendFrame(const Seat& seat);
@@ -48,6 +60,7 @@ private:
 
     Race race_;
     RaceKind kind_;
+    int matchID_;
     std::vector<Seat> seats_;
     RaceServer::OnEnded onEnded_;
     UdpLink& link_;
@@ -56,6 +69,9 @@ private:
     RacePayout payout_;
     int stepsSinceEnd_ = 0;
     int stepsAtRest_ = 0;
+    /// Since when steps have been due at the end of every poll.
+    std::optional<double> behindSince_;
+    bool closed_ = false;
 };
 
 }  // namespace Tavro::Server

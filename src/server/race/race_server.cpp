@@ -1,6 +1,7 @@
 #include "server/race/race_server.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <list>
 #include <stdexcept>
@@ -16,6 +17,8 @@ namespace {
 
 /// Leaves most session ids unused, so that a free one is found at once and a used one is hard to guess.
 constexpr std::size_t kMaxRaces = 1024;
+
+using WorkClock = std::chrono::steady_clock;
 
 /// A player whose link went before the race was set up has no address to race from: 0.0.0.0, which no
 /// datagram comes from, so its seat is never heard and the race goes on without it.
@@ -35,8 +38,8 @@ std::uint32_t AddressOf(const std::vector<std::string>& addresses, std::size_t p
 class RaceServer::Host {
 public:
     Host(const CardCatalogue& cards, const CarCatalogue& cars, const Clock& clock, const std::string& host,
-         std::uint16_t port)
-        : cards_(cards), cars_(cars), clock_(clock), link_(clock, host, port) {
+         std::uint16_t port, const RaceLimits& limits)
+        : cards_(cards), cars_(cars), clock_(clock), limits_(limits), link_(clock, host, port) {
         if (sodium_init() < 0) {
             throw std::runtime_error("There is no source of random numbers");
         }
@@ -45,9 +48,21 @@ public:
     UdpLink& link() { return link_; }
     RaceServer::Witness witness_;
     bool busy() const { return !races_.empty(); }
+    const RaceLimits& limits() const { return limits_; }
+
+    std::size_t count() const {
+        return std::ranges::count_if(races_, [](const HostedRace& race) { return !race.expired(); });
+    }
+
+    void Leave(int matchID, std::size_t participant) {
+        const auto found = std::ranges::find(races_, matchID, &HostedRace::matchID);
+        if (found != races_.end()) {
+            found->Leave(participant);
+        }
+    }
 
     RaceTicket Start(const RaceSetup& setup, const std::vector<std::string>& addresses, OnEnded onEnded) {
-        if (races_.size() >= kMaxRaces) {
+        if (count() >= std::min(kMaxRaces, static_cast<std::size_t>(limits_.races))) {
             throw std::runtime_error("The race server is full");
         }
         Race race(cards_, cars_, setup);
@@ -71,13 +86,34 @@ public:
                 race->Receive(from, *request);
             }
         });
+        const double now = clock_.monotonicTime();
         for (HostedRace& race : races_) {
-            race.AdvanceTo(clock_.monotonicTime());
+            race.Resume(now);
+        }
+        StepInTurn(now);
+        for (HostedRace& race : races_) {
+            race.KeepPace(now);
         }
         races_.remove_if([](const HostedRace& race) { return race.done(); });
     }
 
 private:
+    /// A step of each race that is due, and again, until none is due or the time is spent; so races that fall
+    /// behind do so together.
+    void StepInTurn(double now) {
+        const auto deadline = WorkClock::now() + std::chrono::duration_cast<WorkClock::duration>(
+                                                     std::chrono::duration<double>(limits_.stepTime));
+        for (bool stepped = true; stepped;) {
+            stepped = false;
+            for (HostedRace& race : races_) {
+                stepped = race.StepIfDue(now) || stepped;
+            }
+            if (WorkClock::now() >= deadline) {
+                return;
+            }
+        }
+    }
+
     HostedRace* RaceOf(std::uint16_t session) {
         const auto found = std::ranges::find_if(
             races_, [session](const HostedRace& race) { return race.HasSession(session); });
@@ -97,6 +133,7 @@ private:
     const CardCatalogue& cards_;
     const CarCatalogue& cars_;
     const Clock& clock_;
+    RaceLimits limits_;
     UdpLink link_;
     // A list, because an `onEnded` may start the next race while they are being stepped.
     std::list<HostedRace> races_;
@@ -104,8 +141,8 @@ private:
 };
 
 RaceServer::RaceServer(const CardCatalogue& cards, const CarCatalogue& cars, const Clock& clock,
-                       const std::string& host, std::uint16_t port)
-    : host_(std::make_unique<Host>(cards, cars, clock, host, port)) {}
+                       const std::string& host, std::uint16_t port, const RaceLimits& limits)
+    : host_(std::make_unique<Host>(cards, cars, clock, host, port, limits)) {}
 
 RaceServer::~RaceServer() = default;
 
@@ -116,6 +153,18 @@ std::uint16_t RaceServer::port() const {
 RaceTicket RaceServer::Start(const RaceSetup& setup, const std::vector<std::string>& addresses,
                              OnEnded onEnded) {
     return host_->Start(setup, addresses, std::move(onEnded));
+}
+
+void RaceServer::Leave(int matchID, std::size_t participant) {
+    host_->Leave(matchID, participant);
+}
+
+std::size_t RaceServer::count() const {
+    return host_->count();
+}
+
+const RaceLimits& RaceServer::limits() const {
+    return host_->limits();
 }
 
 void RaceServer::Poll() {

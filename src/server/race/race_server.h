@@ -36,6 +36,14 @@ struct LinkFaults {
     double spread = 0;  ///< Up to this many seconds more, drawn afresh for each datagram.
 };
 
+/// How much the race server takes on.
+struct RaceLimits {
+    /// Races at once, from the claim to the last frame; a claim beyond them is refused. At most 1024.
+    int races = 256;
+    /// Seconds of real time that one poll spends stepping races, beyond one step of each race that is due.
+    double stepTime = 0.02;
+};
+
 /// Runs races and talks to their players over UDP. It has no thread and never blocks: everything, the
 /// `onEnded` calls included, happens inside `Poll`, at the pace of the clock. The catalogues and the clock
 /// outlive it.
@@ -45,7 +53,7 @@ public:
 
     /// Listens on an IPv4 address; port 0 takes a free one. Throws std::system_error if it cannot.
     RaceServer(const CardCatalogue& cards, const CarCatalogue& cars, const Clock& clock,
-               const std::string& host = "127.0.0.1", std::uint16_t port = 0);
+               const std::string& host = "127.0.0.1", std::uint16_t port = 0, const RaceLimits& limits = {});
     ~RaceServer();
 
     std::uint16_t port() const;
@@ -58,8 +66,17 @@ public:
     /// address, whose link has gone, is not waited for.
     RaceTicket Start(const RaceSetup& setup, const std::vector<std::string>& addresses, OnEnded onEnded);
 
+    /// The player of that match and participant index has gone: its seat is heard no more, and a race that
+    /// is left waiting for nobody expires. Does nothing for a match that has ended.
+    void Leave(int matchID, std::size_t participant);
+    /// Races that are waiting for their players, running, or being told of their end; not those that expired.
+    std::size_t count() const;
+    const RaceLimits& limits() const;
+
     /// Reads what has arrived and brings every race up to the clock. While `busy`, call it about every 5 ms:
-    /// one call catches up half a second at most.
+    /// one call catches up half a second at most, and steps for no longer than the limits' `stepTime`, so
+    /// that the links are served however many races there are. A race that has been behind the clock for a
+    /// second expires.
     /// An exception from an `onEnded` passes through; that race then ends without a payout.
     void Poll();
     bool busy() const;
