@@ -358,6 +358,32 @@ TEST_F(WorldDrawingTest, ASurfaceThatItsVertexStageMovesIsDrawnBeyondItsBounds) 
     EXPECT_TRUE(MiddleShows(kBlue));
 }
 
+// A vertex stage that says how far it moves its vertices keeps the rest culled: a surface nine metres out of
+// view, moved nine metres into the middle, is drawn when its reach covers that and left out when it falls
+// short; one that is out of view by more than its reach costs no draw call.
+TEST_F(WorldDrawingTest, ASurfaceMovedWithinItsReachIsCulledBeyondIt) {
+    for (const auto& [name, reach] : {std::pair("Reaching", 10), std::pair("Short", 2)}) {
+        AddAsset(fmt::format("shaders/{}.glsl", name), fmt::format(R"(#include "include/world.glsl"
+                     #pragma moves_vertices {}
+                     #ifdef VERTEX
+                     void main() {{ gl_Position = ClipPosition(WorldPosition(aPosition) - vec3(9, 0, 0)); }}
+                     #else
+                     void main() {{ Output(vec4(0, 1, 0, 1)); }}
+                     #endif
+                     )",
+                                                                   reach));
+    }
+    AddSquare({0, 0, 3}, kRed);
+    const Ref<Node> short_ = AddSquare({9, 0, 1}, kWhite, "Short");
+    EXPECT_TRUE(MiddleShows(kRed));
+    short_->SetActive(false);
+    AddSquare({9, 0, 1}, kWhite, "Reaching");
+    AddSquare({60, 0, 1}, kWhite, "Reaching");
+    const std::uint64_t before = Graphics::drawCalls();
+    EXPECT_TRUE(MiddleShows(kGreen));
+    EXPECT_EQ(Graphics::drawCalls() - before, 2u) << "the red square and the one moved into view";
+}
+
 TEST_F(WorldDrawingTest, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {
     AddShader("Broken", "", "nonsense");
     AddSquare({0, 0, 1}, kRed, "Broken");

@@ -10,6 +10,7 @@
 #include "race/cameras/car_fallow_cc.h"
 #include "race/cameras/effect_camera.h"
 #include "race/cameras/garage_controllers.h"
+#include "race/cameras/passing_smear.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
 #include "race/cars/cars.h"
@@ -163,9 +164,11 @@ TEST_P(Arenas, FromTheStartToTheFinish) {
                                                                    .onStateChanged = onStateChanged});
     follow->SetCamera(camera);
     // As the race does once its camera has moved.
+    PassingSmear passing;
     const auto hideWheelsBehindTheBodies = [&] {
         player.GetSkin().HideWheelsBehindTheBodyFrom(camera->position());
         rival.GetSkin().HideWheelsBehindTheBodyFrom(camera->position());
+        passing.Follow(camera->position(), kFrame);
     };
     const auto frame = [&](float position, float gap, bool nitro, float slip) {
         playerView->Update({.position = position,
@@ -207,11 +210,13 @@ TEST_P(Arenas, FromTheStartToTheFinish) {
     Shot(fmt::format("arena_{}-speed", map));
     EXPECT_LE(draws, 100u);
 
-    for (int i = 0; i < 60; ++i) {
-        frame(finish - 64 + i * 1.0f, 2, false, 0);
+    // The player's car a metre over the line, under the finish's gantry, its rival a few metres behind.
+    for (int i = 0; i < 66; ++i) {
+        frame(finish - 64 + i * 1.0f, 5, false, 0);
     }
     Shot(fmt::format("arena_{}-finish", map));
     EXPECT_LE(draws, 100u);
+    passing.Stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMap, Arenas, testing::Range(1, 6));
