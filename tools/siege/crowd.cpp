@@ -442,7 +442,8 @@ int RunStopUnderLoad(const CrowdSetup& setup) {
                 return;
             }
             const Json& state = answer->GetJSON("responce").GetArray("status").GetJSON(0);
-            if (state.GetInt("state", -1) == 0) {
+            // A rename that is refused, for its name or for coming too soon, changes nothing.
+            if (state.GetInt("state", -1) == 0 && state.GetString("result") == "success") {
                 answeredName[writer] = names[writer][state.GetInt("id")];
                 ++answered;
                 answeredAfterStop += stoppedAt > 0 ? 1 : 0;
