@@ -75,7 +75,8 @@ struct LocalServer::Parts {
           catalogue(options.catalogueFolder.empty() ? AssetsFolder() + "/catalogue"
                                                     : options.catalogueFolder),
           diskGate([interference](std::size_t bytes) { return interference->DiskHasRoomFor(bytes); }),
-          store(options.dataFolder, interference ? &diskGate : nullptr),
+          store(options.dataFolder, interference ? &diskGate : nullptr,
+                options.newWorld ? Store::LostWorld::beginAnew : Store::LostWorld::refuse),
           world(catalogue, store, clock, options.seed ? Random(*options.seed) : Random::FromEntropy()),
           races(catalogue.cards, catalogue.cars, clock, options.address,
                 static_cast<std::uint16_t>(options.racePort), options.raceLimits),

@@ -23,6 +23,9 @@ struct ServerOptions {
     int racePort = 0;
     /// Where the database lies. If empty, the world ends with the server.
     std::string dataFolder;
+    /// Whether a folder whose database has gone, while its key is there, may begin a new world. The ids of
+    /// the players that it had are still not given again.
+    bool newWorld = false;
     /// If empty, the catalogue among the program's assets.
     std::string catalogueFolder;
     /// For the game's chances, never its secrets. Without one they differ at each start.

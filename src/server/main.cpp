@@ -43,6 +43,9 @@ int main(int argc, char** argv) try {
     program.add_option("--race-port", options.racePort, "The races' UDP port; 0 for any")
         ->check(CLI::Range(0, 65535));
     program.add_option("--data", options.dataFolder, "The folder of the database");
+    program.add_flag("--new-world", options.newWorld,
+                     "Begin a new world where the database has gone but its key is left; without this the "
+                     "server refuses to start there");
     program.add_flag("--free-store", options.freeStore,
                      "Grant gold and special offers without payment, as the game's own server does");
     Tavro::Server::LinkLimits& links = options.links;

@@ -186,6 +186,47 @@ TEST_F(Storage, AServerThatCannotStartSaysWhyAndLeavesTheDatabaseAlone) {
     ExpectNoStart("not a database");
 }
 
+// A database lost or emptied beside its key would give the old players' ids to newcomers, and the games of
+// the old players would then sign for someone else.
+TEST_F(Storage, AKeyWhoseDatabaseHasGoneIsRefusedUnlessANewWorldIsAskedFor) {
+    PlayerID last = 0;
+    {
+        TestServer server(clock, options);
+        WireClient(server).SignUp();
+        WireClient(server).SignUp();
+        last = server.player().id;
+    }
+    const std::string saved = *ReadFile(database());
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty" : "missing");
+        unlink(database().c_str());
+        if (empty) {
+            WriteFile(database(), "");
+        }
+        ExpectNoStart(database());
+        ExpectNoStart(key());
+        ExpectNoStart("--new-world");
+    }
+
+    options.newWorld = true;
+    {
+        TestServer server(clock, options);
+        WireClient(server).SignUp();
+        EXPECT_GT(server.player().id, last) << "an old player's id was given again";
+        last = server.player().id;
+    }
+    // Taken back from a backup, the old world goes on above every id that the new one gave.
+    options.newWorld = false;
+    WriteFile(database(), saved);
+    TestServer server(clock, options);
+    EXPECT_EQ(server.world().players().size() -
+                  std::count_if(server.world().players().begin(), server.world().players().end(),
+                                [](const auto& entry) { return entry.second.isComputer; }),
+              2u);
+    WireClient(server).SignUp();
+    EXPECT_GT(server.player().id, last);
+}
+
 std::uintmax_t SizeOf(const std::string& path) {
     std::error_code missing;
     const std::uintmax_t size = std::filesystem::file_size(path, missing);

@@ -18,6 +18,7 @@ constexpr float kNoticeSize = 0.04f;
 constexpr float kButtonText = 0.045f;
 constexpr std::string_view kWideNotice = "size:100%;pixel-correction:0.1,0.03,0.13,0.03#sh;";
 
+Weak<ServerUnreachable> openUnreachable;
 Weak<ServerStarting> openStarting;
 Weak<DiskFull> openDiskFull;
 Weak<ServerFull> openServerFull;
@@ -51,10 +52,48 @@ void ServerStateWindow::AddRetryButton(Action retry) {
                                            }});
 }
 
+void ServerUnreachable::Implement(Action retry) {
+    if (!current()) {
+        OpenWindow<ServerUnreachable>(std::move(retry));
+    }
+}
+
+void ServerUnreachable::CloseOpened() {
+    if (ServerUnreachable* open = current()) {
+        open->Close();
+    }
+}
+
+ServerUnreachable* ServerUnreachable::current() {
+    return openUnreachable.get();
+}
+
 ServerUnreachable::ServerUnreachable(Action retry)
-    : ServerStateWindow("ServerUnreachable", "main.serverUnreachable.title", 0.95f, 0.5f) {
+    : ServerStateWindow("ServerUnreachable", "main.serverUnreachable.title", 0.95f, 0.5f), retry_(retry) {
+    openUnreachable = this;
     AddNotice(Localization::GetString("main.serverUnreachable.message"), kWideNotice);
     AddRetryButton(std::move(retry));
+    timer_ = Timer::Repeat(kRetrySeconds, {this, [this] { retry_(); }}, "retryUnreachableTimer",
+                           Environment::current());
+}
+
+void ServerUnreachable::Close() {
+    if (openUnreachable.get() == this) {
+        openUnreachable = {};
+    }
+    Timer::Cancel(timer_);
+    ServerStateWindow::Close();
+}
+
+UnknownAccount::UnknownAccount(std::uint64_t userID, Action understood)
+    : ServerStateWindow("UnknownAccount", "main.unknownAccount.title", 1.2f, 0.62f) {
+    AddNotice(Localization::GetFormatetString("main.unknownAccount.message", std::to_string(userID)),
+              "w:100%;h:100%;pixel-correction:0.1,0.03,0.13,0.03#sh;");
+    AddButton({"okButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(), "button.ok",
+              {this, [this, understood = std::move(understood)] {
+                   Close();
+                   understood();
+               }});
 }
 
 NewPlayersLater::NewPlayersLater(Action retry)

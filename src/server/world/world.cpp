@@ -177,7 +177,8 @@ Player& World::Edit(PlayerID id) {
 }
 
 Player& World::AddPlayer() {
-    return Add(players_, playersBefore_, kFirstHumanID);
+    // Players are never deleted, and the store knows every id given beside its key, in any database.
+    return Add(players_, playersBefore_, std::max(kFirstHumanID, store_.firstFreePlayerID()));
 }
 
 Clan& World::EditClan(ClanID id) {

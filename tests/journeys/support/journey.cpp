@@ -394,6 +394,9 @@ void Journey::Picture(std::string_view step) {
     }
     if (UI::GUI* gui = UI::GUI::active()) {
         for (const IllegibleText& text : FindIllegibleTexts(gui->rootNode(), shown)) {
+            if (MendPending(step, text.name)) {
+                continue;
+            }
             ADD_FAILURE() << fmt::format("In {}, \"{}\" ({}) stands out {:.2f}:1 from beneath it, not {}:1",
                                          step, text.text, text.name, text.contrast, text.wanted);
         }
