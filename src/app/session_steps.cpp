@@ -183,6 +183,9 @@ void Session_Initer::StartNewSession() {
 
 void Session_Initer::SessionStateChanged(SessionState state, const SessionData& data) {
     asking_ = false;
+    if (state != SessionState::serverFull) {
+        UI::Home::ServerFull::CloseOpened();
+    }
     deadline_->Disarm();
     GamePrefs& prefs = Game::prefs();
     switch (state) {
@@ -235,6 +238,10 @@ void Session_Initer::SessionStateChanged(SessionState state, const SessionData& 
             UI::Home::ServerUnreachable::CloseOpened();
             UI::OpenWindow<UI::Home::NewPlayersLater>(Action{this, &Session_Initer::Retry});
             break;
+        case SessionState::serverFull:
+            UI::Home::ServerStarting::CloseOpened();
+            UI::Home::ServerFull::Implement({this, &Session_Initer::Retry});
+            break;
         case SessionState::breaked:
         case SessionState::serverUnreachable: break;
     }
@@ -274,6 +281,7 @@ void Session_Initer::WaitForRetry() {
 
 void Session_Initer::SessionReady() {
     UI::Home::ServerStarting::CloseOpened();
+    UI::Home::ServerFull::CloseOpened();
     UI::Home::DiskFull::CloseOpened();
     UI::Home::ServerUnreachable::CloseOpened();
     if (const Ref<CommandManager>& commands = CommandManager::instance()) {

@@ -70,15 +70,15 @@ private:
 /// server is asked again every few seconds; a stopped server, a failed session, a broken link or one that
 /// brings nothing readable in time are tried again every few seconds, and the player may retry at once; a
 /// network that has made too many new players waits for the player to retry, and a server without room on
-/// its disk is asked again every few seconds. It asks again only once the last attempt is answered or given
-/// up.
+/// its disk is asked again every few seconds, as is a full server. It asks again only once the last attempt
+/// is answered or given up.
 class Session_Initer final : public Initializer {
 public:
     explicit Session_Initer(InitEnv& env);
     void Start() override;
     std::string Describe() const override { return "Session_Initer"; }
 
-    /// The retry of the server-starting and unreachable-server windows.
+    /// The retry of the server-starting, full-server and unreachable-server windows.
     void Retry();
 
 private:
