@@ -61,7 +61,10 @@ TEST_P(MisbehavingServerJourney, TheGameSaysSoAndIsInByItselfWhenTheServerIsBack
     Launch();
     const double launched = clock().monotonicTime();
     WaitFor("ServerUnreachable notice");
-    EXPECT_LT(Since(launched), 15) << "the message came late";
+    // An answer that cannot be read and a link that breaks are known at once; only silence takes its time.
+    const bool known = GetParam() != Misbehaviour::halfAnAnswer && GetParam() != Misbehaviour::silence;
+    EXPECT_LT(Since(launched), known ? App::AnswerDeadline::kSilentSeconds / 2 : 15)
+        << "the message came late";
     // Another attempt fails the same way, and the window stays.
     const UI::Home::ServerUnreachable* window = UI::Home::ServerUnreachable::current();
     Pass(2 * App::AnswerDeadline::kSilentSeconds);
