@@ -122,6 +122,9 @@ void RaceEnv::Update() {
         raceClient_->Update(Engine::Time::deltaTime());
     }
     Environment::Update();
+    if (GetCamera()) {
+        passing_.Follow(GetCamera()->position(), Engine::Time::deltaTime());
+    }
     if (raceClient_ && GetCamera()) {
         raceClient_->HideWheelsBehindTheBodiesFrom(GetCamera()->position());
     }
@@ -132,6 +135,7 @@ void RaceEnv::Remove() {
         return;
     }
     Environment::Remove();
+    passing_.Stop();
     if (const Ref<ServerAPI>& link = ServerAPI::instance()) {
         link->sessionManager().stateChanged.Unsubscribe(this, &RaceEnv::SessionChanged);
     }

@@ -2,6 +2,7 @@
 
 #include "core/process_wide.h"
 #include "framework/net/session_manager.h"
+#include "race/cameras/passing_smear.h"
 #include "ui/environment.h"
 
 namespace YarroSDK::Engine {
@@ -81,6 +82,7 @@ private:
     double loadTime_ = 0;
     Ref<Engine::AudioClip> raceMusic_;
     Ref<Car> playerCar_;
+    UI::Camera::PassingSmear passing_;
     Ref<Car> opponentCar_;
     Ref<RaceClient> raceClient_;
     bool clientPrepaired_ = false;

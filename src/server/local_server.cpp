@@ -82,9 +82,11 @@ struct LocalServer::Parts {
                 static_cast<std::uint16_t>(options.racePort), options.raceLimits),
           matchmaker(world, clock, races),
           gateway(options.address, options.port, options.links, clock, world, matchmaker, store.vault(),
-                  interference ? *interference : none, options.newAccountsPerHour) {
+                  interference ? *interference : none, options.newAccountsPerHour,
+                  options.allNewAccountsPerHour) {
         Populate(world);
         world.SetFreeStore(options.freeStore);
+        world.SetRenamesPerHour(options.renamesPerHour);
     }
 
     const Clock& clock;

@@ -37,6 +37,11 @@ struct ServerOptions {
     /// How many new players one address may make in an hour, all at once if it likes. Far more than a party
     /// of friends behind one router would.
     int newAccountsPerHour = 60;
+    /// How many all addresses together may make in an hour, so that many addresses cannot fill the
+    /// database either. Far more than join a server of friends, or the game's own, in a day.
+    int allNewAccountsPerHour = 600;
+    /// How many times one player may change their name in an hour, all at once if they like.
+    int renamesPerHour = 10;
     /// Far more races at once than a party of friends would run.
     RaceLimits raceLimits;
 };

@@ -62,9 +62,23 @@ int main(int argc, char** argv) try {
                     "Bytes of unfinished requests of all links together")
         ->check(CLI::PositiveNumber);
     program
+        .add_option("--max-request-before-session", links.requestBytesBeforeSession,
+                    "Bytes of a request before its link has a session")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--max-request-values", links.requestValues, "Values that one request may hold")
+        ->check(CLI::PositiveNumber);
+    program
         .add_option("--new-accounts-per-hour", options.newAccountsPerHour,
                     "How many new players one address may make in an hour")
         ->check(CLI::Range(1, 1'000'000));
+    program
+        .add_option("--all-new-accounts-per-hour", options.allNewAccountsPerHour,
+                    "How many new players all addresses together may make in an hour")
+        ->check(CLI::Range(1, 1'000'000));
+    program
+        .add_option("--renames-per-hour", options.renamesPerHour,
+                    "How often one player may change their name")
+        ->check(CLI::Range(1, 3600));
     program
         .add_option("--max-races", options.raceLimits.races,
                     "Races at once, claims included; a claim beyond them is refused")

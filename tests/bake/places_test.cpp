@@ -313,5 +313,23 @@ TEST(Showroom, ItsWallsReadOnlyTheirOwnPicture) {
     EXPECT_GT(walls, 100);
 }
 
+// The road's picture as a passing camera sees it: a bright row of one column spreads over three tenths of
+// the picture's height about itself, wrapping round its top as the road repeats, its light kept; the column
+// beside it stays dark.
+TEST(SmearAlongV, SpreadsAColumnAlongItselfAndWrapsRound) {
+    Image picture(2, 10, Pixel(0, 0, 0, 255));
+    picture.At(0, 0) = Pixel(200, 100, 50, 255);
+    const Image smeared = SmearAlongV(picture, 0.3f);
+    for (const int y : {9, 0, 1}) {
+        EXPECT_EQ(smeared.At(0, y), Pixel(67, 33, 17, 255)) << y;
+    }
+    for (const int y : {2, 7, 8}) {
+        EXPECT_EQ(smeared.At(0, y), Pixel(0, 0, 0, 255)) << y;
+    }
+    for (int y = 0; y < 10; ++y) {
+        EXPECT_EQ(smeared.At(1, y), Pixel(0, 0, 0, 255)) << y;
+    }
+}
+
 }  // namespace
 }  // namespace Tavro::Bake

@@ -15,6 +15,7 @@ PlaceBuilder PlainPlace(const Look& look) {
     for (const std::string_view name :
          std::array<std::string_view, 6>{"plain", "asphalt", "pad", "barrier", "lens", look.shoulder}) {
         surfaces.patches[std::string(name)] = {{0, 0}, {1, 1}};
+        surfaces.patches[std::string(name) + std::string(kSmeared)] = {{0, 0}, {1, 1}};
     }
     Sheet glows{.image = Image(2, 2, Pixel(255, 255, 255, 255))};
     glows.patches["spot"] = {{0, 0}, {1, 1}};
@@ -84,8 +85,9 @@ TEST(Strip, EachLengthHasItsOwnFinishAndOnlyTheArenasIsShownUntilTheGameChooses)
         ASSERT_EQ(baked.finishes.size(), kFinishes.size());
         for (const float at : kFinishes) {
             const Finish& found = baked.finishes.at(FinishName(at));
-            // The gantry stands just past its line, so that the car is under it as it crosses.
-            EXPECT_TRUE(found.legs.Within(at + 0.5f, at + 2))
+            // The gantry stands a few metres past its line, where the camera that waits at the line sees it
+            // span the road as the cars cross.
+            EXPECT_TRUE(found.legs.Within(at + 4, at + 8))
                 << at << ": " << found.legs.from << " to " << found.legs.to;
             EXPECT_TRUE(found.chequer.Within(at - 0.6f, at + 0.6f)) << at;
             EXPECT_EQ(found.shown, at == finish) << at;

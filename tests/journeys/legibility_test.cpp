@@ -43,8 +43,9 @@ protected:
 };
 
 // White on mid grey falls short. A text behind a window's dimmed layer is out of play while the window is
-// open, and is read again once it closes. A dark stroke gives the letters their own ground.
-TEST_F(LegibilityJourney, ATextIsJudgedAgainstItsEdgeAndNotUnderAWindowsDimmedLayer) {
+// open, and is read again once it closes. A dark stroke gives the letters their own ground only where it is
+// wide enough to be read as one; a thin one is a rim, and the grey beyond it is still the ground.
+TEST_F(LegibilityJourney, ATextIsJudgedAgainstTheGroundBesideItsGlyphsAndNotUnderAWindowsDimmedLayer) {
     StartAs(players::Veteran());
     WaitForHome();
     UI::Element& root = UI::GUI::active()->rootNode();
@@ -68,10 +69,39 @@ TEST_F(LegibilityJourney, ATextIsJudgedAgainstItsEdgeAndNotUnderAWindowsDimmedLa
     Pass(0.1);
     EXPECT_TRUE(Flagged("faintText"));
 
-    faint->SDF_Effect_Stroke(RgbaFromBytes(0x40, 0x40, 0x40), 0.5f, 0.8f);
+    faint->SDF_Effect_Stroke(RgbaFromBytes(0x20, 0x20, 0x20), 0.15f, 0.2f);
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("faintText"));
+    faint->SDF_Effect_Stroke(RgbaFromBytes(0x20, 0x20, 0x20), 1.0f, 0.2f);
     Pass(0.1);
     EXPECT_FALSE(Flagged("faintText"));
     faint->Remove();
+    ground->Remove();
+}
+
+// A label that is only a line through the middle of its holder, as on a ribbon, is measured by the glyphs it
+// draws about it; and a faint label that rests so faint, not fading in or out, is read as it is.
+TEST_F(LegibilityJourney, ALineLabelAndARestingFaintOneAreMeasured) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"redGround", "l:0.05sh;t:0.42sh;w:0.8sh;h:0.12sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0xe0, 0x70, 0x50));
+    Ref<UI::Label> line = root.Add<UI::Label>({"lineText", "l:0.1sh;t:0.48sh;w:0.6sh;z-index:50;"},
+                                              UI::ScreenHeight(0.04f), UI::TextAlign::center);
+    line->SetText("On the ribbon");
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("lineText"));
+
+    ground->SetColor(RgbaFromBytes(0x10, 0x30, 0x50));
+    line->SetColor(Rgba{1, 1, 1, 0.3f});
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("lineText"));
+    line->SetColor(kWhite);
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("lineText"));
+    line->Remove();
     ground->Remove();
 }
 
@@ -99,7 +129,7 @@ TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCove
     Ref<UI::Label> message = root.Add<UI::Label>(
         {"popUpMessage", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:70;"}, UI::ScreenHeight(0.04f));
     message->SetText("Over the text");
-    message->SDF_Effect_Stroke(RgbaFromBytes(0x40, 0x40, 0x40), 0.5f, 0.8f);
+    message->SDF_Effect_Stroke(RgbaFromBytes(0x20, 0x20, 0x20), 1.0f, 0.2f);
     Pass(0.1);
     EXPECT_FALSE(Flagged("coveredText"));
     EXPECT_FALSE(Flagged("popUpMessage"));

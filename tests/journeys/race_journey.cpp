@@ -219,6 +219,10 @@ TEST_F(RaceJourney, ARatedRaceWonInTheGreenPaysAndOneLostWithoutShiftingDoesNot)
     // Halfway, where the port's basin opens beside the strip, and the line with its gantry at the end.
     DriveUntil([] { return Driving() && PlayerCar().position() > 260; }, true);
     Picture("by-the-water");
+    // The cars as they cross the line, under the finish's gantry, which the camera that waits there sees.
+    const float line = Race()->matchData().RaceInfo.trackLength();
+    DriveUntil([line] { return Driving() && PlayerCar().position() > line + 1; }, true);
+    Picture("crossing");
     DriveToTheEnd(true);
     Picture("finish");
     Lift(nitro, kNitroFinger);
@@ -343,6 +347,9 @@ TEST_F(RaceJourney, EveryRaceEndsUnderItsOwnFinishGantryAlone) {
         // A mile takes longer than the journey waits for any one thing.
         DriveUntil([half = info.trackLength() / 2] { return Driving() && PlayerCar().position() > half; },
                    true);
+        DriveUntil([line = info.trackLength()] { return Driving() && PlayerCar().position() > line + 1; },
+                   true);
+        Picture(name + "-crossing");
         DriveToTheEnd(true);
         Picture(name + "-finish");
         ASSERT_TRUE(Ended());

@@ -63,6 +63,73 @@ TEST_F(Links, ThoseThatSayNothingOrTakeTooLongAreClosedInTime) {
     EXPECT_FALSE(player.IsOpen()) << "idle";
 }
 
+/// A request of exactly so many bytes, padded with a parameter that nobody reads.
+Json Padded(WireClient& client, std::string_view method, std::size_t bytes) {
+    Json envelope = client.Envelope(method, Json::Map{{"method", "0"}, {"protocol", "4"}, {"pad", ""}});
+    envelope["request"]["params"]["pad"] = std::string(bytes - envelope.Encode().size(), 'x');
+    return envelope;
+}
+
+class LongRequests : public testing::Test {
+protected:
+    ManualClock clock;
+    TestServer server{clock};
+};
+
+TEST_F(LongRequests, ARequestIsShortUntilItsLinkHasASessionAndThenMayBeLong) {
+    const std::size_t beforeSession = LinkLimits{}.requestBytesBeforeSession;
+    WireClient newcomer(server);
+    EXPECT_EQ(StatusOf(newcomer.Exchange(Padded(newcomer, "system.StartNewSession", beforeSession))),
+              success);
+    WireClient player(server);
+    player.SignUp();
+    EXPECT_EQ(StatusOf(player.Exchange(Padded(player, "system.Ping", MessageSplitter::kMaxMessageSize))),
+              success);
+
+    WireClient stranger(server, "127.0.0.2");
+    stranger.SendBytes(std::string(beforeSession + 1, ' '));
+    EXPECT_TRUE(stranger.IsDropped()) << "unended";
+    WireClient another(server, "127.0.0.3");
+    another.SendBytes(Framed(Padded(another, "system.StartNewSession", beforeSession + 1).Encode()));
+    EXPECT_TRUE(another.IsDropped()) << "whole";
+    EXPECT_EQ(StatusOf(player.Request("system.Ping")), success);
+}
+
+TEST_F(LongRequests, ARequestOfTooManyValuesEndsItsLink) {
+    const std::size_t values = LinkLimits{}.requestValues;
+    WireClient player(server);
+    player.SignUp();
+    EXPECT_EQ(StatusOf(player.Request("system.Ping", Json::Map{{"list", Json::List(values - 100, 0)}})),
+              success);
+    player.SendBytes(
+        Framed(player.Envelope("system.Ping", Json::Map{{"list", Json::List(values, 0)}}).Encode()));
+    EXPECT_TRUE(player.IsDropped());
+}
+
+TEST_F(LongRequests, AreReadInTurnWithTheOthers) {
+    WireClient first(server);
+    first.SignUp();
+    WireClient second(server, "127.0.0.2");
+    second.SignUp();
+    WireClient honest(server, "127.0.0.3");
+    honest.SignUp();
+    const int pingsBefore = server.TimesAnswered("system.Ping");
+    for (WireClient* client : {&first, &second}) {
+        client->SendBytes(Framed(Padded(*client, "system.Ping", 1 << 20).Encode()));
+    }
+    honest.SendBytes(Framed(honest.Envelope("champs.GetList", Json::Map{{"pool", 1}}).Encode()));
+
+    server.Poll();
+    EXPECT_EQ(server.TimesAnswered("champs.GetList"), 1);
+    EXPECT_EQ(server.TimesAnswered("system.Ping"), pingsBefore) << "neither has been read whole";
+    for (int poll = 0; poll < 100 && server.TimesAnswered("system.Ping") < pingsBefore + 2; ++poll) {
+        const int answered = server.TimesAnswered("system.Ping");
+        server.Poll();
+        EXPECT_LE(server.TimesAnswered("system.Ping"), answered + 1) << "one long request in a poll";
+    }
+    EXPECT_EQ(server.TimesAnswered("system.Ping"), pingsBefore + 2);
+}
+
 TEST_F(Links, AStallOfTheServerItselfIsNotHeldAgainstItsPeers) {
     WireClient player(server);
     player.SignUp();
@@ -175,14 +242,22 @@ TEST_F(Links, RequestsStillArrivingShareOneBudgetAndTheLargestGoesFirst) {
     WireClient player(server);
     player.SignUp();
     WireClient large(server, "127.0.0.2");
+    large.SignUp();
     WireClient small(server, "127.0.0.3");
+    small.SignUp();
+    // Each poll reads only so much of a link.
+    const auto readAll = [this] {
+        for (int poll = 0; poll < 10; ++poll) {
+            server.Poll();
+        }
+    };
     large.SendBytes(std::string(700 << 10, 'x'));
     small.SendBytes(std::string(200 << 10, 'x'));
-    server.Poll();
+    readAll();
     EXPECT_TRUE(large.IsOpen());
 
     small.SendBytes(std::string(200 << 10, 'x'));
-    server.Poll();
+    readAll();
     EXPECT_FALSE(large.IsOpen());
     EXPECT_TRUE(small.IsOpen());
     EXPECT_EQ(StatusOf(player.Request("system.Ping")), success);

@@ -33,7 +33,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         const std::string program = ProgramFolder() + "/tavro-server";
-        const char* arguments[] = {program.c_str(), "--port", "0", "--data", dataFolder.c_str(), nullptr};
+        // Its players rename themselves as often as the tests change them.
+        const char* arguments[] = {program.c_str(),      "--port", "0",    "--data", dataFolder.c_str(),
+                                   "--renames-per-hour", "3600",   nullptr};
         EXPECT_EQ(
             posix_spawn(&id_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
@@ -73,7 +75,8 @@ protected:
 
     TemporaryFolder folder;
     ManualClock clock;
-    ServerOptions options{.dataFolder = folder.path()};
+    /// Its players rename themselves as often as the tests change them.
+    ServerOptions options{.dataFolder = folder.path(), .renamesPerHour = 3600};
 };
 
 TEST_F(Storage, AKilledServerKeepsEveryCommandThatItAnswered) {
@@ -128,6 +131,11 @@ TEST_F(Storage, AllThatAPlayerHasSurvivesARestartAndNoSecretIsInTheClear) {
     before["playerState"]["session"]["first"] = 0;
     EXPECT_EQ(back.LoadFullState()["playerState"].Encode(), before["playerState"].Encode());
     EXPECT_EQ(ToRecord(*server.world().ClanOf(client.id())), clanBefore);
+    WireClient newcomer(server, "127.0.0.2");
+    newcomer.SignUp();
+    EXPECT_EQ(newcomer.Command("player.rename", Json::Map{{"newName", "VETERAN"}}).GetInt("error"),
+              static_cast<int>(ChangeNameResult::nameUsed))
+        << "the stored name is still taken";
 }
 
 // Its sessions began anywhere below 2^30 + 1000, and the record does not say where.
@@ -346,6 +354,7 @@ TEST_F(Storage, OnARealFullDiskChangesWaitForRoomAndTheLogStaysSmall) {
     options.dataFolder = disk / "server";
     // Here it is the disk, not the address, that must stop the new players.
     options.newAccountsPerHour = 1'000'000;
+    options.allNewAccountsPerHour = 1'000'000;
     TestServer server(clock, options);
     WireClient client(server);
     client.SignUp();

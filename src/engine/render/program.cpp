@@ -132,14 +132,19 @@ Program* ProgramFor(const DrawSetup& setup) {
     return setup.material.shader().Variant(KeywordsFor(setup), setup.pass);
 }
 
-bool MovesVertices(const DrawSetup& setup) {
-    const std::vector<std::uint64_t>& conditions = setup.material.shader().traits().movesVertices;
-    if (conditions.empty()) {
-        return false;
+float VertexReach(const DrawSetup& setup) {
+    const std::vector<ShaderTraits::VertexMove>& moves = setup.material.shader().traits().movesVertices;
+    if (moves.empty()) {
+        return 0;
     }
     const std::uint64_t keywords = KeywordsFor(setup);
-    return std::ranges::any_of(
-        conditions, [&](std::uint64_t keyword) { return keyword == 0 || (keywords & keyword) != 0; });
+    float reach = 0;
+    for (const ShaderTraits::VertexMove& move : moves) {
+        if (move.keyword == 0 || (keywords & move.keyword) != 0) {
+            reach = std::max(reach, move.reach);
+        }
+    }
+    return reach;
 }
 
 bool UseMaterial(const DrawSetup& setup) {

@@ -29,8 +29,9 @@ class Program;
 /// The variant of the material's shader that such a draw takes, compiled when first asked for. Null if the
 /// shader does not compile.
 Program* ProgramFor(const DrawSetup& setup);
-/// True where that variant's vertex stage places vertices otherwise than by the object's transform.
-bool MovesVertices(const DrawSetup& setup);
+/// How far, in metres, that variant's vertex stage may place a vertex from where the object's transform puts
+/// it: zero where it does not move them, infinity where it says no bound.
+float VertexReach(const DrawSetup& setup);
 /// Sets the program, its uniforms and the blending. False if the shader does not compile.
 bool UseMaterial(const DrawSetup& setup);
 /// Adds to the digest what `UseMaterial` would set: the program, the value of each uniform that it reads and

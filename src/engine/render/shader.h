@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,9 +48,13 @@ struct ShaderTraits {
     bool depthWrite = true;
     /// In the interface, it gets the vertex colours even without `Keywords::kMeshColor`.
     bool readsVertexColors = false;
-    /// For each `#pragma moves_vertices`, the keyword under whose `#ifdef` it stands, or zero for always:
-    /// with it, the vertex stage places vertices otherwise than by the object's transform.
-    std::vector<std::uint64_t> movesVertices;
+    /// A `#pragma moves_vertices`: with its keyword, the vertex stage places vertices otherwise than by the
+    /// object's transform, at most `reach` metres from where the transform puts them.
+    struct VertexMove {
+        std::uint64_t keyword = 0;  ///< The one under whose `#ifdef` it stands, or zero for always.
+        float reach = std::numeric_limits<float>::infinity();
+    };
+    std::vector<VertexMove> movesVertices;
     std::uint64_t keywords = 0;
     std::vector<Uniform> uniforms;
     PropertyTable defaults;

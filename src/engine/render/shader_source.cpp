@@ -118,8 +118,12 @@ private:
             traits_.depthWrite = false;
         } else if (name == "vertex_colors") {
             traits_.readsVertexColors = true;
-        } else if (name == "moves_vertices" && values.empty()) {
-            traits_.movesVertices.push_back(conditions_.empty() ? 0 : conditions_.back());
+        } else if (name == "moves_vertices" && values.size() <= 1) {
+            ShaderTraits::VertexMove move{.keyword = conditions_.empty() ? 0 : conditions_.back()};
+            if (!values.empty()) {
+                move.reach = Required(ParseNumber<float>(values[0]), values[0]);
+            }
+            traits_.movesVertices.push_back(move);
         } else {
             throw std::runtime_error(
                 fmt::format("the pragma '{}' is unknown, or its values are wrong", name));

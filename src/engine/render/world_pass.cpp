@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -70,8 +71,16 @@ WorldPass::DeviceState WorldPass::StateOf(const DrawSetup& setup, int queue) {
             traits.depthWrite && queue < RenderQueue::kFirstBlended};
 }
 
-/// Draws the runs of a large part that lie in view, those next to each other in one call; a small part whole.
-void DrawInView(const Mesh& mesh, std::uint32_t part, const Matrix4& objectToWorld, const Frustum& frustum) {
+/// The box grown by that much on every side.
+Bounds Grown(Bounds box, float reach) {
+    box.extents += Vector3(reach);
+    return box;
+}
+
+/// Draws the runs of a large part that lie within `reach` of the view, those next to each other in one call;
+/// a small part whole.
+void DrawInView(const Mesh& mesh, std::uint32_t part, const Matrix4& objectToWorld, const Frustum& frustum,
+                float reach) {
     const std::span<const Mesh::Run> runs = mesh.Runs(part);
     if (runs.empty()) {
         return mesh.Draw(part);
@@ -79,7 +88,7 @@ void DrawInView(const Mesh& mesh, std::uint32_t part, const Matrix4& objectToWor
     std::size_t first = 0;
     std::size_t count = 0;
     for (const Mesh::Run& run : runs) {
-        if (!frustum.Touches(run.bounds.Transformed(objectToWorld))) {
+        if (!frustum.Touches(Grown(run.bounds.Transformed(objectToWorld), reach))) {
             continue;
         }
         if (count > 0 && first + count != run.firstIndex) {
@@ -111,8 +120,9 @@ void WorldPass::Collect(const Camera& camera, const Node& root) {
             const bool inView = frustum.Touches(bounds);
             const float distance = glm::distance(bounds.center, Vector3(cameraToWorld[3]));
             ForEachMaterial(renderer, [&](const Material& material, std::uint32_t part) {
-                // A vertex stage that moves its vertices can draw beyond the box.
-                if (!inView && !MovesVertices({material, &renderer, &objectToWorld})) {
+                // A vertex stage that moves its vertices can draw beyond the box, as far as it says.
+                const float reach = VertexReach({material, &renderer, &objectToWorld});
+                if (!inView && !(reach > 0 && (std::isinf(reach) || frustum.Touches(Grown(bounds, reach))))) {
                     return keepApart(renderer, mesh, objectToWorld, material, part);
                 }
                 const int queue = material.renderQueue();
@@ -164,10 +174,10 @@ void WorldPass::Draw(const Camera& camera, const Node& root) {
         if (UseMaterial(setup)) {
             FirstMeeting(StateOf(setup, item.queue));
             ApplyDepthAndCulling(*item.material, Mirrors(*item.objectToWorld) != viewMirrors);
-            if (MovesVertices(setup)) {
+            if (const float reach = VertexReach(setup); std::isinf(reach)) {
                 item.mesh->Draw(item.part);
             } else {
-                DrawInView(*item.mesh, item.part, *item.objectToWorld, frustum);
+                DrawInView(*item.mesh, item.part, *item.objectToWorld, frustum, reach);
             }
         }
     }

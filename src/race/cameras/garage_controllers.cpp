@@ -1,9 +1,12 @@
 #include "race/cameras/garage_controllers.h"
 
+#include <glm/common.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/ext/scalar_constants.hpp>
 #include <glm/geometric.hpp>
 
 #include "core/bezier.h"
+#include "engine/scene/camera.h"
 #include "engine/time.h"
 #include "framework/services/gyro_offset_controller.h"
 
@@ -132,6 +135,19 @@ void CarOrbitCC::Update() {
     camera()->SetPosition(position);
     camera()->SetRotation(LookRotation(focus - position, kUp));
     camera()->focusDistance = glm::length(focus - position);
+
+    Engine::Camera& lens = camera()->engineCamera();
+    lens.customProjection.reset();
+    if (const float shift = glm::mix(frameShift_.x, frameShift_.y, zoom_); shift != 0) {
+        // Clip space spans two from the bottom of the screen to its top.
+        lens.customProjection = glm::translate(Matrix4(1), Vector3(0, 2 * shift, 0)) * lens.projection();
+    }
+}
+
+void CarOrbitCC::SetActive(bool active) {
+    if (!active && camera()) {
+        camera()->engineCamera().customProjection.reset();
+    }
 }
 
 }  // namespace Tavro::UI::Camera::Garage

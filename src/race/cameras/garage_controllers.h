@@ -41,6 +41,12 @@ public:
     void RotateTo(float rotation, float zoom, float time, const AnimationCurve* curve);
 
     void Update() override;
+    void SetActive(bool active) override;
+    /// Moves the picture up by a share of the screen's height, as a lens shifted downwards would, so that the
+    /// car stands above what a screen lays over the lower part of it: `near` at zoom 0, where the car fills
+    /// the view, and `far` at zoom 1, in between in step with the zoom. The camera stays where it is and
+    /// looks where it looks.
+    void SetFrameShift(float near, float far) { frameShift_ = {near, far}; }
 
     float zoom() const { return zoom_; }
     float rotationAngle() const { return rotationAngle_; }
@@ -71,6 +77,7 @@ private:
     float startAnimZoom_ = 0;
     float destAnimZoom_ = 0;
     float startAnimAngl_ = 0;
+    Vector2 frameShift_{0};
 };
 
 }  // namespace Tavro::UI::Camera::Garage

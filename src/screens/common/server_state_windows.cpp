@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/platform/platform.h"
 #include "framework/application.h"
 #include "framework/localization.h"
 #include "framework/timer.h"
@@ -188,7 +187,7 @@ UpdateCheckWindow::UpdateCheckWindow()
               "w:100%;h:100%;c:0sh;m:-0.09sh;");
     notice().SetLineHeight(2);
     AddButton({"updateButton", "w:0.42sh;c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(),
-              "main.update", {this, [] { Engine::Platform::OpenUrl(Links::storePage()); }});
+              "main.update", {this, [] { Links::Open(Links::storePage()); }});
 }
 
 ServerShotingdown::ServerShotingdown()

@@ -13,6 +13,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/ioctl.h>
 
 #include "core/namespaces.h"
@@ -28,8 +29,12 @@ constexpr std::size_t kMaxUnsentSize = 4 << 20;
 /// Longer than the server ever waits of its own accord, so only a stall of the whole server is cut short: its
 /// peers could not be heard meanwhile. A test that moves its clock by hours counts as such a stall.
 constexpr double kLongestHeardPause = 1;
-/// A link's buffer that has held a longer request is given back once it is empty.
+/// A link's buffer that has held a longer request is given back once it is empty, and of such requests each
+/// poll hands over one.
 constexpr std::size_t kLongRequest = 64 << 10;
+/// What one poll reads of a link at most. A request of 16 MB takes 64 polls to come in, between which the
+/// other links are heard.
+constexpr std::size_t kReadPerPoll = 256 << 10;
 /// How long a server that has run out of file descriptors, and has no link that it may close, waits before it
 /// accepts again.
 constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
@@ -42,10 +47,11 @@ constexpr int kAcceptedPerPollShare = 8;
 constexpr std::chrono::milliseconds kLongestPoll{20};
 
 struct Link {
-    Link(LinkID id, tcp::socket socket, asio::ip::address address, double now)
+    Link(LinkID id, tcp::socket socket, asio::ip::address address, double now, std::size_t maxRequest)
         : id(id),
           socket(std::move(socket)),
           address(std::move(address)),
+          splitter(maxRequest),
           requestBegan(now),
           lastRequest(now) {}
 
@@ -78,6 +84,12 @@ struct Link {
     /// For the peer's next bytes, while it is paused.
     bool isAwaiting = false;
     bool isSignedIn = false;
+    /// Until the next poll: it has read all that one poll allows, or has a long request that waits its turn.
+    bool isHeld = false;
+    /// The long request that waits its turn. The splitter's buffer stays as it is while the link is held.
+    std::optional<std::string_view> heldRequest;
+    std::size_t readInPoll = 0;
+    std::uint64_t readInPollNumber = 0;
 };
 
 using SharedLink = std::shared_ptr<Link>;
@@ -106,6 +118,14 @@ public:
 
     void Poll(double wait) {
         acceptedInPoll_ = 0;
+        ++pollNumber_;
+        hasHandedLongRequest_ = false;
+        for (const SharedLink& link : std::exchange(held_, {})) {
+            link->isHeld = false;
+            if (links_.contains(link->id)) {
+                Serve(link);
+            }
+        }
         if (!isAccepting_) {
             Accept();
         }
@@ -138,7 +158,12 @@ public:
         asio::error_code ignored;
         link.socket.close(ignored);
         if (links_.erase(link.id) > 0) {
-            undelivered_ -= std::exchange(link.undelivered, 0);
+            const std::size_t undelivered = std::exchange(link.undelivered, 0);
+            undelivered_ -= undelivered;
+            if (undelivered > kLongRequest) {
+                // Its buffer goes with it, once the last handler that holds the link is done.
+                asio::post(context_, [] { malloc_trim(0); });
+            }
             const auto from = linksFrom_.find(link.address);
             if (--from->second == 0) {
                 linksFrom_.erase(from);
@@ -198,7 +223,8 @@ private:
             return;
         }
         socket.set_option(tcp::no_delay(true), error);
-        const auto link = std::make_shared<Link>(++lastLink_, std::move(socket), address, Now());
+        const auto link = std::make_shared<Link>(++lastLink_, std::move(socket), address, Now(),
+                                                 limits_.requestBytesBeforeSession);
         links_.emplace(link->id, link);
         ++linksFrom_[address];
         Read(link);
@@ -232,6 +258,11 @@ private:
                                              return;
                                          }
                                          link->traffic.received += count;
+                                         if (link->readInPollNumber != pollNumber_) {
+                                             link->readInPollNumber = pollNumber_;
+                                             link->readInPoll = 0;
+                                         }
+                                         link->readInPoll += count;
                                          if (!link->requestBegan) {
                                              link->requestBegan = Now();
                                          }
@@ -257,31 +288,46 @@ private:
                 link->requestBegan = Now();
             }
         }
-        while (links_.contains(link->id)) {
+        while (links_.contains(link->id) && !link->isHeld) {
             if (link->unsent() > limits_.unsentBytes) {
                 link->isPaused = true;
                 AwaitNextRequest(link);
                 return;
             }
-            const auto message = link->splitter.Next();
+            const auto message =
+                link->heldRequest ? std::exchange(link->heldRequest, {}) : link->splitter.Next();
             if (!message) {
                 if (link->splitter.overflowed()) {
                     Lose(link);
+                } else if (link->readInPollNumber == pollNumber_ && link->readInPoll >= kReadPerPoll) {
+                    Hold(link);
                 } else if (!link->isReading) {
                     Read(link);
                 }
                 return;
             }
             const std::size_t size = message->size() + kMessageTerminator.size();
+            if (size > kLongRequest && std::exchange(hasHandedLongRequest_, true)) {
+                link->heldRequest = message;
+                Hold(link);
+                return;
+            }
             link->undelivered -= size;
             undelivered_ -= size;
             link->lastRequest = Now();
             link->requestBegan = link->undelivered > 0 ? std::optional(link->lastRequest) : std::nullopt;
             handler_.Received(link->id, *message);
             if (size > kLongRequest && link->undelivered == 0) {
-                link->splitter = MessageSplitter(MessageSplitter::kMaxMessageSize);
+                link->splitter = MessageSplitter(link->splitter.maxMessageSize());
+                // What the request was read into goes back to the system, not only to the heap.
+                malloc_trim(0);
             }
         }
+    }
+
+    void Hold(const SharedLink& link) {
+        link->isHeld = true;
+        held_.push_back(link);
     }
 
     /// A peer that sends its next request has mostly taken the answers before it, so that is the moment to
@@ -359,6 +405,10 @@ private:
     /// Whether an accept, or the wait before one, is under way.
     bool isAccepting_ = false;
     int acceptedInPoll_ = 0;
+    std::uint64_t pollNumber_ = 0;
+    bool hasHandedLongRequest_ = false;
+    /// In the order in which they were held, to be served first in the next poll.
+    std::vector<SharedLink> held_;
     /// Of all links together.
     std::size_t undelivered_ = 0;
     double heard_ = 0;
@@ -416,6 +466,7 @@ void Listener::Close(LinkID link) {
 void Listener::SignedIn(LinkID link) {
     if (const SharedLink found = sockets_->Find(link)) {
         found->isSignedIn = true;
+        found->splitter.SetMaxMessageSize(MessageSplitter::kMaxMessageSize);
     }
 }
 

@@ -31,11 +31,18 @@ struct LinkLimits {
     /// Bytes of requests still arriving that all links together may hold; past it, the link that holds most
     /// is closed. A request may be as long as a message, but the game's are a few kilobytes.
     std::size_t arrivingBytes = 64 << 20;
+    /// Bytes that a request may have before its link has a session; a longer one ends the link. Every sign-in
+    /// fits in a few hundred. With a session a request may be as long as a message.
+    std::size_t requestBytesBeforeSession = 64 << 10;
+    /// Values, of any kind, that one request may hold; a request with more ends its link. They cost the
+    /// server some fifty times their length in the text, and the game's requests hold a few hundred.
+    std::size_t requestValues = 1 << 16;
 };
 
 /// The game server's TCP port. Turns connections into links that carry whole messages, and does nothing but
 /// inside `Poll`. A peer that sends too much, too slowly or nothing, or reads too little, loses its link;
-/// one that reads slowly is read slowly.
+/// one that reads slowly is read slowly. Each poll reads only so much of each link, and hands over at most
+/// one long request, so that a peer that sends long ones is heard in turn with the rest.
 class Listener {
 public:
     class Handler {

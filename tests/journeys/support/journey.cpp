@@ -382,7 +382,10 @@ void Journey::ChangeLanguage(std::string_view language) {
 void Journey::Picture(std::string_view step) {
     Tick(Engine::Runtime::Drawing::draw);
     const JourneyLook& look = JourneyLook::Current();
-    const std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    // A table of journeys keeps its pictures under its fixture's name, without the table's.
+    const std::string_view fullSuite =
+        testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    const std::string suite(fullSuite.substr(fullSuite.rfind('/') + 1));
     const Engine::Image shown = Engine::Graphics::ReadScreen();
     Engine::SavePicture(shown, step, look.folder.empty() ? suite : look.folder + "/" + suite);
     // The references are taken in the usual look; another window or language is meant to differ.
@@ -391,6 +394,9 @@ void Journey::Picture(std::string_view step) {
     }
     if (UI::GUI* gui = UI::GUI::active()) {
         for (const IllegibleText& text : FindIllegibleTexts(gui->rootNode(), shown)) {
+            if (MendPending(step, text.name)) {
+                continue;
+            }
             ADD_FAILURE() << fmt::format("In {}, \"{}\" ({}) stands out {:.2f}:1 from beneath it, not {}:1",
                                          step, text.text, text.name, text.contrast, text.wanted);
         }

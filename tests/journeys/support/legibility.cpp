@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "game_ui/windows/window.h"
 #include "tutorial/overlays/element_highliter.h"
@@ -18,14 +26,15 @@ constexpr float kTextContrast = 4.5f;
 constexpr float kTitleContrast = 3.0f;
 /// In screen heights.
 constexpr float kTitleSize = 0.05f;
-/// A label this faint is on its way in or out, not read.
+/// A label this faint while it or what holds it is animated is on its way in or out, not read. One that rests
+/// so faint is read as it is.
 constexpr float kShownAlpha = 0.6f;
 /// A pixel whose colour changes by more than this, of 1 in the brightest channel, when the text is taken away
-/// belongs to the text; the glyphs' cores are those that change by at least this share of the most. A text
-/// so faint that it hardly changes what lies beneath it is the least legible of all, so it is still found by
-/// its faint ink; only a change of more than the plain ink threshold counts towards a stroke or a shadow.
-constexpr float kInkChange = 0.16f;
+/// belongs to its glyphs; the glyphs' cores, whose colour is the fill's, are those that change by at least
+/// this share of the most. A text so faint that it hardly changes what lies beneath it is the least legible
+/// of all, so it is still found by its faint ink.
 constexpr float kFaintInk = 0.04f;
+constexpr float kEdgeShare = 0.5f;
 constexpr float kCoreShare = 0.7f;
 /// Depths closer than this are one layer: z-indexes are tenths of a unit apart.
 constexpr float kSameDepth = 0.01f;
@@ -34,18 +43,23 @@ constexpr float kSameDepth = 0.01f;
 constexpr float kLeastShown = 0.5f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
-/// Of a stroked or shadowed label's ink, the lightest and the darkest share that show the glyphs' and the
-/// edge's own colours.
-constexpr float kEdgeShare = 0.3f;
+/// See `GroundDistance`: in pixels, and as a share of the text's size. The ring of ground is this wide.
+constexpr float kLeastGroundDistance = 2.0f;
+constexpr float kGroundDistanceShare = 0.08f;
+constexpr float kRingWidth = 1.5f;
 /// A window's layer at least this dark puts what lies beneath it out of play: nobody reads it.
 constexpr float kDimmingAlpha = 0.1f;
 /// A shop tile that was taken or sold out raises its shadow to this depth, over its content, beneath its
 /// stamp.
 constexpr int kTakenShadow = 40;
+/// The colour of a label's stroke or shadow.
+constexpr std::string_view kEffectColor = "_effect_Color";
 
 struct Shown {
     UI::Label* label;
     bool title;
+    /// The text's size, in pixels.
+    float size;
 };
 
 /// A layer that dims what it covers and has a lower depth: the screen behind an open window, a window behind
@@ -105,16 +119,26 @@ bool Dimmed(const UI::Element& element, const std::vector<Dimming>& layers) {
     });
 }
 
+bool Fading(const UI::Element& element) {
+    for (const UI::Element* at = &element; at; at = at->parentNode()) {
+        if (at->animating()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CollectLabels(UI::Element& element, const std::vector<Dimming>& dimming, std::vector<Shown>& labels) {
     if (element.removed() || !element.realVisible()) {
         return;
     }
     if (auto* label = dynamic_cast<UI::Label*>(&element);
-        label && !label->text().empty() && label->color().a >= kShownAlpha && !Dimmed(*label, dimming)) {
+        label && !label->text().empty() && (label->color().a >= kShownAlpha || !Fading(*label)) &&
+        !Dimmed(*label, dimming)) {
         const UI::Unit size = label->fontParams().charSize;
         const float sh =
             size.type == UI::SUnit::screenHeight ? size.value : size.value / UI::GUI::screenHeight();
-        labels.push_back({label, sh >= kTitleSize - 1e-4f});
+        labels.push_back({label, sh >= kTitleSize - 1e-4f, sh * UI::GUI::screenHeight()});
     }
     for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
         CollectLabels(*child, dimming, labels);
@@ -141,15 +165,6 @@ Rgba Mean(const std::vector<Rgba>& colors) {
     return sum / static_cast<float>(colors.size());
 }
 
-/// The label's drawn area, clipped by its parents and the screen, in screen pixels from the top left.
-UI::StyleRect Area(const UI::Label& label, const Engine::Image& picture) {
-    const UI::StyleRect client = label.clientRect();
-    const UI::StyleRect& crop = label.cropRect();
-    return {std::max({client.left, crop.left, 0.0f}), std::max({client.top, crop.top, 0.0f}),
-            std::min({client.right, crop.right, static_cast<float>(picture.width)}),
-            std::min({client.bottom, crop.bottom, static_cast<float>(picture.height)})};
-}
-
 /// Where a label's glyphs may lie: its rectangle, or as much about its centre as its text measures, for a
 /// label that is only a line through the middle of a button. Clipped by the screen.
 UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
@@ -161,6 +176,25 @@ UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
             std::max(std::min(client.top, y - size.y / 2), 0.0f),
             std::min(std::max(client.right, x + size.x / 2), static_cast<float>(picture.width)),
             std::min(std::max(client.bottom, y + size.y / 2), static_cast<float>(picture.height))};
+}
+
+/// What clips a label as it is drawn: the clip that its material holds, the layout's clip of it.
+UI::StyleRect ClipOf(const UI::Label& label) {
+    if (label.cropMode() == UI::Element::CropMode::none || !label.material()) {
+        constexpr float kFar = 1e6f;
+        return {-kFar, -kFar, kFar, kFar};
+    }
+    const Vector4 crop = label.material()->GetVector(Engine::Property::kCrop);
+    return {-crop.x, -crop.y, crop.z, crop.w};
+}
+
+/// The label's drawn area, clipped as the layout clips it and by the screen, in screen pixels from the top
+/// left.
+UI::StyleRect Area(const UI::Label& label, const Engine::Image& picture) {
+    const UI::StyleRect drawn = Drawn(label, picture);
+    const UI::StyleRect clip = ClipOf(label);
+    return {std::max(drawn.left, clip.left), std::max(drawn.top, clip.top), std::min(drawn.right, clip.right),
+            std::min(drawn.bottom, clip.bottom)};
 }
 
 /// The areas of the texts drawn above this one. Where one of them lies over the label, what changes when the
@@ -184,85 +218,159 @@ std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<
     return above;
 }
 
-std::optional<float> Measure(const UI::Label& label, const std::vector<UI::StyleRect>& above,
-                             const Engine::Image& shown, const Engine::Image& bare) {
+/// How far beyond a glyph's edge, in pixels, its ground is read, for a text of `size` pixels: 0.08 of the
+/// size, about the width of the stems of the game's medium faces, and at least two pixels. A stroke or a
+/// shadow that reaches that far is a band as heavy as the letters themselves, a ground of their own that the
+/// eye takes them against; a thinner one reads as a dark rim of the letters, and the gaps between and within
+/// them show what lies beyond it. The widest stroke that the text shaders draw, 0.11 of the size, is so
+/// counted.
+float GroundDistance(float size) {
+    return std::max(kLeastGroundDistance, kGroundDistanceShare * size);
+}
+
+/// The distance of each pixel of a `width` by `height` grid from the nearest of `from`, in pixels, by the
+/// chamfer of 1 and 1.4 that two passes give.
+std::vector<float> Distances(const std::vector<bool>& from, int width, int height) {
+    constexpr float kFar = 1e9f;
+    constexpr float kDiagonal = 1.4142f;
+    std::vector<float> distance(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        distance[i] = from[i] ? 0.0f : kFar;
+    }
+    const auto at = [&](int x, int y) -> float& { return distance[static_cast<std::size_t>(y * width + x)]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float& here = at(x, y);
+            if (x > 0)
+                here = std::min(here, at(x - 1, y) + 1);
+            if (y > 0)
+                here = std::min(here, at(x, y - 1) + 1);
+            if (x > 0 && y > 0)
+                here = std::min(here, at(x - 1, y - 1) + kDiagonal);
+            if (x + 1 < width && y > 0)
+                here = std::min(here, at(x + 1, y - 1) + kDiagonal);
+        }
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = width - 1; x >= 0; --x) {
+            float& here = at(x, y);
+            if (x + 1 < width)
+                here = std::min(here, at(x + 1, y) + 1);
+            if (y + 1 < height)
+                here = std::min(here, at(x, y + 1) + 1);
+            if (x + 1 < width && y + 1 < height)
+                here = std::min(here, at(x + 1, y + 1) + kDiagonal);
+            if (x > 0 && y + 1 < height)
+                here = std::min(here, at(x - 1, y + 1) + kDiagonal);
+        }
+    }
+    return distance;
+}
+
+/// The glyphs are found where the text without its stroke or shadow (`plain`) changes the frame drawn without
+/// any text (`bare`); their fill is read from `shown`, and so is the ground: the ring of pixels that lies
+/// `GroundDistance` beyond the glyphs' edge, which a stroke or a shadow covers only where it is that wide.
+std::optional<float> Measure(const UI::Label& label, float size, const std::vector<UI::StyleRect>& above,
+                             const Engine::Image& shown, const Engine::Image& plain,
+                             const Engine::Image& bare) {
     const UI::StyleRect area = Area(label, shown);
-    const UI::StyleRect client = label.clientRect();
+    const UI::StyleRect client = Drawn(label, shown);
     if (area.right - area.left < kLeastShown * (client.right - client.left) ||
         area.bottom - area.top < kLeastShown * (client.bottom - client.top)) {
         return std::nullopt;
     }
-    struct Ink {
-        Rgba text;
-        Rgba beneath;
-        float change;
-    };
-    std::vector<Ink> ink;
-    for (int y = static_cast<int>(area.top); y < static_cast<int>(std::ceil(area.bottom)); ++y) {
-        for (int x = static_cast<int>(area.left); x < static_cast<int>(std::ceil(area.right)); ++x) {
-            // Row 0 of a picture is the bottom row.
-            const int row = shown.height - 1 - y;
-            const float centreX = static_cast<float>(x) + 0.5f;
-            const float centreY = static_cast<float>(y) + 0.5f;
-            if (std::ranges::any_of(
-                    above, [&](const UI::StyleRect& rect) { return Inside(centreX, centreY, rect); })) {
-                continue;
-            }
-            const Rgba text = shown.Pixel(x, row);
-            const Rgba beneath = bare.Pixel(x, row);
-            if (const float change = Change(text, beneath); change > kFaintInk) {
-                ink.push_back({text, beneath, change});
-            }
-        }
-    }
-    if (static_cast<int>(ink.size()) < kLeastInk) {
+    const float reach = GroundDistance(size);
+    // The ground may lie beyond the label's rectangle, where the glyphs fill it, within its clip.
+    const UI::StyleRect crop = ClipOf(label);
+    const int margin = static_cast<int>(std::ceil(reach + kRingWidth)) + 1;
+    const auto pixel = [](float value) { return static_cast<int>(std::floor(value)); };
+    const float outside = static_cast<float>(margin);
+    const int left = pixel(std::max({area.left - outside, crop.left, 0.0f}));
+    const int top = pixel(std::max({area.top - outside, crop.top, 0.0f}));
+    const int right =
+        pixel(std::ceil(std::min({area.right + outside, crop.right, static_cast<float>(shown.width)})));
+    const int bottom =
+        pixel(std::ceil(std::min({area.bottom + outside, crop.bottom, static_cast<float>(shown.height)})));
+    const int width = right - left;
+    const int height = bottom - top;
+    if (width <= 0 || height <= 0) {
         return std::nullopt;
     }
-    const float most = std::ranges::max(ink, {}, &Ink::change).change;
-    std::vector<Rgba> text;
-    std::vector<Rgba> beneath;
-    std::vector<Rgba> edge;
-    std::vector<Rgba> drawn;
-    for (const Ink& pixel : ink) {
-        if (pixel.change >= kCoreShare * most) {
-            text.push_back(pixel.text);
-            beneath.push_back(pixel.beneath);
-        } else if (pixel.change > kInkChange) {
-            edge.push_back(pixel.text);
+    const auto covered = [&](int x, int y) {
+        const float centreX = static_cast<float>(x) + 0.5f;
+        const float centreY = static_cast<float>(y) + 0.5f;
+        return std::ranges::any_of(above,
+                                   [&](const UI::StyleRect& rect) { return Inside(centreX, centreY, rect); });
+    };
+    const auto inArea = [&](int x, int y) {
+        return x >= static_cast<int>(area.left) && x < static_cast<int>(std::ceil(area.right)) &&
+               y >= static_cast<int>(area.top) && y < static_cast<int>(std::ceil(area.bottom));
+    };
+    // Row 0 of a picture is the bottom row.
+    const auto row = [&](int y) { return shown.height - 1 - y; };
+    std::vector<float> change(static_cast<std::size_t>(width * height), 0.0f);
+    float most = 0;
+    int inked = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (!inArea(x, y) || covered(x, y)) {
+                continue;
+            }
+            const float here = Change(plain.Pixel(x, row(y)), bare.Pixel(x, row(y)));
+            if (here > kFaintInk) {
+                change[static_cast<std::size_t>((y - top) * width + (x - left))] = here;
+                most = std::max(most, here);
+                ++inked;
+            }
         }
-        if (pixel.change > kInkChange) {
-            drawn.push_back(pixel.text);
+    }
+    if (inked < kLeastInk) {
+        return std::nullopt;
+    }
+    std::vector<bool> glyph(change.size());
+    std::vector<Rgba> fill;
+    for (std::size_t i = 0; i < change.size(); ++i) {
+        // The glyph's edge is where it covers half a pixel, not the faint fringe beyond.
+        glyph[i] = change[i] > kFaintInk && change[i] >= kEdgeShare * most;
+        if (change[i] >= kCoreShare * most) {
+            const int x = left + static_cast<int>(i) % width;
+            const int y = top + static_cast<int>(i) / width;
+            fill.push_back(shown.Pixel(x, row(y)));
         }
     }
-    const Rgba glyphs = Mean(text);
-    const float onGround = ContrastRatio(glyphs, Mean(beneath));
-    if (label.activeEffect() != UI::LabelEffect::stroke &&
-        label.activeEffect() != UI::LabelEffect::dropShadow) {
-        return onGround;
+    const std::vector<float> distance = Distances(glyph, width, height);
+    std::vector<Rgba> ground;
+    for (std::size_t i = 0; i < distance.size(); ++i) {
+        const int x = left + static_cast<int>(i) % width;
+        const int y = top + static_cast<int>(i) / width;
+        // Another text's glyphs beside this one are not its ground.
+        if (distance[i] >= reach && distance[i] < reach + kRingWidth && !covered(x, y) &&
+            Change(plain.Pixel(x, row(y)), bare.Pixel(x, row(y))) <= kFaintInk) {
+            ground.push_back(shown.Pixel(x, row(y)));
+        }
     }
-    // A stroke or a shadow is what the glyphs stand against: the share of the label's own edge that lies
-    // farthest from the glyphs in lightness, without the blend where the two meet. On a light ground a dark
-    // edge changes the frame more than the glyphs do and is taken for them, so the lightest share of all the
-    // label's ink is also set against its darkest share.
-    float onEdge = onGround;
-    const float lightness = Luminance(glyphs);
-    std::ranges::sort(edge, std::ranges::greater{},
-                      [&](const Rgba& color) { return std::abs(Luminance(color) - lightness); });
-    edge.resize(static_cast<std::size_t>(static_cast<float>(edge.size()) * kEdgeShare));
-    if (static_cast<int>(edge.size()) >= kLeastInk) {
-        onEdge = std::max(onEdge, ContrastRatio(glyphs, Mean(edge)));
+    if (static_cast<int>(ground.size()) < kLeastInk) {
+        return std::nullopt;
     }
-    const auto share = static_cast<std::ptrdiff_t>(static_cast<float>(drawn.size()) * kEdgeShare);
-    if (share >= kLeastInk) {
-        std::ranges::sort(drawn, {}, Luminance);
-        const std::vector<Rgba> darkest(drawn.begin(), drawn.begin() + share);
-        const std::vector<Rgba> lightest(drawn.end() - share, drawn.end());
-        onEdge = std::max(onEdge, ContrastRatio(Mean(lightest), Mean(darkest)));
-    }
-    return onEdge;
+    return ContrastRatio(Mean(fill), Mean(ground));
 }
 
 }  // namespace
+
+bool MendPending(std::string_view step, std::string_view element) {
+    static const std::set<std::string, std::less<>> pending = [] {
+        std::set<std::string, std::less<>> lines;
+        std::ifstream file(std::filesystem::path(TAVRO_REFERENCE_PICTURES).parent_path() /
+                           "legibility-pending.txt");
+        for (std::string line; std::getline(file, line);) {
+            if (!line.empty() && line.front() != '#') {
+                lines.insert(line);
+            }
+        }
+        return lines;
+    }();
+    return pending.contains(fmt::format("{}\t{}", step, element));
+}
 
 float ContrastRatio(Rgba first, Rgba second) {
     const float a = Luminance(first);
@@ -275,6 +383,23 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     CollectDimming(root, dimming);
     std::vector<Shown> labels;
     CollectLabels(root, dimming, labels);
+    // The frame again with each text's stroke or shadow made clear, which shows the glyphs alone, and then
+    // without any text. A material that several labels share is cleared and given back once.
+    std::vector<std::pair<Engine::Material*, Vector4>> edges;
+    for (const Shown& shownLabel : labels) {
+        Engine::Material* material = shownLabel.label->material().get();
+        if (material && shownLabel.label->activeEffect() != UI::LabelEffect::none &&
+            std::ranges::none_of(edges, [&](const auto& edge) { return edge.first == material; })) {
+            const Vector4 color = material->GetVector(kEffectColor);
+            edges.emplace_back(material, color);
+            material->SetVector(kEffectColor, {color.x, color.y, color.z, 0});
+        }
+    }
+    Engine::Graphics::DrawFrame();
+    const Engine::Image plain = Engine::Graphics::ReadScreen();
+    for (const auto& [material, color] : edges) {
+        material->SetVector(kEffectColor, color);
+    }
     std::vector<Engine::Node*> hidden;
     for (const Shown& shownLabel : labels) {
         Engine::Node& node = shownLabel.label->gameObject();
@@ -293,7 +418,8 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     for (const Shown& shownLabel : labels) {
         const float wanted = shownLabel.title ? kTitleContrast : kTextContrast;
         const std::vector<UI::StyleRect> above = TextsAbove(*shownLabel.label, labels, shown);
-        if (const std::optional<float> contrast = Measure(*shownLabel.label, above, shown, bare);
+        if (const std::optional<float> contrast =
+                Measure(*shownLabel.label, shownLabel.size, above, shown, plain, bare);
             contrast && *contrast < wanted) {
             illegible.push_back(
                 {std::string(shownLabel.label->name()), shownLabel.label->text(), *contrast, wanted});

@@ -1,5 +1,11 @@
+#include <cmath>
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "core/files.h"
+#include "core/json.h"
 #include "screens/shop/special/offer_widgets.h"
 #include "screens/shop/special/product_layouts.h"
 
@@ -44,6 +50,36 @@ TEST(OfferTexts, SalePercentOfEachChestLayout) {
         EXPECT_EQ(SalePercent(row.offer, true), row.withSilver) << static_cast<int>(row.offer);
         EXPECT_EQ(SalePercent(row.offer, false), row.withoutSilver) << static_cast<int>(row.offer);
     }
+}
+
+Json Catalogue(std::string_view file) {
+    const std::optional<std::string> text = ReadFile(AssetsFolder() + "/catalogue/" + std::string(file));
+    return Json::Parse(text.value_or(""));
+}
+
+// A sale that the badge announces is the one between the crossed price and the price beneath it, for the
+// product that each chest offer sells.
+TEST(OfferTexts, TheCataloguesPricesMakeTheSaleThatTheBadgeAnnounces) {
+    std::map<std::string, const Json*> products;
+    const Json store = Catalogue("store.json");
+    for (const Json& product : store.GetArray("products")) {
+        products[product.GetString("id")] = &product;
+    }
+    const Json shop = Catalogue("shop.json");
+    int checked = 0;
+    for (const Json& offer : shop.GetArray("special")) {
+        const auto id = offer.GetEnum<SpecialOfferID>("id");
+        const std::string name = offer.GetArray("products").items().front().AsString();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(products.contains(name));
+        const Json& product = *products.at(name);
+        const double price = std::stod(product.GetString("worth"));
+        const double was = std::stod(product.GetString("was"));
+        const int percent = std::stoi(SalePercent(id, product.GetInt("silver") > 0).substr(1));
+        EXPECT_NEAR((1 - price / was) * 100, percent, 0.5) << price << " for " << was;
+        ++checked;
+    }
+    EXPECT_GE(checked, 9);
 }
 
 // The line crosses the old price character by character, whatever the script.

@@ -20,7 +20,8 @@ inline Mesh OtherHanded(Mesh mesh) {
         vertex = {OtherHanded(vertex.position),
                   OtherHanded(vertex.normal),
                   {vertex.uv.x, 1 - vertex.uv.y},
-                  vertex.color};
+                  vertex.color,
+                  {vertex.uv2.x, 1 - vertex.uv2.y}};
     }
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);

@@ -16,6 +16,9 @@ struct Vertex {
     Vector3 normal;
     Vector2 uv;
     Rgba color = kWhite;
+    /// A second picture's place, where a shader reads one; a mesh where every vertex leaves it at zero has
+    /// none.
+    Vector2 uv2{0};
 };
 
 /// Triangles that run clockwise when seen from the front.

@@ -140,6 +140,9 @@ private:
         if (material == file_.materials.end()) {
             throw std::runtime_error("the model has no material '" + surface.material + "'");
         }
+        // Whether it has a second picture is asked before v is turned over.
+        const bool secondPicture = std::ranges::any_of(
+            surface.mesh.vertices, [](const Vertex& vertex) { return vertex.uv2 != Vector2(0); });
         const Mesh mesh = OtherHanded(surface.mesh);
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
@@ -150,6 +153,9 @@ private:
                                 {"NORMAL", AddAttribute(mesh, &Vertex::normal)},
                                 {"TEXCOORD_0", AddAttribute(mesh, &Vertex::uv)},
                                 {"COLOR_0", AddAttribute(mesh, &Vertex::color)}};
+        if (secondPicture) {
+            primitive.attributes["TEXCOORD_1"] = AddAttribute(mesh, &Vertex::uv2);
+        }
         return primitive;
     }
 

@@ -7,6 +7,9 @@
 namespace Tavro::Bake::Strips {
 namespace {
 
+/// How far past its line a finish's gantry stands, in metres.
+constexpr float kGantryPast = 6;
+
 class Strip {
 public:
     Strip(PlaceBuilder& place, const Look& look, float finish)
@@ -52,12 +55,16 @@ private:
             return glm::clamp(inTrack * launch * wear, 0.0f, 0.9f);
         };
         const float step = 4;
-        const Patch& asphalt = place_.sheets().surfaces["asphalt"];
+        const auto pictures = [&](std::string_view name) {
+            return std::pair(&place_.sheets().surfaces[name],
+                             &place_.sheets().surfaces[std::string(name) + std::string(kSmeared)]);
+        };
+        const auto asphalt = pictures("asphalt");
         // The launch is cast in concrete, which holds the rubber that the burnouts lay down.
-        const Patch& pad = place_.sheets().surfaces["pad"];
+        const auto pad = pictures("pad");
         constexpr float kPadEnd = 96;
         const Rgba concrete = look_.concrete;
-        const Patch& shoulderGround = place_.sheets().surfaces[look_.shoulder];
+        const auto shoulderGround = pictures(look_.shoulder);
         for (float z = -kBehindStart; z < kMile + kRunOff; z += step) {
             const float shade = Noise(0.05f);
             const std::vector<float>& xs = z < kFineEnd ? fine : coarse;
@@ -85,11 +92,10 @@ private:
                         : 0;
                 const float v1 = shoulder ? v0 + step / 10 : 1;
                 // Quads run (x0, z0), (x0, z1), (x1, z1), (x1, z0): the picture's v goes along z.
-                place_.Shaded(Coat::lit, corners, {0, 1, 0}, colors,
-                              (shoulder ? shoulderGround
-                               : launch ? pad
-                                        : asphalt)
-                                  .Part({u0, v0}, {u1, v1}));
+                const Vector2 from(u0, v0);
+                const Vector2 to(u1, v1);
+                const auto [picture, smeared] = shoulder ? shoulderGround : launch ? pad : asphalt;
+                place_.Road(corners, colors, picture->Part(from, to), smeared->Part(from, to));
             }
         }
     }
@@ -107,7 +113,7 @@ private:
             Stripe(-kRoadHalf, -kRoadHalf + 0.18f, z, z + 20, edge);
             Stripe(kRoadHalf - 0.18f, kRoadHalf, z, z + 20, edge);
             // The dashes between the lanes are what the eye counts going past.
-            Stripe(-0.09f, 0.09f, z, z + 9, look_.line);
+            place_.PassingBox({-0.09f, 0.01f, z}, {0.09f, 0.01f, z + 9}, look_.line);
         }
         // The burnout boxes, behind the line.
         Stripe(-4.2f, -0.3f, -18, -17.8f, look_.line);
@@ -187,10 +193,12 @@ private:
     /// The chequered line over the timing line, and the gantry.
     void FinishLine(float z) {
         Checker(z - 0.5f, 1);
-        // Low enough for the camera that waits there to see its far leg and the chequered banner under its
-        // beam.
+        // The race camera waits beside the line and looks across it, and a little down the strip as the cars
+        // cross: a gantry on the line would stand edge on beside it, its beam over the camera's head. A few
+        // metres on, it spans the road in the picture, with the cars under it. Low enough for the camera to
+        // see the chequered banner under its beam.
         constexpr float kHeight = 3.6f;
-        const float at = z + 1.2f;
+        const float at = z + kGantryPast;
         Gantry(at, Color("#2b2f38"), kHeight);
         const float from = -kBarrier - 0.8f;
         const float span = kCameraSide + kBarrier + 1.8f;
@@ -220,10 +228,10 @@ private:
             const bool stripe = static_cast<int>((z + kBehindStart) / 4) % 2 == 0;
             place_.Box({-kBarrier - 0.5f, 0, z}, {-kBarrier, 0.9f, z + 4}, look_.barrier * Noise(0.04f),
                        {.side = place_.sheets().surfaces["barrier"]});
-            place_.Box({-kBarrier - 0.02f, 0.55f, z}, {-kBarrier + 0.01f, 0.8f, z + 4},
-                       stripe ? look_.barrierStripe : look_.line);
-            place_.Box({-kBarrier - 0.3f, 0.9f, z - 0.04f}, {-kBarrier - 0.22f, 3.2f, z + 0.04f},
-                       Color("#4b4f56"));
+            place_.PassingBox({-kBarrier - 0.02f, 0.55f, z}, {-kBarrier + 0.01f, 0.8f, z + 4},
+                              stripe ? look_.barrierStripe : look_.line);
+            place_.PassingBox({-kBarrier - 0.3f, 0.9f, z - 0.04f}, {-kBarrier - 0.22f, 3.2f, z + 0.04f},
+                              Color("#4b4f56"));
             place_.Box({kCameraSide, 0, z}, {kCameraSide + 0.35f, 0.7f, z + 4}, look_.barrier,
                        {.side = place_.sheets().surfaces["barrier"]});
         }
@@ -244,15 +252,14 @@ private:
         for (float z = -kBehindStart + kEvery / 2; z < kMile + kRunOff - 60; z += kEvery) {
             // Not in the way of a gantry's leg or a finish post.
             const bool clear = std::abs(z + 3) > 2 && std::ranges::none_of(kFinishes, [&](float finish) {
-                                   return std::abs(z - finish - 0.6f) < 2;
+                                   return std::abs(z - finish - kGantryPast) < 2;
                                });
             if (!clear) {
                 continue;
             }
-            place_.Box({kX - 0.06f, 0, z - 0.06f}, {kX + 0.06f, 1.05f, z + 0.06f}, white);
-            // The reflector faces the camera alone: one quad, that glows where the lamps are on.
-            place_.Panel(look_.lit ? Coat::lamp : Coat::lit, {kX + 0.062f, 0.8f, z - 0.05f}, {0, 0, 0.1f},
-                         {0, 0.15f, 0}, {}, red);
+            place_.PassingBox({kX - 0.06f, 0, z - 0.06f}, {kX + 0.06f, 1.05f, z + 0.06f}, white);
+            // The reflector faces the camera alone, and glows where the lamps are on.
+            place_.PassingBox({kX + 0.06f, 0.8f, z - 0.05f}, {kX + 0.064f, 0.95f, z + 0.05f}, red, look_.lit);
         }
     }
 
@@ -275,7 +282,7 @@ private:
         for (int s = 0; s < 7; ++s) {
             if (kSegments[digit] & (1 << s)) {
                 const auto& [u0, v0, u1, v1] = bars[s];
-                place_.LampBox({x, y + v0, z + u0}, {x + 0.02f, y + v1, z + u1}, color);
+                place_.PassingBox({x, y + v0, z + u0}, {x + 0.02f, y + v1, z + u1}, color, true);
             }
         }
     }
@@ -283,9 +290,9 @@ private:
     void Board(float z, int metres, bool mark) {
         const float x = -kBarrier - 1.4f;
         const Rgba face = mark ? Color("#f5c400") : look_.board;
-        place_.Box({x - 0.08f, 0, z - 1.3f}, {x, 3.4f, z - 1.2f}, Color("#3a3d44"));
-        place_.Box({x - 0.08f, 0, z + 1.2f}, {x, 3.4f, z + 1.3f}, Color("#3a3d44"));
-        place_.Box({x - 0.12f, 2.0f, z - 1.5f}, {x + 0.002f, 3.6f, z + 1.5f}, face);
+        place_.PassingBox({x - 0.08f, 0, z - 1.3f}, {x, 3.4f, z - 1.2f}, Color("#3a3d44"));
+        place_.PassingBox({x - 0.08f, 0, z + 1.2f}, {x, 3.4f, z + 1.3f}, Color("#3a3d44"));
+        place_.PassingBox({x - 0.12f, 2.0f, z - 1.5f}, {x + 0.002f, 3.6f, z + 1.5f}, face);
         const std::string text = std::to_string(metres);
         const float size = 1.0f;
         const float advance = size * 0.68f;

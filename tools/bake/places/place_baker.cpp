@@ -1,6 +1,9 @@
 #include "bake/places/place_baker.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -38,9 +41,15 @@ Sheet Pack(const std::vector<std::pair<std::string, Image>>& pictures) {
 
 using Pictures = std::map<std::string, std::vector<std::pair<std::string, Drawing>>>;
 
+/// What a strip's road is laid with: the asphalt, the launch pad and the grounds of its shoulders. Each has a
+/// copy smeared along the track, a fifth of its height long: a metre of the asphalt.
+constexpr std::array<std::string_view, 6> kRoadPictures{"asphalt",  "pad",  "quay",
+                                                        "pavement", "sand", "gravel"};
+constexpr float kRoadSmear = 0.2f;
+
 /// The groups of pictures that `source` names for one of its sheets, drawn and packed, with a white "plain".
 Sheet DrawSheet(const Json& source, std::string_view sheet, const Pictures& pictures,
-                std::vector<std::pair<std::string, Image>> drawn = {}) {
+                std::vector<std::pair<std::string, Image>> drawn = {}, bool smearTheRoad = false) {
     if (!source.Contains("sheets") || !source["sheets"].Contains(sheet)) {
         return drawn.empty() ? Sheet{} : Pack(drawn);
     }
@@ -52,6 +61,10 @@ Sheet DrawSheet(const Json& source, std::string_view sheet, const Pictures& pict
         }
         for (const auto& [name, drawing] : found->second) {
             drawn.emplace_back(name, drawing.Render());
+            if (smearTheRoad && std::ranges::find(kRoadPictures, name) != kRoadPictures.end()) {
+                drawn.emplace_back(name + std::string(kSmeared),
+                                   SmearAlongV(drawn.back().second, kRoadSmear));
+            }
         }
     }
     return Pack(drawn);
@@ -59,7 +72,9 @@ Sheet DrawSheet(const Json& source, std::string_view sheet, const Pictures& pict
 
 PlaceArt Build(const Json& source, const PlacePaths& paths, const Pictures& pictures) {
     const std::string kind = source.GetString("kind");
-    Sheets sheets{.surfaces = DrawSheet(source, "surfaces", pictures),
+    const bool arena =
+        kind == "port" || kind == "city" || kind == "yard" || kind == "airfield" || kind == "depot";
+    Sheets sheets{.surfaces = DrawSheet(source, "surfaces", pictures, {}, arena),
                   .glows = DrawSheet(source, "glows", pictures, GlowPictures()),
                   .sky = DrawSheet(source, "sky", pictures)};
     if (sheets.surfaces.patches.empty()) {
@@ -71,7 +86,7 @@ PlaceArt Build(const Json& source, const PlacePaths& paths, const Pictures& pict
     if (kind == "showroom") {
         return BuildShowroom(source, paths, std::move(sheets));
     }
-    if (kind == "port" || kind == "city" || kind == "yard" || kind == "airfield" || kind == "depot") {
+    if (arena) {
         return BuildArena(source, paths, std::move(sheets));
     }
     throw std::runtime_error("A place of unknown kind \"" + kind + "\"");

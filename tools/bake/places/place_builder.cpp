@@ -20,6 +20,37 @@ constexpr float kGlowGain = 2.5f;
 /// The width and height of the spot's picture, in texels.
 constexpr int kSpot = 64;
 
+/// The quads of a mesh that holds quads alone, reordered: blended without depth, what stands further from the
+/// camera's side (x lower) must come first where two may overlap, and yet what lies together along the track
+/// must stay together, so that the part of the track in view is one run of triangles.
+Mesh FarToNearAlongTheTrack(Mesh mesh) {
+    constexpr float kBucket = 8;
+    const std::size_t quads = mesh.indices.size() / 6;
+    std::vector<std::size_t> order(quads);
+    for (std::size_t i = 0; i < quads; ++i) {
+        order[i] = i;
+    }
+    const auto key = [&](std::size_t quad) {
+        const Vector3& corner = mesh.vertices[mesh.indices[quad * 6]].position;
+        return std::pair(std::floor(corner.z / kBucket), corner.x);
+    };
+    std::ranges::stable_sort(order, {}, key);
+    Mesh sorted;
+    for (const std::size_t quad : order) {
+        const std::uint32_t from = mesh.indices[quad * 6];
+        const std::uint32_t low = std::min(
+            {from, mesh.indices[quad * 6 + 1], mesh.indices[quad * 6 + 2], mesh.indices[quad * 6 + 5]});
+        const auto first = static_cast<std::uint32_t>(sorted.vertices.size());
+        for (std::uint32_t v = 0; v < 4; ++v) {
+            sorted.vertices.push_back(mesh.vertices[low + v]);
+        }
+        for (std::size_t i = 0; i < 6; ++i) {
+            sorted.indices.push_back(first + mesh.indices[quad * 6 + i] - low);
+        }
+    }
+    return sorted;
+}
+
 int StretchOf(float z, float stretch) {
     return static_cast<int>(std::floor(z / stretch));
 }
@@ -168,6 +199,9 @@ PlaceBuilder::PlaceBuilder(Lighting lighting, std::uint64_t seed, Sheets sheets,
       stretch_(stretch) {}
 
 Mesh& PlaceBuilder::Into(Coat coat, float z) {
+    if (coat == Coat::road || coat == Coat::passing) {
+        return along_[coat];
+    }
     const Coat drawn = coat == Coat::lamp ? Coat::lit : coat;
     if (inGroup_ && coat != Coat::sky) {
         return apart_.back().coats[drawn];
@@ -286,6 +320,78 @@ void PlaceBuilder::TurnedBox(const Vector3& foot, const Vector3& size, float yaw
     }
 }
 
+void PlaceBuilder::Road(const std::array<Vector3, 4>& corners, const std::array<Rgba, 4>& colors,
+                        const Patch& picture, const Patch& smeared) {
+    static constexpr std::array<Vector2, 4> kUv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    const Vector3 normal(0, 1, 0);
+    const Vector3 centre = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
+    Mesh& mesh = Into(Coat::road, centre.z);
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        const Rgba color(glm::min(Vector3(colors[i]) * lighting_(corners[i], normal), 1.0f), colors[i].a);
+        mesh.vertices.push_back({corners[i], normal, glm::mix(picture.low, picture.high, kUv[i]), color,
+                                 glm::mix(smeared.low, smeared.high, kUv[i])});
+    }
+    const bool facing = dot(cross(corners[1] - corners[0], corners[2] - corners[0]), normal) >= 0;
+    if (facing) {
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    } else {
+        mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+    }
+}
+
+// A passing piece's vertices say in their uv how the shader moves them along the track: x is the edge that
+// a vertex stands on, -1 or 1 for the far ends of the smear, where it fades to nothing, and -0.5 or 0.5 for
+// the ends of its full body; ±0.25 marks an end face, which the smear covers. y is the piece's length.
+void PlaceBuilder::PassingBox(const Vector3& low, const Vector3& high, Rgba color, bool glows) {
+    const float z0 = low.z;
+    const float z1 = high.z;
+    PassingFace({low.x, high.y, 0}, {high.x - low.x, 0, 0}, z0, z1, {0, 1, 0}, color, glows);
+    if (high.y - low.y < 1e-3f) {
+        return;
+    }
+    PassingFace({high.x, low.y, 0}, {0, high.y - low.y, 0}, z0, z1, {1, 0, 0}, color, glows);
+    const float length = z1 - z0;
+    for (const auto& [z, sign] : {std::pair(z0, -1.0f), std::pair(z1, 1.0f)}) {
+        const Vector2 move(0.25f * sign, length);
+        PassingQuad({Vector3(low.x, low.y, z), Vector3(low.x, high.y, z), Vector3(high.x, high.y, z),
+                     Vector3(high.x, low.y, z)},
+                    {move, move, move, move}, {0, 0, sign}, color, glows);
+    }
+}
+
+void PlaceBuilder::PassingFace(const Vector3& from, const Vector3& across, float z0, float z1,
+                               const Vector3& normal, Rgba color, bool glows) {
+    const float length = z1 - z0;
+    const std::array<std::pair<float, float>, 4> edges{{{z0, -1.0f}, {z0, -0.5f}, {z1, 0.5f}, {z1, 1.0f}}};
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const auto [za, ta] = edges[i];
+        const auto [zb, tb] = edges[i + 1];
+        const Vector3 a(from.x, from.y, za);
+        const Vector3 b(from.x, from.y, zb);
+        PassingQuad({a, a + across, b + across, b},
+                    {Vector2(ta, length), Vector2(ta, length), Vector2(tb, length), Vector2(tb, length)},
+                    normal, color, glows);
+    }
+}
+
+void PlaceBuilder::PassingQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& moves,
+                               const Vector3& normal, Rgba color, bool glows) {
+    Mesh& mesh = Into(Coat::passing, corners[0].z);
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        const Rgba lit =
+            glows ? color : Rgba(glm::min(Vector3(color) * lighting_(corners[i], normal), 1.0f), color.a);
+        mesh.vertices.push_back({corners[i], normal, moves[i], lit});
+    }
+    const bool facing = dot(cross(corners[1] - corners[0], corners[2] - corners[0]), normal) >= 0;
+    if (facing) {
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    } else {
+        mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+    }
+}
+
 void PlaceBuilder::LampBox(const Vector3& low, const Vector3& high, Rgba color) {
     const Vector3 c = (low + high) / 2.0f;
     const Vector3 h = (high - low) / 2.0f;
@@ -395,7 +501,16 @@ Model PlaceBuilder::Finish(std::string name, Extras extras, std::vector<Node> ch
     } else {
         model.materials.back().extras["keywords"] = {"UNTEXTURED", "NO_FOG"};
     }
-    static constexpr std::array<const char*, 4> kCoatNames{"lit", "glow", "sky", "lit"};
+    static constexpr std::array<const char*, 6> kCoatNames{"lit", "glow", "sky", "lit", "road", "passing"};
+    if (along_.contains(Coat::road)) {
+        // The lit surfaces' picture is the file's first texture.
+        model.materials.push_back(
+            {.name = "road", .extras = {{"shader", "Tavro/Effects/Road"}, {"textures", {{"_MainTex", 0}}}}});
+    }
+    if (along_.contains(Coat::passing)) {
+        model.materials.push_back({.name = "passing", .extras = {{"shader", "Tavro/Effects/Passing"}}});
+        along_[Coat::passing] = FarToNearAlongTheTrack(std::move(along_[Coat::passing]));
+    }
     Node root{.name = std::move(name), .extras = std::move(extras)};
     const auto add = [&](Node piece, std::map<Coat, Mesh>& coats) {
         for (auto& [coat, mesh] : coats) {
@@ -410,11 +525,45 @@ Model PlaceBuilder::Finish(std::string name, Extras extras, std::vector<Node> ch
         add({.name = std::move(group.name), .extras = group.shown ? Extras{} : Extras{{"active", false}}},
             group.coats);
     }
+    if (!along_.empty()) {
+        add({.name = "along"}, along_);
+    }
     for (Node& child : children) {
         root.children.push_back(std::move(child));
     }
     model.nodes.push_back(std::move(root));
     return model;
+}
+
+Image SmearAlongV(const Image& picture, float fraction) {
+    const int height = picture.height();
+    const int length =
+        std::clamp(static_cast<int>(std::lround(fraction * static_cast<float>(height))), 1, height);
+    Image smeared(picture.width(), height);
+    for (int x = 0; x < picture.width(); ++x) {
+        // A running sum over `length` rows, centred on each row, from the column's other end where it wraps.
+        std::array<int, 4> sum{};
+        const auto add = [&](int y, int sign) {
+            const Pixel p = picture.At(x, ((y % height) + height) % height);
+            for (int channel = 0; channel < 4; ++channel) {
+                sum[static_cast<std::size_t>(channel)] += sign * p[channel];
+            }
+        };
+        const int before = length / 2;
+        for (int y = -before; y < length - before; ++y) {
+            add(y, 1);
+        }
+        for (int y = 0; y < height; ++y) {
+            Pixel& mean = smeared.At(x, y);
+            for (int channel = 0; channel < 4; ++channel) {
+                mean[channel] =
+                    static_cast<std::uint8_t>((sum[static_cast<std::size_t>(channel)] + length / 2) / length);
+            }
+            add(y + length - before, 1);
+            add(y - before, -1);
+        }
+    }
+    return smeared;
 }
 
 FloorLayer LayFloorGlows(std::span<const FloorGlow> glows, Vector2 low, Vector2 high, float height) {

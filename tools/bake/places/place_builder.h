@@ -17,6 +17,12 @@ enum class Coat {
     glow,  ///< Added light: halos, neon, reflections on a wet road. Soft-edged by its texture.
     sky,   ///< Far away and unfogged.
     lamp,  ///< Drawn with `lit`, but gives its own light: lamps, lit windows, neon tubes.
+    /// The road, lit as `lit` is, with a second picture of its surface smeared along the track that shows
+    /// as the camera gathers speed. One draw call for the whole place.
+    road,
+    /// Small plain pieces near the track (posts, stripes, road marks), which the camera's motion smears
+    /// along it. Lit as `lit` is, or as `lamp` where they give their own light; one draw call for the place.
+    passing,
 };
 
 /// Where a picture lies in one of the place's sheets, in texture space (v = 0 at the bottom). An empty patch
@@ -31,6 +37,13 @@ struct Patch {
         return {glm::mix(low, high, from), glm::mix(low, high, to)};
     }
 };
+
+/// After a picture's name, the name of its copy smeared along v, as a surface along the track looks from a
+/// camera that passes it fast (see `SmearAlongV`).
+inline constexpr std::string_view kSmeared = "-smeared";
+
+/// The picture blurred along its columns by `fraction` of its height, wrapping round, as it repeats.
+Image SmearAlongV(const Image& picture, float fraction);
 
 /// Pictures packed into one texture, by name.
 struct Sheet {
@@ -94,6 +107,14 @@ public:
               const Patch& patch = {});
     /// A box of `lamp` faces.
     void LampBox(const Vector3& low, const Vector3& high, Rgba color);
+    /// A piece of the road between corners as `Shaded` takes them, its picture and the same picture smeared
+    /// along the track laid alike.
+    void Road(const std::array<Vector3, 4>& corners, const std::array<Rgba, 4>& colors, const Patch& picture,
+              const Patch& smeared);
+    /// A plain box along the axes, near the track, that the camera's motion smears along it: its face towards
+    /// +x, its top and its ends, each seen from the camera's side of the track; flat, its top alone. `glows`
+    /// gives it its own light, as `LampBox`.
+    void PassingBox(const Vector3& low, const Vector3& high, Rgba color, bool glows = false);
 
     /// What is added from here to `Together()` goes into a node of its own, apart from the stretches, that
     /// the game shows or hides as one; it starts hidden unless `shown`.
@@ -111,6 +132,11 @@ public:
 
 private:
     Mesh& Into(Coat coat, float z);
+    /// A face of a passing box, from `z0` to `z1` along the track, spanned across it by `across`.
+    void PassingFace(const Vector3& from, const Vector3& across, float z0, float z1, const Vector3& normal,
+                     Rgba color, bool glows);
+    void PassingQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& moves,
+                     const Vector3& normal, Rgba color, bool glows);
     void Add(Coat coat, const std::array<Vector3, 4>& corners, const Vector3& normal,
              const std::array<Rgba, 4>& colors, const std::array<Vector2, 4>& uvs);
 
@@ -128,6 +154,8 @@ private:
     };
     std::vector<Group> apart_;
     bool inGroup_ = false;
+    /// The road and the passing pieces of the whole place, outside the stretches.
+    std::map<Coat, Mesh> along_;
 };
 
 /// A round glow that lies flat on a floor and faces up, as `PlaceBuilder::RoundGlow` takes it.

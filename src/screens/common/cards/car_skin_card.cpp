@@ -40,6 +40,8 @@ struct CarSkinCard::Look {
 namespace {
 
 constexpr int kSlotMarks = 8;
+constexpr float kNameEdgeWidth = 1.2f;
+constexpr float kNameEdgeSmooth = 0.1f;
 /// Transparent, in the colour of the tile, which the picture's edges blend towards.
 constexpr IconRenderParams kPicture{340, 170, {0.007843138f, 0.15294118f, 0.20784314f, 0}};
 
@@ -106,8 +108,9 @@ CarSkinCard::CarSkinCard(const Look& look, const CarPrefab& prefab, int variant)
         ScreenHeight(look.nameFontSize), TextAlign::left, TextVAlign::top);
     name->SetTextByID(fmt::format("car.model_{}.name", static_cast<int>(prefab.prefabID)))
         .SetColor(ColorUtils::GetCarTierColor(prefab.tier));
-    // The flag's stripes run behind the name, which a dark edge keeps legible on any of them.
-    name->SDF_Effect_Stroke(kBlack, 0.5f, 0.8f);
+    // The flag's stripes and the tier's rays run behind the name: an edge as heavy as the letters, the widest
+    // that the text draws, is the ground that keeps it legible on any of them.
+    name->SDF_Effect_Stroke(kBlack, kNameEdgeWidth, kNameEdgeSmooth);
     fades_.AddOpacity(*name);
 
     const AtlasSprite tier = cards[fmt::format("card.tier.back.{}", static_cast<int>(prefab.tier))];

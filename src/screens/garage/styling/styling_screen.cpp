@@ -26,6 +26,11 @@ namespace {
 
 using Camera::Garage::CarOrbitCC;
 
+/// The shares of the screen's height by which the car is framed higher than the orbit aims it, close up (as
+/// the rims are shown) and from afar.
+constexpr float kCarFrameShiftNear = 0.22f;
+constexpr float kCarFrameShiftFar = 0.04f;
+
 constexpr float kHideMenuDelay = 0.15f;
 constexpr Rgba kPressedTint{0.8f, 0.8f, 0.8f, 1};
 
@@ -171,6 +176,9 @@ void StylingScreen::UpdateDefaultVisual() {
 void StylingScreen::InitOrbitCameraView() {
     orbitController_ =
         Make<CarOrbitCC>(OrbitDragArea::kAnchor, OrbitDragArea::kBaseRotation, OrbitDragArea::kCarLength);
+    // The sections' bands, their chips and Apply take the lower part of the screen: the car stands above
+    // them.
+    orbitController_->SetFrameShift(kCarFrameShiftNear, kCarFrameShiftFar);
     container().Add<OrbitDragArea>(
         {"touchArea", "size:100%;color:#fff4;pixel-correction:0.1,0,0,0#sh;z-index:2;"}, *orbitController_);
 }

@@ -78,7 +78,8 @@ ChapterButton::ChapterButton(bool locked) : locked_(locked) {
     if (locked) {
         lockIcon_ = Add<TexturedRect>({"lock", "t:0.011sh;l:0.03sh;z-index:15;color:#fff0;"},
                                       Atlas::Get("chests")["chest.icon.locked"] * 1.15f);
-        lockShadow_ = Add<TexturedRect>({"lockShadow", "size:100%;m:0sh;c:0sh;z-index:10;color:#0000;"});
+        lockShadow_ = Add<TexturedRect>({"lockShadow", "size:100%;m:0sh;c:0sh;z-index:10;color:#0000;"},
+                                        Atlas::Get("events")["career.lock.veil"]);
         // The lock stands in the title's strip, so a long title is set smaller to end short of it.
         FitOnOneLine(nameLabel(), kTitleSize, kLockedTitleRoom, true);
     }

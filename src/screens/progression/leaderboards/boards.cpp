@@ -8,7 +8,9 @@ namespace Tavro::UI::Leaderboard {
 namespace {
 
 constexpr const char* kRowStyle = "w:92%;h:0.042sh;c:0sh;";
-constexpr const char* kPinnedRowStyle = "w:0.827sh;h:0.042sh;b:0sh;r:0sh;z-index:10;";
+/// Under the list's column: the table takes 95 % of its 0.828 sh canvas at the content's right edge, and a
+/// row 92 % of the table, centred.
+constexpr const char* kPinnedRowStyle = "w:0.7237sh;h:0.042sh;b:0sh;r:0.0522sh;z-index:10;";
 /// Times and speeds are shown to the thousandth.
 constexpr int kDecimals = 3;
 

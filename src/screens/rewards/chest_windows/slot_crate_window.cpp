@@ -31,6 +31,8 @@ constexpr float kPriceRefreshSeconds = 10;
 /// How often a video's reward waits for a screen change to end.
 constexpr float kScreenWaitSeconds = 0.1f;
 constexpr int kWarningZIndex = 700;
+/// The dark plate under the video tip.
+constexpr float kTipPlateOpacity = 1;
 
 RewardedVideoProvider* Videos() {
     const Ref<Advertisement::AdsProvider>& active = Advertisement::AdsProvider::active();
@@ -167,9 +169,14 @@ SlotCrateWindow::SlotCrateWindow(ChestSlot& slot) : CrateWindow(slot.Chest.value
     following_ = true;
     slot_->State.BindObserver(this, &SlotCrateWindow::UpdateCanvas);
     if (chestDescription().prefab->infoType() == ChestType::random_regular && !Player().Season->havePass) {
+        // The tip's teal stands out enough only from a ground darker than the window's.
+        tipPlate_ =
+            windowCanvas().Add<TexturedRect>({"tipPlate", "w:84%;h:0.04sh;t:0.096sh;c:0sh;color:#fff0;"},
+                                             Atlas::Get("chests")["chest.tip.plate"]);
         tipLabel_ = windowCanvas().Add<Label>({"tipLabel", "w:100%;t:0.1sh;c:0sh;color:#00839E00;"},
                                               ScreenHeight(0.03f), TextAlign::center);
-        tipLabel_->SetTextByID("chest.regular.tip");
+        // Slightly bolder letters, whose cores take the teal whole.
+        tipLabel_->SDF_SetThreshold(0.1f, 0.38f).SetTextByID("chest.regular.tip");
     }
     Appear();
 }
@@ -193,6 +200,7 @@ void SlotCrateWindow::UpdateCanvas(const BoxSlotState& state) {
 void SlotCrateWindow::Appear() {
     CrateWindow::Appear();
     if (tipLabel_) {
+        tipPlate_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(kTipPlateOpacity));
         tipLabel_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(1));
     }
 }
@@ -206,6 +214,7 @@ void SlotCrateWindow::Desappear() {
         stateCanvas_->Desappear();
     }
     if (tipLabel_) {
+        tipPlate_->Animate(kFadeSeconds, CurvePrefab::smoothStart, Anim::Opacity(0));
         tipLabel_->Animate(kFadeSeconds, CurvePrefab::smoothStart, Anim::Opacity(0));
     }
 }

@@ -77,6 +77,7 @@ private:
 
     Ref<ChestSlot> slot_;
     Ref<StateCanvas> stateCanvas_;
+    Ref<TexturedRect> tipPlate_;
     Ref<Label> tipLabel_;
     bool following_ = false;
 };
