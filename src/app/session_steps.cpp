@@ -68,6 +68,10 @@ void Connection_Initer::OnConnected(bool success) {
         Complite();
         return;
     }
+    // The open window tries again by itself every few seconds: its failures were told when it opened.
+    if (UI::Home::ServerUnreachable::current()) {
+        return;
+    }
     UI::Home::ServerUnreachable::Implement(Action{this, &Connection_Initer::Reconnect});
     // A desktop cannot tell which network it would use, so the reachability is not known.
     MetricsController::LogCustomEvent("issue", {"connection", {{"failed", "unknown"}}});
