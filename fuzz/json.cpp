@@ -15,7 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Json parsed = Json::Parse(text, &error);
     std::string boundedError;
     const Json bounded = Json::ParseBounded(text, size + 1, &boundedError);
-    if (error.empty() == boundedError.empty() ? bounded.Encode() != parsed.Encode() : true) {
+    // The other reader skips a leading byte-order mark and stops at a NUL byte, where this one, as JSON
+    // has it, fails.
+    if (text.starts_with("\xEF\xBB\xBF") || text.find('\0') != std::string_view::npos) {
+        if (boundedError.empty()) {
+            std::abort();
+        }
+    } else if (error.empty() == boundedError.empty() ? bounded.Encode() != parsed.Encode() : true) {
         std::abort();
     }
     if (!error.empty()) {

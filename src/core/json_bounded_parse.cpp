@@ -373,6 +373,7 @@ private:
             std::string_view digits = number.substr(exponentAt + 1);
             const bool isDown = digits.starts_with('-');
             digits.remove_prefix(digits.starts_with('-') || digits.starts_with('+') ? 1 : 0);
+            digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
             // Beyond this, the mantissa's length cannot matter.
             digits = digits.substr(0, 12);
             std::from_chars(digits.data(), digits.data() + digits.size(), exponent);

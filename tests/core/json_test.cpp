@@ -97,6 +97,7 @@ TEST(Json, TheBoundedReaderReadsAsTheOtherAndStopsAtItsCount) {
         "[1e400]",
         "[-0.1e310]",
         "[0.001e-320]",
+        "[1e-0000000000000400, 1E+000000000000000000000001]",
         nested(Json::kMaxDepth),
         nested(Json::kMaxDepth + 1),
         "",

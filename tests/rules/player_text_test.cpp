@@ -24,6 +24,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TextCase{"Fast and loud", true, true}, TextCase{"Два слова", true, true},
                     TextCase{"two\nlines", true, false}, TextCase{"tab\there", false, false},
                     TextCase{"\xFF broken", false, false},
+                    // What players write in the game's languages, clan names among it.
+                    TextCase{"Straßenkönige", true, true}, TextCase{"Ação Rápida", true, true},
+                    TextCase{"Les Étoiles", true, true}, TextCase{"Быстрые и мёртвые", true, true},
+                    TextCase{"¿Qué tal, señor? ¡Olé!", true, true}, TextCase{"Ça va, à bientôt", true, true},
                     TextCase{"\u202Eright to left", false, false},  // direction override
                     TextCase{"\u2066isolated\u2069", false, false}, TextCase{"zero\u200Dwidth", false, false},
                     TextCase{"\uFEFFmark", false, false}, TextCase{"line\u2028break", false, false},

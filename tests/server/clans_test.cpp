@@ -139,6 +139,17 @@ TEST_F(Clans, AChatMessageWithHiddenCharactersIsNotPosted) {
     EXPECT_EQ(clan().chat.back().text, "good race\nsee you");
 }
 
+TEST_F(Clans, TheChatKeepsOnlyItsLastSixtyMessages) {
+    Start(players::Veteran().InClan(), players::Veteran().InClan());
+    const int first = clan().lastMessageID() + 1;
+    for (int message = 0; message < 61; ++message) {
+        ann.Command("clans.chat.post", Args{{"lastReaded", 0}, {"text", std::to_string(message)}});
+    }
+    ASSERT_EQ(clan().chat.size(), 60u);
+    EXPECT_EQ(clan().chat.front().text, "1") << "the oldest one gave way";
+    EXPECT_EQ(clan().lastMessageID(), first + 60);
+}
+
 TEST_F(Clans, AChatThatHasMovedOnIsSentAfresh) {
     Start(players::Veteran().InClan(), players::Veteran().InClan());
     const int first = clan().lastMessageID();

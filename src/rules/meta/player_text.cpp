@@ -103,6 +103,7 @@ bool IsShowableText(std::string_view text, bool lines) {
 
 bool IsClearName(std::string_view name) {
     bool seen = false;
+    // Counted as full from the start, since a mark there has no character to sit on.
     int marks = kMaxMarksOnCharacter;
     for (const char32_t character : DecodeUtf8(name)) {
         if (!IsCombiningMark(character)) {

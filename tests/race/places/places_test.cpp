@@ -149,11 +149,15 @@ TEST_F(Places, TheGarageShowsTheParkedCar) {
     car.GetSkin().Show();
     const auto orbit = Make<Garage::CarOrbitCC>(Vector2(-9.24f, -3.32f), -61.92f, 1.5f);
     orbit->SetCamera(view);
+    // The orbit places the view on its own circle at once, so the turn is measured from there.
+    orbit->Update();
+    Draw();
+    const Image unturned = Graphics::ReadScreen();
     orbit->RotateTo(2.2f, 0.8f, 0.1f, nullptr);
     Step(0.2f);
     orbit->Update();
     const Image orbited = Shot("garage-orbit");
-    EXPECT_GT(Compare(shown, orbited).share(shown), 0.2f) << "the view has turned about the car";
+    EXPECT_GT(Compare(unturned, orbited).share(orbited), 0.2f) << "the view has turned about the car";
     view->Remove();
 }
 

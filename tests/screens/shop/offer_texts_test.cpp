@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/store_commands.h"
 #include "core/files.h"
 #include "core/json.h"
+#include "framework/localization.h"
 #include "screens/shop/special/offer_widgets.h"
 #include "screens/shop/special/product_layouts.h"
+#include "tests/framework/support/framework_test.h"
 
 namespace Tavro::UI::Shop::Special {
 namespace {
@@ -88,6 +91,34 @@ TEST(OfferTexts, CrossingLineSpansTheOldPrice) {
     EXPECT_FLOAT_EQ(CrossingLineWidth("$19.99"), 6.0f / 54);
     EXPECT_FLOAT_EQ(CrossingLineWidth("199,99 ₽"), 8.0f / 54);
     EXPECT_FLOAT_EQ(CrossingLineWidth("R$ 49,90"), 8.0f / 54);
+}
+
+/// The game's own strings, for the texts that the stand-in store writes.
+class StandInPrices : public FrameworkTest {};
+
+// The stand-in store writes the catalogue's amounts as the language writes them, the crossed one as well.
+TEST_F(StandInPrices, AreTheCataloguesWrittenInTheLanguageOfTheMoment) {
+    StandInStore::ParseInitData(Catalogue("store.json"));
+    // The chests' catalogue is not loaded here; only the prices matter.
+    ForgiveReports("Unknown chest");
+    const Ref<StandInStore> store = Make<StandInStore>();
+    const struct {
+        const char* language;
+        const char* price;
+        const char* was;
+        const char* pack;
+    } cases[] = {
+        {"en", "4.99", "19.99", "0.99"}, {"de", "4,99", "19,99", "0,99"}, {"ru", "4,99", "19,99", "0,99"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.language);
+        Localization::ReloadLocalization(row.language, std::string("local/") + row.language + "/strings/");
+        const StoreProduct* product = store->Product("offer.arena2");
+        ASSERT_TRUE(product);
+        EXPECT_EQ(product->priceText, row.price);
+        EXPECT_EQ(product->oldPriceText, row.was);
+        EXPECT_EQ(store->GoldPacks().front().priceText, row.pack);
+    }
+    StandInStore::Shutdown();
 }
 
 }  // namespace

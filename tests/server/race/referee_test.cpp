@@ -26,6 +26,12 @@ TEST(TimingBox, KeepsTheHighestSpeedAndTimesTheFinishWithinItsStep) {
     EXPECT_FLOAT_EQ(record.result.finishSpeed, 25) << "halfway between the last two steps' speeds";
     EXPECT_NEAR(record.result.finishTime, 4.5f * kRaceStep, 1e-6f);
     EXPECT_FLOAT_EQ(record.distance, 100);
+
+    // Still gaining at the line: its speed there is the top one, not the speed the step ends at past it.
+    TimingBox gaining(100);
+    gaining.Measure({.position = 90, .velocity = 30}, kRaceStep);
+    gaining.Measure({.position = 110, .velocity = 50}, 2 * kRaceStep);
+    EXPECT_FLOAT_EQ(gaining.record().topSpeed, 40);
 }
 
 }  // namespace
