@@ -29,7 +29,10 @@ void Play(const App::AppOptions& options) {
         const std::string folder = Engine::Platform::dataFolder() + "/local-server";
         const auto start = [&localServer, folder] {
             if (!localServer) {
-                localServer.emplace(Server::ServerOptions{.dataFolder = folder});
+                // The player has no operator's console to put a lost database back from. A new world
+                // loses nothing: the game keeps the account that it does not know aside and takes it up
+                // again once the database is back, and no id of the old world is given again meanwhile.
+                localServer.emplace(Server::ServerOptions{.dataFolder = folder, .newWorld = true});
             }
             return localServer->port();
         };

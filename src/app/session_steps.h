@@ -1,24 +1,56 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <optional>
+
 #include "app/init_env.h"
+#include "framework/net/session_manager.h"
 
 namespace YarroSDK {
-enum class SessionState;
-struct SessionData;
+class Timer;
 }  // namespace YarroSDK
 
-// The two steps of start-up that talk to the game server.
+// The two steps of start-up that talk to the game server. Neither waits for the server for ever: a server
+// that accepts the link and then says nothing, or something that cannot be read, or closes it, is given up on
+// as one that cannot be reached, and tried again by itself.
 namespace Tavro::App {
 
-/// Makes the link to the game server and connects it. While that fails, the player retries by hand. The
-/// game's own server is started first, and tried again every few seconds while its folder has no room.
+/// Gives up on the game server when it has sent nothing for a while, or has taken too long over all. A server
+/// that is sending a long answer is not given up on while the bytes keep coming.
+class AnswerDeadline final : public Object {
+public:
+    static constexpr int kSilentSeconds = 10;
+    static constexpr int kLongestSeconds = 60;
+
+    explicit AnswerDeadline(Handler<> passed) : passed_(std::move(passed)) {}
+
+    /// Starts counting afresh.
+    void Arm();
+    void Disarm();
+
+private:
+    void Tick();
+    /// What the link has brought so far: its attempt, and its bytes.
+    static std::pair<int, std::uint64_t> Received();
+
+    Handler<> passed_;
+    Ref<Timer> timer_;
+    std::pair<int, std::uint64_t> received_;
+    int silentSeconds_ = 0;
+    int seconds_ = 0;
+};
+
+/// Makes the link to the game server and connects it. While that fails, it tries again every few seconds,
+/// and the player may try at once. The game's own server is started first, and tried again every few
+/// seconds while its folder has no room.
 class Connection_Initer final : public Initializer {
 public:
-    using Initializer::Initializer;
+    explicit Connection_Initer(InitEnv& env);
     void Start() override;
     std::string Describe() const override { return "Connection_Initer"; }
 
-    /// The retry of the unreachable-server window.
+    /// The retry of the unreachable-server window. Does nothing while an attempt is on its way.
     void Reconnect();
 
 private:
@@ -26,32 +58,53 @@ private:
     /// The port, or none while the game's own server cannot start.
     std::optional<int> PortOfServer();
     void OnConnected(bool success);
+    void GiveUp();
+
+    Ref<AnswerDeadline> deadline_;
+    bool connecting_ = false;
 };
 
-/// Continues the stored session or starts a new one, then loads the whole game state. A refused stored
-/// session is replaced by a new one; a starting server is asked again every few seconds; a stopped server
-/// or a failed session waits for the player to retry, as does a network that has made too many new players,
-/// and a server without room on its disk is asked again every few seconds. It asks again only once the last
-/// attempt is answered.
+/// Continues the stored session or starts a new one, then loads the whole game state. The accounts kept
+/// aside are tried first, and the first that the server knows again becomes this device's. A stored account
+/// that the server does not know is kept aside, the player is told so, and a new one is started. A starting
+/// server is asked again every few seconds; a stopped server, a failed session, a broken link or one that
+/// brings nothing readable in time are tried again every few seconds, and the player may retry at once; a
+/// network that has made too many new players waits for the player to retry, and a server without room on
+/// its disk is asked again every few seconds, as is a full server. It asks again only once the last attempt
+/// is answered or given up.
 class Session_Initer final : public Initializer {
 public:
-    using Initializer::Initializer;
+    explicit Session_Initer(InitEnv& env);
     void Start() override;
     std::string Describe() const override { return "Session_Initer"; }
 
-    /// The retry of the server-starting and unreachable-server windows.
+    /// The retry of the server-starting, full-server and unreachable-server windows.
     void Retry();
 
 private:
     void CheckSession();
+    /// Continues the next kept account, or else the stored one, or starts a new one.
+    void ContinueNext();
     void StartNewSession();
     void SessionStateChanged(SessionState state, const SessionData& data);
+    void AccountUnknown();
     void WaitForRetry();
     void SessionReady();
     void ProgressReady();
+    void OnReconnected(bool success);
+    /// The link broke, brought what cannot be read, or nothing in time: the attempt ends as one to a server
+    /// that cannot be reached.
+    void GiveUp();
 
-    /// An attempt to start or continue a session is on its way and has not been answered.
+    Ref<AnswerDeadline> deadline_;
+    /// An attempt to connect, start or continue a session, or load the state is on its way and has not been
+    /// answered.
     bool asking_ = false;
+    /// Told apart, so that what an attempt that was given up brings later is left alone.
+    int attempt_ = 0;
+    std::deque<SessionData> keptToTry_;
+    /// The kept account being continued, if it is one.
+    std::optional<SessionData> tryingKept_;
 };
 
 }  // namespace Tavro::App

@@ -21,17 +21,15 @@ Ref<Store> currentStore;
 struct StoreList {
     std::vector<GoldPack> gold;
     std::map<std::string, StoreProduct, std::less<>> products;
-    /// What each product would cost, in the currency of no country.
+    /// What each product costs, and what it would cost without its offer's sale, in the currency of no
+    /// country.
     std::map<std::string, std::string, std::less<>> worth;
+    std::map<std::string, std::string, std::less<>> was;
 };
 
 StoreList& List() {
     static StoreList list;
     return list;
-}
-
-std::string FreePrice() {
-    return Localization::GetString("shop.store.price.free");
 }
 
 ProductContent ContentOf(const Json& entry) {
@@ -56,6 +54,23 @@ const GoldPack* FindPack(std::string_view product) {
     const auto& packs = List().gold;
     const auto found = std::ranges::find(packs, product, &GoldPack::product);
     return found != packs.end() ? &*found : nullptr;
+}
+
+/// A catalogue's amount, such as "4.99", as a store writes it in the language of the moment.
+std::string Written(std::string_view amount) {
+    const std::string mark = Localization::GetString("shop.store.price.decimalMark");
+    std::string written;
+    for (const char c : amount) {
+        written += c == '.' ? mark : std::string(1, c);
+    }
+    return Localization::GetFormatetString("shop.store.price", written);
+}
+
+/// As a store writes it; the stand-in store asks for none of it.
+std::string Price(std::string_view product) {
+    const auto& worth = List().worth;
+    const auto found = worth.find(product);
+    return Written(found != worth.end() ? found->second : "");
 }
 
 /// What the sheet says is bought: the offer, or the gold with its first purchase's bonus.
@@ -98,11 +113,13 @@ void StandInStore::ParseInitData(const Json& source) {
     for (const Json& pack : source.GetArray("gold")) {
         list.gold.push_back({pack.GetString("id"), pack.GetInt("gold"), pack.GetString("icon"),
                              static_cast<PlayerFlagShop>(pack.GetUInt64("flag")), ""});
+        list.worth[pack.GetString("id")] = pack.GetString("worth");
     }
     for (const Json& entry : source.GetArray("products")) {
         const std::string id = entry.GetString("id");
         list.products[id] = {id, ContentOf(entry), "", ""};
         list.worth[id] = entry.GetString("worth");
+        list.was[id] = entry.GetString("was");
     }
     List() = std::move(list);
 }
@@ -115,7 +132,7 @@ void StandInStore::Shutdown() {
 std::vector<GoldPack> StandInStore::GoldPacks() const {
     std::vector<GoldPack> packs = List().gold;
     for (GoldPack& pack : packs) {
-        pack.priceText = FreePrice();
+        pack.priceText = Price(pack.product);
     }
     return packs;
 }
@@ -127,9 +144,8 @@ const StoreProduct* StandInStore::Product(std::string_view id) const {
         return nullptr;
     }
     // The texts follow the language of the moment.
-    found->second.priceText = FreePrice();
-    found->second.oldPriceText =
-        Localization::GetFormatetString("shop.store.price.old", List().worth.at(found->first));
+    found->second.priceText = Price(found->first);
+    found->second.oldPriceText = Written(List().was.at(found->first));
     return &found->second;
 }
 
@@ -146,7 +162,9 @@ void StandInStore::Buy(const std::string& product, SpecialOfferID offer, int bin
         command->Register();
     };
     dialogs->AskToBuy(Localization::GetString("shop.store.sheet.title"), Describe(product, offer),
-                      Localization::GetFormatetString("shop.store.sheet.price", FreePrice()), {this, pay});
+                      Localization::GetFormatetString("shop.store.sheet.price", Price(product)) + "\n" +
+                          Localization::GetString("shop.store.sheet.noMoney"),
+                      {this, pay});
 }
 
 void StandInStore::ShowRefusal() {

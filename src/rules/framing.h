@@ -25,6 +25,9 @@ public:
     explicit MessageSplitter(std::size_t maxMessageSize = kMaxMessageSize);
 
     void Append(std::string_view bytes);
+    /// For the messages from here on.
+    void SetMaxMessageSize(std::size_t size) { maxMessageSize_ = size; }
+    std::size_t maxMessageSize() const { return maxMessageSize_; }
     /// The next whole message, without its terminator. The view lasts until the next Append.
     std::optional<std::string_view> Next();
     /// Next has met a message over the limit; nothing more comes out of this stream.

@@ -75,15 +75,18 @@ struct LocalServer::Parts {
           catalogue(options.catalogueFolder.empty() ? AssetsFolder() + "/catalogue"
                                                     : options.catalogueFolder),
           diskGate([interference](std::size_t bytes) { return interference->DiskHasRoomFor(bytes); }),
-          store(options.dataFolder, interference ? &diskGate : nullptr),
+          store(options.dataFolder, interference ? &diskGate : nullptr,
+                options.newWorld ? Store::LostWorld::beginAnew : Store::LostWorld::refuse),
           world(catalogue, store, clock, options.seed ? Random(*options.seed) : Random::FromEntropy()),
           races(catalogue.cards, catalogue.cars, clock, options.address,
                 static_cast<std::uint16_t>(options.racePort), options.raceLimits),
           matchmaker(world, clock, races),
           gateway(options.address, options.port, options.links, clock, world, matchmaker, store.vault(),
-                  interference ? *interference : none, options.newAccountsPerHour) {
+                  interference ? *interference : none, options.newAccountsPerHour,
+                  options.allNewAccountsPerHour) {
         Populate(world);
         world.SetFreeStore(options.freeStore);
+        world.SetRenamesPerHour(options.renamesPerHour);
     }
 
     const Clock& clock;
@@ -122,6 +125,14 @@ void LocalServer::Poll(bool mayWait) {
         LiveClans(parts.world);
     }
     parts.gateway.Flush();
+}
+
+void LocalServer::SendPending() {
+    parts_->gateway.Flush();
+}
+
+int LocalServer::capacity() const {
+    return parts_->gateway.capacity();
 }
 
 void LocalServer::AnnounceShutdown(int seconds) {

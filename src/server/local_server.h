@@ -23,6 +23,9 @@ struct ServerOptions {
     int racePort = 0;
     /// Where the database lies. If empty, the world ends with the server.
     std::string dataFolder;
+    /// Whether a folder whose database has gone, while its key is there, may begin a new world. The ids of
+    /// the players that it had are still not given again.
+    bool newWorld = false;
     /// If empty, the catalogue among the program's assets.
     std::string catalogueFolder;
     /// For the game's chances, never its secrets. Without one they differ at each start.
@@ -34,6 +37,11 @@ struct ServerOptions {
     /// How many new players one address may make in an hour, all at once if it likes. Far more than a party
     /// of friends behind one router would.
     int newAccountsPerHour = 60;
+    /// How many all addresses together may make in an hour, so that many addresses cannot fill the
+    /// database either. Far more than join a server of friends, or the game's own, in a day.
+    int allNewAccountsPerHour = 600;
+    /// How many times one player may change their name in an hour, all at once if they like.
+    int renamesPerHour = 10;
     /// Far more races at once than a party of friends would run.
     RaceLimits raceLimits;
 };
@@ -48,12 +56,16 @@ public:
     ~LocalServer();
 
     int port() const;
+    /// How many links it holds open at most.
+    int capacity() const;
 
     /// Answers what has arrived, and brings matches, races and the world up to the clock. With `mayWait` it
     /// first sleeps until a request comes, for no longer than the races allow.
     void Poll(bool mayWait = false);
     /// Tells the players that the server goes down in so many seconds. It starts no race from now on.
     void AnnounceShutdown(int seconds);
+    /// Sends what has been answered and pushed, and takes in nothing: the last step before it goes.
+    void SendPending();
 
     // For tests.
     World& world();

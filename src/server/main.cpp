@@ -18,13 +18,15 @@ void Serve(const Tavro::Server::ServerOptions& options) {
     }
     const YarroSDK::SystemClock clock;
     Tavro::Server::LocalServer server(options, clock);
-    fmt::print("Listening on {}:{}\n", options.address, server.port());
+    fmt::print("Listening on {}:{} for up to {} links\n", options.address, server.port(), server.capacity());
     std::fflush(stdout);
+    // A poll returns within some milliseconds however busy the links keep it, so a stop is heard in time.
     while (!isAskedToStop) {
         server.Poll(true);
     }
+    // Every change that it answered is stored already.
     server.AnnounceShutdown(0);
-    server.Poll();
+    server.SendPending();
 }
 
 }  // namespace
@@ -41,16 +43,27 @@ int main(int argc, char** argv) try {
     program.add_option("--race-port", options.racePort, "The races' UDP port; 0 for any")
         ->check(CLI::Range(0, 65535));
     program.add_option("--data", options.dataFolder, "The folder of the database");
+    program.add_flag("--new-world", options.newWorld,
+                     "Begin a new world where the database has gone but its key is left; without this the "
+                     "server refuses to start there");
     program.add_flag("--free-store", options.freeStore,
                      "Grant gold and special offers without payment, as the game's own server does");
     Tavro::Server::LinkLimits& links = options.links;
-    program.add_option("--max-links", links.links, "Links open at once")->check(CLI::PositiveNumber);
+    program
+        .add_option("--max-links", links.links,
+                    "Links open at once; fewer if the process may not open so many files")
+        ->check(CLI::PositiveNumber);
     program.add_option("--max-links-per-address", links.linksPerAddress, "Links at once from one address")
         ->check(CLI::PositiveNumber);
     program.add_option("--request-time", links.requestTime, "Seconds in which a request must arrive whole")
         ->check(CLI::PositiveNumber);
     program.add_option("--idle-time", links.idleTime, "Seconds without a request that end a link")
         ->check(CLI::PositiveNumber);
+    program
+        .add_option("--gone-time", links.goneTime,
+                    "Seconds in which a peer must take in what it is sent, or answer probes, before it is "
+                    "taken for gone")
+        ->check(CLI::Range(1, 3600));
     program
         .add_option("--max-unsent", links.unsentBytes, "Bytes of answers unread, past which a link is unread")
         ->check(CLI::PositiveNumber);
@@ -59,9 +72,23 @@ int main(int argc, char** argv) try {
                     "Bytes of unfinished requests of all links together")
         ->check(CLI::PositiveNumber);
     program
+        .add_option("--max-request-before-session", links.requestBytesBeforeSession,
+                    "Bytes of a request before its link has a session")
+        ->check(CLI::PositiveNumber);
+    program.add_option("--max-request-values", links.requestValues, "Values that one request may hold")
+        ->check(CLI::PositiveNumber);
+    program
         .add_option("--new-accounts-per-hour", options.newAccountsPerHour,
                     "How many new players one address may make in an hour")
         ->check(CLI::Range(1, 1'000'000));
+    program
+        .add_option("--all-new-accounts-per-hour", options.allNewAccountsPerHour,
+                    "How many new players all addresses together may make in an hour")
+        ->check(CLI::Range(1, 1'000'000));
+    program
+        .add_option("--renames-per-hour", options.renamesPerHour,
+                    "How often one player may change their name")
+        ->check(CLI::Range(1, 3600));
     program
         .add_option("--max-races", options.raceLimits.races,
                     "Races at once, claims included; a claim beyond them is refused")

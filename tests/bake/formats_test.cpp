@@ -44,10 +44,14 @@ TEST(Glb, IsRightHandedInTheFileAndReadsBackAsItWas) {
     EXPECT_EQ(mesh.vertices.at(3).position, Vector3(2, 1, 0));
     EXPECT_EQ(mesh.vertices.at(3).uv, Vector2(1, 1));
     EXPECT_EQ(read.materials.at(0).texture.value().At(1, 1), Pixel(9, 8, 7, 255));
+    EXPECT_EQ(mesh.vertices.at(3).uv2, Vector2(0)) << "a file without a second picture has none";
 
     // A second picture's place, turned over in v as the first is.
     model.nodes[0].children[0].surfaces[0].mesh.vertices[3].uv2 = {0.25f, 0.75f};
-    const Model second = FromGlb(ToGlb(model));
+    const std::string withSecondBytes = ToGlb(model);
+    // In the file, v runs up from the picture's bottom: (0.25, 0.25) at the corner, (0, 1) elsewhere.
+    EXPECT_THAT(withSecondBytes, testing::HasSubstr(R"("max":[0.25,1.0],"min":[0.0,0.25])"));
+    const Model second = FromGlb(withSecondBytes);
     const Mesh& withSecond = second.nodes.at(0).children.at(0).surfaces.at(0).mesh;
     EXPECT_EQ(withSecond.vertices.at(3).uv2, Vector2(0.25f, 0.75f));
     EXPECT_EQ(withSecond.vertices.at(3).uv, Vector2(1, 1));

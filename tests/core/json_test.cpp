@@ -88,6 +88,63 @@ TEST(Json, MalformedOrBottomlessTextIsNull) {
     }
 }
 
+TEST(Json, TheBoundedReaderReadsAsTheOtherAndStopsAtItsCount) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string texts[] = {
+        R"( {"b": [1, -2, 3.5e2, -0.0, 18446744073709551615, -9223372036854775808], "a": {"a": 1, "a": 2}} )",
+        R"(["\"\\\/\b\f\n\r\t", "\u00e9\u20AC\ud83d\ude00", "é€😀", "\u0000", ""])",
+        "[true, false, null, 18446744073709551616, -9223372036854775809, 1e-400, -2e-324, 4.9e-324, 0.5E+1]",
+        "[1e400]",
+        "[-0.1e310]",
+        "[0.001e-320]",
+        "[1e-0000000000000400, 1E+000000000000000000000001]",
+        nested(Json::kMaxDepth),
+        nested(Json::kMaxDepth + 1),
+        "",
+        " ",
+        "[1,]",
+        "{\"a\" 1}",
+        "{\"a\":1,}",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[1e]",
+        "[-]",
+        "[+1]",
+        "[tru]",
+        "[nul]",
+        "{} x",
+        "\"\x01\"",
+        "\"\\x\"",
+        "\"\\u12\"",
+        "\"\\ud83d\"",
+        "\"\\ude00\"",
+        "\"\\ud83d\\u0041\"",
+        "\"\xC0\x80\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"",
+        "\"\xE2\x82\"",
+        "\"\xFF\"",
+        "\"unended",
+        "[1 2]",
+    };
+    for (const std::string& text : texts) {
+        std::string error;
+        std::string boundedError;
+        const Json expected = Json::Parse(text, &error);
+        const Json bounded = Json::ParseBounded(text, 1000, &boundedError);
+        EXPECT_EQ(bounded.Encode(), expected.Encode()) << text;
+        EXPECT_EQ(boundedError.empty(), error.empty()) << text << ": " << boundedError;
+    }
+
+    const std::string long_ = R"({"pad":")" + std::string(1 << 20, 'x') + R"("})";
+    EXPECT_EQ(Json::ParseBounded(long_, 2).GetString("pad").size(), 1u << 20);
+    std::string error;
+    EXPECT_TRUE(Json::ParseBounded("[1,2,3]", 3, &error).IsNull()) << "four values";
+    EXPECT_NE(error, "");
+    EXPECT_TRUE(Json::ParseBounded("[[1,2],3]", 5).IsList());
+}
+
 TEST(Json, ACurveIsParsedOnceAndOnlyItsTextIsEncoded) {
     Json json = Json::Map{{"fade", "0:0:1:1;1:1:1:1"}};
 

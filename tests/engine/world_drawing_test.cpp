@@ -304,6 +304,23 @@ TEST_F(WorldDrawingTest, WhatIsOutOfViewOrHiddenIsPreparedForOnceAndLeavesNoPixe
     EXPECT_EQ(drawsShowing(kBlue), 2u);
 }
 
+// Makes the square's mesh a large one: runs of squares nine metres to the right, and a last run at the view's
+// corner.
+void MakeLarge(const Ref<Node>& node) {
+    MeshData& data = node->GetComponent<MeshRenderer>()->mesh()->Edit();
+    data.Clear();
+    for (std::size_t square = 0; square < Mesh::kTrianglesToCut / 2; ++square) {
+        const bool last = square >= (Mesh::kTrianglesToCut - Mesh::kTrianglesInRun) / 2;
+        const auto first = static_cast<std::uint32_t>(data.positions.size());
+        for (const Vector2& corner :
+             {Vector2(-0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, -0.5f), Vector2(-0.5f, -0.5f)}) {
+            data.positions.push_back((last ? Vector3(-1, 1, 0) : Vector3(9, 0, 0)) + Vector3(corner, 0));
+            data.colors.push_back(kWhite);
+        }
+        data.AddQuadIndices(first);
+    }
+}
+
 // A vertex stage that moves its vertices nine metres to the left draws a mesh whose bounds lie out of view
 // into the middle: drawn when it says so, left out by its box (or by the boxes of its runs) when it does not.
 // The unmarked red surface stands nearer, so it would show over the green one if it were drawn.
@@ -323,28 +340,13 @@ TEST_F(WorldDrawingTest, ASurfaceThatItsVertexStageMovesIsDrawnBeyondItsBounds) 
                      )",
                                                                    pragma, color));
     }
-    // A large mesh: runs of squares nine metres to the right, and a last run at the view's corner.
-    const auto makeLarge = [](const Ref<Node>& node) {
-        MeshData& data = node->GetComponent<MeshRenderer>()->mesh()->Edit();
-        data.Clear();
-        for (std::size_t square = 0; square < Mesh::kTrianglesToCut / 2; ++square) {
-            const bool last = square >= (Mesh::kTrianglesToCut - Mesh::kTrianglesInRun) / 2;
-            const auto first = static_cast<std::uint32_t>(data.positions.size());
-            for (const Vector2& corner :
-                 {Vector2(-0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, -0.5f), Vector2(-0.5f, -0.5f)}) {
-                data.positions.push_back((last ? Vector3(-1, 1, 0) : Vector3(9, 0, 0)) + Vector3(corner, 0));
-                data.colors.push_back(kWhite);
-            }
-            data.AddQuadIndices(first);
-        }
-    };
     for (const bool large : {false, true}) {
         SCOPED_TRACE(large ? "large" : "small");
         const Ref<Node> unmarked = AddSquare({large ? 0.0f : 9.0f, 0, 1}, kWhite, "Unmarked");
         const Ref<Node> marked = AddSquare({large ? 0.0f : 9.0f, 0, 2}, kWhite, "Marked");
         if (large) {
-            makeLarge(unmarked);
-            makeLarge(marked);
+            MakeLarge(unmarked);
+            MakeLarge(marked);
         }
         EXPECT_TRUE(MiddleShows(kGreen));
         unmarked->SetActive(false);
@@ -377,11 +379,17 @@ TEST_F(WorldDrawingTest, ASurfaceMovedWithinItsReachIsCulledBeyondIt) {
     const Ref<Node> short_ = AddSquare({9, 0, 1}, kWhite, "Short");
     EXPECT_TRUE(MiddleShows(kRed));
     short_->SetActive(false);
-    AddSquare({9, 0, 1}, kWhite, "Reaching");
+    const Ref<Node> reaching = AddSquare({9, 0, 1}, kWhite, "Reaching");
     AddSquare({60, 0, 1}, kWhite, "Reaching");
     const std::uint64_t before = Graphics::drawCalls();
     EXPECT_TRUE(MiddleShows(kGreen));
     EXPECT_EQ(Graphics::drawCalls() - before, 2u) << "the red square and the one moved into view";
+    // A large mesh in view is drawn run by run, each run's box grown by the reach as well: those nine metres
+    // out are moved over the red square.
+    reaching->SetActive(false);
+    const Ref<Node> large = AddSquare({0, 0, 2}, kWhite, "Reaching");
+    MakeLarge(large);
+    EXPECT_TRUE(MiddleShows(kGreen));
 }
 
 TEST_F(WorldDrawingTest, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {

@@ -1,5 +1,8 @@
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "core/numbers.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
@@ -8,8 +11,49 @@
 namespace YarroSDK::UI {
 namespace {
 
+constexpr Rgba kGround = HexColor(0x002433);
 constexpr Rgba kWindow = HexColor(0x012936);
 constexpr Rgba kTitle = HexColor(0x82E0F8);
+/// Pixels from the edge of a box at which its art is looked for, inside and out. Inside, a sprite may keep a
+/// soft margin for its glow.
+constexpr float kEdgeGap = 3;
+constexpr float kInnerGap = 8;
+
+/// The sliced art covers the element's box to its edges and stops there: just inside each side it shows,
+/// just outside it lies the ground.
+void ExpectFillsItsBox(const Engine::Image& picture, const Element& element, const std::string& name) {
+    const StyleRect box = element.clientRect();
+    const float middleX = (box.left + box.right) / 2;
+    const float middleY = (box.top + box.bottom) / 2;
+    const Vector2 sides[] = {
+        {box.left, middleY}, {box.right, middleY}, {middleX, box.top}, {middleX, box.bottom}};
+    const Vector2 inward[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int side = 0; side < 4; ++side) {
+        const Vector2 inside = sides[side] + inward[side] * kInnerGap;
+        const Vector2 outside = sides[side] - inward[side] * kEdgeGap;
+        EXPECT_FALSE(Engine::Shows(picture, Truncate(inside.x), Truncate(inside.y), kGround))
+            << name << " leaves its side " << side << " bare";
+        // The first row stands against the windows above it.
+        EXPECT_TRUE(side == 2 || Engine::Shows(picture, Truncate(outside.x), Truncate(outside.y), kGround))
+            << name << " spills past its side " << side;
+    }
+}
+
+/// How far along a bar its green fill reaches, from 0 to 1: up to the first pixel of its blue back, on a row
+/// near its top. A white caption on the fill does not end it, nor what lies over the bar beyond its back.
+float FilledShare(const Engine::Image& picture, const Element& bar) {
+    const StyleRect box = bar.clientRect();
+    const int row = Truncate(box.top + (box.bottom - box.top) * 0.3f);
+    int x = Truncate(box.left + kEdgeGap);
+    while (x < Truncate(box.right)) {
+        const Rgba shown = Engine::PixelFromTop(picture, x, row);
+        if (shown.b > shown.g) {
+            break;
+        }
+        ++x;
+    }
+    return (static_cast<float>(x) - box.left) / (box.right - box.left);
+}
 
 /// The interface atlases laid out as the game's widgets use them, cut and stretched to their real sizes, so
 /// that the art can be judged where it will be seen.
@@ -92,6 +136,7 @@ TEST_F(InterfaceArt, WindowsAndButtons) {
     Button(shop, "w:0.4sh;h:0.12sh;c:0sh;b:0.06sh;", "button.blue", 49, 0.042f, "OK");
 
     const Ref<Rect> row = Add<Rect>({"", "w:100%;h:0.45sh;b:0sh;l:0sh;"});
+    std::vector<std::pair<std::reference_wrapper<Panel>, std::string>> buttons;
     struct Style {
         const char* sprite;
         float slice, edge, width, height;
@@ -121,11 +166,23 @@ TEST_F(InterfaceArt, WindowsAndButtons) {
         const std::string place = "l:" + std::to_string(left) + "sh;t:" + std::to_string(top) +
                                   "sh;w:" + std::to_string(style.width) +
                                   "sh;h:" + std::to_string(style.height) + "sh;";
-        Button(*row, place, style.sprite, style.slice, style.edge, style.width > 0.15f ? "Button" : "",
-               0.04f);
+        buttons.emplace_back(Button(*row, place, style.sprite, style.slice, style.edge,
+                                    style.width > 0.15f ? "Button" : "", 0.04f),
+                             style.sprite);
         left += style.width + 0.02f;
     }
-    Engine::SavePicture(Picture(), "windows");
+    const Engine::Image picture = Picture();
+    Engine::SavePicture(picture, "windows");
+
+    for (const auto& [button, sprite] : buttons) {
+        if (button.get().clientRect().bottom + kEdgeGap < static_cast<float>(picture.height)) {
+            ExpectFillsItsBox(picture, button, sprite);
+        }
+    }
+    // The plain window shows its own colour where nothing is written, a little lighter than the ground.
+    const StyleRect window = exit.clientRect();
+    EXPECT_TRUE(Engine::Shows(picture, Truncate(window.left + 0.05f * (window.right - window.left)),
+                              Truncate((window.top + window.bottom) / 2), kWindow, 0.03f));
 }
 
 TEST_F(InterfaceArt, HubAndTopBar) {
@@ -276,7 +333,17 @@ TEST_F(InterfaceArt, HubAndTopBar) {
     Text(*sub, "t:0.005sh;l:0.017sh;w:100%;h:0.034sh;z-index:2;", 0.0315f, "Donations", TextAlign::left);
     const Ref<Panel> chest = block->Add<Panel>({"", "r:0.03sh;b:0.03sh;w:0.176sh;h:0.2sh;"},
                                                ScreenHeight(0.02f), Main()["main.canvas.chest.opened"], 25);
-    Engine::SavePicture(Picture(), "hub");
+    const Engine::Image picture = Picture();
+    Engine::SavePicture(picture, "hub");
+
+    // Each bar is filled as far as its share, neither its back nor its caption taken for the fill.
+    const std::pair<const Element*, float> bars[] = {{common.get(), 0.26f / 0.4f},
+                                                     {large.get(), 0.18f / 0.45f},
+                                                     {card.get(), 0.15f / 0.229f},
+                                                     {mini.get(), 0.07f / 0.121f}};
+    for (const auto& [bar, share] : bars) {
+        EXPECT_NEAR(FilledShare(picture, *bar), share, 0.03f) << bar->clientRect().ToString();
+    }
 }
 
 }  // namespace

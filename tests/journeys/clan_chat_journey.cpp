@@ -131,6 +131,22 @@ TEST_F(ClanChatJourney, NoticesShowAsBubblesAndKeepTheListRight) {
     Picture("chat-scrolled-up");
 }
 
+// As the player's own messages do.
+TEST_F(ClanChatJourney, ThePlayersOwnJoinNoticeSaysYou) {
+    StartAs(players::Veteran().InClan());
+    OpenClan();
+    Post({.type = MessageType::particepantJoin, .author = Player().Uid()});
+    WaitForMessage([](const Message& message) { return std::holds_alternative<SystemJoin>(message.kind); },
+                   "the notice");
+    Pass(0.5);
+    const auto* notice = NewestCloud<SystemCloud>();
+    ASSERT_NE(notice, nullptr);
+    const auto* name = dynamic_cast<const UI::Label*>(notice->GetChild("playerName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), Localization::GetString("clan.chat.cloud.you"));
+    Picture("own-join");
+}
+
 TEST_F(ClanChatJourney, RequestedCardsArriveFromTheClan) {
     StartAs(players::Veteran().InClan());
     OpenClan();

@@ -135,6 +135,31 @@ TEST_F(ClanJourney, SearchInspectJoinAndLeave) {
     WaitUntil([&] { return server().world().ClanOf(Player().Uid()) == nullptr; }, "the server to let go");
 }
 
+// The card was made before the player joined, when it said "No clan" in the player's language.
+TEST_F(ClanJourney, TheHubCardKeepsAJoinedClanThroughAChangeOfLanguage) {
+    StartAs(players::Veteran());
+    OpenClans("NoClanScreen");
+    UI::ReccomendClansBlock& list = ScreenManager::Current<UI::NoClanScreen>()->reccomendClansBlock();
+    WaitUntil([&] { return !list.shownClans().empty(); }, "the recommended clans");
+    Tap("ClanInfoBlock");
+    Tap("button.enter");
+    WaitUntil([] { return !Player().ClanInfo->current.value().isEmpty(); }, "the player's clan");
+    WaitUntil([] { return AtHome() && !Find("ClanInfoWindow"); }, "the way back to the hub");
+    const auto cardClan = [] {
+        const UI::Element* card = Find("PlayerInfoBlock");
+        const auto* clan = card ? dynamic_cast<const UI::Label*>(card->GetChild("clanName")) : nullptr;
+        return clan ? clan->text() : std::string();
+    };
+    const std::string clan = "[" + UI::LiteralText(Player().ClanInfo->current.value().name) + "]";
+    WaitUntil([&] { return cardClan() == clan; }, "the clan on the hub's card");
+    for (const std::string language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        ChangeLanguage(language);
+        EXPECT_EQ(cardClan(), clan);
+        Picture("hub-card-" + language);
+    }
+}
+
 TEST_F(ClanJourney, EachPlayerIsOfferedOnlyWhatTheyMayDo) {
     StartAs(players::Veteran().WithRating(900));
     // What the window offers for that clan: a button's name, or the sentence that says why there is none.

@@ -12,8 +12,11 @@
 #include "framework/localization.h"
 #include "game/player/consumables.h"
 #include "game/player/player_cards.h"
+#include "game/player/player_owned_card.h"
 #include "game/player/player_state.h"
+#include "game_ui/indicators/progress_bar.h"
 #include "game_ui/stack/screen_manager.h"
+#include "screens/common/card_window/card_window.h"
 #include "screens/common/cards/owned_detail_card.h"
 #include "screens/common/deck/car_state_block.h"
 #include "screens/common/deck/deck_selector.h"
@@ -135,6 +138,58 @@ TEST_F(GarageJourney, UpgradeChangesTheStats) {
     WaitUntil([&] { return stats.labelTwr().value() != twr && !stats.labelTwr().counting(); },
               "the new figures");
     Picture("upgraded-stats");
+}
+
+/// Whether the open card window is playing an upgrade.
+bool Upgrading() {
+    const UI::Element* leveling = Journey::Find("CardLeveling");
+    const UI::Element* window = leveling ? leveling->GetParent([](UI::Element& each) {
+        return dynamic_cast<UI::CardWindow*>(&each) != nullptr;
+    })
+                                         : nullptr;
+    return window && dynamic_cast<const UI::CardWindow&>(*window).upgradeAnimation();
+}
+
+// While the window plays an upgrade, its count says what the card's tile says, and its greyed button takes
+// no tap; twice in a row, since the second upgrade starts from the first one's figures.
+TEST_F(GarageJourney, TheCardWindowAgreesWithItsTileThroughUpgrades) {
+    StartAs(Tuner().WithCard(CardID::engine_l4, 2, 40).WithSilver(100000));
+    OpenTuning();
+    Tap(Slot(DeckSlot::engine));
+    const PlayerOwnedCard& card = *Player().Cards->storage.GetCard(CardID::engine_l4);
+    const auto shownCount = [] {
+        const auto* leveling = Find("CardLeveling");
+        const auto* bar =
+            leveling ? dynamic_cast<const UI::ProgressBar*>(leveling->GetChild("progressBar")) : nullptr;
+        return bar ? bar->valueLabel().text() : std::string();
+    };
+    const auto tileCount = [&] {
+        return fmt::format("{}/{}", card.cardsCount.value(), card.upgradeCost().cardCount);
+    };
+    for (int upgrade = 1; upgrade <= 2; ++upgrade) {
+        SCOPED_TRACE(upgrade);
+        const int level = card.level.value();
+        // Twice, quickly: the second touch comes before the first one's action has run.
+        UI::Element& button = WaitFor("UpgradeButton");
+        Pass(0.3);
+        Hands::Tap(button);
+        Hands::Tap(button);
+        Pass(0.5);
+        EXPECT_EQ(shownCount(), tileCount());
+        Picture(fmt::format("upgrading-{}", upgrade));
+        // An impatient player taps the greyed button all through the animation.
+        const int silver = Player().Consumables->Silver.value();
+        while (Upgrading()) {
+            Hands::Tap(*Find("UpgradeButton"));
+            Pass(0.1);
+        }
+        WaitUntil([&] { return Settled(); }, "the upgrade's end");
+        EXPECT_EQ(card.level.value(), level + 1);
+        EXPECT_EQ(Player().Consumables->Silver.value(), silver) << "a greyed button took a tap";
+        EXPECT_EQ(shownCount(), tileCount());
+        Picture(fmt::format("upgraded-{}", upgrade));
+    }
+    EXPECT_EQ(server().player().garage.cards.at(CardID::engine_l4).level, 4);
 }
 
 TEST_F(GarageJourney, ACardWindowOpenWhenTheGameEndsOpensAgainAfterARestart) {

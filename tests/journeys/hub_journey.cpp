@@ -39,6 +39,7 @@
 #include "ui/gui.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/text/label.h"
+#include "ui/text/markup.h"
 #include "ui/widgets/scrolling_zone.h"
 
 namespace Tavro {
@@ -540,6 +541,31 @@ TEST_F(HubJourney, TheSignedInAccountButtonKeepsItsWordOffItsIcon) {
 
 // The privacy policy, the terms and the answers ship with the game, and each opens in the language of the
 // moment.
+TEST_F(HubJourney, WhereNoProgramOpensAPageTheGameSaysWhereItIs) {
+    StartAs(players::Rookie());
+    Engine::Platform::SimulateNoLinkProgram();
+    for (const char* language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        OpenSettings();
+        ChooseLanguage(language);
+        Tap("header.button.info");
+        Pass(0.5);
+        Tap("feedback.rate");
+        WaitFor("okButton");
+        Pass(0.5);
+        const auto* message = dynamic_cast<const UI::Label*>(Find("messageLabel"));
+        ASSERT_TRUE(message);
+        const std::string page = Engine::Platform::openedUrls().back();
+        EXPECT_NE(message->text().find(UI::LiteralText(UI::Links::Whereabouts(page, 44))), std::string::npos)
+            << message->text();
+        EXPECT_LE(message->calculatedSize().x, message->v2Size().x) << message->text();
+        Picture(fmt::format("no-program-{}", language));
+        Tap("okButton");
+        WaitUntil([] { return !Find("MessageWindow") && !Find("okButton"); }, "the message to close");
+        BackHome();
+    }
+}
+
 TEST_F(HubJourney, TheLegalPagesAndTheAnswersOpenFromTheGamesOwnFiles) {
     StartAs(players::Rookie());
     for (const char* language : {"en", "de"}) {
@@ -552,7 +578,7 @@ TEST_F(HubJourney, TheLegalPagesAndTheAnswersOpenFromTheGamesOwnFiles) {
         Tap("header.button.info");
         Pass(0.5);
         Picture(fmt::format("settings-info-{}", language));
-        for (const char* link : {"link.privacy", "button.termsOfUse", "feedback.FAQ"}) {
+        for (const char* link : {"link.privacy", "button.termsOfUse", "feedback.FAQ", "feedback.rate"}) {
             Tap(link);
             const std::string opened = Engine::Platform::openedUrls().back();
             SCOPED_TRACE(fmt::format("{} in {}: {}", link, language, opened));

@@ -142,6 +142,9 @@ TEST_F(ProgressionJourney, TheFiveBoardsPinThePlayersOwnRowAtTheServersPlace) {
             SCOPED_TRACE(fmt::format("{} row {}: {}", each.button, row->rank(), row->valueLabel()->text()));
             EXPECT_LE(valueEnd(*row), rowEnd(*row));
             EXPECT_NEAR(rowEnd(*row) - valueEnd(*row), rowEnd(*rows[1]) - valueEnd(*rows[1]), 1.5f);
+            // In the list's column: the pinned row's figure stands under the others.
+            EXPECT_NEAR(valueEnd(*row), valueEnd(*rows[1]), 1.5f);
+            EXPECT_NEAR(row->v2Position().x, rows[1]->v2Position().x, 1.5f);
         }
         Picture(each.picture);
     }

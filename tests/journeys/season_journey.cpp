@@ -410,7 +410,7 @@ TEST_F(ProgressionJourney, PromoChestScreenFollowsTheChestsBought) {
     Picture("promo");
     EXPECT_EQ(PromoShown()->banner().openCountLabel().text(),
               Localization::GetFormatetString("promo.chest.banner.opencount", 2, 5));
-    EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(60));
+    EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(40));
     Back();
     WaitUntil([] { return UI::ScreenManager::AllowChange() && !PromoShown(); }, "the hub");
 
@@ -442,7 +442,7 @@ TEST_F(ProgressionJourney, PromoChestScreenFollowsTheChestsBought) {
     WaitUntil([] { return PromoShown() && UI::ScreenManager::AllowChange(); }, "the promotion");
     EXPECT_EQ(PromoShown()->banner().openCountLabel().text(),
               Localization::GetFormatetString("promo.chest.banner.opencount", 3, 5));
-    EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(80));
+    EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(60));
 
     // The fourth comes while the screen is open.
     server().Edit([](Server::World& world, Server::Player& player) {
@@ -452,7 +452,7 @@ TEST_F(ProgressionJourney, PromoChestScreenFollowsTheChestsBought) {
     WaitUntil([] { return Player().Promo->Action()->BoughtCount.value() == 4; }, "the fourth chest");
     EXPECT_EQ(PromoShown()->banner().openCountLabel().text(),
               Localization::GetFormatetString("promo.chest.banner.opencount", 4, 5));
-    EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(100));
+    EXPECT_EQ(PromoShown()->chestProgress().progress().barHolder().width(), UI::Percent(80));
     Pass(0.5);
     Picture("promo-fourth");
 }

@@ -574,6 +574,27 @@ TEST_F(SpecialOffers, APoppedUpOfferAsksBeforeItSells) {
     ExpectBalancesAsTheServer();
 }
 
+TEST_F(SpecialOffers, ABoughtOfferDoesNotOpenAtTheNextStarts) {
+    StartAs(players::Rookie().WithSpecialOffer(SpecialOfferID::arena_2));
+    WaitUntil([] { return UI::Window::windowOpenned && Find("adapterRect"); }, "the offer");
+    Pass(1);
+    Tap("adapterRect");
+    AnswerTheSheet("buyButton");
+    WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the reveal");
+    WaitUntil(
+        [&] { return server().player().shop.special.at(SpecialOfferID::arena_2).bought == std::vector{1}; },
+        "the offer sold");
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Restart();
+        WaitForHome();
+        // Beyond the two seconds after which the hub opens a waiting offer.
+        Pass(3);
+        EXPECT_FALSE(UI::Window::windowOpenned);
+    }
+    Picture("second-start-after-buying");
+}
+
 /// Against a shared server whose operator has not let its store sell.
 class ClosedStoreJourney : public SpecialOffers {
 protected:

@@ -55,6 +55,12 @@ TEST_F(Clans, FoundingChecksTheTextsAndCostsNothingWhenRefused) {
         {Config(std::string(17, 'a')), nameIsTooLong},
         {Config("two\nlines"), nameIsInvalid},
         {Config("green light"), nameIsUsed},
+        {Config("gr\u0435\u0435n light"), nameIsUsed},  // with Cyrillic e
+        {Config("\u202Ethgil neerg"), nameIsInvalid},
+        {Config("\u3164\u3164\u3164"), nameIsInvalid},
+        {Config("\u2800\u2800\u2800"), nameIsInvalid},
+        {Config("Za\u0301\u0302\u0303lgo"), nameIsInvalid},
+        {Config("Fine", "all\u200Bright"), descIsInvalid},
         {Config("Fine", std::string(257, 'a')), descIsTooLong},
         {Config("'); DROP clans--"), none},
         {Config("A second"), noPermission},
@@ -120,6 +126,28 @@ TEST_F(Clans, ARequestIsFilledWithinEachDonorsLimit) {
     }
     EXPECT_EQ(received, 16) << "computer drivers give the rest";
     EXPECT_EQ(server.player(ann.id()).garage.cards.at(CardID::tires_standart).count, 10 + 16);
+}
+
+TEST_F(Clans, AChatMessageWithHiddenCharactersIsNotPosted) {
+    Start(players::Veteran().InClan(), players::Veteran().InClan());
+    for (const char* text : {"\u202Eevil", "ok\u200B", "\u3164", "\x1B[2J", "two\u2029paragraphs"}) {
+        const int before = clan().lastMessageID();
+        ann.Command("clans.chat.post", Args{{"lastReaded", before}, {"text", text}});
+        EXPECT_EQ(clan().lastMessageID(), before) << text;
+    }
+    ann.Command("clans.chat.post", Args{{"lastReaded", 0}, {"text", "good race\nsee you"}});
+    EXPECT_EQ(clan().chat.back().text, "good race\nsee you");
+}
+
+TEST_F(Clans, TheChatKeepsOnlyItsLastSixtyMessages) {
+    Start(players::Veteran().InClan(), players::Veteran().InClan());
+    const int first = clan().lastMessageID() + 1;
+    for (int message = 0; message < 61; ++message) {
+        ann.Command("clans.chat.post", Args{{"lastReaded", 0}, {"text", std::to_string(message)}});
+    }
+    ASSERT_EQ(clan().chat.size(), 60u);
+    EXPECT_EQ(clan().chat.front().text, "1") << "the oldest one gave way";
+    EXPECT_EQ(clan().lastMessageID(), first + 60);
 }
 
 TEST_F(Clans, AChatThatHasMovedOnIsSentAfresh) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "rules/account_id.h"
@@ -247,6 +248,29 @@ TEST(NewAccounts, AFloodFromOneAddressMakesOnlyAnHoursAllowanceAndHoldsUpNobodyE
     EXPECT_EQ(StatusOf(flood.Request("system.StartNewSession", NewSession())), success);
     EXPECT_EQ(StatusOf(flood.Request("system.StartNewSession", NewSession())), session_tryLater);
     EXPECT_EQ(humans(), allowed + 2);
+}
+
+TEST(NewAccounts, ManyAddressesTogetherMakeOnlyTheOverallAllowance) {
+    ManualClock clock;
+    TestServer server(clock, {.newAccountsPerHour = 2, .allNewAccountsPerHour = 5});
+    WireClient earlier(server);
+    earlier.SignUp();
+    std::map<ApiSystemResponceCode, int> answers;
+    for (int address = 2; address < 6; ++address) {
+        WireClient flood(server, fmt::format("127.0.0.{}", address));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ++answers[StatusOf(flood.Request("system.StartNewSession", NewSession()))];
+        }
+    }
+    EXPECT_EQ(answers, (std::map<ApiSystemResponceCode, int>{{success, 4}, {session_tryLater, 4}}));
+
+    WireClient newcomer(server, "127.0.0.9");
+    EXPECT_EQ(StatusOf(newcomer.Request("system.StartNewSession", NewSession())), session_tryLater);
+    WireClient back(server, "127.0.0.9");
+    EXPECT_EQ(StatusOf(back.Continue(earlier.id(), earlier.secret())), success) << "no new player";
+    clock.Advance(3600.0 / 5);
+    EXPECT_EQ(StatusOf(newcomer.Request("system.StartNewSession", NewSession())), success);
+    EXPECT_EQ(StatusOf(newcomer.Request("system.StartNewSession", NewSession())), session_tryLater);
 }
 
 TEST(NewAccounts, OneThatCouldNotBeStoredDoesNotCount) {

@@ -90,6 +90,42 @@ TEST_F(CrowdedRaceClaims, PastTheLimitAClaimIsRefusedForNothingUntilARaceEnds) {
     EXPECT_TRUE(cid.Command("race.test.create", kTestRace).TryGetJSON("claim"));
 }
 
+// A race that its player has joined has a result, whether the player stays or claims again. Once nobody is
+// left in it, it is run out at once and holds no place: a player who claims again, as the game does after a
+// race that it lost touch with, is not refused for the race that it left.
+TEST_F(CrowdedRaceClaims, ARaceLeftForANewClaimIsSettledAtOnceAndMakesWay) {
+    WireClient& ann = Player();
+    const int rating = server.player().rating;
+    WireClient& bob = Player();
+    ASSERT_TRUE(bob.Command("race.test.create", kTestRace).TryGetJSON("claim"));
+    ann.Command("race.mmr.create");
+    Pass(9);
+    BareClient rated = Join(ann.TakeEvents("race.match.started").at(0));
+    for (int poll = 0; poll < 50; ++poll) {
+        clock.Advance(0.01);
+        server.Poll();
+        rated.Update();
+    }
+    ASSERT_TRUE(rated.connected);
+    ASSERT_EQ(rated.frame.stateID, RaceStateID::waitPlayers)
+        << "it has seen its rival, and leaves before the start";
+
+    EXPECT_TRUE(ann.Command("race.test.create", kTestRace).TryGetJSON("claim"));
+    Pass(0.1);
+    EXPECT_LT(server.world().players().at(ann.id()).rating, rating) << "the rated race was lost";
+
+    BareClient test = Join(ann.TakeEvents("race.match.started").at(0));
+    test.solo = true;
+    for (int poll = 0; poll < 10 * 100 && test.frame.stateID != RaceStateID::dragProcess; ++poll) {
+        clock.Advance(0.01);
+        server.Poll();
+        test.Update();
+    }
+    ASSERT_EQ(test.frame.stateID, RaceStateID::dragProcess);
+    EXPECT_TRUE(ann.Command("race.test.create", kTestRace).TryGetJSON("claim"))
+        << "the race under way made way";
+}
+
 class SlowRaceClaims : public RaceClaims {
 protected:
     /// Each poll steps every race once, and no more.

@@ -6,6 +6,7 @@
 #include "server/store/records.h"
 #include "server/world/championships.h"
 #include "server/world/garage.h"
+#include "server/world/progress.h"
 #include "tests/server/support/wire_client.h"
 
 namespace Tavro::Server {
@@ -137,6 +138,63 @@ TEST_F(Rules, AChestIsFinishedAtMostFiveSecondsEarly) {
     EXPECT_EQ(client.Command("chests.personal.take", slot)["chests"].size(), 2) << "doubled by the video";
 }
 
+TEST_F(Rules, AChestOpenedForGoldCostsTheTimeItHadLeftAndOnlyARegularOneIsDoubledByAVideo) {
+    StartAs(players::Veteran()
+                .WithGold(1000)
+                .WithChest(ChestType::random_rare)
+                .WithChest(ChestType::random_rare)
+                .WithChest(ChestType::random_regular));
+    const ChestKind& rare = server.world().catalogue().chests.at(ChestType::random_rare);
+    const int openTime = rare.GetOpenTime(player().maxArena);
+    ASSERT_GT(openTime, 3 * 600) << "so that the time left shows in the price";
+    const auto slot = [](int index) { return Args{{"slot", index}, {"byAds", 1}}; };
+    ASSERT_TRUE(client.Try("chests.personal.begin", slot(0)));
+    clock.Advance(1200);
+    struct Case {
+        int slot;
+        int secondsLeft;
+    };
+    int gold = 1000;
+    for (const Case& chest : {Case{0, openTime - 1200}, Case{1, openTime}}) {
+        gold -= ForcedOpenCost(chest.secondsLeft);
+        EXPECT_EQ(client.Command("chests.personal.forsedOpen", slot(chest.slot)).GetInt("resultGold"), gold)
+            << chest.slot;
+    }
+    // One chest is answered alone, two as a list.
+    EXPECT_TRUE(client.Command("chests.personal.take", slot(0)).Contains("chest"))
+        << "a rare one is not doubled";
+    EXPECT_FALSE(client.Try("chests.personal.openByAds", slot(1)));
+    EXPECT_TRUE(client.Try("chests.personal.openByAds", slot(2)));
+    EXPECT_EQ(client.Command("chests.personal.take", slot(2))["chests"].size(), 2);
+}
+
+TEST_F(Rules, AnUpgradeTakesItsCardsAndSilverAndStopsAtTheTopLevel) {
+    const CardPrefab& card = *server.world().catalogue().cards.GetPrefab(CardID::tires_standart);
+    const int top = card.upgradeTable.maxLevel;
+    StartAs(players::Veteran().WithCard(card.Id, top - 1, 1000).WithSilver(1000000));
+    const UpgradeCost cost = card.upgradeTable.CostAt(top - 1);
+    const Json upgraded = client.Command("card.upgrade", Args{{"card", card.Id}});
+    EXPECT_EQ(upgraded.GetInt("actualLevel"), top);
+    EXPECT_EQ(upgraded.GetInt("actualCount"), 1000 - cost.cardCount);
+    EXPECT_EQ(upgraded.GetInt("actualSilver"), 1000000 - cost.silverCount);
+    EXPECT_FALSE(client.Try("card.upgrade", Args{{"card", card.Id}})) << "past the top level";
+    EXPECT_EQ(player().garage.cards.at(card.Id).level, top);
+}
+
+TEST_F(Rules, AQuestIsSkippedAtMostOnceInTwelveHours) {
+    const QuestTask task{.id = QuestTaskID::misc_open_chests, .target = 2, .experience = 6, .silver = 50};
+    StartAs(players::Veteran().WithTask(1, task).WithTask(2, task));
+    // Slots are counted from 1.
+    const auto skips = [&](int slot) { return client.Try("quest.skip", Args{{"slot", slot}}); };
+    ASSERT_TRUE(skips(1));
+    EXPECT_FALSE(skips(2)) << "another slot waits too";
+    EXPECT_FALSE(skips(1));
+    clock.Advance(12 * 3600 - 60);
+    EXPECT_FALSE(skips(2));
+    clock.Advance(60);
+    EXPECT_TRUE(skips(2));
+}
+
 TEST_F(Rules, EveryChestHoldsWhatItsWindowPromises) {
     StartAs(players::Veteran());
     const Catalogue& catalogue = server.world().catalogue();
@@ -233,6 +291,10 @@ TEST_F(Rules, RatedRacesMoveThePlayerBetweenArenasWithSomeSlack) {
 
     EXPECT_EQ(client.Command("career.takeLastReward").GetInt("actualSilver"), 200 + won.silver);
     EXPECT_EQ(client.Command("career.takeLastReward").GetInt("actualSilver"), 200 + won.silver);
+    Finish({.kind = RaceKind::rating}, true);
+    EXPECT_EQ(player().arena, 2);
+    EXPECT_TRUE(client.TakeEvents("shop.special.added").empty()) << "the arena was reached once";
+    EXPECT_TRUE(client.TakeEvents("player.notifications.new").empty());
 
     while (player().rating >= 70) {
         EXPECT_EQ(player().arena, 2);
@@ -242,6 +304,51 @@ TEST_F(Rules, RatedRacesMoveThePlayerBetweenArenasWithSomeSlack) {
     EXPECT_EQ(player().maxArena, 2);
 }
 
+TEST_F(Rules, ARatedRaceWeighsTheRivalsRatingAndNeverTakesTheRatingBelowZero) {
+    StartAs(players::Rookie());
+    struct Case {
+        int own;
+        int rival;
+        bool wins;
+        int after;
+    };
+    // In the first arena a win is worth 30 and a loss costs 8; each 40 points of the rival's lead make a win
+    // worth one more and a loss cost one less, up to 5.
+    const Case cases[] = {
+        {100, 100, true, 130}, {100, 100, false, 92}, {20, 100, true, 52},  {20, 100, false, 14},
+        {100, 20, true, 128},  {100, 20, false, 90},  {20, 1000, true, 55}, {100, 0, false, 90},
+        {5, 5, false, 0},      {0, 0, false, 0},      {3, 300, false, 0},   {10, 0, false, 2},
+    };
+    for (const Case& race : cases) {
+        server.Edit([&](World&, Player& rival) { rival.rating = race.rival; }, 1);
+        server.Edit([&](World&, Player& own) {
+            own.rating = race.own;
+            own.arena = 1;
+        });
+        const CurrentRaceReward reward = Finish({.kind = RaceKind::rating}, race.wins).rewards[0];
+        EXPECT_EQ(player().rating, race.after) << race.own << " against " << race.rival;
+        EXPECT_EQ(reward.rating, race.after - race.own) << race.own << " against " << race.rival;
+    }
+}
+
+TEST_F(Rules, ARefusedTransactionTakesBackTheEventsItPushed) {
+    StartAs(players::Rookie().WithRating(50));
+    client.TakeEvents("player.rating.changed");
+    for (const bool refused : {true, false}) {
+        const auto work = [&] {
+            ChangeRating(server.world(), server.world().Edit(player().id), 10);
+            Require(!refused);
+        };
+        if (refused) {
+            EXPECT_THROW(server.world().Transaction(work), Refusal);
+        } else {
+            server.world().Transaction(work);
+        }
+        EXPECT_EQ(player().rating, refused ? 50 : 60);
+        EXPECT_EQ(client.TakeEvents("player.rating.changed").size(), refused ? 0u : 1u) << refused;
+    }
+}
+
 TEST_F(Rules, NoPrizeIsLostToAGameThatDidNotCollectIt) {
     StartAs(players::Rookie().WithSilver(0));
     int silver = 0;
@@ -249,6 +356,11 @@ TEST_F(Rules, NoPrizeIsLostToAGameThatDidNotCollectIt) {
         const CurrentRaceReward won = Finish({.kind = RaceKind::rating}, true).rewards[0];
         EXPECT_EQ(won.chest == ChestType::random_noslot, race == 5);
         silver += won.silver;
+    }
+    // The last prize, still uncollected, is paid with the next race, and only then.
+    for (int race = 1; race <= 2; ++race) {
+        Finish({.kind = RaceKind::rating}, false);
+        EXPECT_EQ(player().silver, silver) << race;
     }
     EXPECT_EQ(client.LoadFullState()["playerState"]["consumables"].GetInt("silver"), silver);
 }
@@ -260,6 +372,9 @@ TEST_F(Rules, EveryCareerStageCanBeClaimedAndPaysOnce) {
             const Match match{.kind = RaceKind::series,
                               .series = chapter["info"].GetInt("id"),
                               .stage = stage.GetInt("id")};
+            Match next = match;
+            ++next.stage;
+            EXPECT_TRUE(Finish(next, true).soloRewards.empty()) << "not before stage " << match.stage;
             ASSERT_TRUE(client.Try("career.series.start", Args{{"sid", match.series}, {"stg", match.stage}}));
             EXPECT_EQ(client.TakeEvents("race.match.started").size(), 1u);
             EXPECT_TRUE(Finish(match, false).soloRewards.empty());
@@ -316,6 +431,18 @@ TEST_F(Rules, AChampionshipLimitsTheDeckCountsTheTriesAndPaysThePlace) {
     EXPECT_EQ(player().gold, 1030);
 }
 
+/// The name with its Latin vowels written in Cyrillic.
+std::string LookAlike(std::string_view name) {
+    std::string alike;
+    for (const char letter : name) {
+        alike += letter == 'a'   ? "\u0430"
+                 : letter == 'e' ? "\u0435"
+                 : letter == 'o' ? "\u043E"
+                                 : std::string(1, letter);
+    }
+    return alike;
+}
+
 TEST_F(Rules, NamesAreCheckedAgain) {
     StartAs(players::Veteran());
     using enum ChangeNameResult;
@@ -327,6 +454,14 @@ TEST_F(Rules, NamesAreCheckedAgain) {
         {"a b c", nameForbidden},
         {"usr7", nameUsed},
         {server.player(1).name, nameUsed},
+        {"\u3164\u3164\u3164", nameForbidden},
+        {"\u115F\u115Fab", nameForbidden},
+        {"a\u0301\u0301\u0301\u0301\u0301b", nameForbidden},
+        {"Gon\u202Eshik", nameForbidden},
+        {"u\u0455r1001", nameUsed},  // a newcomer's name with a Cyrillic dze
+        {"usrIOO7", nameUsed},
+        {"usr1001", nameUsed},
+        {LookAlike(server.player(1).name), nameUsed},
         {"Гонщик7", success},
     };
     for (const auto& [name, expected] : cases) {
@@ -335,6 +470,41 @@ TEST_F(Rules, NamesAreCheckedAgain) {
             << name;
     }
     EXPECT_EQ(player().name, "Гонщик7");
+}
+
+ChangeNameResult RenameTo(WireClient& client, const std::string& name) {
+    return client.Command("player.rename", Args{{"newName", name}}).GetEnum<ChangeNameResult>("error");
+}
+
+TEST_F(Rules, ANameIsTakenForAsLongAsItsPlayerKeepsItInAnyCase) {
+    StartAs(players::Veteran());
+    WireClient other(server, "127.0.0.2");
+    other.SignUp();
+    using enum ChangeNameResult;
+    EXPECT_EQ(RenameTo(client, "Alpha"), success);
+    EXPECT_EQ(RenameTo(other, "ALPHA"), nameUsed);
+    EXPECT_EQ(RenameTo(client, "Beta"), success);
+    EXPECT_EQ(RenameTo(other, "alpha"), success) << "given up";
+    EXPECT_EQ(RenameTo(client, "Alpha"), nameUsed);
+    EXPECT_EQ(RenameTo(other, "bEtA"), nameUsed);
+    EXPECT_EQ(RenameTo(client, "BETA"), success) << "its own";
+}
+
+TEST_F(Rules, APlayerRenamesOnlyAsOftenAsTheHourAllows) {
+    StartAs(players::Veteran());
+    const int allowed = ServerOptions{}.renamesPerHour;
+    using enum ChangeNameResult;
+    for (int rename = 0; rename < allowed; ++rename) {
+        EXPECT_EQ(RenameTo(client, "Take" + std::to_string(rename)), success);
+    }
+    EXPECT_EQ(RenameTo(client, "OneTooMany"), unknown);
+    EXPECT_EQ(RenameTo(client, "Take" + std::to_string(allowed - 1)), success) << "no change";
+    EXPECT_EQ(player().name, "Take" + std::to_string(allowed - 1));
+
+    clock.Advance(3600.0 / allowed);
+    EXPECT_EQ(RenameTo(client, "Later"), success);
+    EXPECT_EQ(RenameTo(client, "TooSoon"), unknown);
+    EXPECT_EQ(player().name, "Later");
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         const std::string program = ProgramFolder() + "/tavro-server";
-        const char* arguments[] = {program.c_str(), "--port", "0", "--data", dataFolder.c_str(), nullptr};
+        // Its players rename themselves as often as the tests change them.
+        const char* arguments[] = {program.c_str(),      "--port", "0",    "--data", dataFolder.c_str(),
+                                   "--renames-per-hour", "3600",   nullptr};
         EXPECT_EQ(
             posix_spawn(&id_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
@@ -73,7 +75,8 @@ protected:
 
     TemporaryFolder folder;
     ManualClock clock;
-    ServerOptions options{.dataFolder = folder.path()};
+    /// Its players rename themselves as often as the tests change them.
+    ServerOptions options{.dataFolder = folder.path(), .renamesPerHour = 3600};
 };
 
 TEST_F(Storage, AKilledServerKeepsEveryCommandThatItAnswered) {
@@ -128,6 +131,11 @@ TEST_F(Storage, AllThatAPlayerHasSurvivesARestartAndNoSecretIsInTheClear) {
     before["playerState"]["session"]["first"] = 0;
     EXPECT_EQ(back.LoadFullState()["playerState"].Encode(), before["playerState"].Encode());
     EXPECT_EQ(ToRecord(*server.world().ClanOf(client.id())), clanBefore);
+    WireClient newcomer(server, "127.0.0.2");
+    newcomer.SignUp();
+    EXPECT_EQ(newcomer.Command("player.rename", Json::Map{{"newName", "VETERAN"}}).GetInt("error"),
+              static_cast<int>(ChangeNameResult::nameUsed))
+        << "the stored name is still taken";
 }
 
 // Its sessions began anywhere below 2^30 + 1000, and the record does not say where.
@@ -176,6 +184,47 @@ TEST_F(Storage, AServerThatCannotStartSaysWhyAndLeavesTheDatabaseAlone) {
     ExpectNoStart("missing");
     WriteFile(database(), std::string(5000, 'x'));
     ExpectNoStart("not a database");
+}
+
+// A database lost or emptied beside its key would give the old players' ids to newcomers, and the games of
+// the old players would then sign for someone else.
+TEST_F(Storage, AKeyWhoseDatabaseHasGoneIsRefusedUnlessANewWorldIsAskedFor) {
+    PlayerID last = 0;
+    {
+        TestServer server(clock, options);
+        WireClient(server).SignUp();
+        WireClient(server).SignUp();
+        last = server.player().id;
+    }
+    const std::string saved = *ReadFile(database());
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty" : "missing");
+        unlink(database().c_str());
+        if (empty) {
+            WriteFile(database(), "");
+        }
+        ExpectNoStart(database());
+        ExpectNoStart(key());
+        ExpectNoStart("--new-world");
+    }
+
+    options.newWorld = true;
+    {
+        TestServer server(clock, options);
+        WireClient(server).SignUp();
+        EXPECT_GT(server.player().id, last) << "an old player's id was given again";
+        last = server.player().id;
+    }
+    // Taken back from a backup, the old world goes on above every id that the new one gave.
+    options.newWorld = false;
+    WriteFile(database(), saved);
+    TestServer server(clock, options);
+    EXPECT_EQ(server.world().players().size() -
+                  std::count_if(server.world().players().begin(), server.world().players().end(),
+                                [](const auto& entry) { return entry.second.isComputer; }),
+              2u);
+    WireClient(server).SignUp();
+    EXPECT_GT(server.player().id, last);
 }
 
 std::uintmax_t SizeOf(const std::string& path) {
@@ -305,6 +354,7 @@ TEST_F(Storage, OnARealFullDiskChangesWaitForRoomAndTheLogStaysSmall) {
     options.dataFolder = disk / "server";
     // Here it is the disk, not the address, that must stop the new players.
     options.newAccountsPerHour = 1'000'000;
+    options.allNewAccountsPerHour = 1'000'000;
     TestServer server(clock, options);
     WireClient client(server);
     client.SignUp();

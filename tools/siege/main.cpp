@@ -9,7 +9,11 @@
 // greedy   signed-in links that ask for their full state over and over and never read; the server's memory,
 //          and a player as above
 // players  honest players who each play a request a second
+// bulky    signed-in links that send long requests, each as soon as the last has gone; the server's memory
+//          during and after, and a player as above
 // races    accounts that claim races ten at a time, back to back, while a player signs in, pings and races
+// full     a crowd of signed-in links from many addresses, pinging every 30 s; then honest players sign in
+// stop     writers rename back to back; SIGTERM, the time to exit, and whether every answered rename stayed
 //
 // Traffic goes to loopback only, and every scenario ends after its seconds. Hostile links come from
 // 127.1.x.y, the players from 127.2.x.y, and the lone player from 127.0.0.1.
@@ -40,6 +44,7 @@
 #include <unistd.h>
 
 #include "core/json.h"
+#include "crowd.h"
 #include "race_claims.h"
 #include "rules/framing.h"
 #include "rules/signature.h"
@@ -177,8 +182,8 @@ struct Figures {
                        : 1000 * seconds[std::min(seconds.size() - 1,
                                                  static_cast<std::size_t>(share * seconds.size()))];
         };
-        fmt::print("    {}: {} answers; ms p50 {:.1f}, p99 {:.1f}, max {:.1f}\n", what, seconds.size(),
-                   at(0.5), at(0.99), at(1.0));
+        fmt::print("    {}: {} answers; ms p50 {:.1f}, p95 {:.1f}, p99 {:.1f}, max {:.1f}\n", what,
+                   seconds.size(), at(0.5), at(0.95), at(0.99), at(1.0));
     }
 
     void Print(const std::string& who) {
@@ -365,9 +370,10 @@ private:
     int turn_ = 0;
 };
 
-/// A hostile link: silent, dripping a byte a second, or signed in and asking without reading.
+/// A hostile link: silent, dripping a byte a second, signed in and asking without reading, or signed in and
+/// sending long requests.
 struct Vandal {
-    enum class Kind { silent, dripping, greedy };
+    enum class Kind { silent, dripping, greedy, bulky };
 
     Kind kind = Kind::silent;
     std::string from;
@@ -375,6 +381,8 @@ struct Vandal {
     double nextAt = 0;
     std::size_t dripped = 0;
     std::string out;
+    /// Of `out`.
+    std::size_t sent = 0;
     MessageSplitter splitter;
     bool isSignedIn = false;
     std::uint64_t user = 0;
@@ -394,7 +402,8 @@ std::string Envelope(std::uint64_t user, const std::string& secret, std::uint64_
 
 class Siege {
 public:
-    Siege(int port, double seconds) : port_(port), seconds_(seconds) {}
+    Siege(int port, double seconds, std::size_t requestBytes = 0, bool isDense = false)
+        : port_(port), seconds_(seconds), requestBytes_(requestBytes), isDense_(isDense) {}
 
     void AddVandals(Vandal::Kind kind, int count, int addresses) {
         for (int i = 0; i < count; ++i) {
@@ -440,10 +449,22 @@ public:
         players.join();
     }
 
+    /// Closes every hostile link.
+    void Disband() {
+        for (Vandal& vandal : vandals_) {
+            if (vandal.link >= 0) {
+                Lose(vandal);
+            }
+        }
+    }
+
     int openVandals() const {
         return static_cast<int>(std::ranges::count_if(vandals_, [](const Vandal& v) { return v.link >= 0; }));
     }
     int reopened() const { return reopened_; }
+    /// By the hostile links, in all.
+    std::size_t sentBytes() const { return sentBytes_; }
+    int answered() const { return answered_; }
 
 private:
     void StepVandals() {
@@ -514,8 +535,9 @@ private:
                 vandal.isSignedIn = false;
                 vandal.splitter = MessageSplitter();
                 vandal.out.clear();
+                vandal.sent = 0;
                 vandal.nextAt = now + 1;
-                if (vandal.kind == Vandal::Kind::greedy) {
+                if (vandal.kind == Vandal::Kind::greedy || vandal.kind == Vandal::Kind::bulky) {
                     vandal.out = Envelope(0, "", 0, "system.StartNewSession",
                                           Json::Map{{"method", "0"}, {"protocol", "4"}});
                 }
@@ -530,13 +552,27 @@ private:
         if (vandal.kind == Vandal::Kind::greedy && vandal.isSignedIn && vandal.out.size() < 4096) {
             vandal.out += Envelope(vandal.user, vandal.secret, vandal.nextRequest++, "game.loadFullState");
         }
+        if (vandal.kind == Vandal::Kind::bulky && vandal.isSignedIn && vandal.out.empty()) {
+            // A valid request that is nearly all one text, or all small numbers, which the server must read
+            // whole.
+            const Json pad = isDense_ ? Json(Json::List(requestBytes_ / 2, 0))
+                                      : Json(std::string(requestBytes_ - 200, 'x'));
+            vandal.out = Envelope(vandal.user, vandal.secret, vandal.nextRequest++, "system.Ping",
+                                  Json::Map{{"pad", pad}});
+        }
     }
 
     void Handle(Vandal& vandal, short events) {
         if (events & POLLOUT) {
-            const ssize_t count = send(vandal.link, vandal.out.data(), vandal.out.size(), MSG_NOSIGNAL);
+            const ssize_t count = send(vandal.link, vandal.out.data() + vandal.sent,
+                                       vandal.out.size() - vandal.sent, MSG_NOSIGNAL);
             if (count > 0) {
-                vandal.out.erase(0, static_cast<std::size_t>(count));
+                sentBytes_ += static_cast<std::size_t>(count);
+                vandal.sent += static_cast<std::size_t>(count);
+                if (vandal.sent == vandal.out.size()) {
+                    vandal.out.clear();
+                    vandal.sent = 0;
+                }
             } else if (count < 0 && errno != EAGAIN) {
                 Lose(vandal);
                 return;
@@ -549,7 +585,14 @@ private:
                 Lose(vandal);
                 return;
             }
-            if (count > 0 && vandal.kind == Vandal::Kind::greedy && !vandal.isSignedIn) {
+            const bool signsIn = vandal.kind == Vandal::Kind::greedy || vandal.kind == Vandal::Kind::bulky;
+            if (count > 0 && vandal.kind == Vandal::Kind::bulky && vandal.isSignedIn) {
+                vandal.splitter.Append({buffer.data(), static_cast<std::size_t>(count)});
+                while (vandal.splitter.Next()) {
+                    ++answered_;
+                }
+            }
+            if (count > 0 && signsIn && !vandal.isSignedIn) {
                 vandal.splitter.Append({buffer.data(), static_cast<std::size_t>(count)});
                 if (const auto text = vandal.splitter.Next()) {
                     const Json session = Json::Parse(*text)["responce"];
@@ -569,6 +612,8 @@ private:
 
     int port_;
     double seconds_;
+    std::size_t requestBytes_;
+    bool isDense_;
     std::vector<Vandal> vandals_;
     std::vector<std::unique_ptr<Player>> players_;
     std::vector<double> delays_;
@@ -577,6 +622,8 @@ private:
     double second_ = 0;
     int opened_ = 0;
     int reopened_ = 0;
+    std::size_t sentBytes_ = 0;
+    int answered_ = 0;
 };
 
 void Load() {
@@ -595,32 +642,51 @@ int main(int argc, char** argv) try {
     int addresses = 100;
     int greedy = 500;
     int players = 500;
+    int bulky = 4;
+    double requestMB = 8;
+    bool isDense = false;
     double seconds = 20;
     double stagger = 5;
     std::vector<std::string> serverOptions;
     CLI::App app("Besieges a tavro-server on loopback, and measures what honest players meet");
     app.add_option("--server", program, "The tavro-server program")->required()->check(CLI::ExistingFile);
-    app.add_option("scenario", scenario, "held, greedy, players or races")
+    app.add_option("scenario", scenario, "held, greedy, players, bulky, races, full or stop")
         ->required()
-        ->check(CLI::IsMember({"held", "greedy", "players", "races"}));
+        ->check(CLI::IsMember({"held", "greedy", "players", "bulky", "races", "full", "stop"}));
     app.add_option("--links", links, "Links held open in `held`")->check(CLI::Range(1, 5000));
     app.add_option("--addresses", addresses, "Loopback addresses that the hostile links come from")
         ->check(CLI::Range(1, 5000));
     app.add_option("--greedy", greedy, "Links that never read, in `greedy`")->check(CLI::Range(1, 2000));
     app.add_option("--players", players, "Honest players, in `players`")->check(CLI::Range(1, 2000));
+    app.add_option("--bulky", bulky, "Links that send long requests, in `bulky`")->check(CLI::Range(1, 100));
+    app.add_option("--request-mb", requestMB, "Megabytes of each request in `bulky`")
+        ->check(CLI::Range(0.01, 16.0));
     int spammers = 80;
     app.add_option("--spammers", spammers, "Accounts that claim races, in `races`")
         ->check(CLI::Range(1, 500));
     app.add_option("--seconds", seconds, "How long the siege lasts")->check(CLI::Range(1.0, 120.0));
     app.add_option("--stagger", stagger, "Seconds over which the players of `players` sign in")
         ->check(CLI::Range(0.0, 60.0));
+    app.add_flag("--dense", isDense, "In `bulky`, requests of small numbers rather than one long text");
     app.add_option("--server-option", serverOptions, "Handed to the server");
+    Tavro::Siege::CrowdSetup crowd;
+    app.add_option("--per-address", crowd.linksPerAddress, "Signed-in links from each address, in `full`")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--writers", crowd.writers, "Writers, in `stop`")->check(CLI::Range(1, 250));
     CLI11_PARSE(app, argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     fmt::print("{}: file descriptors {} (hard {})\n", scenario, files.rlim_cur, files.rlim_max);
+    if (scenario == "full" || scenario == "stop") {
+        crowd.program = program;
+        crowd.serverOptions = serverOptions;
+        crowd.addresses = addresses;
+        crowd.players = players;
+        crowd.seconds = seconds;
+        return scenario == "full" ? Tavro::Siege::RunFullHouse(crowd) : Tavro::Siege::RunStopUnderLoad(crowd);
+    }
     Load();
     const Server server(program, serverOptions);
     if (scenario == "races") {
@@ -630,13 +696,16 @@ int main(int argc, char** argv) try {
         Load();
         return 0;
     }
-    Siege siege(server.port(), seconds);
+    Siege siege(server.port(), seconds, static_cast<std::size_t>(requestMB * (1 << 20)), isDense);
     Figures lone;
     Figures many;
     double peakMemory = 0;
     if (scenario == "held") {
         siege.AddVandals(Vandal::Kind::silent, links / 2, addresses);
         siege.AddVandals(Vandal::Kind::dripping, links - links / 2, addresses);
+        siege.AddPlayer("127.0.0.1", 0.2, lone, 8);
+    } else if (scenario == "bulky") {
+        siege.AddVandals(Vandal::Kind::bulky, bulky, addresses);
         siege.AddPlayer("127.0.0.1", 0.2, lone, 8);
     } else if (scenario == "greedy") {
         siege.AddVandals(Vandal::Kind::greedy, greedy, addresses);
@@ -655,6 +724,13 @@ int main(int argc, char** argv) try {
                siege.openVandals(), siege.reopened());
     fmt::print("  server memory MB: now {:.1f}, highest sampled {:.1f}, high-water mark {:.1f}\n", rss,
                peakMemory, highWater);
+    if (scenario == "bulky") {
+        fmt::print("  hostile links sent {:.1f} MB ({:.1f} MB/s) and had {} answers\n",
+                   siege.sentBytes() / 1048576.0, siege.sentBytes() / 1048576.0 / seconds, siege.answered());
+    }
+    siege.Disband();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    fmt::print("  server memory MB a second after the hostile links closed: {:.1f}\n", server.Memory().first);
     if (scenario == "players") {
         many.Print("players");
     } else {

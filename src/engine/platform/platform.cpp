@@ -27,6 +27,7 @@ struct State {
     std::string language;
     std::string deviceId;
     std::vector<std::string> openedUrls;
+    bool noLinkProgram = false;
     bool quitRequested = false;
     bool relaunchRequested = false;
 } state;
@@ -107,21 +108,30 @@ std::string Platform::systemLanguage() {
     return state.language.empty() ? LanguageOfEnvironment() : state.language;
 }
 
-void Platform::OpenUrl(const std::string& url) {
+LinkOpening Platform::OpenUrl(const std::string& url) {
     if (url.starts_with(kFileScheme) && !IsShippedFile(url.substr(kFileScheme.size()))) {
         Log::Warning(fmt::format("{} is none of the game's own files, and was not opened", url));
-        return;
+        return LinkOpening::refused;
     }
     if (!url.starts_with(kFileScheme) && std::ranges::none_of(kLinkSchemes, [&](std::string_view scheme) {
             return url.starts_with(scheme);
         })) {
         Log::Warning(fmt::format("{} is not a web or mail link, and was not opened", url));
-        return;
+        return LinkOpening::refused;
     }
     state.openedUrls.push_back(url);
-    if (!state.headless && SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning(fmt::format("No program opened {} ({}). Open it by hand.", url, SDL_GetError()));
+    if (state.headless) {
+        return state.noLinkProgram ? LinkOpening::noProgram : LinkOpening::opened;
     }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning(fmt::format("No program opened {} ({}). Open it by hand.", url, SDL_GetError()));
+        return LinkOpening::noProgram;
+    }
+    return LinkOpening::opened;
+}
+
+void Platform::SimulateNoLinkProgram() {
+    state.noLinkProgram = true;
 }
 
 const std::vector<std::string>& Platform::openedUrls() {

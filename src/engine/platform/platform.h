@@ -5,6 +5,9 @@
 
 namespace YarroSDK::Engine {
 
+/// What became of a link that the game asked to open.
+enum class LinkOpening { opened, refused, noProgram };
+
 /// What the operating system knows and does for the game. Valid while the engine runs.
 class Platform {
 public:
@@ -18,8 +21,10 @@ public:
 
     /// Opens a web or mail link, or a file link to one of the game's own files, in the user's own program;
     /// any other kind is refused. A headless engine only remembers the link.
-    static void OpenUrl(const std::string& url);
+    static LinkOpening OpenUrl(const std::string& url);
     static const std::vector<std::string>& openedUrls();
+    /// A headless engine then answers as a desktop that has no program for links, until it starts again.
+    static void SimulateNoLinkProgram();
 
     /// Ends Runtime::Run after this frame.
     static void Quit();

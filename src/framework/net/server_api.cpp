@@ -103,15 +103,19 @@ void ServerAPI::Update() {
 
     for (const std::string& text : responceQueue_->TakeAll()) {
         lastPing_ = Application::localTime();
-        ProcessIncommingMessage(text);
+        if (!ProcessIncommingMessage(text)) {
+            onUnreadableMessage.Raise();
+        }
     }
     requestManager_.DropBefore(oldestLiveLink);
     PingAfterSilence();
 }
 
-void ServerAPI::ProcessIncommingMessage(const std::string& text) {
+bool ServerAPI::ProcessIncommingMessage(const std::string& text) {
+    bool readable = false;
     const auto fault = Protect([&] {
         const ApiResponce answer = ApiResponce::Parce(text);
+        readable = true;
         eventsManager_->ProcessEvents(answer);
         requestManager_.ProcessResponce(answer);
     });
@@ -121,6 +125,7 @@ void ServerAPI::ProcessIncommingMessage(const std::string& text) {
         MetricsController::LogCustomEvent("issue", {"api", {{"ProcessIncommingMessage", fault->message}}});
         MetricsController::LogError("API", fault->message, fault->stackTrace);
     }
+    return readable;
 }
 
 void ServerAPI::PingAfterSilence() {

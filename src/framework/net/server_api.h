@@ -51,12 +51,15 @@ public:
     /// True when connected, false when the attempt failed.
     Signal<bool> onConnected;
     Signal<> onConnectionBroken;
+    /// A message that cannot be read has been reported and passed over; the link goes on.
+    Signal<> onUnreadableMessage;
 
 private:
     void WriteRequest(const Request& request, std::uint64_t userID, std::uint64_t sign);
     void SendAfterUpdate(std::string bytes);
     void Update();
-    void ProcessIncommingMessage(const std::string& text);
+    /// False for a message that cannot be read.
+    bool ProcessIncommingMessage(const std::string& text);
     void PingAfterSilence();
     void OnConnectionStateChanged(const ConnectionStateChanged& change);
 

@@ -27,16 +27,20 @@ namespace {
 constexpr std::string_view kFileName = "prefs";
 
 // One entry for each user, so that a save cut short never pairs one user's id with another's key.
-std::string KeyName(std::uint64_t userID) {
-    return "session" + std::to_string(userID);
+constexpr std::string_view kSession = "session";
+// An account that the server did not know, and one that a kept account replaced.
+constexpr std::string_view kKept = "kept";
+constexpr std::string_view kReplaced = "replaced";
+
+std::string KeyName(std::uint64_t userID, std::string_view kind = kSession) {
+    return std::string(kind) + std::to_string(userID);
 }
 
-std::optional<std::uint64_t> UserOfKey(std::string_view name) {
-    constexpr std::string_view kPrefix = "session";
-    if (!name.starts_with(kPrefix)) {
+std::optional<std::uint64_t> UserOfKey(std::string_view name, std::string_view kind = kSession) {
+    if (!name.starts_with(kind)) {
         return std::nullopt;
     }
-    const std::string_view digits = name.substr(kPrefix.size());
+    const std::string_view digits = name.substr(kind.size());
     std::uint64_t userID = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), userID);
     if (error != std::errc{} || end != digits.data() + digits.size() || userID == 0) {
@@ -228,6 +232,40 @@ void GamePrefs::Save() {
         Write();
     } catch (const std::runtime_error& error) {
         DevTools::Report("The preferences could not be saved", error.what(), ReportLevel::error);
+    }
+}
+
+void GamePrefs::KeepAccountAside() {
+    if (!connectionData.isSessionDataAvailable()) {
+        return;
+    }
+    // Kept before the document forgets it, so that there is always one copy of the key.
+    Engine::CredentialStore::Write(KeyName(connectionData.clientID_, kKept), connectionData.secretKey_);
+    connectionData.ClearSessionData();
+    Save();
+}
+
+std::vector<SessionData> GamePrefs::AccountsKeptAside() {
+    std::vector<SessionData> kept;
+    for (const std::string& name : Engine::CredentialStore::Names()) {
+        const std::optional<std::uint64_t> userID = UserOfKey(name, kKept);
+        const std::optional<std::string> key = userID ? Engine::CredentialStore::Read(name) : std::nullopt;
+        if (key && !key->empty()) {
+            kept.push_back({.userID = *userID, .secretKeyString = *key, .secretKeyData = *key});
+        }
+    }
+    return kept;
+}
+
+void GamePrefs::TakeBackAccount(const SessionData& kept) {
+    if (connectionData.isSessionDataAvailable() && connectionData.clientID_ != kept.userID) {
+        Engine::CredentialStore::Write(KeyName(connectionData.clientID_, kReplaced),
+                                       connectionData.secretKey_);
+    }
+    connectionData.SetSessionData(kept);
+    Save();
+    if (stored_.clientID_ == kept.userID) {
+        Engine::CredentialStore::Erase(KeyName(kept.userID, kKept));
     }
 }
 

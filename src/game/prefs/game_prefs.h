@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/object.h"
 #include "game/prefs/progress_file.h"
@@ -109,6 +110,18 @@ public:
 
     /// A failure is reported, and leaves the earlier document readable.
     void Save();
+
+    // A sign-in key is never thrown away: the server may have lost its players and get them back from a
+    // backup. An account that it did not know is kept aside, beside the settings in the credential store, and
+    // tried again at each start.
+    /// Keeps this device's account aside and saves the document without it. Throws std::system_error, with
+    /// the account still this device's, if the key cannot be kept.
+    void KeepAccountAside();
+    /// The accounts kept aside, the one kept last first.
+    static std::vector<SessionData> AccountsKeptAside();
+    /// A kept account that the server knows again becomes this device's, and is saved. The account that it
+    /// replaces keeps its key too, though it is not tried again.
+    void TakeBackAccount(const SessionData& kept);
 
     ConnectionData connectionData;
     Config config;

@@ -44,7 +44,8 @@ IconRenderParams OnScreen(const IconRenderParams& canvasSized) {
     const auto pixels = [&](int length) {
         return std::max(1, static_cast<int>(std::lround(static_cast<float>(length) * scale)));
     };
-    return {pixels(canvasSized.width), pixels(canvasSized.height), canvasSized.backgroundColor};
+    return {pixels(canvasSized.width), pixels(canvasSized.height), canvasSized.backgroundColor,
+            canvasSized.cameraDistance};
 }
 
 IconRenderer::IconRenderer(const IconRenderParams& params, const Studio& studio)
@@ -103,9 +104,10 @@ void IconRenderer::Photograph(const Node& object) {
     const Ref<RenderTexture> twofold = RenderTexture::GetTemporary(2 * width, 2 * height);
 
     const IconRenderCameraData& view = studio_.cameraData;
+    const Vector3 offset = view.offset * iconParams.cameraDistance;
     const Ref<Node> holder = Make<Node>("CameraHolder");
-    holder->SetLocalPosition(kStudioPosition + view.offset);
-    holder->SetLocalRotation(LookRotation(view.target - view.offset));
+    holder->SetLocalPosition(kStudioPosition + offset);
+    holder->SetLocalRotation(LookRotation(view.target - offset));
 
     const Ref<Engine::Camera> camera = holder->AddComponent<Engine::Camera>();
     camera->enabled = false;

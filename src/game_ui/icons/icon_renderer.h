@@ -18,6 +18,9 @@ struct IconRenderParams {
     int height = 0;
     /// Clear, but in the colour of a card, which the picture's edges blend towards.
     Rgba backgroundColor = RgbaFromBytes(2, 39, 53, 0);
+    /// How many times as far as the studio's camera the picture is taken from, for a picture that has less
+    /// room around it than the studio frames for.
+    float cameraDistance = 1;
 };
 
 /// The same picture in the present screen's pixels, for sizes given on the canvas, 1080 pixels high. A

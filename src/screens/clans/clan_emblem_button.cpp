@@ -11,6 +11,16 @@
 namespace Tavro::UI {
 namespace {
 
+/// The blue button's face inside a clear margin as wide as the button's overlap with the preview, so that the
+/// button ends beside the preview and lines up with the selectors below it.
+constexpr ButtonStyles::Sliced kChangeButton{"button.blue.emblem", 49, 0.042f, 0.4f, 0.12f};
+
+RectedButtonStyle ChangeButtonStyle() {
+    RectedButtonStyle style = kChangeButton();
+    style.inactiveSprite = Atlas::Get("buttons")["button.inactive.emblem"];
+    return style;
+}
+
 std::string EmblemSprite(int emblemID) {
     return "clan.emblem." + std::to_string(emblemID);
 }
@@ -22,7 +32,7 @@ ClanEmblemButton::ClanEmblemButton() {
     SetName("ClanEmblemButton");
     Style("w:0.47sh;h:0.15sh;");
     button_ = Add<LabelButton>({"clanEmblemChange", "w:0.401sh;h:0.114sh;r:0sh;t:0sh;z-index:10;"},
-                               ButtonStyles::BlueButton(), 0.04f, "clan.create.emblem.button", true);
+                               ChangeButtonStyle(), 0.04f, "clan.create.emblem.button", true);
     emblemBack_ = Add<Panel>({"emblemBack", "left:0sh;top:0.015sh;color:#fff0;width:0.076sh;height:0.087sh;"},
                              ScreenHeight(0.00833f), main["clan.emblem.back"], Unit(9));
     emblem_ = emblemBack_->Add<TexturedRect>({"emblem", "center:0sh;middle:0sh;color:#fff0;"},

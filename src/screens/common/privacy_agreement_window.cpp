@@ -1,6 +1,5 @@
 #include "screens/common/privacy_agreement_window.h"
 
-#include "engine/platform/platform.h"
 #include "framework/action_sequence.h"
 #include "framework/localization.h"
 #include "game_ui/buttons/label_button.h"
@@ -38,7 +37,7 @@ void PrivateDataAgreement::CreateComponents() {
     policyButton_ =
         Add<LabelButton>({"policyButton", "c:0sh;t:0.20sh;z-index:10;width:0.6sh;height:0.12sh;"},
                          ButtonStyles::GreenButton(), kButtonText, "privacyPolicy.linkButton", true);
-    policyButton_->SetAction({this, [] { Engine::Platform::OpenUrl(Links::privacyPolicy()); }});
+    policyButton_->SetAction({this, [] { Links::Open(Links::privacyPolicy()); }});
 
     hint_ = Add<Label>(
         {"hint", "w:100%;h:0.1sh;pixel-correction:0.0,0.03,0.00,0.03#sh;color:#7FA7E5;top:0.33sh;"}, roboto,

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/platform/platform.h"
 #include "framework/application.h"
 #include "framework/localization.h"
 #include "framework/timer.h"
@@ -19,8 +18,10 @@ constexpr float kNoticeSize = 0.04f;
 constexpr float kButtonText = 0.045f;
 constexpr std::string_view kWideNotice = "size:100%;pixel-correction:0.1,0.03,0.13,0.03#sh;";
 
+Weak<ServerUnreachable> openUnreachable;
 Weak<ServerStarting> openStarting;
 Weak<DiskFull> openDiskFull;
+Weak<ServerFull> openServerFull;
 
 }  // namespace
 
@@ -51,10 +52,48 @@ void ServerStateWindow::AddRetryButton(Action retry) {
                                            }});
 }
 
+void ServerUnreachable::Implement(Action retry) {
+    if (!current()) {
+        OpenWindow<ServerUnreachable>(std::move(retry));
+    }
+}
+
+void ServerUnreachable::CloseOpened() {
+    if (ServerUnreachable* open = current()) {
+        open->Close();
+    }
+}
+
+ServerUnreachable* ServerUnreachable::current() {
+    return openUnreachable.get();
+}
+
 ServerUnreachable::ServerUnreachable(Action retry)
-    : ServerStateWindow("ServerUnreachable", "main.serverUnreachable.title", 0.95f, 0.5f) {
+    : ServerStateWindow("ServerUnreachable", "main.serverUnreachable.title", 0.95f, 0.5f), retry_(retry) {
+    openUnreachable = this;
     AddNotice(Localization::GetString("main.serverUnreachable.message"), kWideNotice);
     AddRetryButton(std::move(retry));
+    timer_ = Timer::Repeat(kRetrySeconds, {this, [this] { retry_(); }}, "retryUnreachableTimer",
+                           Environment::current());
+}
+
+void ServerUnreachable::Close() {
+    if (openUnreachable.get() == this) {
+        openUnreachable = {};
+    }
+    Timer::Cancel(timer_);
+    ServerStateWindow::Close();
+}
+
+UnknownAccount::UnknownAccount(std::uint64_t userID, Action understood)
+    : ServerStateWindow("UnknownAccount", "main.unknownAccount.title", 1.2f, 0.62f) {
+    AddNotice(Localization::GetFormatetString("main.unknownAccount.message", std::to_string(userID)),
+              "w:100%;h:100%;pixel-correction:0.1,0.03,0.13,0.03#sh;");
+    AddButton({"okButton", "c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(), "button.ok",
+              {this, [this, understood = std::move(understood)] {
+                   Close();
+                   understood();
+               }});
 }
 
 NewPlayersLater::NewPlayersLater(Action retry)
@@ -92,6 +131,39 @@ ServerStarting::ServerStarting(Action retry)
 void ServerStarting::Close() {
     if (openStarting.get() == this) {
         openStarting = {};
+    }
+    Timer::Cancel(timer_);
+    ServerStateWindow::Close();
+}
+
+void ServerFull::Implement(Action retry) {
+    if (!current()) {
+        OpenWindow<ServerFull>(std::move(retry));
+    }
+}
+
+void ServerFull::CloseOpened() {
+    if (ServerFull* open = current()) {
+        open->Close();
+    }
+}
+
+ServerFull* ServerFull::current() {
+    return openServerFull.get();
+}
+
+ServerFull::ServerFull(Action retry)
+    : ServerStateWindow("ServerFull", "main.serverFull.title", 0.95f, 0.5f), retry_(std::move(retry)) {
+    openServerFull = this;
+    AddNotice(Localization::GetString("main.serverFull.message"),
+              "w:100%;h:100%;pixel-correction:0.1,0.03,0.04,0.03#sh;");
+    timer_ = Timer::Repeat(kRetrySeconds, {this, [this] { retry_(); }}, "serverFullRetryTimer",
+                           Environment::current());
+}
+
+void ServerFull::Close() {
+    if (openServerFull.get() == this) {
+        openServerFull = {};
     }
     Timer::Cancel(timer_);
     ServerStateWindow::Close();
@@ -149,7 +221,7 @@ UpdateCheckWindow::UpdateCheckWindow()
               "w:100%;h:100%;c:0sh;m:-0.09sh;");
     notice().SetLineHeight(2);
     AddButton({"updateButton", "w:0.42sh;c:0sh;b:0.025sh;z-index:10;"}, ButtonStyles::BlueButton(),
-              "main.update", {this, [] { Engine::Platform::OpenUrl(Links::storePage()); }});
+              "main.update", {this, [] { Links::Open(Links::storePage()); }});
 }
 
 ServerShotingdown::ServerShotingdown()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game_ui/windows/large_titled_window.h"
 
 namespace YarroSDK {
@@ -37,11 +39,32 @@ private:
     Ref<LabelButton> button_;
 };
 
-/// The game server did not answer. The player tries again by hand.
+/// The game server could not be reached, or did not answer as it should. The window tries again every three
+/// seconds until start-up closes it, and the player may try again at once: the window then closes itself
+/// before `retry` runs.
 class ServerUnreachable final : public ServerStateWindow {
 public:
-    /// The window closes itself before `retry` runs.
+    static constexpr float kRetrySeconds = 3;
+
+    /// Does nothing while one is open.
+    static void Implement(Action retry);
+    static void CloseOpened();
+    /// The open one, or null.
+    static ServerUnreachable* current();
+
     explicit ServerUnreachable(Action retry);
+    void Close() override;
+
+private:
+    Action retry_;
+    Ref<Timer> timer_;
+};
+
+/// The server does not know the account that this device signed in with. Says that its sign-in key is kept,
+/// and tried again at each start. The button closes the window before `understood` runs.
+class UnknownAccount final : public ServerStateWindow {
+public:
+    UnknownAccount(std::uint64_t userID, Action understood);
 };
 
 /// The server makes no more new players from this network for now. The player tries again by hand.
@@ -63,6 +86,26 @@ public:
     static ServerStarting* current();
 
     explicit ServerStarting(Action retry);
+    void Close() override;
+
+private:
+    Action retry_;
+    Ref<Timer> timer_;
+};
+
+/// Every link that the server takes is in use. The window tries again every few seconds, over a new link,
+/// until start-up closes it.
+class ServerFull final : public ServerStateWindow {
+public:
+    static constexpr float kRetrySeconds = 5;
+
+    /// Does nothing while one is open.
+    static void Implement(Action retry);
+    static void CloseOpened();
+    /// The open one, or null.
+    static ServerFull* current();
+
+    explicit ServerFull(Action retry);
     void Close() override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "commands/career_commands.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/space.h"
 #include "framework/ads/ads_provider.h"
@@ -131,8 +132,9 @@ void HomeEnvironment::SessionChanged(SessionState state, const SessionData& /*da
             SessionReady();
             break;
         case SessionState::invalid:
-            // The server no longer knows this session. The file keeps it until the next save.
-            Game::prefs().connectionData.ClearSessionData();
+            // The server no longer knows this account. Start-up keeps its key aside, tells the player and
+            // begins anew; the file still names it.
+            Engine::Platform::Relaunch();
             break;
         case SessionState::serverStarting:
         case SessionState::serverDiskFull:

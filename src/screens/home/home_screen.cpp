@@ -1,5 +1,7 @@
 #include "screens/home/home_screen.h"
 
+#include <algorithm>
+
 #include "core/random.h"
 #include "engine/runtime.h"
 #include "framework/services/metrics_controller.h"
@@ -128,11 +130,14 @@ void HomeScreen::QuestPanelToggled(bool opened) {
 }
 
 // Only over the hub itself, with no race on its way and no other window open: the offer stays in the shop.
+// The server keeps a bought offer in the list until its time is up; there is nothing left in it to offer.
 void HomeScreen::ShowFirstOffer() {
     const auto& offers = Player().Shop->specialOffers.offers();
-    if (!removed() && !offers.empty() && ScreenManager::AllowChange() &&
+    const auto open = std::ranges::find_if(
+        offers, [](const Ref<SpecialOffer>& offer) { return !offer->complited() && !offer->expired(); });
+    if (!removed() && open != offers.end() && ScreenManager::AllowChange() &&
         ScreenManager::Current<HomeScreen>() == this && !Window::windowOpenned) {
-        Make<SpecialOfferWindow>(Shop::Special::OfferLayout::Create(*offers.front()));
+        Make<SpecialOfferWindow>(Shop::Special::OfferLayout::Create(**open));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "screens/home/rate_us_window.h"
 
-#include "engine/platform/platform.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "framework/localization.h"
@@ -52,7 +51,7 @@ RateUsWindow::RateUsWindow() : LargeTitledWindow("RateUs", "", 1.1f, 0.45f) {
 
 void RateUsWindow::OpenStore() {
     Game::prefs().rate.Rated = true;
-    Engine::Platform::OpenUrl(Links::storePage());
+    Links::Open(Links::storePage());
     MetricsController::LogCustomEvent(CustomEventsNames::debug, {"newReviewToStore"});
     Close();
 }

@@ -23,7 +23,7 @@ constexpr Rgba kFillTop{0.9843f, 1, 0.6431f, 1};
 constexpr Rgba kFillBottom{1, 0.9882f, 0, 1};
 constexpr Rgba kYellow{1, 1, 0, 1};
 constexpr float kBarHeight = 0.034f;
-/// The share of the bar that one chest fills, and the share that stands before the first.
+/// The share of the bar that one chest fills: the bar shows the chests opened, as the banner counts them.
 constexpr float kPercentPerChest = 20;
 constexpr float kBuyBackOpacity = 0.5f;
 // Smaller than the title, so that the four amounts stand apart in every language.
@@ -108,8 +108,8 @@ void ChestProgressBlock::SetPoints(std::span<const float> points) {
 
 void ChestProgressBlock::SetBoughtCount(int bought) {
     const float full = kPercentPerChest * static_cast<float>(maxChestCount_);
-    const float percent = static_cast<float>(bought) * kPercentPerChest + kPercentPerChest;
-    progress_->SetProgress(std::clamp(percent, kPercentPerChest, std::min(full, 100.0f)));
+    const float percent = static_cast<float>(bought) * kPercentPerChest;
+    progress_->SetProgress(std::clamp(percent, 0.0f, std::min(full, 100.0f)));
 }
 
 void ChestProgressBlock::Appear() {

@@ -1,5 +1,6 @@
 #include "screens/rewards/reward_blocks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -30,6 +31,8 @@ constexpr std::string_view kPlaceHighCardSound = "sound/gui/openchest_place_high
 constexpr std::string_view kShowStringSound = "sound/gui/openchest_show_label";
 constexpr std::string_view kAccrualSound = "sound/gui/openchest_cards_accrual";
 
+/// A promo chest fills a fifth of the promotion's bar.
+constexpr int kPromoPercentPerChest = 20;
 constexpr float kPopSeconds = 0.2f;
 constexpr Rgba kGoldTop{1, 0.9765f, 0.7137f, 1};
 constexpr Rgba kGoldBottom{0.8392f, 0.7804f, 0, 1};
@@ -368,8 +371,8 @@ PromoRewardBlock::PromoRewardBlock(int promoID, int progress) : progress_(progre
     title_->SetFontSize(ScreenHeight(0.044f));
     SetRewardCard(*Make<RewardPromoFull>(promoID));
     progressBar_holder_ = Add<Rect>({"progressBar_holder", "t:0.28sh;l:0.5sh;w:0.46sh;h:0.066sh;"});
-    progressBar_ =
-        progressBar_holder_->Add<CardPercentProgressBar>({"progressBar", "l:0sh;t:0sh;"}, 20 * progress);
+    progressBar_ = progressBar_holder_->Add<CardPercentProgressBar>(
+        {"progressBar", "l:0sh;t:0sh;"}, kPromoPercentPerChest * std::max(progress - 1, 0));
 }
 
 RewardBlock& PromoRewardBlock::ShowReward() {
@@ -381,8 +384,10 @@ RewardBlock& PromoRewardBlock::ShowReward() {
                            progressBar_holder_->Animate(0.2f, CurvePrefab::smoothStop, Anim::Left(0.44f));
                        }));
     showSequence_->Add(0.4f, Step([this] {
-                           if (progress_ < 5) {
-                               progressBar_->AnimatedAccrual(20, 0.7f);
+                           // The chest just opened fills its fifth, so the bar ends where the promo screen
+                           // shows it.
+                           if (progress_ >= 1 && progress_ <= 5) {
+                               progressBar_->AnimatedAccrual(kPromoPercentPerChest, 0.7f);
                                PlayRewardSound(kAccrualSound, 1, true, 0.75f);
                            }
                        }));

@@ -46,9 +46,27 @@ Json SkipTutorial(Call& call) {
     return Success(true);
 }
 
+/// Spends one of the account's renames, if the hour has one left: each takes its share of an hour, and an
+/// hour's worth may be taken at once. Whether it had one.
+bool TakeRename(const World& world, Account& account) {
+    constexpr int kHour = 3600;
+    const int share = std::max(kHour / std::max(world.renamesPerHour(), 1), 1);
+    const int from = std::max(account.renamesUntil, world.now());
+    if (from + share > world.now() + kHour) {
+        return false;
+    }
+    account.renamesUntil = from + share;
+    return true;
+}
+
 Json Rename(Call& call) {
     const std::string name = call.arguments.GetString("newName");
-    const ChangeNameResult check = CheckPlayerName(call.world, call.player.id, name);
+    ChangeNameResult check = CheckPlayerName(call.world, call.player.id, name);
+    if (check == ChangeNameResult::success && name != call.player.name &&
+        !TakeRename(call.world, call.player.account)) {
+        // The game tells the player to try again.
+        check = ChangeNameResult::unknown;
+    }
     if (check != ChangeNameResult::success) {
         return Json::Map{{"result", "error"}, {"error", check}};
     }

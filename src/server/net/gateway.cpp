@@ -27,11 +27,12 @@ Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
 
 Gateway::Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock,
                  World& world, Matchmaker& matchmaker, const Vault& vault, Interference& interference,
-                 int newAccountsPerHour)
-    : world_(world),
+                 int newAccountsPerHour, int allNewAccountsPerHour)
+    : requestValues_(limits.requestValues),
+      world_(world),
       matchmaker_(matchmaker),
       interference_(interference),
-      sessions_(world, vault, interference, newAccountsPerHour),
+      sessions_(world, vault, interference, newAccountsPerHour, allNewAccountsPerHour),
       listener_(address, port, *this, clock, limits) {}
 
 void Gateway::Poll(double wait) {
@@ -62,11 +63,17 @@ void Gateway::DropAllLinks() {
 }
 
 void Gateway::Received(LinkID link, std::string_view message) {
-    const Json envelope = Json::Parse(message);
+    const Json envelope = Json::ParseBounded(message, requestValues_);
     const Json& request = envelope.GetJSON("request");
     const int requestID = request.GetInt("id", -1);
     if (requestID < 0) {
         Drop(link);
+        return;
+    }
+    if (listener_.CameWhenFull(link)) {
+        Json answer = ErrorAnswer(error_serverFull, "The server is full: try again soon");
+        answer["reqId"] = requestID;
+        listener_.Refuse(link, answer.Encode());
         return;
     }
     Json answer = Answer(link, request, envelope.GetJSON("credentials"));

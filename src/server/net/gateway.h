@@ -12,11 +12,13 @@ class Matchmaker;
 class Gateway final : private Listener::Handler {
 public:
     /// The clock times the links' limits. `newAccountsPerHour` is how many players one address may make in an
-    /// hour.
+    /// hour, and `allNewAccountsPerHour` how many all of them may.
     Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock, World& world,
-            Matchmaker& matchmaker, const Vault& vault, Interference& interference, int newAccountsPerHour);
+            Matchmaker& matchmaker, const Vault& vault, Interference& interference, int newAccountsPerHour,
+            int allNewAccountsPerHour);
 
     int port() const { return listener_.port(); }
+    int capacity() const { return listener_.capacity(); }
 
     void Poll(double wait);
     /// Sends what has been pushed since the last request.
@@ -36,6 +38,7 @@ private:
     void Drop(LinkID link);
     void QueueEvents(LinkID link, Json events);
 
+    std::size_t requestValues_;
     World& world_;
     Matchmaker& matchmaker_;
     Interference& interference_;

@@ -52,8 +52,12 @@ int HighestCommandID(const Player& player) {
 
 }  // namespace
 
-Sessions::Sessions(World& world, const Vault& vault, Interference& interference, int newAccountsPerHour)
-    : world_(world), vault_(vault), interference_(interference), newAccounts_(newAccountsPerHour) {}
+Sessions::Sessions(World& world, const Vault& vault, Interference& interference, int newAccountsPerHour,
+                   int allNewAccountsPerHour)
+    : world_(world),
+      vault_(vault),
+      interference_(interference),
+      newAccounts_(newAccountsPerHour, allNewAccountsPerHour) {}
 
 // A device id proves nothing, so an anonymous start always makes a new player.
 Json Sessions::StartNew(LinkID link, const std::string& address, const Json& params) {
@@ -166,6 +170,9 @@ Json Sessions::Open(LinkID link, Player& player) {
 Player& Sessions::CreatePlayer(const std::string& address) {
     if (!newAccounts_.Allows(address, world_.now())) {
         throw RequestError(session_tryLater, "Too many new players from this address: try again later");
+    }
+    if (!newAccounts_.AllowsAnyone(world_.now())) {
+        throw RequestError(session_tryLater, "Too many new players: try again later");
     }
     newPlayerFrom_ = address;
     Player& player = AddNewcomer(world_);

@@ -25,8 +25,10 @@ struct RequestError : std::exception {
 /// continued, by signing a check code that is good for one attempt. Failures are RequestErrors.
 class Sessions {
 public:
-    /// `newAccountsPerHour` is how many players one address may make in an hour.
-    Sessions(World& world, const Vault& vault, Interference& interference, int newAccountsPerHour);
+    /// `newAccountsPerHour` is how many players one address may make in an hour, and `allNewAccountsPerHour`
+    /// how many all of them may.
+    Sessions(World& world, const Vault& vault, Interference& interference, int newAccountsPerHour,
+             int allNewAccountsPerHour);
 
     /// `address` is the peer's, which a new player is counted against once `NewSessionStored`.
     Json StartNew(LinkID link, const std::string& address, const Json& params);

@@ -73,6 +73,7 @@ void HostedRace::Receive(const Peer& from, const RaceRequest& request) {
         request.code == RequestCode::connecting && std::ranges::equal(request.payload, kConnectPayload);
     if (connecting && !seat->peer) {
         seat->peer = from;
+        isJoined_ = true;
     }
     if (seat->peer != from) {
         return;
@@ -95,9 +96,16 @@ void HostedRace::Leave(std::size_t participant) {
     }
     seat->isDeaf = true;
     seat->peer.reset();
-    // Once under way, the race is run to its end as for a player whose link has gone.
-    if (race_.state() == RaceStateID::waitPlayers && std::ranges::all_of(seats_, &Seat::isDeaf)) {
+    if (!std::ranges::all_of(seats_, &Seat::isDeaf)) {
+        return;
+    }
+    // A training race that was left has taught nothing, and starts again in the player's next.
+    if ((race_.state() == RaceStateID::waitPlayers && !isJoined_) || kind_ == RaceKind::training) {
         race_.Expire();
+    } else {
+        // Its result is settled as for players whose links have gone, but nobody can change it any more, so
+        // it is run out now rather than hold its place for a minute.
+        isUnattended_ = true;
     }
 }
 
@@ -106,7 +114,7 @@ void HostedRace::Resume(double now) {
 }
 
 bool HostedRace::StepIfDue(double now) {
-    if (nextStepTime_ > now || done()) {
+    if ((nextStepTime_ > now && !isUnattended_) || done()) {
         return false;
     }
     nextStepTime_ += kRaceStep;
@@ -115,7 +123,7 @@ bool HostedRace::StepIfDue(double now) {
 }
 
 void HostedRace::KeepPace(double now) {
-    if (nextStepTime_ > now || done()) {
+    if (nextStepTime_ > now || isUnattended_ || done()) {
         behindSince_.reset();
     } else if (!behindSince_) {
         behindSince_ = now;

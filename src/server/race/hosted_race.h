@@ -22,18 +22,20 @@ public:
     /// A session belongs to the peer that first connects with it from its player's address. Requests from any
     /// other are dropped, and a player whose address names another's session is heard no more.
     void Receive(const Peer& from, const RaceRequest& request);
-    /// That participant's player has gone. A race left waiting for nobody expires.
+    /// That participant's player has gone. Once all have, a race that nobody had joined expires, as does a
+    /// training race; any other is stepped without waiting for the clock, to its end and its payout.
     void Leave(std::size_t participant);
     /// After a pause of the server, the race goes on from half a second before `now`.
     void Resume(double now);
-    /// One step, if one is due by `now`; false if none was.
+    /// One step, if one is due by `now` or nobody is left to race it; false if none was.
     bool StepIfDue(double now);
     /// After the steps of a poll: a race that has had steps due for a second ends at once, for it would never
     /// catch up; one that was still running expires.
     void KeepPace(double now);
     /// There is nothing more to tell the players.
     bool done() const;
-    bool expired() const { return race_.outcome().expired; }
+    /// It expired, or is being run out for players who have all gone: it holds no place on the server.
+    bool isWindingUp() const { return race_.outcome().expired || isUnattended_; }
 
     /// The address of a seat whose player has none; nothing is ever received from it.
     static constexpr std::uint32_t kNoAddress = 0;
@@ -72,6 +74,9 @@ private:
     /// Since when steps have been due at the end of every poll.
     std::optional<double> behindSince_;
     bool closed_ = false;
+    /// Somebody took a seat, so the race has a result to settle even if all leave before the start.
+    bool isJoined_ = false;
+    bool isUnattended_ = false;
 };
 
 }  // namespace Tavro::Server

@@ -51,7 +51,7 @@ public:
     const RaceLimits& limits() const { return limits_; }
 
     std::size_t count() const {
-        return std::ranges::count_if(races_, [](const HostedRace& race) { return !race.expired(); });
+        return std::ranges::count_if(races_, [](const HostedRace& race) { return !race.isWindingUp(); });
     }
 
     void Leave(int matchID, std::size_t participant) {

@@ -66,10 +66,12 @@ public:
     /// address, whose link has gone, is not waited for.
     RaceTicket Start(const RaceSetup& setup, const std::vector<std::string>& addresses, OnEnded onEnded);
 
-    /// The player of that match and participant index has gone: its seat is heard no more, and a race that
-    /// is left waiting for nobody expires. Does nothing for a match that has ended.
+    /// The player of that match and participant index has gone: its seat is heard no more. When all have
+    /// gone, a race that nobody had joined expires, as does a training race, and any other is run out at once
+    /// and settled as if its players' links had gone. Does nothing for a match that has ended.
     void Leave(int matchID, std::size_t participant);
-    /// Races that are waiting for their players, running, or being told of their end; not those that expired.
+    /// Races that are waiting for their players, running, or being told of their end; not those that expired
+    /// or are being run out.
     std::size_t count() const;
     const RaceLimits& limits() const;
 

@@ -15,6 +15,7 @@ void Fields(Account& account, auto field) {
     field("lastExecutedCommand", account.lastExecutedCommand);
     field("firstRefusedCommand", account.firstRefusedCommand);
     field("lastRefusedCommand", account.lastRefusedCommand);
+    field("renamesUntil", account.renamesUntil);
 }
 
 void Fields(OwnedCard& card, auto field) {

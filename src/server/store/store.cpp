@@ -1,6 +1,8 @@
 #include "server/store/store.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -8,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include "core/files.h"
 #include "server/report.h"
 #include "server/store/records.h"
 
@@ -66,12 +69,67 @@ std::int64_t Key(std::uint64_t id) {
     return static_cast<std::int64_t>(id);
 }
 
+/// Ids are handed out in the order of their numbers, and the file beside the key keeps the first of those
+/// not handed out yet. It is written once for so many new players, ahead of them.
+constexpr PlayerID kReservedIDs = 100;
+
+/// A key whose database has gone. Nothing in the folder is touched.
+class LostDatabase : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+bool IsMissingOrEmpty(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error || size == 0;
+}
+
+/// The path of the file that keeps the ids given, once the folder is known to hold a world that may go on.
+std::string IDsPathIn(const std::string& folder, Store::LostWorld lostWorld) {
+    const std::string database = PathIn(folder, "server.db");
+    const std::string key = PathIn(folder, "server.key");
+    if (!folder.empty() && lostWorld == Store::LostWorld::refuse && std::filesystem::exists(key) &&
+        IsMissingOrEmpty(database)) {
+        throw LostDatabase(fmt::format(
+            "The database {} is missing or empty, but its key {} is there: its players would be forgotten. "
+            "Put back the database from a backup, or start with --new-world to begin a new world beside the "
+            "key",
+            database, key));
+    }
+    return PathIn(folder, "server.ids");
+}
+
+PlayerID ReadMark(const std::string& path) {
+    const std::optional<std::string> text = path.empty() ? std::nullopt : ReadFile(path);
+    PlayerID mark = 0;
+    if (text) {
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), mark);
+        if (error != std::errc{}) {
+            throw StoreError(fmt::format("The file of the ids given {} is damaged", path));
+        }
+    }
+    return mark;
+}
+
+PlayerID FirstAfterStored(Database& database) {
+    PlayerID first = 0;
+    database.Run("SELECT MAX(id) FROM players", {}, [&](std::string_view text) {
+        std::from_chars(text.data(), text.data() + text.size(), first);
+        first += text.empty() ? 0 : 1;
+    });
+    return first;
+}
+
 }  // namespace
 
-Store::Store(const std::string& folder, const Database::WriteGate* gate) try
-    : database_(PathIn(folder, "server.db"), gate),
+Store::Store(const std::string& folder, const Database::WriteGate* gate, LostWorld lostWorld) try
+    : idsPath_(IDsPathIn(folder, lostWorld)),
+      database_(PathIn(folder, "server.db"), gate),
       isNew_(HasNoTables(database_)),
-      vault_(PathIn(folder, "server.key"), isNew_ ? Vault::MissingKey::create : Vault::MissingKey::fail) {
+      vault_(PathIn(folder, "server.key"), isNew_ ? Vault::MissingKey::create : Vault::MissingKey::fail),
+      idsReserved_(ReadMark(idsPath_)),
+      firstFreePlayer_(std::max(idsReserved_, isNew_ ? 0 : FirstAfterStored(database_))) {
     if (isNew_) {
         database_.Run("PRAGMA journal_mode = WAL");
         database_.Transaction([this] {
@@ -79,6 +137,8 @@ Store::Store(const std::string& folder, const Database::WriteGate* gate) try
             database_.Run("CREATE TABLE clans (id INTEGER PRIMARY KEY, record TEXT NOT NULL)");
         });
     }
+} catch (const LostDatabase&) {
+    throw;
 } catch (const std::system_error& error) {
     RemoveEmptyDatabase(folder);
     if (IsNoRoom(error.code())) {
@@ -105,6 +165,7 @@ std::vector<Clan> Store::LoadClans() {
 
 void Store::Save(const Changes& changes) {
     try {
+        ReserveIDs(changes);
         Write(changes);
     } catch (const DiskFull& full) {
         if (!std::exchange(isFull_, true)) {
@@ -116,6 +177,26 @@ void Store::Save(const Changes& changes) {
     if (std::exchange(isFull_, false)) {
         std::fprintf(stderr, "The disk of the database has room again\n");
     }
+}
+
+void Store::ReserveIDs(const Changes& changes) {
+    PlayerID highest = 0;
+    for (const Player* player : changes.players) {
+        highest = std::max(highest, player->id);
+    }
+    if (idsPath_.empty() || highest < idsReserved_) {
+        return;
+    }
+    const PlayerID reserved = highest + kReservedIDs;
+    try {
+        ReplaceFile(idsPath_, std::to_string(reserved));
+    } catch (const std::system_error& error) {
+        if (IsNoRoom(error.code())) {
+            throw DiskFull(fmt::format("The disk of {} is full: {}", idsPath_, error.what()));
+        }
+        throw StoreError(error.what());
+    }
+    idsReserved_ = reserved;
 }
 
 void Store::Write(const Changes& changes) {

@@ -16,11 +16,19 @@ public:
         std::vector<ClanID> deletedClans;
     };
 
+    /// Whether a folder whose key has outlived its database may begin a new world beside that key.
+    enum class LostWorld { refuse, beginAnew };
+
     /// Creates what is missing in the folder. With an empty one, nothing is kept. A database that could not
-    /// be made is not left behind empty. The gate is the database's.
-    explicit Store(const std::string& folder, const Database::WriteGate* gate = nullptr);
+    /// be made is not left behind empty. The gate is the database's. A key whose database is missing or empty
+    /// is refused with StoreError, unless `lostWorld` says to begin anew: the players that the key signed
+    /// for would otherwise meet a world that does not know them, and their ids would go to newcomers.
+    explicit Store(const std::string& folder, const Database::WriteGate* gate = nullptr,
+                   LostWorld lostWorld = LostWorld::refuse);
 
     const Vault& vault() const { return vault_; }
+    /// No player has had this id or any above it, in this database or any other beside the same key.
+    PlayerID firstFreePlayerID() const { return firstFreePlayer_; }
 
     std::vector<Player> LoadPlayers();
     std::vector<Clan> LoadClans();
@@ -30,11 +38,17 @@ public:
 
 private:
     void Write(const Changes& changes);
+    /// Moves the mark of the ids given above those that the changes add, before they are stored.
+    void ReserveIDs(const Changes& changes);
 
+    std::string idsPath_;
     Database database_;
     bool isNew_;
     bool isFull_ = false;
     Vault vault_;
+    /// The first id that the file beside the key does not cover yet.
+    PlayerID idsReserved_;
+    PlayerID firstFreePlayer_;
 };
 
 }  // namespace Tavro::Server

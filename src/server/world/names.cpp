@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "rules/meta/player_names.h"
+#include "rules/meta/player_text.h"
 
 namespace Tavro::Server {
 namespace {
@@ -13,27 +14,32 @@ constexpr std::size_t kMinNameLength = 3;
 constexpr std::size_t kMaxNameLength = 16;
 constexpr std::size_t kMaxInfoLength = 256;
 
-/// Such a name is, or will be, another player's first.
+/// Such a name is, or will be, another player's first, or looks like one.
 bool IsDefaultName(std::string_view name) {
-    return name.starts_with("usr") && ParseNumber<std::uint64_t>(name.substr(3));
+    const std::string skeleton = NameSkeleton(name);
+    return skeleton.starts_with("usr") && ParseNumber<std::uint64_t>(std::string_view(skeleton).substr(3));
 }
 
 template <class Table>
 bool IsNameTaken(const Table& table, std::uint64_t asker, std::string_view name) {
-    const std::string folded = ToLower(name);
+    const std::string skeleton = NameSkeleton(name);
     return std::ranges::any_of(table, [&](const auto& entry) {
-        return entry.first != asker && ToLower(entry.second.name) == folded;
+        return entry.first != asker && NameSkeleton(entry.second.name) == skeleton;
     });
 }
 
 }  // namespace
+
+std::string NameKey(std::string_view name) {
+    return NameSkeleton(name);
+}
 
 ChangeNameResult CheckPlayerName(const World& world, PlayerID player, std::string_view name) {
     if (const ChangeNameResult form = CheckNameForm(name); form != ChangeNameResult::success) {
         return form;
     }
     const bool isOwn = name == world.players().at(player).name;
-    const bool isUsed = IsDefaultName(ToLower(name)) || IsNameTaken(world.players(), player, name);
+    const bool isUsed = IsDefaultName(name) || world.IsNamed(NameKey(name), player);
     return isUsed && !isOwn ? ChangeNameResult::nameUsed : ChangeNameResult::success;
 }
 
@@ -47,7 +53,7 @@ ClanSaveError CheckClanTexts(const World& world, ClanID clan, std::string_view n
     if (Utf16Length(name) > kMaxNameLength) {
         return ClanSaveError::nameIsTooLong;
     }
-    if (!IsPrintable(name) || name.find('\n') != std::string_view::npos) {
+    if (!IsShowableText(name, false) || !IsClearName(name)) {
         return ClanSaveError::nameIsInvalid;
     }
     if (Utf16Length(info) > kMaxInfoLength) {
@@ -60,8 +66,7 @@ ClanSaveError CheckClanTexts(const World& world, ClanID clan, std::string_view n
 }
 
 bool IsPrintable(std::string_view text) {
-    const auto isControl = [](unsigned char byte) { return (byte < ' ' && byte != '\n') || byte == 0x7F; };
-    return IsValidUtf8(text) && std::ranges::none_of(text, isControl);
+    return IsShowableText(text, true);
 }
 
 }  // namespace Tavro::Server

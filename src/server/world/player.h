@@ -44,6 +44,8 @@ struct Account {
     /// The last command that was refused, and the last of those that the client undid with it.
     int firstRefusedCommand = 0;
     int lastRefusedCommand = 0;
+    /// The server time until which the renames so far use up the account's allowance of them.
+    int renamesUntil = 0;
 };
 
 struct OwnedCard {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "server/store/store.h"
+#include "server/world/names.h"
 
 namespace Tavro::Server {
 namespace {
@@ -47,7 +48,7 @@ void Restore(Table<T>& table, Table<std::optional<T>>& before) {
 World::World(const Catalogue& catalogue, Store& store, const Clock& clock, Random random)
     : catalogue_(catalogue), store_(store), clock_(clock), random_(random) {
     for (const Player& player : store.LoadPlayers()) {
-        players_[player.id] = player;
+        IndexName(players_[player.id] = player);
     }
     for (const Clan& clan : store.LoadClans()) {
         clans_[clan.id] = clan;
@@ -56,6 +57,17 @@ World::World(const Catalogue& catalogue, Store& store, const Clock& clock, Rando
 
 const Player* World::FindPlayer(PlayerID id) const {
     return Find(players_, id);
+}
+
+// The index lags behind what the running transaction has renamed, so that is looked at as well.
+bool World::IsNamed(const std::string& key, PlayerID asker) const {
+    const auto isNamed = [&](PlayerID id) {
+        const Player* player = FindPlayer(id);
+        return id != asker && player && NameKey(player->name) == key;
+    };
+    const auto [from, to] = names_.equal_range(key);
+    return std::any_of(from, to, [&](const auto& entry) { return isNamed(entry.second); }) ||
+           std::ranges::any_of(playersBefore_, [&](const auto& entry) { return isNamed(entry.first); });
 }
 
 const Clan* World::FindClan(ClanID id) const {
@@ -120,6 +132,7 @@ void World::Commit() {
         }
     }
     store_.Save(changes);
+    IndexNames();
     playersBefore_.clear();
     clansBefore_.clear();
     unstoredPlayers_.clear();
@@ -127,6 +140,7 @@ void World::Commit() {
 }
 
 void World::Defer() {
+    IndexNames();
     for (const auto& [id, before] : std::exchange(playersBefore_, {})) {
         unstoredPlayers_.insert(id);
     }
@@ -135,12 +149,36 @@ void World::Defer() {
     }
 }
 
+void World::IndexNames() {
+    for (const auto& [id, before] : playersBefore_) {
+        const Player* now = FindPlayer(id);
+        if (before && now && before->name == now->name) {
+            continue;
+        }
+        if (before) {
+            const auto [from, to] = names_.equal_range(NameKey(before->name));
+            const auto entry = std::find_if(from, to, [&](const auto& named) { return named.second == id; });
+            if (entry != to) {
+                names_.erase(entry);
+            }
+        }
+        if (now) {
+            IndexName(*now);
+        }
+    }
+}
+
+void World::IndexName(const Player& player) {
+    names_.emplace(NameKey(player.name), player.id);
+}
+
 Player& World::Edit(PlayerID id) {
     return Touch(players_, playersBefore_, id);
 }
 
 Player& World::AddPlayer() {
-    return Add(players_, playersBefore_, kFirstHumanID);
+    // Players are never deleted, and the store knows every id given beside its key, in any database.
+    return Add(players_, playersBefore_, std::max(kFirstHumanID, store_.firstFreePlayerID()));
 }
 
 Clan& World::EditClan(ClanID id) {
@@ -158,7 +196,9 @@ void World::DeleteClan(ClanID id) {
 
 void World::AddComputerDriver(Player driver) {
     driver.isComputer = true;
-    players_.emplace(driver.id, std::move(driver));
+    if (const auto [entry, isNew] = players_.emplace(driver.id, std::move(driver)); isNew) {
+        IndexName(entry->second);
+    }
 }
 
 void World::SetOnline(PlayerID player, bool isOnline) {

@@ -54,6 +54,8 @@ public:
     const std::map<PlayerID, Player>& players() const { return players_; }
     const std::map<ClanID, Clan>& clans() const { return clans_; }
     const Player* FindPlayer(PlayerID id) const;
+    /// Whether a player other than `asker`, computers included, has a name of this key (`NameKey`).
+    bool IsNamed(const std::string& key, PlayerID asker) const;
     const Clan* FindClan(ClanID id) const;
     const Clan* ClanOf(PlayerID player) const;
 
@@ -89,6 +91,9 @@ public:
     /// Whether the store's products are granted without payment; the store is closed otherwise.
     bool freeStore() const { return freeStore_; }
     void SetFreeStore(bool isFree) { freeStore_ = isFree; }
+    /// How many times a player may change their name in an hour, all at once if they like.
+    int renamesPerHour() const { return renamesPerHour_; }
+    void SetRenamesPerHour(int perHour) { renamesPerHour_ = perHour; }
 
     void Push(PlayerID player, std::string name, Json params);
     std::vector<PushedEvent> TakeEvents();
@@ -97,6 +102,9 @@ private:
     void Commit();
     /// Keeps the transaction's changes for a later commit.
     void Defer();
+    /// Brings the index of names up to the players that the transaction has touched.
+    void IndexNames();
+    void IndexName(const Player& player);
 
     const Catalogue& catalogue_;
     Store& store_;
@@ -107,6 +115,9 @@ private:
     std::set<PlayerID> online_;
     std::optional<int> shutdownTime_;
     bool freeStore_ = false;
+    int renamesPerHour_ = 10;
+    /// Every player by the key of their name, as of the last transaction that stood.
+    std::multimap<std::string, PlayerID, std::less<>> names_;
     std::vector<PushedEvent> events_;
 
     // How the running transaction found what it has touched; nothing for what it added.

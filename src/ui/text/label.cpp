@@ -62,25 +62,34 @@ Label::Label(Ref<Font> font, Unit size, TextAlign align, TextVAlign valign,
 }
 
 Label& Label::SetText(std::string_view text, bool rebuilInmediatly) {
+    // A text set by hand replaces a localised one for good: a change of language must not bring the key back.
+    textKey_.clear();
+    return ShowText(text, rebuilInmediatly);
+}
+
+Label& Label::ShowText(std::string_view text, bool rebuildImmediately) {
     if (removed()) {
         MetricsController::LogError("gui.Removed", "Set text to removed label " + name(), parentStack());
         return *this;
     }
     text_ = text;
     needRebuild_ = true;
-    return rebuilInmediatly ? RebuildImmediately() : *this;
+    return rebuildImmediately ? RebuildImmediately() : *this;
 }
 
 Label& Label::SetTextByID(std::string_view stringID, bool rebuildImmediately) {
     if (!CheckAttribute(kKeyAttribute)) {
         Localization::onLocalizationChanged.Subscribe(this, &Label::UpdateLocal);
+        SetAttribute(kKeyAttribute);
     }
-    SetAttribute(kKeyAttribute, std::string(stringID));
-    return SetText(Localization::GetString(stringID), rebuildImmediately);
+    textKey_ = stringID;
+    return ShowText(Localization::GetString(stringID), rebuildImmediately);
 }
 
 void Label::UpdateLocal() {
-    SetText(Localization::GetString(GetAttribute<std::string>(kKeyAttribute)));
+    if (!textKey_.empty()) {
+        ShowText(Localization::GetString(textKey_));
+    }
 }
 
 Label& Label::RebuildImmediately() {

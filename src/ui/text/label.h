@@ -108,6 +108,7 @@ private:
     void FitToText();
     void RebuildStaleLabels();
     void UpdateLocal();
+    Label& ShowText(std::string_view text, bool rebuildImmediately = false);
     void UseEffect(LabelEffect effect);
     void UseShader(const Ref<Engine::Shader>& shader);
     Label& ShowEffect(LabelEffect effect, Rgba color, float width, float smooth);
@@ -126,6 +127,8 @@ private:
     /// In the font's pixels.
     Vector2 shadowOffset_;
     std::string text_;
+    /// The key of a localised text, or empty once a text was set by hand.
+    std::string textKey_;
     Ref<Font> font_;
     TextRenderingParams fontParams_;
     Handler<TextEmbed&> embedProcess_;

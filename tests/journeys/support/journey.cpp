@@ -382,7 +382,10 @@ void Journey::ChangeLanguage(std::string_view language) {
 void Journey::Picture(std::string_view step) {
     Tick(Engine::Runtime::Drawing::draw);
     const JourneyLook& look = JourneyLook::Current();
-    const std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    // A table of journeys keeps its pictures under its fixture's name, without the table's.
+    const std::string_view fullSuite =
+        testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    const std::string suite(fullSuite.substr(fullSuite.rfind('/') + 1));
     const Engine::Image shown = Engine::Graphics::ReadScreen();
     Engine::SavePicture(shown, step, look.folder.empty() ? suite : look.folder + "/" + suite);
     // The references are taken in the usual look; another window or language is meant to differ.

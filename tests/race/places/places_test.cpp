@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <fmt/core.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -34,6 +38,34 @@ using Engine::Resources;
 using namespace UI::Camera;
 
 constexpr float kFrame = 1.0f / 60;
+
+/// Where two pictures of one size differ by more than a tenth in some channel.
+struct Change {
+    int pixels = 0;
+    int left = std::numeric_limits<int>::max();
+    int right = -1;
+
+    float share(const Image& picture) const {
+        return static_cast<float>(pixels) / static_cast<float>(picture.width * picture.height);
+    }
+};
+
+Change Compare(const Image& before, const Image& after) {
+    Change change;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const Rgba one = before.Pixel(x, y);
+            const Rgba other = after.Pixel(x, y);
+            if (std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) >
+                0.1f) {
+                ++change.pixels;
+                change.left = std::min(change.left, x);
+                change.right = std::max(change.right, x);
+            }
+        }
+    }
+    return change;
+}
 
 /// The game's places, each with cars in it, through the game's own cameras.
 class Places : public GameTest {
@@ -96,7 +128,7 @@ private:
 
 TEST_F(Places, TheGarageShowsTheParkedCar) {
     Open("locations/garage_player");
-    Park(11, {-9.24f, 0, -3.32f}, glm::angleAxis(glm::radians(-62.0f), kUp));
+    Car& car = Park(11, {-9.24f, 0, -3.32f}, glm::angleAxis(glm::radians(-62.0f), kUp));
     const auto view = Make<GarageCamera>();
     camera->Deactivate();
     view->Activate();
@@ -104,14 +136,28 @@ TEST_F(Places, TheGarageShowsTheParkedCar) {
     fixed->SetCamera(view);
     StepFrames(3);
     fixed->Update();
-    Shot("garage");
+    const Image shown = Shot("garage");
+    car.GetSkin().Hide();
+    Draw();
+    const Image empty = Graphics::ReadScreen();
+    // The car fills a good part of the view, and stands in it whole.
+    const Change withCar = Compare(empty, shown);
+    EXPECT_GT(withCar.share(shown), 0.08f);
+    EXPECT_GT(withCar.left, 0);
+    EXPECT_LT(withCar.right, shown.width - 1);
 
+    car.GetSkin().Show();
     const auto orbit = Make<Garage::CarOrbitCC>(Vector2(-9.24f, -3.32f), -61.92f, 1.5f);
     orbit->SetCamera(view);
+    // The orbit places the view on its own circle at once, so the turn is measured from there.
+    orbit->Update();
+    Draw();
+    const Image unturned = Graphics::ReadScreen();
     orbit->RotateTo(2.2f, 0.8f, 0.1f, nullptr);
     Step(0.2f);
     orbit->Update();
-    Shot("garage-orbit");
+    const Image orbited = Shot("garage-orbit");
+    EXPECT_GT(Compare(unturned, orbited).share(orbited), 0.2f) << "the view has turned about the car";
     view->Remove();
 }
 

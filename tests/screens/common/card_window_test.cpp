@@ -130,8 +130,12 @@ TEST_F(CardWindowTest, UpgradeHoldsTheNewFiguresBackUntilTheAnimationShowsThem) 
     // The figures have run to the next level's by 0.7 s, the level shows at 1 s, the bar fills at 1.8 s.
     Settle(0.45f);
     EXPECT_FALSE(window->chars().counting());
-    EXPECT_EQ(window->chars().description()[0]->text(), before[0].GetString(true, 1));
-    EXPECT_NE(before[0].GetString(true, 1), before[0].GetString(true, 0));
+    // The next level's value, and no "+0" after it.
+    const std::string reached = window->chars().description()[0]->text();
+    Characteristic plain = after[0];
+    plain.upgradedValue = plain.currentValue;
+    EXPECT_EQ(reached, plain.GetString(false, 0));
+    EXPECT_NE(reached, before[0].GetString(true, 0));
     EXPECT_EQ(window->leveling().levelLabel().text(), "LVL 2");
     Settle(0.3f);
     EXPECT_EQ(window->leveling().levelLabel().text(), "LVL 3");

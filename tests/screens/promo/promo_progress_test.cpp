@@ -20,11 +20,12 @@ protected:
     }
 };
 
-// A fifth stands before the first chest; the bar is full from the fourth on, and never runs past either end.
+// The bar shows what the banner counts: empty before the first chest, full with the fifth, and never past
+// either end.
 TEST_F(PromoProgress, BarGrowsByAFifthAChest) {
     const auto block =
         Add<ChestProgressBlock>({"block", ""}, Febrary22Promo::kMaxChestCount, kProgressPoints);
-    const std::pair<int, float> cases[] = {{-1, 20}, {0, 20}, {1, 40}, {3, 80}, {4, 100}, {5, 100}, {9, 100}};
+    const std::pair<int, float> cases[] = {{-1, 0}, {0, 0}, {1, 20}, {3, 60}, {4, 80}, {5, 100}, {9, 100}};
     for (const auto& [bought, percent] : cases) {
         block->SetBoughtCount(bought);
         EXPECT_EQ(block->progress().barHolder().width(), Percent(percent)) << bought << " bought";

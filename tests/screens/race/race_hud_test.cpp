@@ -411,13 +411,26 @@ TEST_F(RaceHudTest, GearLabelFollowsTheGearbox) {
 }
 
 TEST_F(RaceHudTest, BothDisplaysAtSpeed) {
+    // Each shows the player's engine speed, gear and speed, with its needle drawn over that engine speed.
+    const auto expectShows = [&](const Image& picture, int rpm, const char* gear, const char* speed) {
+        EXPECT_EQ(dash().rpmLabel().text(), fmt::format("{:04d}", rpm));
+        EXPECT_EQ(dash().gearLabel().text(), gear);
+        EXPECT_EQ(dash().speedLabel().text(), speed);
+        EXPECT_FLOAT_EQ(dash().needlePivot().rotationAngle(), static_cast<float>(rpm) * 0.0225f - 22.5f);
+        const Rgba needle = At(picture, DialPoint(static_cast<float>(rpm), 0.15f));
+        EXPECT_GT(needle.r, 0.8f) << Text(needle);
+    };
     AddGround();
     Build();
     Drive(RaceStateID::dragProcess, 6.352f);
     Run(*player, 5700, 3, 52, 260, 0.55f, true);
     Run(*opponent, 6300, 3, 50, 236);
     RunFor(StartRaceTimer::kGoTime + 0.3f);
-    Engine::SavePicture(Picture(), "hud-drag");
+    const Image drag = Picture();
+    Engine::SavePicture(drag, "hud-drag");
+    expectShows(drag, 5700, "Gear 3", "116");
+    EXPECT_GT(hud().progress().playerBar().width().value, hud().progress().opponentBar().width().value)
+        << "the player is ahead";
 
     Build<DragProHUD>();
     Drive(RaceStateID::dragProProcess, 4.87f);
@@ -426,7 +439,10 @@ TEST_F(RaceHudTest, BothDisplaysAtSpeed) {
     const ThrottlePRO& throttle = static_cast<ThrottlePRO&>(hud().throttle());
     Press({MiddleOf(throttle).x, throttle.v2Position().y + throttle.v2Size().y * 0.2f});
     RunFor(StartRaceTimer::kGoTime + 0.3f);
-    Engine::SavePicture(Picture(), "hud-pro");
+    const Image pro = Picture();
+    Engine::SavePicture(pro, "hud-pro");
+    expectShows(pro, 5400, "Gear 2", "85");
+    EXPECT_EQ(throttle.valueLabel().text(), "80%") << "held at a fifth from its top";
     Lift(MiddleOf(throttle));
 }
 

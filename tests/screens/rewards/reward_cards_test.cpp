@@ -2,6 +2,7 @@
 
 #include "commands/rewards/get_reward.h"
 #include "commands/rewards/reward.h"
+#include "core/numbers.h"
 #include "engine/render/mesh.h"
 #include "framework/localization.h"
 #include "game_ui/color_utils.h"
@@ -48,8 +49,8 @@ protected:
     }
 
     /// Lays the elements out in rows on the screen, shows them for a while and takes the picture.
-    void Sheet(const std::vector<Ref<RewardCardView>>& cards, int columns, float spacing,
-               std::string_view step) {
+    Engine::Image Sheet(const std::vector<Ref<RewardCardView>>& cards, int columns, float spacing,
+                        std::string_view step) {
         for (std::size_t i = 0; i < cards.size(); ++i) {
             const float column = static_cast<float>(i % columns) - (columns - 1) / 2.0f;
             const float row = static_cast<float>(i / columns) - (cards.size() / columns - 1) / 2.0f;
@@ -58,9 +59,24 @@ protected:
             cards[i]->Appear();
         }
         RunFor(1.5);
-        Engine::SavePicture(Picture(), step, "Rewards");
+        Engine::Image picture = Picture();
+        Engine::SavePicture(picture, step, "Rewards");
+        return picture;
     }
 };
+
+/// Whether a label under the element, or the element itself, ends its text with these characters.
+bool ShowsText(const Element& element, std::string_view ending) {
+    if (const auto* label = dynamic_cast<const Label*>(&element); label && label->text().ends_with(ending)) {
+        return true;
+    }
+    for (const Element* child = element.firstChild(); child; child = child->nextElement()) {
+        if (ShowsText(*child, ending)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// One of each kind, as the server would grant it.
 std::vector<GetReward> EveryKind() {
@@ -275,12 +291,47 @@ TEST_F(RewardCards, ACanvasShowsItsAmountAndAPictureWaitsForAppear) {
 }
 
 TEST_F(RewardCards, FullCardsOfEveryKind) {
-    Sheet({Make<RewardKeysFull>(3), Make<RewardGoldFull>(500), Make<RewardSilverFull>(2250),
-           Make<RewardDetailCardFull>(CardID{1}, 5), Make<RewardCarFull>(CarPrefabID{9}),
-           Make<RewardCarSkinFull>(CarPrefabID{4}, 1), Make<RewardChestFull>(ChestType::random_mechanic, 3),
-           Make<RewardPaintFull>(PaintID::metallic_red), Make<RewardDiscFull>(3),
-           Make<RewardSeasonPassFull>(), Make<RewardPromoFull>(1), Make<RewardTicketFull>(12)},
-          6, 0.28f, "full-cards");
+    // Each with the count it was given, where it has one.
+    const std::pair<Ref<RewardCardView>, const char*> cards[] = {
+        {Make<RewardKeysFull>(3), "3"},
+        {Make<RewardGoldFull>(500), "500"},
+        {Make<RewardSilverFull>(2250), "2250"},
+        {Make<RewardDetailCardFull>(CardID{1}, 5), "x5"},
+        {Make<RewardCarFull>(CarPrefabID{9}), ""},
+        {Make<RewardCarSkinFull>(CarPrefabID{4}, 1), ""},
+        {Make<RewardChestFull>(ChestType::random_mechanic, 3), "x3"},
+        {Make<RewardPaintFull>(PaintID::metallic_red), ""},
+        {Make<RewardDiscFull>(3), ""},
+        {Make<RewardSeasonPassFull>(), ""},
+        {Make<RewardPromoFull>(1), ""},
+        {Make<RewardTicketFull>(12), "12"},
+    };
+    std::vector<Ref<RewardCardView>> views;
+    for (const auto& [card, count] : cards) {
+        views.push_back(card);
+    }
+    const Engine::Image picture = Sheet(views, 6, 0.28f, "full-cards");
+
+    const StyleRect screenBox = screen().clientRect();
+    for (std::size_t i = 0; i < std::size(cards); ++i) {
+        const auto& [card, count] = cards[i];
+        const StyleRect box = card->clientRect();
+        SCOPED_TRACE(EnumName(card->rewardType));
+        EXPECT_TRUE(*count == '\0' || ShowsText(*card, count));
+        EXPECT_GT(box.right - box.left, 0);
+        EXPECT_TRUE(box.left >= screenBox.left && box.right <= screenBox.right && box.top >= screenBox.top &&
+                    box.bottom <= screenBox.bottom)
+            << "whole on the screen";
+        for (std::size_t j = 0; j < i; ++j) {
+            const StyleRect other = cards[j].first->clientRect();
+            EXPECT_TRUE(box.left >= other.right || box.right <= other.left || box.top >= other.bottom ||
+                        box.bottom <= other.top)
+                << "apart from " << EnumName(cards[j].first->rewardType);
+        }
+        // Its art is drawn where it stands.
+        EXPECT_FALSE(Engine::Shows(picture, Truncate((box.left + box.right) / 2),
+                                   Truncate((box.top + box.bottom) / 2), HexColor(0x002433), 0.05f));
+    }
 }
 
 TEST_F(RewardCards, BlocksPlayTheirStepsAndCountUp) {

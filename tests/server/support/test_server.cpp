@@ -25,6 +25,9 @@ void TestServer::Poll() {
     if (server_) {
         server_->Poll();
     }
+    if (impostor_) {
+        impostor_->Poll();
+    }
 }
 
 bool TestServer::QuietWith(const YarroSDK::Connection& game) const {
@@ -34,11 +37,14 @@ bool TestServer::QuietWith(const YarroSDK::Connection& game) const {
     if (!game.isConnected()) {
         return true;
     }
-    const auto traffic = server_ ? server_->newestLinkTraffic() : std::nullopt;
+    const auto traffic = server_     ? server_->newestLinkTraffic()
+                         : impostor_ ? impostor_->newestLinkTraffic()
+                                     : std::nullopt;
     return traffic && traffic->received == game.sentBytes() && traffic->sent == game.receivedBytes();
 }
 
 TestServer::~TestServer() {
+    impostor_.reset();
     ReleasePort();
 }
 
@@ -47,7 +53,13 @@ void TestServer::GoDown() {
     KeepPort();
 }
 
+void TestServer::GoDownFor(Impostor::Misbehaviour misbehaviour) {
+    GoDown();
+    impostor_ = std::make_unique<Impostor>(options_.address, options_.port, misbehaviour);
+}
+
 void TestServer::ComeUp() {
+    impostor_.reset();
     // Both allow the address to be reused, and the keeper does not listen, so the server can bind beside it.
     server_.emplace(options_, clock_, static_cast<Interference*>(this));
     ++starts_;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "server/interference.h"
 #include "server/local_server.h"
 #include "server/race/race_setup.h"
 #include "server/world/world.h"
+#include "tests/server/support/impostor.h"
 #include "tests/server/support/players.h"
 
 namespace YarroSDK {
@@ -33,7 +35,9 @@ public:
     /// Closes the port without a word. Only a server with a data folder remembers its players afterwards.
     /// The port stays taken, so that connecting is refused and no other test's server is given it.
     void GoDown();
-    /// On the same port.
+    /// Goes down, and something else takes the port meanwhile and misbehaves there.
+    void GoDownFor(Impostor::Misbehaviour misbehaviour);
+    /// On the same port, in place of any impostor, whose links close.
     void ComeUp();
     bool up() const { return server_.has_value(); }
     /// How often it has come up, the first time included.
@@ -99,6 +103,7 @@ private:
     std::optional<std::size_t> diskRoom_;
     std::map<std::string, int> answered_;
     std::optional<LocalServer> server_;
+    std::unique_ptr<Impostor> impostor_;
     /// A socket bound to the port but not listening, while the server is down.
     int portKeeper_ = -1;
     int starts_ = 0;

@@ -43,7 +43,8 @@ Surface ReadSurface(const tinygltf::Model& file, const tinygltf::Primitive& prim
     const auto uvs = ReadAccessor<Vector2>(file, primitive.attributes.at("TEXCOORD_0"));
     const auto colors = ReadAccessor<Rgba>(file, primitive.attributes.at("COLOR_0"));
     const auto second = primitive.attributes.find("TEXCOORD_1");
-    const auto uvs2 = second == primitive.attributes.end() ? std::vector<Vector2>(positions.size())
+    // Without one, (0, 1) in the file's sense, which turning v over makes the zero that means none.
+    const auto uvs2 = second == primitive.attributes.end() ? std::vector<Vector2>(positions.size(), {0, 1})
                                                            : ReadAccessor<Vector2>(file, second->second);
     Mesh mesh{.indices = ReadAccessor<uint32_t>(file, primitive.indices)};
     for (size_t i = 0; i < positions.size(); ++i) {

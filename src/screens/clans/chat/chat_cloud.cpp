@@ -31,6 +31,11 @@ std::string Name(const ShortPlayerDesc& player) {
     return LiteralText(player.name);
 }
 
+/// A notice about the player is worded for them, beside the "You" that names them.
+std::string NoticeKey(std::string_view key, const ShortPlayerDesc& subject) {
+    return std::string(key) + (subject.isPlayer() ? ".own" : "");
+}
+
 std::string RoleName(ClanRole role) {
     return Localization::GetString("clan.member.status." + EnumName(role));
 }
@@ -46,28 +51,33 @@ struct CloudMaker {
         return Make<CardRequestCloud>(message.author, time, *message.request);
     }
     Ref<ChatCloud> operator()(const SystemJoin& notice) const {
-        return Make<SystemCloud>(notice.participant, time, Localization::GetString("clan.chat.join"),
+        return Make<SystemCloud>(notice.participant, time,
+                                 Localization::GetString(NoticeKey("clan.chat.join", notice.participant)),
                                  CloudStyle::systemGreen);
     }
     Ref<ChatCloud> operator()(const SystemLeave& notice) const {
-        return Make<SystemCloud>(notice.participant, time, Localization::GetString("clan.chat.leave"),
+        return Make<SystemCloud>(notice.participant, time,
+                                 Localization::GetString(NoticeKey("clan.chat.leave", notice.participant)),
                                  CloudStyle::systemRed);
     }
     Ref<ChatCloud> operator()(const SystemKicked& notice) const {
-        return Make<SystemCloud>(notice.kicked, time,
-                                 Localization::GetFormatetString("clan.chat.kicked", Name(notice.admin)),
-                                 CloudStyle::systemRed);
+        return Make<SystemCloud>(
+            notice.kicked, time,
+            Localization::GetFormatetString(NoticeKey("clan.chat.kicked", notice.kicked), Name(notice.admin)),
+            CloudStyle::systemRed);
     }
     Ref<ChatCloud> operator()(const SystemChangeRole& notice) const {
-        return Make<SystemCloud>(notice.changed, time,
-                                 Localization::GetFormatetString(
-                                     "clan.chat.changerole", RoleName(notice.newRole), Name(notice.admin)),
-                                 CloudStyle::systemGreen);
+        return Make<SystemCloud>(
+            notice.changed, time,
+            Localization::GetFormatetString(NoticeKey("clan.chat.changerole", notice.changed),
+                                            RoleName(notice.newRole), Name(notice.admin)),
+            CloudStyle::systemGreen);
     }
     Ref<ChatCloud> operator()(const SystemTransferClanHead& notice) const {
         return Make<SystemCloud>(
             notice.changed, time,
-            Localization::GetFormatetString("clan.chat.transferclanhead", Name(notice.admin)),
+            Localization::GetFormatetString(NoticeKey("clan.chat.transferclanhead", notice.changed),
+                                            Name(notice.admin)),
             CloudStyle::systemGreen);
     }
 };
@@ -143,8 +153,9 @@ void ChatCloud::ApplyStyle(CloudStyle style) {
     rightPadding_ = look.rightPadding;
     timeLabel_->Right(ScreenHeight(rightPadding_));
     playerNameLabel_->Left(ScreenHeight(leftPadding_));
-    playerNameLabel_->SetText(style == CloudStyle::speechYou ? Localization::GetString("clan.chat.cloud.you")
-                                                             : Name(author_));
+    // A notice about the player names them as their own messages do.
+    const bool you = style == CloudStyle::speechYou || author_.isPlayer();
+    playerNameLabel_->SetText(you ? Localization::GetString("clan.chat.cloud.you") : Name(author_));
 }
 
 void ChatCloud::Appear() {

@@ -139,12 +139,21 @@ void CanvasChars::Update() {
     }
 }
 
+// A count that has run its course shows the value reached and no change: a "+0" after every line would read
+// as an upgrade that gave nothing, until the window writes the next level's lines.
+std::string CanvasChars::Reached(const Characteristic& line) {
+    Characteristic reached = line;
+    reached.currentValue = line.upgradedValue;
+    return reached.GetString(false, 0);
+}
+
 void CanvasChars::Count(LevelUp& levelUp) {
     levelUp.progress = std::min(1.0f, levelUp.progress + Engine::Time::deltaTime() / kLevelUpSeconds);
     for (std::size_t i = 0; i < levelUp.lines.size() && i < description_.size(); ++i) {
         const Characteristic& line = levelUp.lines[i];
         if (!line.IsAblility || levelUp.level >= line.MinLevel) {
-            description_[i]->SetText(line.GetString(true, levelUp.progress));
+            description_[i]->SetText(levelUp.progress < 1 ? line.GetString(true, levelUp.progress)
+                                                          : Reached(line));
         }
     }
     if (levelUp.progress >= 1) {

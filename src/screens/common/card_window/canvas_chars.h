@@ -43,6 +43,7 @@ private:
     void ShowAbility(Label& line, const Characteristic& ability);
     void PlaceLines(const std::vector<Characteristic>& lines);
     void Count(LevelUp& levelUp);
+    static std::string Reached(const Characteristic& line);
 
     Ref<PlayerOwnedCard> card_;
     /// In the order of the card's characteristics.

@@ -1,5 +1,7 @@
 #include "screens/common/card_window/card_leveling.h"
 
+#include <fmt/core.h>
+
 #include "framework/localization.h"
 #include "game/player/player_owned_card.h"
 #include "game_ui/effects/light_sweep_effect.h"
@@ -73,6 +75,11 @@ void CardLeveling::SetProgress(int currentValue) {
 
 void CardLeveling::SetProgress(int currentValue, int maxValue) {
     progressBar_->SetProgress(currentValue, maxValue, true);
+}
+
+void CardLeveling::DrainShowing(int currentValue, int maxValue) {
+    progressBar_->SetProgress(0, true);
+    progressBar_->valueLabel().SetText(fmt::format("{}/{}", currentValue, maxValue));
 }
 
 void CardLeveling::PlayLightSweep() {

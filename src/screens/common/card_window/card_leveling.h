@@ -26,6 +26,8 @@ public:
     void SetLavel(int level);
     void SetProgress(int currentValue);
     void SetProgress(int currentValue, int maxValue);
+    /// Empties the bar, which fills again later, while its number already says what the card holds.
+    void DrainShowing(int currentValue, int maxValue);
     void PlayLightSweep();
 
     void Appear() { fades_.Appear(); }

@@ -236,6 +236,8 @@ void CardWindow::TryUpgradeCard() {
         // First, so that the level which the command raises at once is held back.
         UpgradeCardAnimation();
         card_->TryUpgrade();
+        // The card's tile shows the new count at once; so does the bar's number, while the bar refills later.
+        leveling_->DrainShowing(card_->cardsCount.value(), card_->upgradeCost().cardCount);
     }
 }
 
@@ -246,7 +248,6 @@ void CardWindow::UpgradeCardAnimation() {
         arrow_->StartFlyAnimation();
     }
     upgradeButton_->SetActive(false, true);
-    leveling_->SetProgress(0);
     chars_->LevelUpAnimation();
     After(kShowLevelSeconds, "UpgradeCardAnimation SetLavel TIMER", &CardWindow::ShowLevel);
     After(kRefillSeconds, "UpgradeCardAnimation TIMER", &CardWindow::RefillProgress);

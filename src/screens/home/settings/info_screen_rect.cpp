@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/platform/platform.h"
 #include "framework/localization.h"
 #include "framework/services/metrics_controller.h"
 #include "game/game.h"
@@ -23,7 +22,7 @@ Ref<LinkLabel> MakeLink(Element& parent, Placement placement, std::string_view k
     const Ref<LinkLabel> link =
         parent.Add<LinkLabel>(placement, ScreenHeight(kLinkTextSize), TextAlign::center, TextVAlign::middle);
     link->SetTextByID(key);
-    link->SetAction({link.get(), [url] { Engine::Platform::OpenUrl(url()); }});
+    link->SetAction({link.get(), [url] { Links::Open(url()); }});
     return link;
 }
 
@@ -48,7 +47,7 @@ InfoScreenRect::InfoScreenRect() {
                                                    ButtonStyles::BlueButton(), kButtonTextSize,
                                                    Localization::GetString("settings.button.faq"), false));
     buttonFAQ_->Width(ScreenHeight(0.44f)).Height(ScreenHeight(0.135f));
-    buttonFAQ_->SetAction({this, [] { Engine::Platform::OpenUrl(Links::faq()); }});
+    buttonFAQ_->SetAction({this, [] { Links::Open(Links::faq()); }});
 
     buttonRate_ = fades_.Add(back->Add<LabelButton>({"feedback.rate", "c:0.25sh;m:-0.005sh;z-index:10;"},
                                                     ButtonStyles::GreenButton(), kButtonTextSize,
@@ -59,7 +58,7 @@ InfoScreenRect::InfoScreenRect() {
 
 void InfoScreenRect::Rate() {
     Game::prefs().rate.Rated = true;
-    Engine::Platform::OpenUrl(Links::storePage());
+    Links::Open(Links::storePage());
     MetricsController::LogCustomEvent(CustomEventsNames::debug, {"newReviewToStore"});
 }
 

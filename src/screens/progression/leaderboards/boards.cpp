@@ -1,5 +1,7 @@
 #include "screens/progression/leaderboards/boards.h"
 
+#include <fmt/core.h>
+
 #include "framework/net/command.h"
 #include "rules/race/race_info.h"
 #include "screens/progression/leaderboards/filling_table.h"
@@ -7,8 +9,7 @@
 namespace Tavro::UI::Leaderboard {
 namespace {
 
-constexpr const char* kRowStyle = "w:92%;h:0.042sh;c:0sh;";
-constexpr const char* kPinnedRowStyle = "w:0.827sh;h:0.042sh;b:0sh;r:0sh;z-index:10;";
+constexpr float kRowWidth = kTableCanvasWidth * kTableWidthShare * kRowWidthShare;
 /// Times and speeds are shown to the thousandth.
 constexpr int kDecimals = 3;
 
@@ -23,7 +24,9 @@ BoardEntryType LookOf(int rank, int fixedRank) {
 /// Built with its labels, at the bottom of the screen's content, below the table's frame, and faded out.
 Entry& Pin(Entry& entry, FillingTable& table) {
     entry.Create();
-    entry.Style(kPinnedRowStyle);
+    // Under the list's column, which stands centred in the canvas at the content's right edge.
+    entry.Style(fmt::format("w:{}sh;h:0.042sh;b:0sh;r:{}sh;z-index:10;", kRowWidth,
+                            (kTableCanvasWidth - kRowWidth) / 2));
     Element* holder = table.parentNode() ? table.parentNode()->parentNode() : nullptr;
     (holder ? *holder : static_cast<Element&>(table)).Append(entry);
     return entry;
@@ -36,7 +39,7 @@ Ref<PlayerEntry> PlayerRow(int rank, const Record& record, BoardEntryType look, 
 }
 
 void AddRow(FillingTable& table, Entry& row) {
-    row.Style(kRowStyle);
+    row.Style(fmt::format("w:{}%;h:0.042sh;c:0sh;", kRowWidthShare * 100));
     table.AddEntry(row);
 }
 

@@ -17,6 +17,13 @@ class Label;
 
 namespace Tavro::UI::Leaderboard {
 
+/// The rankings' canvas, in screen heights, at the right edge of the screen's content; the table takes this
+/// share of it, centred, and a row this share of the table, centred, so that the player's pinned row below
+/// can stand under the column.
+inline constexpr float kTableCanvasWidth = 0.828f;
+inline constexpr float kTableWidthShare = 0.95f;
+inline constexpr float kRowWidthShare = 0.92f;
+
 /// The looks of a row: the three podium places, the player's own and the rest.
 enum class BoardEntryType { common = 0, player = 1, awesome = 2, best = 3, good = 4 };
 

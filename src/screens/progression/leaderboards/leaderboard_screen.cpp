@@ -1,5 +1,7 @@
 #include "screens/progression/leaderboards/leaderboard_screen.h"
 
+#include <fmt/core.h>
+
 #include "framework/localization.h"
 #include "framework/timer.h"
 #include "game_ui/fades.h"
@@ -66,7 +68,7 @@ void TableManager::BoardReady(Board& board) {
         return;
     }
     const Ref<FillingTable> table = ownerLead_->tableCanvas().Add<FillingTable>(
-        {"FillingTable", "t:0.03sh;c:0sh;w:95%;h:94.5%;z-index:10;"});
+        {"FillingTable", fmt::format("t:0.03sh;c:0sh;w:{}%;h:94.5%;z-index:10;", kTableWidthShare * 100)});
     table->OnFillied({this, [this, held = Ref<Board>(board)] { TableFilled(*held); }});
     board.FillTable(*table);
 }
@@ -130,7 +132,7 @@ LeaderboardScreen::LeaderboardScreen() : FadingScreen("LeaderboardScreen") {
     leaderboardMenu_ = fades.Add(contentHolder_->Add<VerticalLeaderboardMenu>(
         {}, Handler<BoardCategory>(this, &LeaderboardScreen::SetCategory)));
     tableCanvas_ =
-        fades.Add(contentHolder_->Add<Canvas>({{}, "r:0sh;t:0sh;z-index:2;"}, 0.828f, 0.8f,
+        fades.Add(contentHolder_->Add<Canvas>({{}, "r:0sh;t:0sh;z-index:2;"}, kTableCanvasWidth, 0.8f,
                                               CanvasStyle::MonochromeCanvas, BorderStyle::defaultBorder));
 }
 

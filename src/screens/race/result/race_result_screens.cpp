@@ -26,8 +26,9 @@
 namespace Tavro::UI::Race::Result {
 namespace {
 
-/// The car pictures, in pixels, on the colour of the window that the blocks stand on.
-const IconRenderParams kCarIconParams{600, 300, {0.0039f, 0.1294f, 0.1608f, 0}};
+/// The car pictures, in pixels, on the colour of the window that the blocks stand on. A picture is wider than
+/// its card, so the camera stands back until the longest car keeps clear of the card's edges.
+const IconRenderParams kCarIconParams{600, 300, {0.0039f, 0.1294f, 0.1608f, 0}, 1.2f};
 
 constexpr Rgba kScreenDarkening(0, 0, 0, 0.6f);
 constexpr Rgba kTitleColor(0.5804f, 0.5804f, 0.5804f, 1);

@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "commands/meta/career_data.h"
 #include "commands/rewards/reward.h"
 #include "core/text.h"
+#include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "framework/localization.h"
 #include "game_ui/buttons/button_updater.h"
 #include "game_ui/buttons/label_button.h"
@@ -286,6 +292,61 @@ TEST_F(RaceResults, ALostRatedRaceLeavesFromItsButtonOrTheBackKey) {
         RunFor(0.3);
         EXPECT_FALSE(screen->rewardScreen());
         EXPECT_EQ(Environment::current(), home.get());
+    }
+}
+
+/// The share of the picture's width, from its left edge, at which the car begins and ends.
+std::pair<float, float> CarExtent(Engine::Texture& picture) {
+    const Engine::Image image = picture.ReadPixels();
+    int left = image.width;
+    int right = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.Pixel(x, y).a > 0.5f) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {static_cast<float>(left) / static_cast<float>(image.width),
+            static_cast<float>(right + 1) / static_cast<float>(image.width)};
+}
+
+// A picture, 0.6 sh wide, is wider than its card, 0.566 sh: the longest cars still keep 0.01 sh clear of the
+// card's edges, the opponent's mirrored.
+TEST_F(RaceResults, TheLongestCarsStayWithinTheirCards) {
+    constexpr float kPicture = 0.6f;
+    constexpr float kCard = 0.56574f;
+    constexpr float kClear = 0.01f;
+    for (const CarPrefabID model : {CarPrefabID::Charger, CarPrefabID::CobraMustang, CarPrefabID::Srt8,
+                                    CarPrefabID::ChavelSS, CarPrefabID::Rs5}) {
+        SCOPED_TRACE(EnumName(model));
+        if (Environment::current() != race.get()) {
+            EnterRace();
+        }
+        const Ref<MMR_Match> match = Make<MMR_Match>();
+        match->PlayerClaim = ClaimOf("Driver", 1460, 11, Testing::BestDeck());
+        match->OpponentClaim = ClaimOf("Rival", 1385, static_cast<int>(model), Testing::BestDeck());
+        StateFrame frame{.stateID = RaceStateID::ended_mmr};
+        frame.results = {Finished(true, 10.2f, 72, 2.8f, 5), Finished(false, 10.9f, 70, 3.0f, 5)};
+        const Ref<State_Ending> ending = Make<State_Ending>(frame.stateID);
+        ending->ApplySnapshot(frame, 0);
+        const Ref<RaceResultScreen> screen =
+            RaceResultScreen::Create({.match = match,
+                                      .ending = ending,
+                                      .playerCar = StandingCar(11, {2, 0, 400}),
+                                      .opponentCar = StandingCar(static_cast<int>(model), {-2, 0, 400}),
+                                      .owner = race});
+        RunFor(0.1);
+        ASSERT_TRUE(screen->opponentInfoBlock());
+        Engine::Texture* picture =
+            screen->opponentInfoBlock()->carImage()->carImage().material()->mainTexture();
+        ASSERT_TRUE(picture);
+        const auto [left, right] = CarExtent(*picture);
+        EXPECT_GE(left * kPicture, (kPicture - kCard) / 2 + kClear) << left;
+        EXPECT_LE(right * kPicture, (kPicture + kCard) / 2 - kClear) << right;
+        screen->Remove();
+        RunFor(0.1);
     }
 }
 

@@ -1,0 +1,137 @@
+#include <array>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "app/session_steps.h"
+#include "game/game.h"
+#include "game/player/player_state.h"
+#include "game/prefs/game_prefs.h"
+#include "screens/common/server_state_windows.h"
+#include "tests/core/support/temporary_folder.h"
+#include "tests/journeys/support/journey.h"
+#include "ui/text/label.h"
+
+// The game against a server that has lost its players, or against something on the server's port that is
+// not the server at all.
+namespace Tavro {
+namespace {
+
+using Misbehaviour = Server::Impostor::Misbehaviour;
+
+/// The server's world, which outlives the journey's server going down.
+struct ServerFolder {
+    TemporaryFolder serverData;
+};
+
+class LostServerJourney : private ServerFolder, public Journey {
+protected:
+    LostServerJourney() : Journey(Server::ServerOptions{.dataFolder = serverData.path(), .newWorld = true}) {}
+
+    std::string database() const { return serverData / "server.db"; }
+    static std::uint64_t StoredUser() { return Game::prefs().connectionData.clientID(); }
+    static std::vector<std::uint64_t> KeptUsers() {
+        std::vector<std::uint64_t> users;
+        for (const SessionData& kept : GamePrefs::AccountsKeptAside()) {
+            users.push_back(kept.userID);
+        }
+        return users;
+    }
+    /// Game time since the moment given.
+    double Since(double moment) { return clock().monotonicTime() - moment; }
+};
+
+std::string NameOf(const testing::TestParamInfo<Misbehaviour>& info) {
+    constexpr std::array kNames{"Garbage", "HalfAnAnswer", "Silence", "CloseAfterFirstRequest", "HugeAnswer"};
+    return kNames.at(static_cast<std::size_t>(info.param));
+}
+
+class MisbehavingServerJourney : public LostServerJourney,
+                                 public testing::WithParamInterface<Misbehaviour> {};
+
+// Whatever the thing on the port does, the game says that it cannot reach its server, keeps trying, and is in
+// with its own account soon after the server is back.
+TEST_P(MisbehavingServerJourney, TheGameSaysSoAndIsInByItselfWhenTheServerIsBack) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+    Quit();
+
+    server().GoDownFor(GetParam());
+    RestartEngine();
+    Launch();
+    const double launched = clock().monotonicTime();
+    WaitFor("ServerUnreachable notice");
+    EXPECT_LT(Since(launched), 15) << "the message came late";
+    // Another attempt fails the same way, and the window stays.
+    const UI::Home::ServerUnreachable* window = UI::Home::ServerUnreachable::current();
+    Pass(2 * App::AnswerDeadline::kSilentSeconds);
+    EXPECT_EQ(UI::Home::ServerUnreachable::current(), window);
+    EXPECT_FALSE(AtHome());
+
+    server().ComeUp();
+    const double back = clock().monotonicTime();
+    WaitForHome();
+    EXPECT_LT(Since(back), 10) << "the game was slow to come in";
+    EXPECT_EQ(Player().Uid(), player);
+    EXPECT_EQ(StoredUser(), player);
+    EXPECT_EQ(server().TimesAnswered("system.StartNewSession"), 1);
+    EXPECT_FALSE(Find("ServerUnreachable notice"));
+    for (const char* report : {"Connection error", "Responce parce error", "cannot connect to server"}) {
+        ForgiveReports(report);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MisbehavingServerJourney,
+                         testing::Values(Misbehaviour::garbage, Misbehaviour::halfAnAnswer,
+                                         Misbehaviour::silence, Misbehaviour::closeAfterFirstRequest,
+                                         Misbehaviour::hugeAnswer),
+                         NameOf);
+
+// A server that lost its database makes the game a new player for now; the old account comes back with the
+// database.
+TEST_F(LostServerJourney, AnAccountThatTheServerDoesNotKnowIsKeptAndComesBackWithTheDatabase) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+    Quit();
+    server().GoDown();
+    const std::string backup = database() + ".backup";
+    std::filesystem::rename(database(), backup);
+
+    server().ComeUp();
+    RestartEngine();
+    Launch(players::Rookie());
+    WaitFor("okButton");
+    EXPECT_THAT(static_cast<UI::Label*>(Find("UnknownAccount notice"))->text(),
+                testing::HasSubstr(std::to_string(player)));
+    Pass(0.5);
+    Picture("unknown-account");
+    EXPECT_EQ(KeptUsers(), std::vector{player});
+    Tap("okButton");
+    WaitForHome();
+    const std::uint64_t standIn = Player().Uid();
+    EXPECT_GT(standIn, player) << "the old player's id was given again";
+    EXPECT_EQ(KeptUsers(), std::vector{player});
+
+    // A start without the database still keeps it, and asks nothing more of the player.
+    Restart();
+    WaitForHome();
+    EXPECT_EQ(Player().Uid(), standIn);
+    Quit();
+
+    server().GoDown();
+    std::filesystem::rename(backup, database());
+    server().ComeUp();
+    RestartEngine();
+    Launch();
+    WaitForHome();
+    EXPECT_EQ(Player().Uid(), player);
+    EXPECT_EQ(StoredUser(), player);
+    EXPECT_TRUE(KeptUsers().empty());
+
+    Restart();
+    WaitForHome();
+    EXPECT_EQ(Player().Uid(), player);
+}
+
+}  // namespace
+}  // namespace Tavro
