@@ -26,11 +26,10 @@
 #include "rules/race/state_frame.h"
 #include "rules/signature.h"
 
-namespace TavroSiege {
+namespace Tavro::Siege {
 namespace {
 
 using namespace YarroSDK;
-using namespace Tavro;
 
 constexpr int kBatchSize = 10;
 /// The player's requests between races, and how long it waits before it claims again.
@@ -480,4 +479,4 @@ void RunRaceClaims(int port, int spammers, double seconds) {
     racer.Print();
 }
 
-}  // namespace TavroSiege
+}  // namespace Tavro::Siege
