@@ -233,7 +233,8 @@ int RunFullHouse(const CrowdSetup& setup) {
             everyone[i].from = fmt::format("127.1.{}.{}", address / 250, address % 250 + 1);
         }
         for (int i = 0; i < setup.players; ++i) {
-            everyone[crowdSize + static_cast<std::size_t>(i)].from = fmt::format("127.2.0.{}", i + 1);
+            everyone[crowdSize + static_cast<std::size_t>(i)].from =
+                fmt::format("127.2.{}.{}", i / 250, i % 250 + 1);
         }
         std::map<int, int> crowdRefusals;
         int crowdIn = 0;
