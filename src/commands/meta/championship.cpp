@@ -7,6 +7,7 @@
 #include "game/player/player_state.h"
 #include "game/server_events.h"
 #include "race/match/match_kinds.h"
+#include "rules/protocol/events.h"
 
 namespace Tavro {
 namespace {
@@ -63,8 +64,8 @@ Championship::Championship(const Json& source, int pool)
     if (const Json* entry = source.TryGetJSON("_prt")) {
         playerParticipant_ = DragParticipant::Parse(*entry);
     }
-    OnServerEvent("championship.update", {this, &Championship::EntryUpdated});
-    OnServerEvent("championship.forcedEnded", {this, &Championship::ForcedEnded});
+    OnServerEvent(Protocol::Events::ChampionshipUpdate, {this, &Championship::EntryUpdated});
+    OnServerEvent(Protocol::Events::ChampionshipForcedEnded, {this, &Championship::ForcedEnded});
 }
 
 void Championship::Update() {
@@ -105,7 +106,7 @@ void Championship::ForcedEnded(const Json& params) {
 }
 
 ChampionshipManager::ChampionshipManager() {
-    OnServerEvent("championship.updPartCount", {this, &ChampionshipManager::CountChanged});
+    OnServerEvent(Protocol::Events::ChampionshipUpdPartCount, {this, &ChampionshipManager::CountChanged});
     Application::onTimeTick.Subscribe(this, &ChampionshipManager::Update);
 }
 
