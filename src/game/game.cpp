@@ -23,7 +23,7 @@
 #include "race/arenas_manager.h"
 #include "race/cards/cards.h"
 #include "race/cars/cars.h"
-#include "rules/protocol/events.h"
+#include "rules/protocol/ending_events.h"
 #include "rules/protocol/methods.h"
 #include "rules/saturated.h"
 
@@ -63,7 +63,7 @@ void ParseInitData(const Json& data) {
 }  // namespace
 
 ServerState::ServerState() {
-    OnServerEvent(Protocol::Events::SysPrepireToShotdown, {this, &ServerState::PrepareToShutDown});
+    OnServerEvent(Protocol::ShutdownAnnounced::kName, {this, &ServerState::PrepareToShutDown});
 }
 
 void ServerState::Parse(const Json& root) {
@@ -80,7 +80,7 @@ void ServerState::PrepareToShutDown(const Json& params) {
         return;
     }
     Engine::Log::Debug("## Server shitingdown! ");
-    shuttingDownTime_ = params.GetInt("time");
+    shuttingDownTime_ = Protocol::ShutdownAnnounced::Read(params).time;
     state.SetValue(State::shuttingDown);
     const int secondsLeft = SaturatedDifference(shuttingDownTime_, Application::serverTime());
     Timer::Once(static_cast<float>(secondsLeft) + kCloseDelay, {this, &Application::Close}, "ClosebyServer");

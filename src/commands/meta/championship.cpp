@@ -7,6 +7,7 @@
 #include "game/player/player_state.h"
 #include "game/server_events.h"
 #include "race/match/match_kinds.h"
+#include "rules/protocol/ending_events.h"
 #include "rules/protocol/events.h"
 
 namespace Tavro {
@@ -65,7 +66,7 @@ Championship::Championship(const Json& source, int pool)
         playerParticipant_ = DragParticipant::Parse(*entry);
     }
     OnServerEvent(Protocol::Events::ChampionshipUpdate, {this, &Championship::EntryUpdated});
-    OnServerEvent(Protocol::Events::ChampionshipForcedEnded, {this, &Championship::ForcedEnded});
+    OnServerEvent(Protocol::ChampionshipForcedEnded::kName, {this, &Championship::ForcedEnded});
 }
 
 void Championship::Update() {
@@ -86,12 +87,12 @@ bool Championship::isActivated() const {
     return Player().Career->Champoinships->IsChampionshipActive(id);
 }
 
-bool Championship::Concerns(const Json& params) const {
-    return playerParticipant_ && params.GetUInt64("cid") == id;
+bool Championship::Concerns(std::uint64_t championship) const {
+    return playerParticipant_ && championship == id;
 }
 
 void Championship::EntryUpdated(const Json& params) {
-    if (Concerns(params)) {
+    if (Concerns(params.GetUInt64("cid"))) {
         const DragParticipant entry = DragParticipant::Parse(params.GetJSON("_prt"));
         playerParticipant_ = entry;
         EvensManager::Execute(dataUpdated, entry, "championship.DataUpdated");
@@ -99,7 +100,7 @@ void Championship::EntryUpdated(const Json& params) {
 }
 
 void Championship::ForcedEnded(const Json& params) {
-    if (Concerns(params)) {
+    if (Concerns(Protocol::ChampionshipForcedEnded::Read(params).championship)) {
         EvensManager::Execute(onForcedEnded, "championship.ForcedEnded");
         endTime_ = 0;
     }

@@ -8,6 +8,7 @@
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
+#include "rules/protocol/ending_events.h"
 #include "rules/protocol/events.h"
 #include "rules/protocol/progress_events.h"
 #include "rules/race/race_result.h"
@@ -120,7 +121,7 @@ void SeriesData::ProgressChanged(const Json& params) const {
 
 ChampionshipsData::ChampionshipsData() {
     OnServerEvent(Protocol::Events::ChampionshipEnded, {this, &ChampionshipsData::PayRewards});
-    OnServerEvent(Protocol::Events::ChampionshipForcedEnded, {this, &ChampionshipsData::ReturnTicket});
+    OnServerEvent(Protocol::ChampionshipForcedEnded::kName, {this, &ChampionshipsData::ReturnTicket});
 }
 
 void ChampionshipsData::Parse(const Json& source) {
@@ -140,7 +141,7 @@ void ChampionshipsData::PayRewards(const Json& params) {
 }
 
 void ChampionshipsData::ReturnTicket(const Json& params) const {
-    if (IsChampionshipActive(params.GetUInt64("cid"))) {
+    if (IsChampionshipActive(Protocol::ChampionshipForcedEnded::Read(params).championship)) {
         Player().Consumables->Add(Currency::tickets, 1);
     }
 }

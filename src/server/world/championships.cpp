@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "rules/protocol/ending_events.h"
 #include "rules/protocol/events.h"
 #include "server/world/drivers.h"
 #include "server/world/garage.h"
@@ -250,7 +251,7 @@ void StopChampionship(World& world, ChampionshipID id) {
             Player& entrant = world.Edit(playerID);
             entrant.championships[id].isSettled = true;
             Earn(entrant.tickets, 1);
-            world.Push(playerID, Protocol::Events::ChampionshipForcedEnded, Json::Map{{"cid", id}});
+            world.Push(playerID, Protocol::ChampionshipForcedEnded{.championship = id});
         }
     }
 }
