@@ -18,7 +18,7 @@ NAMED_ENUM(ApiSystemResponceCode, int, success = 0, session_needUpdate = 20, ses
            session_auth_alreadyBinded = 40, session_auth_otherUserBinded = 41, command_notExists = 101,
            command_notConsistent = 102, error_internal = 401, error_badRequest = 402,
            error_serverStoped = 403, error_unknownMethod = 404, error_serverPrepairing = 405,
-           error_permissionDenied = 406, error_diskFull = 407);
+           error_permissionDenied = 406, error_diskFull = 407, error_serverFull = 408);
 
 /// The "state" of one command in the answer to a batch.
 NAMED_ENUM(CommandExecuteState, int, undefined = -1, success = 0, alreadyExecuted = 1, unknownMethod = 2,

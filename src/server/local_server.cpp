@@ -127,6 +127,14 @@ void LocalServer::Poll(bool mayWait) {
     parts.gateway.Flush();
 }
 
+void LocalServer::SendPending() {
+    parts_->gateway.Flush();
+}
+
+int LocalServer::capacity() const {
+    return parts_->gateway.capacity();
+}
+
 void LocalServer::AnnounceShutdown(int seconds) {
     parts_->world.AnnounceShutdown(parts_->world.now() + seconds);
 }

@@ -56,12 +56,16 @@ public:
     ~LocalServer();
 
     int port() const;
+    /// How many links it holds open at most.
+    int capacity() const;
 
     /// Answers what has arrived, and brings matches, races and the world up to the clock. With `mayWait` it
     /// first sleeps until a request comes, for no longer than the races allow.
     void Poll(bool mayWait = false);
     /// Tells the players that the server goes down in so many seconds. It starts no race from now on.
     void AnnounceShutdown(int seconds);
+    /// Sends what has been answered and pushed, and takes in nothing: the last step before it goes.
+    void SendPending();
 
     // For tests.
     World& world();

@@ -18,13 +18,15 @@ void Serve(const Tavro::Server::ServerOptions& options) {
     }
     const YarroSDK::SystemClock clock;
     Tavro::Server::LocalServer server(options, clock);
-    fmt::print("Listening on {}:{}\n", options.address, server.port());
+    fmt::print("Listening on {}:{} for up to {} links\n", options.address, server.port(), server.capacity());
     std::fflush(stdout);
+    // A poll returns within some milliseconds however busy the links keep it, so a stop is heard in time.
     while (!isAskedToStop) {
         server.Poll(true);
     }
+    // Every change that it answered is stored already.
     server.AnnounceShutdown(0);
-    server.Poll();
+    server.SendPending();
 }
 
 }  // namespace
@@ -47,13 +49,21 @@ int main(int argc, char** argv) try {
     program.add_flag("--free-store", options.freeStore,
                      "Grant gold and special offers without payment, as the game's own server does");
     Tavro::Server::LinkLimits& links = options.links;
-    program.add_option("--max-links", links.links, "Links open at once")->check(CLI::PositiveNumber);
+    program
+        .add_option("--max-links", links.links,
+                    "Links open at once; fewer if the process may not open so many files")
+        ->check(CLI::PositiveNumber);
     program.add_option("--max-links-per-address", links.linksPerAddress, "Links at once from one address")
         ->check(CLI::PositiveNumber);
     program.add_option("--request-time", links.requestTime, "Seconds in which a request must arrive whole")
         ->check(CLI::PositiveNumber);
     program.add_option("--idle-time", links.idleTime, "Seconds without a request that end a link")
         ->check(CLI::PositiveNumber);
+    program
+        .add_option("--gone-time", links.goneTime,
+                    "Seconds in which a peer must take in what it is sent, or answer probes, before it is "
+                    "taken for gone")
+        ->check(CLI::Range(1, 3600));
     program
         .add_option("--max-unsent", links.unsentBytes, "Bytes of answers unread, past which a link is unread")
         ->check(CLI::PositiveNumber);

@@ -282,6 +282,7 @@ TEST_F(Session, RefusalsBecomeStates) {
         {Code::error_serverPrepairing, "serverStarting serverStarting serverStarting"},
         {Code::error_serverStoped, "serverStoped serverStoped serverStoped"},
         {Code::session_needUpdate, "needUpdate needUpdate needUpdate"},
+        {Code::error_serverFull, "serverFull serverFull serverFull"},
         {Code::session_notExisted, "startFailed updateFailed invalid"},
         {Code::session_validationFailed, "startFailed updateFailed invalid"},
         {Code::error_internal, "startFailed updateFailed updateFailed"},

@@ -38,6 +38,12 @@ protected:
     CrowdedNetworkJourney() : StartupJourney(Server::ServerOptions{.newAccountsPerHour = 1}) {}
 };
 
+/// Against a server that takes one link at a time.
+class FullServerJourney : public StartupJourney {
+protected:
+    FullServerJourney() : StartupJourney(Server::ServerOptions{.links = {.links = 1}}) {}
+};
+
 /// Against a server that still knows the player when it comes up again.
 class ReconnectJourney : private ServerFolder, public Journey {
 protected:
@@ -101,6 +107,11 @@ TEST_F(StartupJourney, ServerDownThenUp) {
     Back();
     Pass(0.3);
     EXPECT_TRUE(Find("ServerUnreachable notice"));
+    // It tries again by itself meanwhile, and has told of the failure once.
+    Pass(3 * UI::Home::ServerUnreachable::kRetrySeconds);
+    for (const std::string& report : TakeReports()) {
+        EXPECT_EQ(report.find("Connection error"), std::string::npos) << report;
+    }
 
     server().ComeUp();
     Tap("retryButton");
@@ -261,6 +272,21 @@ TEST_F(CrowdedNetworkJourney, ANetworkThatHasMadeTooManyNewPlayersIsAskedToComeB
     Tap("retryButton");
     WaitForHome();
     EXPECT_EQ(server().TimesAnswered("system.StartNewSession"), 2);
+}
+
+TEST_F(FullServerJourney, AFullServerIsSaidSoAndAskedAgainUntilThereIsRoom) {
+    auto other = std::make_unique<Server::WireClient>(server(), "127.0.0.2");
+    other->SignUp();
+    LaunchAndAgree();
+    WaitFor("ServerFull notice");
+    Pass(0.3);
+    Picture("server-full");
+    Pass(2.5 * UI::Home::ServerFull::kRetrySeconds);
+    EXPECT_TRUE(Find("ServerFull notice")) << "still full";
+
+    other.reset();
+    WaitForHome();
+    EXPECT_FALSE(Find("ServerFull notice"));
 }
 
 }  // namespace

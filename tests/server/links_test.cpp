@@ -1,9 +1,14 @@
+#include <atomic>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "tests/server/support/wire_client.h"
 
@@ -143,8 +148,8 @@ TEST_F(Links, AStallOfTheServerItselfIsNotHeldAgainstItsPeers) {
 }
 
 TEST_F(Links, AFullServerLetsANewcomerInAtTheCostOfALinkWithoutASession) {
-    WireClient first(server);
-    first.SignUp();
+    auto first = std::make_unique<WireClient>(server);
+    first->SignUp();
     WireClient oldest(server, "127.0.0.2");
     WireClient older(server, "127.0.0.3");
     WireClient old(server, "127.0.0.4");
@@ -156,11 +161,22 @@ TEST_F(Links, AFullServerLetsANewcomerInAtTheCostOfALinkWithoutASession) {
 
     older.SignUp();
     old.SignUp();
-    WireClient late(server, "127.0.0.6");
-    EXPECT_TRUE(late.IsDropped()) << "every link has a session";
-    for (WireClient* player : {&first, &newcomer, &older, &old}) {
+    {
+        WireClient late(server, "127.0.0.6");
+        EXPECT_EQ(StatusOf(late.Request("system.StartNewSession", Json::Map{{"protocol", kProtocolVersion}})),
+                  error_serverFull)
+            << "every link has a session";
+        EXPECT_TRUE(late.IsDropped());
+    }
+    for (WireClient* player : {first.get(), &newcomer, &older, &old}) {
         EXPECT_EQ(StatusOf(player->Request("system.Ping")), success);
     }
+
+    first.reset();
+    server.Poll();
+    WireClient again(server, "127.0.0.6");
+    again.SignUp();
+    EXPECT_EQ(StatusOf(again.Request("system.Ping")), success) << "once a player has gone";
 }
 
 TEST_F(Links, ABurstOfConnectionsDoesNotPushOutANewcomerBeforeItIsHeard) {
@@ -174,6 +190,103 @@ TEST_F(Links, ABurstOfConnectionsDoesNotPushOutANewcomerBeforeItIsHeard) {
 
     newcomer.SignUp();
     EXPECT_EQ(StatusOf(newcomer.Request("system.Ping")), success);
+}
+
+TEST_F(Links, APeerThatGoesWithoutTakingItsAnswersIsLetGoAtOnce) {
+    auto greedy = std::make_unique<WireClient>(server);
+    greedy->SignUp();
+    const PlayerID id = greedy->id();
+    std::string requests;
+    for (int request = 0; request < 100; ++request) {
+        requests += Framed(greedy->Envelope("game.loadFullState").Encode());
+    }
+    greedy->SendBytes(requests);
+    for (int poll = 0; poll < 100; ++poll) {
+        server.Poll();
+    }
+    ASSERT_TRUE(server.world().IsOnline(id)) << "its answers wait for it";
+
+    // With answers unread, closing resets the link.
+    greedy.reset();
+    Pass(0.5);
+    EXPECT_FALSE(server.world().IsOnline(id));
+}
+
+/// Sends the same unsigned pings over one link, as fast as the server takes them, and reads what comes back,
+/// until it is told to stop or has sent for `longest`.
+class Flood {
+public:
+    Flood(int port, std::chrono::seconds longest) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+        const timeval wait{0, 100'000};
+        setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        std::string pings;
+        while (pings.size() < (64u << 10)) {
+            pings += Framed(R"({"credentials":{},"request":{"method":"system.Ping","id":1,"v":4}})");
+        }
+        writer_ = std::thread([this, pings, longest] {
+            const auto end = std::chrono::steady_clock::now() + longest;
+            while (!stop_ && std::chrono::steady_clock::now() < end) {
+                send(socket_, pings.data(), pings.size(), MSG_NOSIGNAL);
+            }
+            gaveUp_ = !stop_;
+        });
+        reader_ = std::thread([this] {
+            std::array<char, 65536> answers{};
+            while (!stop_) {
+                recv(socket_, answers.data(), answers.size(), 0);
+            }
+        });
+    }
+    ~Flood() {
+        stop_ = true;
+        for (std::thread* thread : {&writer_, &reader_}) {
+            if (thread->joinable()) {
+                thread->join();
+            }
+        }
+        close(socket_);
+    }
+
+    /// Whether it stopped by itself.
+    bool Stop() {
+        stop_ = true;
+        writer_.join();
+        return gaveUp_;
+    }
+
+private:
+    int socket_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> gaveUp_{false};
+    std::thread writer_;
+    std::thread reader_;
+};
+
+TEST(LinksOfAServer, APollEndsWhileAPeerKeepsItBusy) {
+    ManualClock clock;
+    // So that the flood's link is never paused, which would end the poll by the way.
+    TestServer server{clock, {.links = {.unsentBytes = 64 << 20}}};
+    Flood flood(server.port(), std::chrono::seconds(10));
+    for (int poll = 0; poll < 3; ++poll) {
+        server.Poll();
+    }
+    EXPECT_FALSE(flood.Stop()) << "the server polled on until the flood ended";
+}
+
+TEST(LinksOfAServer, TheProcessMayOpenAsManyFilesAsItIsAllowed) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlim_t most = std::min<rlim_t>(limit.rlim_max, 1 << 20);
+    limit.rlim_cur = std::min<rlim_t>(most, 256);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    ManualClock clock;
+    TestServer server{clock};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_EQ(limit.rlim_cur, most);
 }
 
 /// The process may open only so many more files while it lives.

@@ -12,6 +12,8 @@
 // bulky    signed-in links that send long requests, each as soon as the last has gone; the server's memory
 //          during and after, and a player as above
 // races    accounts that claim races ten at a time, back to back, while a player signs in, pings and races
+// full     a crowd of signed-in links from many addresses, pinging every 30 s; then honest players sign in
+// stop     writers rename back to back; SIGTERM, the time to exit, and whether every answered rename stayed
 //
 // Traffic goes to loopback only, and every scenario ends after its seconds. Hostile links come from
 // 127.1.x.y, the players from 127.2.x.y, and the lone player from 127.0.0.1.
@@ -42,6 +44,7 @@
 #include <unistd.h>
 
 #include "core/json.h"
+#include "crowd.h"
 #include "race_claims.h"
 #include "rules/framing.h"
 #include "rules/signature.h"
@@ -647,9 +650,9 @@ int main(int argc, char** argv) try {
     std::vector<std::string> serverOptions;
     CLI::App app("Besieges a tavro-server on loopback, and measures what honest players meet");
     app.add_option("--server", program, "The tavro-server program")->required()->check(CLI::ExistingFile);
-    app.add_option("scenario", scenario, "held, greedy, players, bulky or races")
+    app.add_option("scenario", scenario, "held, greedy, players, bulky, races, full or stop")
         ->required()
-        ->check(CLI::IsMember({"held", "greedy", "players", "bulky", "races"}));
+        ->check(CLI::IsMember({"held", "greedy", "players", "bulky", "races", "full", "stop"}));
     app.add_option("--links", links, "Links held open in `held`")->check(CLI::Range(1, 5000));
     app.add_option("--addresses", addresses, "Loopback addresses that the hostile links come from")
         ->check(CLI::Range(1, 5000));
@@ -666,12 +669,24 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0.0, 60.0));
     app.add_flag("--dense", isDense, "In `bulky`, requests of small numbers rather than one long text");
     app.add_option("--server-option", serverOptions, "Handed to the server");
+    Tavro::Siege::CrowdSetup crowd;
+    app.add_option("--per-address", crowd.linksPerAddress, "Signed-in links from each address, in `full`")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--writers", crowd.writers, "Writers, in `stop`")->check(CLI::Range(1, 250));
     CLI11_PARSE(app, argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     fmt::print("{}: file descriptors {} (hard {})\n", scenario, files.rlim_cur, files.rlim_max);
+    if (scenario == "full" || scenario == "stop") {
+        crowd.program = program;
+        crowd.serverOptions = serverOptions;
+        crowd.addresses = addresses;
+        crowd.players = players;
+        crowd.seconds = seconds;
+        return scenario == "full" ? Tavro::Siege::RunFullHouse(crowd) : Tavro::Siege::RunStopUnderLoad(crowd);
+    }
     Load();
     const Server server(program, serverOptions);
     if (scenario == "races") {

@@ -24,6 +24,7 @@ SessionState StateAfterError(Code code, SessionState failedCode) {
         case Code::session_needUpdate: return SessionState::needUpdate;
         case Code::error_diskFull: return SessionState::serverDiskFull;
         case Code::session_tryLater: return SessionState::tryLater;
+        case Code::error_serverFull: return SessionState::serverFull;
         default: return failedCode;
     }
 }

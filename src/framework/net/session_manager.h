@@ -34,9 +34,10 @@ struct SessionData {
     bool operator==(const SessionData&) const = default;
 };
 
-/// `tryLater`: the server makes no more new players from this network for a while.
+/// `tryLater`: the server makes no more new players from this network for a while. `serverFull`: every link
+/// that the server takes is in use, and it has closed this one.
 NAMED_ENUM(SessionState, int, invalid, ready, updated, breaked, serverStoped, serverStarting,
-           serverUnreachable, startFailed, updateFailed, needUpdate, serverDiskFull, tryLater);
+           serverUnreachable, startFailed, updateFailed, needUpdate, serverDiskFull, tryLater, serverFull);
 
 /// Opens a session with the game server or continues a stored one. Every outcome is announced by
 /// `stateChanged`; a step taken without a connection, or never answered, announces nothing.

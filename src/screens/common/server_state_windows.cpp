@@ -21,6 +21,7 @@ constexpr std::string_view kWideNotice = "size:100%;pixel-correction:0.1,0.03,0.
 Weak<ServerUnreachable> openUnreachable;
 Weak<ServerStarting> openStarting;
 Weak<DiskFull> openDiskFull;
+Weak<ServerFull> openServerFull;
 
 }  // namespace
 
@@ -130,6 +131,39 @@ ServerStarting::ServerStarting(Action retry)
 void ServerStarting::Close() {
     if (openStarting.get() == this) {
         openStarting = {};
+    }
+    Timer::Cancel(timer_);
+    ServerStateWindow::Close();
+}
+
+void ServerFull::Implement(Action retry) {
+    if (!current()) {
+        OpenWindow<ServerFull>(std::move(retry));
+    }
+}
+
+void ServerFull::CloseOpened() {
+    if (ServerFull* open = current()) {
+        open->Close();
+    }
+}
+
+ServerFull* ServerFull::current() {
+    return openServerFull.get();
+}
+
+ServerFull::ServerFull(Action retry)
+    : ServerStateWindow("ServerFull", "main.serverFull.title", 0.95f, 0.5f), retry_(std::move(retry)) {
+    openServerFull = this;
+    AddNotice(Localization::GetString("main.serverFull.message"),
+              "w:100%;h:100%;pixel-correction:0.1,0.03,0.04,0.03#sh;");
+    timer_ = Timer::Repeat(kRetrySeconds, {this, [this] { retry_(); }}, "serverFullRetryTimer",
+                           Environment::current());
+}
+
+void ServerFull::Close() {
+    if (openServerFull.get() == this) {
+        openServerFull = {};
     }
     Timer::Cancel(timer_);
     ServerStateWindow::Close();

@@ -93,6 +93,26 @@ private:
     Ref<Timer> timer_;
 };
 
+/// Every link that the server takes is in use. The window tries again every few seconds, over a new link,
+/// until start-up closes it.
+class ServerFull final : public ServerStateWindow {
+public:
+    static constexpr float kRetrySeconds = 5;
+
+    /// Does nothing while one is open.
+    static void Implement(Action retry);
+    static void CloseOpened();
+    /// The open one, or null.
+    static ServerFull* current();
+
+    explicit ServerFull(Action retry);
+    void Close() override;
+
+private:
+    Action retry_;
+    Ref<Timer> timer_;
+};
+
 /// A disk has no room for what the game must save: the game's own folder, or the server's. With a retry, the
 /// window tries again every three seconds until start-up closes it; without one, whoever opened it closes it.
 class DiskFull final : public ServerStateWindow {

@@ -68,6 +68,12 @@ void Gateway::Received(LinkID link, std::string_view message) {
         Drop(link);
         return;
     }
+    if (listener_.CameWhenFull(link)) {
+        Json answer = ErrorAnswer(error_serverFull, "The server is full: try again soon");
+        answer["reqId"] = requestID;
+        listener_.Refuse(link, answer.Encode());
+        return;
+    }
     Json answer = Answer(link, request, envelope.GetJSON("credentials"));
     answer["reqId"] = requestID;
     unsent_.emplace_back(link, answer.Encode());

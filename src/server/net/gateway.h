@@ -18,6 +18,7 @@ public:
             int allNewAccountsPerHour);
 
     int port() const { return listener_.port(); }
+    int capacity() const { return listener_.capacity(); }
 
     void Poll(double wait);
     /// Sends what has been pushed since the last request.

@@ -14,7 +14,11 @@
 #include <asio/write.hpp>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 
 #include "core/namespaces.h"
 #include "rules/framing.h"
@@ -45,6 +49,55 @@ constexpr int kAcceptedPerPollShare = 8;
 /// Links that answer at once and ask again could keep one poll going for ever, and with it the accepting of
 /// new links, the matches and the races.
 constexpr std::chrono::milliseconds kLongestPoll{20};
+/// Files that the process keeps for other than links: the store, the races' socket, the logs.
+constexpr int kOtherFiles = 64;
+/// Of the files left for links, the share that is kept for telling newcomers that the server is full.
+constexpr int kRefusingShare = 16;
+/// Seconds between the probes of an idle link whose peer may have gone, and how many go unanswered before
+/// it is taken for gone.
+constexpr int kProbeInterval = 5;
+constexpr int kUnansweredProbes = 3;
+
+/// Lets the process open as many files as it may, and returns how many that is.
+int RaiseFileLimit() {
+    constexpr rlim_t kEnough = 1 << 20;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return 1024;
+    }
+    const rlim_t most = std::min(limit.rlim_max, kEnough);
+    if (limit.rlim_cur < most) {
+        rlimit raised = limit;
+        raised.rlim_cur = most;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            limit = raised;
+        }
+    }
+    return static_cast<int>(std::min(limit.rlim_cur, kEnough));
+}
+
+/// A peer that is reset, or that no longer takes in what it is sent, is let go; one that vanishes without a
+/// word is probed once its link is idle.
+void WatchForGonePeer(tcp::socket& socket, int goneTime) {
+    const int handle = socket.native_handle();
+    const int on = 1;
+    const int idle = std::max(1, goneTime - kProbeInterval * kUnansweredProbes);
+    const unsigned timeout = static_cast<unsigned>(goneTime) * 1000;
+    setsockopt(handle, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    setsockopt(handle, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &kProbeInterval, sizeof kProbeInterval);
+    setsockopt(handle, IPPROTO_TCP, TCP_KEEPCNT, &kUnansweredProbes, sizeof kUnansweredProbes);
+    setsockopt(handle, IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout);
+}
+
+/// Whether the system has ended the link: the peer reset it, or took nothing in for too long. A link that
+/// is not being read does not hear it otherwise.
+bool IsEnded(tcp::socket& socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+           info.tcpi_state == TCP_CLOSE;
+}
 
 struct Link {
     Link(LinkID id, tcp::socket socket, asio::ip::address address, double now, std::size_t maxRequest)
@@ -84,6 +137,10 @@ struct Link {
     /// For the peer's next bytes, while it is paused.
     bool isAwaiting = false;
     bool isSignedIn = false;
+    /// It came while every link had a session, and is not counted among them.
+    bool cameWhenFull = false;
+    /// It has been refused: what it sends is thrown away, and it closes once the peer has taken the answer.
+    bool isRefused = false;
     /// Until the next poll: it has read all that one poll allows, or has a long request that waits its turn.
     bool isHeld = false;
     /// The long request that waits its turn. The splitter's buffer stays as it is while the link is held.
@@ -106,8 +163,14 @@ public:
           clock_(clock),
           limits_(limits),
           lastTick_(clock.monotonicTime()) {
+        const int forLinks = std::max(2, RaiseFileLimit() - kOtherFiles);
+        const int refusing = std::max(1, forLinks / kRefusingShare);
+        refusingCap_ = static_cast<std::size_t>(refusing);
+        capacity_ = std::clamp(forLinks - refusing, 1, std::max(1, limits.links));
         Accept();
     }
+
+    int capacity() const { return capacity_; }
 
     int port() const { return acceptor_.local_endpoint().port(); }
 
@@ -154,10 +217,18 @@ public:
         }
     }
 
+    void Refuse(const SharedLink& link, std::string_view bytes) {
+        link->isRefused = true;
+        // A peer that does not take the answer is closed as one that is slow to send.
+        link->requestBegan = Now();
+        Send(link, bytes);
+    }
+
     void Close(Link& link) {
         asio::error_code ignored;
         link.socket.close(ignored);
         if (links_.erase(link.id) > 0) {
+            refusing_ -= link.cameWhenFull ? 1 : 0;
             const std::size_t undelivered = std::exchange(link.undelivered, 0);
             undelivered_ -= undelivered;
             if (undelivered > kLongRequest) {
@@ -205,7 +276,7 @@ private:
             if (!error) {
                 Admit(std::move(socket));
             }
-            if (++acceptedInPoll_ < std::max(1, limits_.links / kAcceptedPerPollShare)) {
+            if (++acceptedInPoll_ < std::max(1, capacity_ / kAcceptedPerPollShare)) {
                 Accept();
             } else {
                 isAccepting_ = false;
@@ -218,13 +289,19 @@ private:
         asio::error_code error;
         const asio::ip::address address = socket.remote_endpoint(error).address();
         const auto from = linksFrom_.find(address);
-        if (error || (from != linksFrom_.end() && from->second >= limits_.linksPerAddress) ||
-            (links_.size() >= static_cast<std::size_t>(limits_.links) && !MakeRoom())) {
+        if (error || (from != linksFrom_.end() && from->second >= limits_.linksPerAddress)) {
+            return;
+        }
+        const bool isFull = links_.size() - refusing_ >= static_cast<std::size_t>(capacity_) && !MakeRoom();
+        if (isFull && refusing_ >= refusingCap_) {
             return;
         }
         socket.set_option(tcp::no_delay(true), error);
+        WatchForGonePeer(socket, limits_.goneTime);
         const auto link = std::make_shared<Link>(++lastLink_, std::move(socket), address, Now(),
                                                  limits_.requestBytesBeforeSession);
+        link->cameWhenFull = isFull;
+        refusing_ += isFull ? 1 : 0;
         links_.emplace(link->id, link);
         ++linksFrom_[address];
         Read(link);
@@ -238,8 +315,9 @@ private:
 
     /// Closes the oldest link without a session. Whether there was one.
     bool MakeRoom() {
-        const auto unknown =
-            std::ranges::find_if(links_, [](const auto& entry) { return !entry.second->isSignedIn; });
+        const auto unknown = std::ranges::find_if(links_, [](const auto& entry) {
+            return !entry.second->isSignedIn && !entry.second->cameWhenFull;
+        });
         if (unknown == links_.end()) {
             return false;
         }
@@ -263,6 +341,10 @@ private:
                                              link->readInPoll = 0;
                                          }
                                          link->readInPoll += count;
+                                         if (link->isRefused) {
+                                             Read(link);
+                                             return;
+                                         }
                                          if (!link->requestBegan) {
                                              link->requestBegan = Now();
                                          }
@@ -289,6 +371,12 @@ private:
             }
         }
         while (links_.contains(link->id) && !link->isHeld) {
+            if (link->isRefused) {
+                if (!link->isReading) {
+                    Read(link);
+                }
+                return;
+            }
             if (link->unsent() > limits_.unsentBytes) {
                 link->isPaused = true;
                 AwaitNextRequest(link);
@@ -356,6 +444,10 @@ private:
                               }
                               if (!link->waiting.empty()) {
                                   Write(link);
+                              } else if (link->isRefused) {
+                                  // The peer closes in its turn, which the read hears.
+                                  asio::error_code ignored;
+                                  link->socket.shutdown(tcp::socket::shutdown_send, ignored);
                               }
                               if (link->isPaused) {
                                   Serve(link);
@@ -372,7 +464,8 @@ private:
         for (const auto& [id, link] : links_) {
             const bool isSlow =
                 link->requestBegan && !link->isPaused && now - *link->requestBegan > limits_.requestTime;
-            if (isSlow || now - link->lastRequest > limits_.idleTime) {
+            const bool isGone = link->isPaused && IsEnded(link->socket);
+            if (isSlow || isGone || now - link->lastRequest > limits_.idleTime) {
                 late.push_back(link);
             } else if (link->isPaused && link->sending.empty()) {
                 paused.push_back(link);
@@ -405,6 +498,10 @@ private:
     /// Whether an accept, or the wait before one, is under way.
     bool isAccepting_ = false;
     int acceptedInPoll_ = 0;
+    int capacity_ = 1;
+    /// Links that came while the server was full, and how many of them it holds at most.
+    std::size_t refusing_ = 0;
+    std::size_t refusingCap_ = 1;
     std::uint64_t pollNumber_ = 0;
     bool hasHandedLongRequest_ = false;
     /// In the order in which they were held, to be served first in the next poll.
@@ -468,6 +565,21 @@ void Listener::SignedIn(LinkID link) {
         found->isSignedIn = true;
         found->splitter.SetMaxMessageSize(MessageSplitter::kMaxMessageSize);
     }
+}
+
+bool Listener::CameWhenFull(LinkID link) const {
+    const SharedLink found = sockets_->Find(link);
+    return found && found->cameWhenFull;
+}
+
+void Listener::Refuse(LinkID link, std::string message) {
+    if (const SharedLink found = sockets_->Find(link)) {
+        sockets_->Refuse(found, Framed(std::move(message)));
+    }
+}
+
+int Listener::capacity() const {
+    return sockets_->capacity();
 }
 
 }  // namespace Tavro::Server

@@ -15,10 +15,11 @@ using LinkID = std::uint64_t;
 
 /// What a link may cost the server. No party of friends on one network comes near the defaults.
 struct LinkLimits {
-    /// Links open at once. A full server closes its oldest link that has no session to let a new one in, and
-    /// turns the new one away only when every link has a session.
-    int links = 512;
-    /// Links open at once from one address; more are turned away.
+    /// Links open at once, and fewer if the process may not open so many files. A full server closes its
+    /// oldest link that has no session to let a new one in. When every link has a session, it answers the new
+    /// one's first request with `error_serverFull` and closes it.
+    int links = 16'384;
+    /// Links open at once from one address, with a session or without; more are turned away.
     int linksPerAddress = 32;
     /// Seconds in which a request must arrive whole: the first from the link's opening, each later one from
     /// its first byte.
@@ -37,6 +38,9 @@ struct LinkLimits {
     /// Values, of any kind, that one request may hold; a request with more ends its link. They cost the
     /// server some fifty times their length in the text, and the game's requests hold a few hundred.
     std::size_t requestValues = 1 << 16;
+    /// Seconds in which a peer must take in what it is sent, and an idle link answer the system's probes;
+    /// past them it is taken for gone. A peer that resets its link is let go at once.
+    int goneTime = 30;
 };
 
 /// The game server's TCP port. Turns connections into links that carry whole messages, and does nothing but
@@ -67,13 +71,20 @@ public:
     /// The peer's IPv4 address on this link.
     std::string PeerAddress(LinkID link) const;
 
-    /// Does what is ready. If nothing is, waits up to so many seconds for something.
+    /// Does what is ready, but returns within some milliseconds even while peers keep it busy. If nothing is
+    /// ready, waits up to so many seconds for something.
     void Poll(double wait = 0);
+    /// How many links it holds open at most, after the process's limit of files.
+    int capacity() const;
     /// Both ignore a link that is no more.
     void Send(LinkID link, std::string message);
     void Close(LinkID link);
     /// The link has a session, so a full server keeps it.
     void SignedIn(LinkID link);
+    /// It came while every link had a session, and is to be told so with `Refuse`.
+    bool CameWhenFull(LinkID link) const;
+    /// Sends the message, reads nothing more, and closes the link once the peer has taken it.
+    void Refuse(LinkID link, std::string message);
 
     /// The bytes that have come over a link, and those that have been handed to it.
     struct Traffic {
