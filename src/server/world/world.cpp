@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/protocol/ending_events.h"
 #include "server/store/store.h"
 #include "server/world/names.h"
 
@@ -212,7 +213,7 @@ void World::SetOnline(PlayerID player, bool isOnline) {
 void World::AnnounceShutdown(int time) {
     shutdownTime_ = time;
     for (const PlayerID player : online_) {
-        Push(player, "sys.prepireToShotdown", Json::Map{{"time", time}});
+        Push(player, Protocol::ShutdownAnnounced{.time = time});
     }
 }
 
