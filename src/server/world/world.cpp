@@ -151,7 +151,9 @@ void World::Defer() {
 }
 
 void World::IndexNames() {
-    for (const auto& [id, before] : playersBefore_) {
+    for (const auto& entry : playersBefore_) {
+        const PlayerID id = entry.first;
+        const auto& before = entry.second;
         const Player* now = FindPlayer(id);
         if (before && now && before->name == now->name) {
             continue;
