@@ -72,6 +72,7 @@ void LiveClans(World& world) {
 struct LocalServer::Parts {
     Parts(const ServerOptions& options, const Clock& clock, Interference* interference)
         : clock(clock),
+          pollTime(options.pollTime),
           catalogue(options.catalogueFolder.empty() ? AssetsFolder() + "/catalogue"
                                                     : options.catalogueFolder),
           diskGate([interference](std::size_t bytes) { return interference->DiskHasRoomFor(bytes); }),
@@ -90,6 +91,7 @@ struct LocalServer::Parts {
     }
 
     const Clock& clock;
+    double pollTime;
     Interference none;
     Catalogue catalogue;
     Database::WriteGate diskGate;
@@ -114,9 +116,9 @@ int LocalServer::port() const {
 void LocalServer::Poll(bool mayWait) {
     Parts& parts = *parts_;
     const double wait = parts.races.busy() ? kWaitWhileRacing : kWaitWhileIdle;
-    Survive([&] { parts.gateway.Poll(mayWait ? wait : 0); });
+    Survive([&] { parts.gateway.Poll(mayWait ? wait : 0, parts.pollTime); });
     Survive([&] { parts.matchmaker.Poll(); });
-    Survive([&] { parts.races.Poll(); });
+    Survive([&] { parts.races.Poll(parts.pollTime); });
     if (parts.settling.IsDue(parts.clock.monotonicTime())) {
         ForEachOnline(parts.world, SettleChampionships);
     }

@@ -276,6 +276,21 @@ TEST(LinksOfAServer, APollEndsWhileAPeerKeepsItBusy) {
     EXPECT_FALSE(flood.Stop()) << "the server polled on until the flood ended";
 }
 
+TEST(LinksOfAServer, APollGivesTheLinksNoLongerThanThePollTime) {
+    ManualClock clock;
+    // With no time to spare a poll does one thing, here one read of the flood, where a poll of the usual time
+    // reads on to its limit for the link.
+    LocalServer server({.links = {.unsentBytes = 64 << 20}, .pollTime = 0}, clock);
+    Flood flood(server.port(), std::chrono::seconds(10));
+    const auto received = [&] { return server.newestLinkTraffic().value_or(Listener::Traffic{}).received; };
+    while (received() == 0) {
+        server.Poll();
+    }
+    const std::uint64_t before = received();
+    server.Poll();
+    EXPECT_LT(received() - before, 64u << 10) << "the poll read on past its time";
+}
+
 TEST(LinksOfAServer, TheProcessMayOpenAsManyFilesAsItIsAllowed) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);

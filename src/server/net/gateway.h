@@ -20,7 +20,8 @@ public:
     int port() const { return listener_.port(); }
     int capacity() const { return listener_.capacity(); }
 
-    void Poll(double wait);
+    /// As `Listener::Poll`.
+    void Poll(double wait, double budget);
     /// Sends what has been pushed since the last request.
     void Flush();
     void DropAllLinks();

@@ -46,9 +46,6 @@ constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
 /// heard between: a burst of connections, each closing the oldest link without a session, would otherwise
 /// push out a newcomer before its first request was read.
 constexpr int kAcceptedPerPollShare = 8;
-/// Links that answer at once and ask again could keep one poll going for ever, and with it the accepting of
-/// new links, the matches and the races.
-constexpr std::chrono::milliseconds kLongestPoll{20};
 /// Files that the process keeps for other than links: the store, the races' socket, the logs.
 constexpr int kOtherFiles = 64;
 /// Of the files left for links, the share that is kept for telling newcomers that the server is full.
@@ -179,7 +176,7 @@ public:
         return found != links_.end() ? found->second : nullptr;
     }
 
-    void Poll(double wait) {
+    void Poll(double wait, double budget) {
         acceptedInPoll_ = 0;
         ++pollNumber_;
         hasHandedLongRequest_ = false;
@@ -195,7 +192,7 @@ public:
         if (!isAccepting_) {
             Accept();
         }
-        if (PollForAWhile() == 0 && wait > 0) {
+        if (PollForAWhile(budget) == 0 && wait > 0) {
             context_.run_one_for(
                 std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(wait)));
         }
@@ -254,8 +251,12 @@ private:
         return heard_;
     }
 
-    std::size_t PollForAWhile() {
-        const auto end = std::chrono::steady_clock::now() + kLongestPoll;
+    /// Links that answer at once and ask again could keep one poll going for ever, and with it the accepting
+    /// of new links, the matches and the races.
+    std::size_t PollForAWhile(double budget) {
+        const auto end = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(budget));
         std::size_t handled = 0;
         while (context_.poll_one() > 0) {
             ++handled;
@@ -543,8 +544,8 @@ std::string Listener::PeerAddress(LinkID link) const {
     return found ? found->socket.remote_endpoint(ignored).address().to_string() : "";
 }
 
-void Listener::Poll(double wait) {
-    sockets_->Poll(wait);
+void Listener::Poll(double wait, double budget) {
+    sockets_->Poll(wait, budget);
 }
 
 void Listener::Send(LinkID link, std::string message) {
