@@ -101,8 +101,11 @@ TEST_P(MisbehavingServerAtHomeJourney, TheGarageLeavesItAndIsBackWithTheServer) 
     const int attempt = link.attempt();
 
     server().GoDownFor(GetParam());
+    const double down = clock().monotonicTime();
     // The first new link reaches what holds the port; another is made only once the garage has left it.
     WaitUntil([&] { return link.attempt() > attempt + 1; }, "a link given up");
+    EXPECT_LT(Since(down), AnswerDeadline::kSilentSeconds + 2)
+        << "given up only when the step's time ran out";
     const int loads = server().TimesAnswered("game.loadFullState");
     server().ComeUp();
     WaitUntil([&] { return server().TimesAnswered("game.loadFullState") > loads; }, "the state");
@@ -114,6 +117,26 @@ TEST_P(MisbehavingServerAtHomeJourney, TheGarageLeavesItAndIsBackWithTheServer) 
 
 INSTANTIATE_TEST_SUITE_P(Each, MisbehavingServerAtHomeJourney,
                          testing::Values(Misbehaviour::halfAnAnswer, Misbehaviour::silence), NameOf);
+
+// The garage's reload of the state is one more step with its deadline: left unanswered, it is given up once
+// the server has been silent for long enough, and the next link brings the state.
+TEST_F(LostServerJourney, AReloadAtHomeLeftUnansweredIsGivenUpAndAskedAgain) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+    const YarroSDK::Connection& link = ServerAPI::instance()->connection();
+    const int attempt = link.attempt();
+    const int loads = server().TimesAnswered("game.loadFullState");
+
+    server().DelayNext("game.loadFullState", 2 * AnswerDeadline::kSilentSeconds);
+    server().DropLinks();
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") > loads; }, "the reload");
+    const double asked = clock().monotonicTime();
+    WaitUntil([&] { return link.attempt() > attempt + 1; }, "the reload given up");
+    EXPECT_LT(Since(asked), AnswerDeadline::kSilentSeconds + 2);
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") > loads + 1; }, "the state again");
+    EXPECT_EQ(Player().Uid(), player);
+    ForgiveReports("Connection broken");
+}
 
 // A server that lost its database makes the game a new player for now; the old account comes back with the
 // database.
