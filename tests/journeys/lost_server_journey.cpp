@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/session_steps.h"
+#include "engine/platform/platform.h"
 #include "framework/net/server_api.h"
 #include "game/game.h"
 #include "game/player/player_state.h"
@@ -182,6 +183,31 @@ TEST_F(LostServerJourney, AnAccountThatTheServerDoesNotKnowIsKeptAndComesBackWit
     Restart();
     WaitForHome();
     EXPECT_EQ(Player().Uid(), player);
+}
+
+// In the garage too: once the server, back without its database, no longer knows the account, the game
+// signs in again from the start, where the account is kept aside and the player told, as at a launch.
+TEST_F(LostServerJourney, AnAccountThatTheServerForgetsWhileAtHomeIsKeptAsAtAStart) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+    server().GoDown();
+    std::filesystem::rename(database(), database() + ".backup");
+    server().ComeUp();
+
+    WaitUntil([] { return Engine::Platform::relaunchRequested(); }, "the sign-in begun again");
+    EXPECT_EQ(StoredUser(), player);
+    Quit();
+    RestartEngine();
+    Launch(players::Rookie());
+    WaitFor("okButton");
+    EXPECT_THAT(static_cast<UI::Label*>(Find("UnknownAccount notice"))->text(),
+                testing::HasSubstr(std::to_string(player)));
+    EXPECT_EQ(KeptUsers(), std::vector{player});
+    Tap("okButton");
+    WaitForHome();
+    EXPECT_GT(Player().Uid(), player);
+    EXPECT_EQ(KeptUsers(), std::vector{player});
+    ForgiveReports("Connection broken");
 }
 
 }  // namespace
