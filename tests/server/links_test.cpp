@@ -320,23 +320,26 @@ int SocketOption(int file, int level, int option) {
 
 // A peer that vanishes without a word cannot be shown on loopback, but what lets the system find it out can.
 TEST(LinksOfAServer, EveryLinkAsksTheSystemToTellWhenItsPeerHasGone) {
-    ManualClock clock;
-    constexpr int kGoneTime = 40;
-    TestServer server{clock, {.links = {.goneTime = kGoneTime}}};
-    WireClient signedIn(server);
-    signedIn.SignUp();
-    WireClient newcomer(server, "127.0.0.2");
-    newcomer.Request("system.Ping");
+    // A short time as well, whose probes must come closer together.
+    for (const int goneTime : {40, 12}) {
+        SCOPED_TRACE(goneTime);
+        ManualClock clock;
+        TestServer server{clock, {.links = {.goneTime = goneTime}}};
+        WireClient signedIn(server);
+        signedIn.SignUp();
+        WireClient newcomer(server, "127.0.0.2");
+        newcomer.Request("system.Ping");
 
-    const std::vector<int> ends = ServerEndsOfLinks(server.port());
-    ASSERT_EQ(ends.size(), 2u);
-    for (const int end : ends) {
-        EXPECT_EQ(SocketOption(end, SOL_SOCKET, SO_KEEPALIVE), 1);
-        EXPECT_EQ(SocketOption(end, IPPROTO_TCP, TCP_USER_TIMEOUT), kGoneTime * 1000);
-        const int probing =
-            SocketOption(end, IPPROTO_TCP, TCP_KEEPIDLE) +
-            SocketOption(end, IPPROTO_TCP, TCP_KEEPINTVL) * SocketOption(end, IPPROTO_TCP, TCP_KEEPCNT);
-        EXPECT_LE(probing, kGoneTime) << "an idle link outlives its peer by longer than the gone time";
+        const std::vector<int> ends = ServerEndsOfLinks(server.port());
+        ASSERT_EQ(ends.size(), 2u);
+        for (const int end : ends) {
+            EXPECT_EQ(SocketOption(end, SOL_SOCKET, SO_KEEPALIVE), 1);
+            EXPECT_EQ(SocketOption(end, IPPROTO_TCP, TCP_USER_TIMEOUT), goneTime * 1000);
+            const int probing =
+                SocketOption(end, IPPROTO_TCP, TCP_KEEPIDLE) +
+                SocketOption(end, IPPROTO_TCP, TCP_KEEPINTVL) * SocketOption(end, IPPROTO_TCP, TCP_KEEPCNT);
+            EXPECT_LE(probing, goneTime) << "an idle link outlives its peer by longer than the gone time";
+        }
     }
 }
 

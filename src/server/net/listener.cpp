@@ -50,9 +50,9 @@ constexpr int kAcceptedPerPollShare = 8;
 constexpr int kOtherFiles = 64;
 /// Of the files left for links, the share that is kept for telling newcomers that the server is full.
 constexpr int kRefusingShare = 16;
-/// Seconds between the probes of an idle link whose peer may have gone, and how many go unanswered before
-/// it is taken for gone.
-constexpr int kProbeInterval = 5;
+/// Seconds between the probes of an idle link whose peer may have gone, at most, and how many go unanswered
+/// before it is taken for gone. A short gone time probes more often, so that the probes fit within it.
+constexpr int kLongestProbeInterval = 5;
 constexpr int kUnansweredProbes = 3;
 
 /// Lets the process open as many files as it may, and returns how many that is.
@@ -78,11 +78,12 @@ int RaiseFileLimit() {
 void WatchForGonePeer(tcp::socket& socket, int goneTime) {
     const int handle = socket.native_handle();
     const int on = 1;
-    const int idle = std::max(1, goneTime - kProbeInterval * kUnansweredProbes);
+    const int interval = std::clamp(goneTime / (kUnansweredProbes + 1), 1, kLongestProbeInterval);
+    const int idle = std::max(1, goneTime - interval * kUnansweredProbes);
     const unsigned timeout = static_cast<unsigned>(goneTime) * 1000;
     setsockopt(handle, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     setsockopt(handle, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
-    setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &kProbeInterval, sizeof kProbeInterval);
+    setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
     setsockopt(handle, IPPROTO_TCP, TCP_KEEPCNT, &kUnansweredProbes, sizeof kUnansweredProbes);
     setsockopt(handle, IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout);
 }
