@@ -135,6 +135,8 @@ TEST_F(LostServerJourney, AReloadAtHomeLeftUnansweredIsGivenUpAndAskedAgain) {
     WaitUntil([&] { return link.attempt() > attempt + 1; }, "the reload given up");
     EXPECT_LT(Since(asked), AnswerDeadline::kSilentSeconds + 2);
     WaitUntil([&] { return server().TimesAnswered("game.loadFullState") > loads + 1; }, "the state again");
+    Pass(2 * AnswerDeadline::kSilentSeconds);
+    EXPECT_EQ(link.attempt(), attempt + 2) << "the state that came was given up as well";
     EXPECT_EQ(Player().Uid(), player);
     ForgiveReports("Connection broken");
 }

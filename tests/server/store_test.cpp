@@ -138,7 +138,6 @@ TEST_F(Storage, AllThatAPlayerHasSurvivesARestartAndNoSecretIsInTheClear) {
         << "the stored name is still taken";
 }
 
-// Its sessions began anywhere below 2^30 + 1000, and the record does not say where.
 TEST_F(Storage, RenamesThatAreUsedUpStaySoAfterARestart) {
     options.renamesPerHour = 1;
     TestServer server(clock, options);
@@ -158,6 +157,7 @@ TEST_F(Storage, RenamesThatAreUsedUpStaySoAfterARestart) {
     EXPECT_EQ(rename(back, "After"), ChangeNameResult::success);
 }
 
+// Its sessions began anywhere below 2^30 + 1000, and the record does not say where.
 TEST_F(Storage, AnAccountStoredBeforeItsRequestIdsWereGoesOnAboveAllThatItMayHaveUsed) {
     TestServer server(clock, options);
     WireClient client(server);
