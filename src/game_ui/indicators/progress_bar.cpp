@@ -40,7 +40,8 @@ CommonProgressBar::CommonProgressBar(float width, int currentValue, int maxValue
                    .slice = 16,
                    .backSprite = "progressbar.back",
                    .fillSprite = "progressbar.bar",
-                   .fillColor = HexColor(0x93C052),
+                   // Deeper than the progress green of the small bars, so that the white figure reads on it.
+                   .fillColor = HexColor(0x6E903E),
                    .labelSize = 0.028f,
                    .labelTop = -0.001f},
                   width, currentValue, maxValue) {}
