@@ -58,6 +58,14 @@ protected:
             const auto& reward =
                 Reveal()->link().rewards->at(static_cast<std::size_t>(Reveal()->rewardIndex() - 1));
             Picture(fmt::format("{}-{}", prefix, EnumName(reward.type())));
+            if (reward.type() == RewardType::Card) {
+                // Whether the card can be upgraded now is told last, once its figures have come up, and is
+                // read once it rests.
+                Pass(0.5);
+                if (const UI::Element* line = Find("upgradeAwalible"); line && line->color().a > 0.99f) {
+                    Picture(fmt::format("{}-{}-upgradable", prefix, EnumName(reward.type())));
+                }
+            }
             if (reward.type() == RewardType::Car) {
                 // A car the player has already turns into its coins.
                 Pass(1.5);

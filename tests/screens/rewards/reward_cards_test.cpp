@@ -27,6 +27,7 @@
 #include "screens/rewards/reward_counter.h"
 #include "screens/rewards/reward_views.h"
 #include "tests/game/support/game_test.h"
+#include "tests/journeys/support/legibility.h"
 #include "tests/rules/support/catalogues.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/sprites/textured_rect.h"
@@ -311,6 +312,10 @@ TEST_F(RewardCards, FullCardsOfEveryKind) {
         views.push_back(card);
     }
     const Engine::Image picture = Sheet(views, 6, 0.28f, "full-cards");
+    for (const IllegibleText& text : FindIllegibleTexts(screen(), picture)) {
+        ADD_FAILURE() << fmt::format("\"{}\" ({}) stands out {:.2f}:1 from beneath it, not {}:1", text.text,
+                                     text.name, text.contrast, text.wanted);
+    }
 
     const StyleRect screenBox = screen().clientRect();
     for (std::size_t i = 0; i < std::size(cards); ++i) {
