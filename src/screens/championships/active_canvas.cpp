@@ -27,7 +27,8 @@ constexpr Rgba kStandingBottom{0.6f, 0.6f, 0.6f, 1};
 constexpr Rgba kAttemptsTop{0.9843f, 0.9961f, 0.6078f, 1};
 constexpr Rgba kAttemptsBottom{0, 1, 0.2902f, 1};
 constexpr Rgba kNoAttemptsTop{1, 0.4745f, 0.4863f, 1};
-constexpr Rgba kNoAttemptsBottom{1, 0, 0, 1};
+/// A red light enough to stand out from the screen's deep blue.
+constexpr Rgba kNoAttemptsBottom{1, 0.35f, 0.35f, 1};
 
 const DragParticipant& EntryOf(const Championship& championship) {
     if (!championship.playerParticipant()) {

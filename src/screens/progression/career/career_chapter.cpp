@@ -58,10 +58,12 @@ CareerStage::CareerStage(int stageNum, SeriesStageData& stageData)
     stageTypeLabel_ = Add<Label>({"stageTypeLabel", "t:0.197sh;c:0sh;w:100%;z-index:5;color:#35C2EB00;"},
                                  ScreenHeight(0.035f), TextAlign::center);
     stageTypeLabel_->SetTextByID(fmt::format("events.career.type.{}", type));
+    EdgeOnArt(*stageTypeLabel_);
 
     rewardLabel_ = Add<Label>({"rewardLabel", "b:0.18sh;c:0sh;w:100%;z-index:5;color:#99E3FE00;"},
                               ScreenHeight(0.032f), TextAlign::center);
     rewardLabel_->SetTextByID("events.career.stage.reward");
+    EdgeOnArt(*rewardLabel_);
     reward_ = std::make_unique<StageRewardView>(
         *this, stage.Reward,
         StageRewardPlaces{.labelStyle = "m:0.16sh;c:0sh;w:100%;z-index:10;color:#fff0;",
@@ -81,11 +83,12 @@ CareerStage::CareerStage(int stageNum, SeriesStageData& stageData)
         Add<Panel>({"bottomBack", "pc:0.002,0.003#sh;w:100%;h:0.0605sh;b:0sh;c:0sh;z-index:5;color:#0000;"},
                    ScreenHeight(0.0096f), Atlas::Get("cards")["card.detail.labelback"], Unit(10));
     bottomBack_->SetOuter();
-    nameLabel_ = Add<Label>({"nameLabel", "b:0.052sh;c:0sh;w:100%;z-index:6;color:#35C2EB00;"},
+    nameLabel_ = Add<Label>({"nameLabel", "b:0.052sh;c:0sh;w:100%;z-index:11;color:#35C2EB00;"},
                             ScreenHeight(0.035f), TextAlign::center);
     nameLabel_->SetOuter();
     const RaceLength length = stage.RaceHandler ? stage.RaceHandler->raceInfo.length : RaceLength::quarter;
     nameLabel_->SetTextByID("track.distance." + EnumName(length));
+    EdgeOnArt(*nameLabel_);
 }
 
 void CareerStage::Created() {

@@ -31,6 +31,7 @@ StageRewardView::StageRewardView(Element& parent, const std::optional<Reward>& r
         amount = parent.Add<IconedLabel>({name, places.labelStyle}, icon, kIconOffset,
                                          ScreenHeight(kAmountSize), places.align);
         amount->SetIconedText(fmt::format("{}<icon>", count));
+        EdgeOnArt(*amount);
         return amount;
     };
     const Atlas& main = Atlas::Get("main");
