@@ -73,7 +73,7 @@ void TakeAchivementReward::Apply() {
 
 void TakeAchivementReward::Confirm(const Json& result, CommandManager& commander) {
     predicted.Check(Figure::silver, result.GetInt(Protocol::CommandAnswers::kSilver), commander);
-    predicted.Check(Figure::gold, result.GetInt("aGld"), commander);
+    predicted.Check(Figure::gold, result.GetInt(Protocol::CommandAnswers::kGold), commander);
     if (const int stage = result.GetInt("aStg"); stage != predictedStage_) {
         data_->CorrectStage(stage);
     }

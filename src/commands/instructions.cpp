@@ -21,7 +21,7 @@ void CurrencyChange::Confirm(const Json& result, CommandManager& commander) {
 }
 
 Ref<ApiInstruction> GoldGet(int amount) {
-    return Make<CurrencyChange>(Figure::gold, amount, "aGld");
+    return Make<CurrencyChange>(Figure::gold, amount, Protocol::CommandAnswers::kGold);
 }
 
 Ref<ApiInstruction> GoldSpend(int amount) {
@@ -29,7 +29,7 @@ Ref<ApiInstruction> GoldSpend(int amount) {
 }
 
 Ref<ApiInstruction> KeysGet(int amount) {
-    return Make<CurrencyChange>(Figure::keys, amount, "aKeys");
+    return Make<CurrencyChange>(Figure::keys, amount, Protocol::CommandAnswers::kKeys);
 }
 
 Ref<ApiInstruction> KeysSpend(int amount) {
@@ -45,7 +45,7 @@ Ref<ApiInstruction> SilverSpend(int amount) {
 }
 
 Ref<ApiInstruction> TicketsGet(int amount) {
-    return Make<CurrencyChange>(Figure::tickets, amount, "aTickets");
+    return Make<CurrencyChange>(Figure::tickets, amount, Protocol::CommandAnswers::kTickets);
 }
 
 Ref<ApiInstruction> TicketsSpend(int amount) {

@@ -34,7 +34,8 @@ void TakeSeasonReward::Mark(bool taken) {
 
 TakeCurrencyReward::TakeCurrencyReward(const SeasonReward& reward) : TakeSeasonReward(reward) {
     if (const auto* gold = std::get_if<Seasons::RewardGold>(&reward.kind)) {
-        RegisterInstruction(Make<CurrencyChange>(Figure::gold, gold->amount, "actualGold"));
+        RegisterInstruction(
+            Make<CurrencyChange>(Figure::gold, gold->amount, Protocol::CommandAnswers::kActualGold));
     } else {
         const int amount = std::get<Seasons::RewardSilver>(reward.kind).amount;
         RegisterInstruction(

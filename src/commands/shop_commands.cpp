@@ -71,7 +71,7 @@ void ExchangeSilver::Apply() {
 
 void ExchangeSilver::Confirm(const Json& result, CommandManager& commander) {
     predicted.Check(Figure::silver, result.GetInt(Protocol::CommandAnswers::kActualSilver), commander);
-    predicted.Check(Figure::gold, result.GetInt("actualGold"), commander);
+    predicted.Check(Figure::gold, result.GetInt(Protocol::CommandAnswers::kActualGold), commander);
     MetricsController::LogCustomEvent("shop", {"silver", lot_.silverCount});
 }
 

@@ -9,10 +9,14 @@ struct CommandAnswers {
     static constexpr char kSuccess[] = "success";
     /// Why a command was turned down, as a text or a number of the command's own.
     static constexpr char kError[] = "error";
-    /// The player's silver after the command, by which the game checks what it predicted. Commands differ in
-    /// which of the two keys they answer with.
+    /// The player's silver, gold, keys and tickets after the command, by which the game checks what it
+    /// predicted. Commands differ in which of the two keys of silver and of gold they answer with.
     static constexpr char kActualSilver[] = "actualSilver";
     static constexpr char kSilver[] = "aSlv";
+    static constexpr char kActualGold[] = "actualGold";
+    static constexpr char kGold[] = "aGld";
+    static constexpr char kKeys[] = "aKeys";
+    static constexpr char kTickets[] = "aTickets";
 };
 
 }  // namespace Tavro::Protocol

@@ -41,6 +41,7 @@ struct CardArguments {
 /// Entering a championship and reading its standings.
 struct ChampionshipArguments {
     static constexpr char kChampionship[] = "cid";
+    /// The game sends the championship's pool too; the server finds a championship by its id alone.
     static constexpr char kPool[] = "pool";
     /// The entry's configuration, a map that holds the car under `kCar`.
     static constexpr char kConfig[] = "cfg";
@@ -58,6 +59,7 @@ struct ClaimArguments {
     static constexpr char kSeries[] = "sid";
     static constexpr char kStage[] = "stg";
     static constexpr char kChampionship[] = "cid";
+    /// Sent with `kChampionship`, and not read, as in `ChampionshipArguments`.
     static constexpr char kPool[] = "pool";
 };
 

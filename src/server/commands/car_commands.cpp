@@ -80,7 +80,7 @@ Json OpenCollection(Call& call) {
     const Json& won =
         DrawByWeight(call.world.random(), missing, [](const Json& item) { return item.GetInt("wht"); });
     OpenCar(call.world, call.player, won.GetEnum<CarPrefabID>("cid"));
-    return Json::Map{{"carID", won["cid"]}, {"aKeys", call.player.keys}};
+    return Json::Map{{"carID", won["cid"]}, {Protocol::CommandAnswers::kKeys, call.player.keys}};
 }
 
 }  // namespace

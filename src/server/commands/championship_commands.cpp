@@ -41,7 +41,7 @@ Json Participate(Call& call) {
         entry["tFiltredCards"] = limited.cardsLeftOut;
         entry["lFiltredCards"] = limited.cardsLowered;
     }
-    result["aTickets"] = call.player.tickets;
+    result[Protocol::CommandAnswers::kTickets] = call.player.tickets;
     return result;
 }
 

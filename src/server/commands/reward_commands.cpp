@@ -19,7 +19,9 @@ Json GrantSeasonReward(Call& call, const Json& reward) {
         case SeasonRewardType::silver:
             result[Protocol::CommandAnswers::kActualSilver] = Earn(player.silver, reward.GetInt("amount"));
             break;
-        case SeasonRewardType::gold: result["actualGold"] = Earn(player.gold, reward.GetInt("amount")); break;
+        case SeasonRewardType::gold:
+            result[Protocol::CommandAnswers::kActualGold] = Earn(player.gold, reward.GetInt("amount"));
+            break;
         case SeasonRewardType::car: OpenCar(call.world, player, reward.GetEnum<CarPrefabID>("car")); break;
         case SeasonRewardType::carStyle:
             OpenKit(call.catalogue, player, reward.GetEnum<CarPrefabID>("car"), reward.GetInt("vid"));
@@ -69,8 +71,8 @@ Json TakeStage(Call& call, const Json& track, int score, std::set<int>& taken) {
         return ChestsAnswer(std::move(granted));
     }
     return Json::Map{{Protocol::CommandAnswers::kSilver, call.player.silver},
-                     {"aGld", call.player.gold},
-                     {"aKeys", call.player.keys},
+                     {Protocol::CommandAnswers::kGold, call.player.gold},
+                     {Protocol::CommandAnswers::kKeys, call.player.keys},
                      {"aCnt", ValueAt(call.player.garage.cards, reward.GetEnum<CardID>("cid")).count}};
 }
 
@@ -108,7 +110,7 @@ Json TakeAchievement(Call& call) {
     const Json& stage = stages.GetJSON(index);
     Require(!stage.empty() && IsReached(player, id, stage));
     return Json::Map{{Protocol::CommandAnswers::kSilver, Earn(player.silver, stage.GetInt("_s"))},
-                     {"aGld", Earn(player.gold, stage.GetInt("_g"))},
+                     {Protocol::CommandAnswers::kGold, Earn(player.gold, stage.GetInt("_g"))},
                      {"aStg", ++index}};
 }
 

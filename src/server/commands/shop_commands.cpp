@@ -52,7 +52,7 @@ Json ExchangeSilver(Call& call) {
     Spend(call.player.gold, lot.GetInt("price"));
     Earn(call.player.silver, lot.GetInt("count"));
     return Json::Map{{Protocol::CommandAnswers::kActualSilver, call.player.silver},
-                     {"actualGold", call.player.gold}};
+                     {Protocol::CommandAnswers::kActualGold, call.player.gold}};
 }
 
 Json UpdateDailyOffers(Call& call) {
