@@ -370,7 +370,11 @@ TEST_F(Storage, WhenTheDiskFailsToKeepAChangeNothingIsConfirmedAndTheServerStops
     EXPECT_FALSE(client.HasAnswer(request)) << "a change that the disk may have lost was confirmed";
     testing::internal::GetCapturedStderr();
 
+    // A sync that fails may leave the system's copy of the log unlike the disk's, so the log is left on the
+    // disk for the next start to read, and not moved into the database at the close.
+    const std::optional<std::string> before = ReadFile(database());
     server.GoDown();
+    EXPECT_TRUE(ReadFile(database()) == before) << "the database was written after the disk had failed";
     server.ComeUp();
     WireClient back(server);
     back.Continue(client.id(), client.secret());

@@ -267,6 +267,9 @@ bool Database::SyncLog() noexcept {
             "confirms nothing that the disk may have lost; started again, it goes on from what the disk "
             "holds",
             path_, error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+        // Nor is the log moved into the database at the close: the pages that would be copied may not be
+        // those on the disk, whose log the next start reads and checks frame by frame.
+        sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return false;
     }
     isUnsynced_ = false;
@@ -275,7 +278,9 @@ bool Database::SyncLog() noexcept {
 
 void Database::ShrinkLog() noexcept {
     // The checkpoint would sync the log too, and keep a failure to itself.
-    SyncLog();
+    if (!SyncLog()) {
+        return;
+    }
     sqlite3_exec(handle_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
 }
 

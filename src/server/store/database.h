@@ -54,6 +54,8 @@ public:
     void DeferSyncs();
     /// Returns once every commit is on the disk. Throws StoreError when the disk fails to keep them, and
     /// again at every later call: some of them may be lost, and nothing may be confirmed on their account.
+    /// From then on the log stays as the disk has it, for the next open to read: nothing moves it into the
+    /// database, not even the close.
     void Sync();
     /// Whether every commit is on the disk, so that `Sync` has nothing to do.
     bool isSynced() const { return !isUnsynced_ && lostChanges_.empty(); }
@@ -61,7 +63,7 @@ public:
     /// otherwise. It waits for the disk twice more, so it is best done once the answers have gone.
     void MoveLongLog() noexcept;
     /// Moves what the write-ahead log holds into the database and gives the log's room back to the disk.
-    /// Without room for that, it leaves both as they are.
+    /// Without room for that, or once the disk has failed a sync, it leaves both as they are.
     void ShrinkLog() noexcept;
 
 private:
