@@ -72,6 +72,7 @@ void LiveClans(World& world) {
 struct LocalServer::Parts {
     Parts(const ServerOptions& options, const Clock& clock, Interference* interference)
         : clock(clock),
+          pollTime(options.pollTime),
           catalogue(options.catalogueFolder.empty() ? AssetsFolder() + "/catalogue"
                                                     : options.catalogueFolder),
           diskGate{.write = [interference](std::size_t bytes) { return interference->DiskHasRoomFor(bytes); },
@@ -91,6 +92,7 @@ struct LocalServer::Parts {
     }
 
     const Clock& clock;
+    double pollTime;
     Interference none;
     Catalogue catalogue;
     Database::Gate diskGate;
@@ -134,9 +136,9 @@ void LocalServer::Poll(bool mayWait) {
         throw StoreError(*parts.lostStore);
     }
     const double wait = parts.races.busy() ? kWaitWhileRacing : kWaitWhileIdle;
-    Survive([&] { parts.gateway.Poll(mayWait ? wait : 0); });
+    Survive([&] { parts.gateway.Poll(mayWait ? wait : 0, parts.pollTime); });
     Survive([&] { parts.matchmaker.Poll(); });
-    Survive([&] { parts.races.Poll(); });
+    Survive([&] { parts.races.Poll(parts.pollTime); });
     if (parts.settling.IsDue(parts.clock.monotonicTime())) {
         ForEachOnline(parts.world, SettleChampionships);
     }

@@ -44,6 +44,10 @@ struct ServerOptions {
     int renamesPerHour = 10;
     /// Far more races at once than a party of friends would run.
     RaceLimits raceLimits;
+    /// Seconds of real time that one poll spends at most on the links' requests, and as long again on
+    /// stepping the races beyond one step of each that is due, so that links that keep asking hold up
+    /// neither the races, nor the newcomers, nor a stop, and races that fall behind do not hold up the links.
+    double pollTime = 0.02;
 };
 
 /// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its

@@ -138,6 +138,25 @@ TEST_F(Storage, AllThatAPlayerHasSurvivesARestartAndNoSecretIsInTheClear) {
         << "the stored name is still taken";
 }
 
+TEST_F(Storage, RenamesThatAreUsedUpStaySoAfterARestart) {
+    options.renamesPerHour = 1;
+    TestServer server(clock, options);
+    WireClient client(server);
+    client.SignUp();
+    const auto rename = [](WireClient& by, const char* name) {
+        return by.Command("player.rename", Json::Map{{"newName", name}}).GetEnum<ChangeNameResult>("error");
+    };
+    ASSERT_EQ(rename(client, "Before"), ChangeNameResult::success);
+
+    server.GoDown();
+    server.ComeUp();
+    WireClient back(server);
+    back.Continue(client.id(), client.secret());
+    EXPECT_EQ(rename(back, "After"), ChangeNameResult::unknown) << "the hour's rename was forgotten";
+    clock.Advance(3600);
+    EXPECT_EQ(rename(back, "After"), ChangeNameResult::success);
+}
+
 // Its sessions began anywhere below 2^30 + 1000, and the record does not say where.
 TEST_F(Storage, AnAccountStoredBeforeItsRequestIdsWereGoesOnAboveAllThatItMayHaveUsed) {
     TestServer server(clock, options);

@@ -34,8 +34,8 @@ Gateway::Gateway(const std::string& address, int port, const LinkLimits& limits,
       sessions_(world, store.vault(), interference, newAccountsPerHour, allNewAccountsPerHour),
       listener_(address, port, *this, clock, limits) {}
 
-void Gateway::Poll(double wait) {
-    listener_.Poll(wait);
+void Gateway::Poll(double wait, double budget) {
+    listener_.Poll(wait, budget);
 }
 
 void Gateway::Flush() {

@@ -22,7 +22,8 @@ public:
     int port() const { return listener_.port(); }
     int capacity() const { return listener_.capacity(); }
 
-    void Poll(double wait);
+    /// As `Listener::Poll`.
+    void Poll(double wait, double budget);
     /// Sends what has been pushed since the last request. What is sent while the store has changes that are
     /// not on the disk yet leaves only at `Release`.
     void Flush();

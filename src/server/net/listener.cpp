@@ -46,16 +46,13 @@ constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
 /// heard between: a burst of connections, each closing the oldest link without a session, would otherwise
 /// push out a newcomer before its first request was read.
 constexpr int kAcceptedPerPollShare = 8;
-/// Links that answer at once and ask again could keep one poll going for ever, and with it the accepting of
-/// new links, the matches and the races.
-constexpr std::chrono::milliseconds kLongestPoll{20};
 /// Files that the process keeps for other than links: the store, the races' socket, the logs.
 constexpr int kOtherFiles = 64;
 /// Of the files left for links, the share that is kept for telling newcomers that the server is full.
 constexpr int kRefusingShare = 16;
-/// Seconds between the probes of an idle link whose peer may have gone, and how many go unanswered before
-/// it is taken for gone.
-constexpr int kProbeInterval = 5;
+/// Seconds between the probes of an idle link whose peer may have gone, at most, and how many go unanswered
+/// before it is taken for gone. A short gone time probes more often, so that the probes fit within it.
+constexpr int kLongestProbeInterval = 5;
 constexpr int kUnansweredProbes = 3;
 
 /// Lets the process open as many files as it may, and returns how many that is.
@@ -81,11 +78,12 @@ int RaiseFileLimit() {
 void WatchForGonePeer(tcp::socket& socket, int goneTime) {
     const int handle = socket.native_handle();
     const int on = 1;
-    const int idle = std::max(1, goneTime - kProbeInterval * kUnansweredProbes);
+    const int interval = std::clamp(goneTime / (kUnansweredProbes + 1), 1, kLongestProbeInterval);
+    const int idle = std::max(1, goneTime - interval * kUnansweredProbes);
     const unsigned timeout = static_cast<unsigned>(goneTime) * 1000;
     setsockopt(handle, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     setsockopt(handle, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
-    setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &kProbeInterval, sizeof kProbeInterval);
+    setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
     setsockopt(handle, IPPROTO_TCP, TCP_KEEPCNT, &kUnansweredProbes, sizeof kUnansweredProbes);
     setsockopt(handle, IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout);
 }
@@ -181,7 +179,7 @@ public:
         return found != links_.end() ? found->second : nullptr;
     }
 
-    void Poll(double wait) {
+    void Poll(double wait, double budget) {
         acceptedInPoll_ = 0;
         ++pollNumber_;
         hasHandedLongRequest_ = false;
@@ -197,7 +195,7 @@ public:
         if (!isAccepting_) {
             Accept();
         }
-        if (PollForAWhile() == 0 && wait > 0) {
+        if (PollForAWhile(budget) == 0 && wait > 0) {
             context_.run_one_for(
                 std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(wait)));
         }
@@ -266,8 +264,12 @@ private:
         return heard_;
     }
 
-    std::size_t PollForAWhile() {
-        const auto end = std::chrono::steady_clock::now() + kLongestPoll;
+    /// Links that answer at once and ask again could keep one poll going for ever, and with it the accepting
+    /// of new links, the matches and the races.
+    std::size_t PollForAWhile(double budget) {
+        const auto end = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(budget));
         std::size_t handled = 0;
         while (context_.poll_one() > 0) {
             ++handled;
@@ -557,8 +559,8 @@ std::string Listener::PeerAddress(LinkID link) const {
     return found ? found->socket.remote_endpoint(ignored).address().to_string() : "";
 }
 
-void Listener::Poll(double wait) {
-    sockets_->Poll(wait);
+void Listener::Poll(double wait, double budget) {
+    sockets_->Poll(wait, budget);
 }
 
 void Listener::Send(LinkID link, std::string message) {

@@ -71,9 +71,9 @@ public:
     /// The peer's IPv4 address on this link.
     std::string PeerAddress(LinkID link) const;
 
-    /// Does what is ready, but returns within some milliseconds even while peers keep it busy. If nothing is
-    /// ready, waits up to so many seconds for something.
-    void Poll(double wait = 0);
+    /// Does what is ready, but stops taking on more once `budget` seconds have gone, even while peers keep it
+    /// busy. If nothing is ready, waits up to `wait` seconds for something.
+    void Poll(double wait, double budget);
     /// How many links it holds open at most, after the process's limit of files.
     int capacity() const;
     /// Both ignore a link that is no more. What is sent waits for `Release`, but counts at once against the
