@@ -8,7 +8,7 @@
 #include "server/interference.h"
 #include "server/matches/matchmaker.h"
 #include "server/report.h"
-#include "server/store/database.h"
+#include "server/store/store.h"
 #include "server/world/championships.h"
 #include "server/world/full_state.h"
 #include "server/world/profile.h"
@@ -25,13 +25,14 @@ Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
 }  // namespace
 
 Gateway::Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock,
-                 World& world, Matchmaker& matchmaker, const Vault& vault, Interference& interference,
+                 World& world, Matchmaker& matchmaker, const Store& store, Interference& interference,
                  int newAccountsPerHour, int allNewAccountsPerHour)
     : requestValues_(limits.requestValues),
       world_(world),
+      store_(store),
       matchmaker_(matchmaker),
       interference_(interference),
-      sessions_(world, vault, interference, newAccountsPerHour, allNewAccountsPerHour),
+      sessions_(world, store.vault(), interference, newAccountsPerHour, allNewAccountsPerHour),
       listener_(address, port, *this, clock, limits) {}
 
 void Gateway::Poll(double wait, double budget) {
@@ -52,6 +53,10 @@ void Gateway::Flush() {
         for (auto& [link, message] : std::exchange(unsent_, {})) {
             listener_.Send(link, std::move(message));
         }
+    }
+    // Nothing that was sent can tell of a change that the disk does not have yet.
+    if (store_.isSynced()) {
+        listener_.Release();
     }
 }
 

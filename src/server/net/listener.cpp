@@ -113,7 +113,7 @@ struct Link {
         if (ioctl(socket.native_handle(), TIOCOUTQ, &queued) != 0) {
             queued = 0;
         }
-        return sending.size() + waiting.size() + static_cast<std::size_t>(queued);
+        return sending.size() + waiting.size() + unreleased.size() + static_cast<std::size_t>(queued);
     }
 
     LinkID id;
@@ -125,6 +125,8 @@ struct Link {
     std::size_t undelivered = 0;
     std::string sending;
     std::string waiting;
+    /// Sent since the last release, and not to be written before it.
+    std::string unreleased;
     Listener::Traffic traffic;
     /// When the request now arriving began; the first one begins with the link.
     std::optional<double> requestBegan;
@@ -208,13 +210,23 @@ public:
     }
 
     void Send(const SharedLink& link, std::string_view bytes) {
-        link->traffic.sent += bytes.size();
-        link->waiting += bytes;
-        if (link->waiting.size() > kMaxUnsentSize) {
+        if (link->unreleased.empty()) {
+            unreleased_.push_back(link);
+        }
+        link->unreleased += bytes;
+        if (link->waiting.size() + link->unreleased.size() > kMaxUnsentSize) {
             // Later, because our caller is the handler that would be told.
             asio::post(context_, [this, link] { Lose(link); });
-        } else if (link->sending.empty()) {
-            Write(link);
+        }
+    }
+
+    void Release() {
+        for (const SharedLink& link : std::exchange(unreleased_, {})) {
+            link->traffic.sent += link->unreleased.size();
+            link->waiting += std::exchange(link->unreleased, {});
+            if (links_.contains(link->id) && link->sending.empty()) {
+                Write(link);
+            }
         }
     }
 
@@ -511,6 +523,8 @@ private:
     bool hasHandedLongRequest_ = false;
     /// In the order in which they were held, to be served first in the next poll.
     std::vector<SharedLink> held_;
+    /// Those that have been sent something since the last release.
+    std::vector<SharedLink> unreleased_;
     /// Of all links together.
     std::size_t undelivered_ = 0;
     double heard_ = 0;
@@ -553,6 +567,10 @@ void Listener::Send(LinkID link, std::string message) {
     if (const SharedLink found = sockets_->Find(link)) {
         sockets_->Send(found, Framed(std::move(message)));
     }
+}
+
+void Listener::Release() {
+    sockets_->Release();
 }
 
 std::optional<Listener::Traffic> Listener::newestLinkTraffic() const {
