@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/texture.h"
@@ -21,7 +22,6 @@
 #include "framework/services/vibration_manager.h"
 #include "game/game.h"
 #include "game/prefs/game_prefs.h"
-#include "race/cards/cards.h"
 #include "race/cars/car.h"
 #include "screens/common/privacy_agreement_window.h"
 #include "screens/common/server_state_windows.h"

@@ -1,6 +1,9 @@
 #include "game/game.h"
 
-#include "commands/meta/achivement.h"
+#include "catalogues/achivement.h"
+#include "catalogues/arenas_manager.h"
+#include "catalogues/cards.h"
+#include "catalogues/cars.h"
 #include "commands/meta/car_collection.h"
 #include "commands/meta/career_data.h"
 #include "commands/meta/chest_prefab.h"
@@ -20,9 +23,6 @@
 #include "game/prefs/game_prefs.h"
 #include "game/server_events.h"
 #include "game/system_dialogs.h"
-#include "race/arenas_manager.h"
-#include "race/cards/cards.h"
-#include "race/cars/cars.h"
 #include "rules/saturated.h"
 
 namespace Tavro {

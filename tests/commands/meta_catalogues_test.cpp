@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "catalogues/achivement.h"
 #include "commands/clans/chat_message.h"
 #include "commands/clans/clan_commands.h"
 #include "commands/clans/clan_data.h"
 #include "commands/clans/region.h"
-#include "commands/meta/achivement.h"
 #include "commands/meta/career_data.h"
 #include "commands/meta/leaderboard.h"
 #include "commands/meta/shop.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "catalogues/cards.h"
 #include "commands/car_commands.h"
 #include "commands/card_commands.h"
 #include "commands/career_commands.h"
@@ -24,7 +25,6 @@
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game/player/shop_offers.h"
-#include "race/cards/cards.h"
 #include "race/match/match_kinds.h"
 #include "rules/race/race_result.h"
 #include "tests/game/support/game_test.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/cards.h"
 #include "commands/car_commands.h"
 #include "commands/card_commands.h"
 #include "commands/career_commands.h"
@@ -34,7 +35,6 @@
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game/player/shop_offers.h"
-#include "race/cards/cards.h"
 #include "tests/game/support/game_test.h"
 #include "tests/server/support/test_server.h"
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "catalogues/cards.h"
 #include "commands/car_commands.h"
 #include "commands/card_commands.h"
 #include "commands/career_commands.h"
@@ -36,7 +37,6 @@
 #include "game/player/promo.h"
 #include "game/player/shop_offers.h"
 #include "game/player/statistic.h"
-#include "race/cards/cards.h"
 #include "race/match/match_kinds.h"
 #include "server/commands/call.h"
 #include "server/matches/match.h"

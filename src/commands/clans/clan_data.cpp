@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "catalogues/catalogue_entry.h"
 #include "commands/clans/region.h"
-#include "commands/meta/catalogue_entry.h"
 #include "core/json.h"
 
 namespace Tavro {

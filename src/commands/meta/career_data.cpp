@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "commands/meta/catalogue_entry.h"
+#include "catalogues/catalogue_entry.h"
 #include "core/json.h"
 #include "framework/localization.h"
 #include "race/match/match_component.h"

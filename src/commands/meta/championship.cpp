@@ -1,8 +1,8 @@
 #include "commands/meta/championship.h"
 
+#include "catalogues/numbered_members.h"
 #include "core/json.h"
 #include "framework/application.h"
-#include "game/numbered_members.h"
 #include "game/player/career.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/catalogue_entry.h"
 #include "commands/clans/clan_data.h"
 #include "commands/game_command.h"
-#include "commands/meta/catalogue_entry.h"
 #include "rules/meta/progress_ids.h"
 
 namespace Tavro {

@@ -1,6 +1,6 @@
 #include "commands/meta/shop.h"
 
-#include "commands/meta/catalogue_entry.h"
+#include "catalogues/catalogue_entry.h"
 #include "commands/store_commands.h"
 #include "core/json.h"
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "catalogues/numbered_members.h"
 #include "commands/instructions.h"
 #include "core/json.h"
 #include "game/game.h"
-#include "game/numbered_members.h"
 #include "game/player/cars_collection.h"
 #include "game/player/player_state.h"
 #include "rules/race/reward_stream.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "catalogues/cards.h"
 #include "commands/card_commands.h"
 #include "core/json.h"
 #include "core/text.h"
 #include "game/player/player_state_component.h"
-#include "race/cards/cards.h"
 #include "rules/cards/card_prefab.h"
 
 namespace Tavro {

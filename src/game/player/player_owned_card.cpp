@@ -4,11 +4,11 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "commands/card_commands.h"
 #include "core/json.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
-#include "race/cards/cards.h"
 #include "rules/saturated.h"
 
 namespace Tavro {

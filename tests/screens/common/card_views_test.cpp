@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "catalogues/cards.h"
+#include "catalogues/cars.h"
 #include "commands/rewards/reward.h"
 #include "framework/localization.h"
 #include "game/player/player_cards.h"
@@ -8,9 +10,7 @@
 #include "game_ui/color_utils.h"
 #include "game_ui/indicators/progress_bar.h"
 #include "game_ui/widgets/item_canvas.h"
-#include "race/cards/cards.h"
 #include "race/cars/car.h"
-#include "race/cars/cars.h"
 #include "rules/cards/deck_snapshot.h"
 #include "rules/figures/specifications.h"
 #include "screens/common/card_window/card_window.h"

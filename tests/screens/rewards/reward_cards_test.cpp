@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
+#include "catalogues/cars.h"
 #include "commands/rewards/get_reward.h"
 #include "commands/rewards/reward.h"
 #include "core/numbers.h"
@@ -10,9 +12,7 @@
 #include "game_ui/effects/ui_particles.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
-#include "race/cards/cards.h"
 #include "race/cars/car.h"
-#include "race/cars/cars.h"
 #include "rules/cards/card_ids.h"
 #include "screens/rewards/car_cards.h"
 #include "screens/rewards/card_canvases.h"

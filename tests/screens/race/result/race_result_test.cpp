@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cars.h"
 #include "commands/meta/career_data.h"
 #include "commands/rewards/reward.h"
 #include "core/text.h"
@@ -18,7 +19,6 @@
 #include "game_ui/windows/window.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
-#include "race/cars/cars.h"
 #include "race/client/race_state.h"
 #include "race/match/match_kinds.h"
 #include "screens/common/deck/car_state_block.h"
