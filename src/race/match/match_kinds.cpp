@@ -1,11 +1,11 @@
 #include "race/match/match_kinds.h"
 
-#include "commands/claim_commands.h"
 #include "commands/instructions.h"
 #include "commands/meta/career_data.h"
 #include "commands/meta/championship.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "race/match/claim_commands.h"
 #include "rules/race/arenas.h"
 
 namespace Tavro {
