@@ -288,7 +288,7 @@ protected:
         EXPECT_TRUE(Claim(Make<TestCarMatch>(RaceInfo{RaceType::dragPro, RaceLength::mile, MapID::portMile}))
                         ->SoloRace);
         for (const SeriesStage& stage : CareerData::SeriesManager().Get(1)->Stages) {
-            EXPECT_EQ(Claim(stage.RaceHandler->CreateMatch())->SoloRace, stage.RaceHandler->IsSoloRace);
+            EXPECT_EQ(Claim(CreateMatch(*stage.RaceHandler))->SoloRace, stage.RaceHandler->IsSoloRace);
             Win({.kind = Server::RaceKind::series, .series = 1, .stage = stage.Id});
         }
     }
@@ -312,7 +312,7 @@ protected:
         server.world().Transaction([&] { StopChampionship(server.world(), entered[1]->id); });
         Championship& running = *entered[0];
         Pass(running.startTime - server.world().now());
-        Claim(running.TryStartRace());
+        Claim(TryStartRace(running));
         Win({.kind = Server::RaceKind::championship, .championship = running.id});
         Do<GetTopList>(running, 5);
         Pass(running.endTime() - server.world().now());

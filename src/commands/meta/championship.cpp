@@ -6,7 +6,6 @@
 #include "game/player/career.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
-#include "race/match/match_kinds.h"
 
 namespace Tavro {
 namespace {
@@ -74,11 +73,6 @@ void Championship::Update() {
     } else if (state.value() == ChampinshipState::active && now >= endTime_) {
         state.SetValue(ChampinshipState::ended);
     }
-}
-
-Ref<MatchData> Championship::TryStartRace() const {
-    const bool allowed = playerParticipant_ && playerParticipant_->tryCont < allowedRacesCount;
-    return allowed ? Make<ChampMatch>(*this) : nullptr;
 }
 
 bool Championship::isActivated() const {

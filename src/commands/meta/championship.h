@@ -13,8 +13,6 @@
 
 namespace Tavro {
 
-class MatchData;
-
 /// Only `drag` is ever run.
 enum class ChampoinshipsType { unknown, drag, custom, breakout, speed };
 
@@ -47,8 +45,6 @@ public:
 
     /// Moves on by one state, if its time has come.
     void Update();
-    /// The match of the next try; empty without an entry or a try left.
-    Ref<MatchData> TryStartRace() const;
 
     /// The player has entered.
     bool isActivated() const;

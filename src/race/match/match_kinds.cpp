@@ -52,4 +52,14 @@ void SeriesMatch::SendRegisterRequest() {
     Send<Create_Claim>(*this, "career.series.start", Json::Map{{"sid", SeriesID}, {"stg", StageID}});
 }
 
+Ref<MatchData> TryStartRace(const Championship& championship) {
+    const auto& participant = championship.playerParticipant();
+    const bool allowed = participant && participant->tryCont < championship.allowedRacesCount;
+    return allowed ? Make<ChampMatch>(championship) : nullptr;
+}
+
+Ref<MatchData> CreateMatch(const SeriesRaceHandler& handler) {
+    return Make<SeriesMatch>(handler);
+}
+
 }  // namespace Tavro
