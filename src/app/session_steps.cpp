@@ -5,7 +5,6 @@
 #include "framework/net/command_manager.h"
 #include "framework/net/server_api.h"
 #include "framework/services/metrics_controller.h"
-#include "framework/timer.h"
 #include "game/game.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
@@ -15,34 +14,6 @@
 #include "ui/sprites/atlas.h"
 
 namespace Tavro::App {
-
-void AnswerDeadline::Arm() {
-    Timer::Cancel(timer_);
-    received_ = Received();
-    silentSeconds_ = 0;
-    seconds_ = 0;
-    timer_ = Timer::Repeat(1, {this, &AnswerDeadline::Tick}, "answerDeadline");
-}
-
-void AnswerDeadline::Disarm() {
-    Timer::Cancel(timer_);
-}
-
-void AnswerDeadline::Tick() {
-    const auto received = Received();
-    silentSeconds_ = received == received_ ? silentSeconds_ + 1 : 0;
-    received_ = received;
-    if (++seconds_ >= kLongestSeconds || silentSeconds_ >= kSilentSeconds) {
-        Disarm();
-        passed_();
-    }
-}
-
-std::pair<int, std::uint64_t> AnswerDeadline::Received() {
-    const Ref<ServerAPI>& link = ServerAPI::instance();
-    return link ? std::pair(link->connection().attempt(), link->connection().receivedBytes())
-                : std::pair(0, std::uint64_t{0});
-}
 
 Connection_Initer::Connection_Initer(InitEnv& env)
     : Initializer(env), deadline_(Make<AnswerDeadline>(Handler<>{this, &Connection_Initer::GiveUp})) {}
@@ -95,6 +66,10 @@ void Connection_Initer::OnConnected(bool success) {
     if (success) {
         UI::Home::ServerUnreachable::CloseOpened();
         Complite();
+        return;
+    }
+    // The open window tries again by itself every few seconds: its failures were told when it opened.
+    if (UI::Home::ServerUnreachable::current()) {
         return;
     }
     UI::Home::ServerUnreachable::Implement(Action{this, &Connection_Initer::Reconnect});

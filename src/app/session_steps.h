@@ -5,41 +5,13 @@
 #include <optional>
 
 #include "app/init_env.h"
+#include "framework/net/answer_deadline.h"
 #include "framework/net/session_manager.h"
-
-namespace YarroSDK {
-class Timer;
-}  // namespace YarroSDK
 
 // The two steps of start-up that talk to the game server. Neither waits for the server for ever: a server
 // that accepts the link and then says nothing, or something that cannot be read, or closes it, is given up on
 // as one that cannot be reached, and tried again by itself.
 namespace Tavro::App {
-
-/// Gives up on the game server when it has sent nothing for a while, or has taken too long over all. A server
-/// that is sending a long answer is not given up on while the bytes keep coming.
-class AnswerDeadline final : public Object {
-public:
-    static constexpr int kSilentSeconds = 10;
-    static constexpr int kLongestSeconds = 60;
-
-    explicit AnswerDeadline(Handler<> passed) : passed_(std::move(passed)) {}
-
-    /// Starts counting afresh.
-    void Arm();
-    void Disarm();
-
-private:
-    void Tick();
-    /// What the link has brought so far: its attempt, and its bytes.
-    static std::pair<int, std::uint64_t> Received();
-
-    Handler<> passed_;
-    Ref<Timer> timer_;
-    std::pair<int, std::uint64_t> received_;
-    int silentSeconds_ = 0;
-    int seconds_ = 0;
-};
 
 /// Makes the link to the game server and connects it. While that fails, it tries again every few seconds,
 /// and the player may try at once. The game's own server is started first, and tried again every few

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/session_steps.h"
+#include "framework/net/server_api.h"
 #include "game/game.h"
 #include "game/player/player_state.h"
 #include "game/prefs/game_prefs.h"
@@ -61,10 +62,12 @@ TEST_P(MisbehavingServerJourney, TheGameSaysSoAndIsInByItselfWhenTheServerIsBack
     Launch();
     const double launched = clock().monotonicTime();
     WaitFor("ServerUnreachable notice");
-    EXPECT_LT(Since(launched), 15) << "the message came late";
+    // An answer that cannot be read and a link that breaks are known at once; only silence takes its time.
+    const bool known = GetParam() != Misbehaviour::halfAnAnswer && GetParam() != Misbehaviour::silence;
+    EXPECT_LT(Since(launched), known ? AnswerDeadline::kSilentSeconds / 2 : 15) << "the message came late";
     // Another attempt fails the same way, and the window stays.
     const UI::Home::ServerUnreachable* window = UI::Home::ServerUnreachable::current();
-    Pass(2 * App::AnswerDeadline::kSilentSeconds);
+    Pass(2 * AnswerDeadline::kSilentSeconds);
     EXPECT_EQ(UI::Home::ServerUnreachable::current(), window);
     EXPECT_FALSE(AtHome());
 
@@ -86,6 +89,31 @@ INSTANTIATE_TEST_SUITE_P(Each, MisbehavingServerJourney,
                                          Misbehaviour::silence, Misbehaviour::closeAfterFirstRequest,
                                          Misbehaviour::hugeAnswer),
                          NameOf);
+
+class MisbehavingServerAtHomeJourney : public MisbehavingServerJourney {};
+
+// In the garage too, a server that takes the link back and then says nothing, or half of an answer, is left
+// as a link that broke, and the garage is back with its player once the server is.
+TEST_P(MisbehavingServerAtHomeJourney, TheGarageLeavesItAndIsBackWithTheServer) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+    const YarroSDK::Connection& link = ServerAPI::instance()->connection();
+    const int attempt = link.attempt();
+
+    server().GoDownFor(GetParam());
+    // The first new link reaches what holds the port; another is made only once the garage has left it.
+    WaitUntil([&] { return link.attempt() > attempt + 1; }, "a link given up");
+    const int loads = server().TimesAnswered("game.loadFullState");
+    server().ComeUp();
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") > loads; }, "the state");
+    EXPECT_EQ(Player().Uid(), player);
+    for (const char* report : {"Connection broken", "Responce parce error", "cannot connect to server"}) {
+        ForgiveReports(report);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MisbehavingServerAtHomeJourney,
+                         testing::Values(Misbehaviour::halfAnAnswer, Misbehaviour::silence), NameOf);
 
 // A server that lost its database makes the game a new player for now; the old account comes back with the
 // database.

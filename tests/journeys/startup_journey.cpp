@@ -107,6 +107,11 @@ TEST_F(StartupJourney, ServerDownThenUp) {
     Back();
     Pass(0.3);
     EXPECT_TRUE(Find("ServerUnreachable notice"));
+    // It tries again by itself meanwhile, and has told of the failure once.
+    Pass(3 * UI::Home::ServerUnreachable::kRetrySeconds);
+    for (const std::string& report : TakeReports()) {
+        EXPECT_EQ(report.find("Connection error"), std::string::npos) << report;
+    }
 
     server().ComeUp();
     Tap("retryButton");

@@ -85,7 +85,7 @@ void ArenaScrollingZone::Desappear() {
 
 ArenaScreen::ArenaScreen()
     : CanvasScreen("ArenaScreen",
-                   {.showBottomGradient = true, .topOffset = true, .backdrop = "screen.backdrop"}) {
+                   {.showBottomGradient = true, .topOffset = true, .backdrop = "ladder.backdrop"}) {
     SetTopBarMode(TopBarMode::arenaMode);
     arenaScrollingZone_ = backCanvas().Add<ArenaScrollingZone>({{}, ""});
 }

@@ -128,7 +128,9 @@ void EventsMenu::Desappear() {
     DesappearAll(waitingIcon_, eventButtons_, gradientBack_, scrollbar_);
 }
 
-EventsScreen::EventsScreen() : CanvasScreen("EventsScreen", {.showBottomGradient = true, .topOffset = true}) {
+EventsScreen::EventsScreen()
+    : CanvasScreen("EventsScreen",
+                   {.showBottomGradient = true, .topOffset = true, .backdrop = "events.backdrop"}) {
     eventsMenu_ = backCanvas().Add<EventsMenu>({});
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ads/rewarded_video_provider.h"
 #include "framework/application.h"
 #include "framework/dev_tools.h"
+#include "framework/net/answer_deadline.h"
 #include "framework/net/command_manager.h"
 #include "framework/net/server_api.h"
 #include "framework/timer.h"
@@ -56,7 +57,10 @@ void HomeEnvironment::Created() {
     SetGui(homeGUI_);
     playerGarage_ = Make<PlayerGarage>(*this);
     playerGarage_->LoadScene();
-    ServerAPI::instance()->onConnectionBroken.Subscribe(this, &HomeEnvironment::ConenctionBroken);
+    deadline_ = Make<AnswerDeadline>(Handler<>{this, &HomeEnvironment::GiveUp});
+    ServerAPI& link = *ServerAPI::instance();
+    link.onConnectionBroken.Subscribe(this, &HomeEnvironment::ConenctionBroken);
+    link.onUnreadableMessage.Subscribe(this, &HomeEnvironment::GiveUp);
     Player().Shop->dailyOffers.cycle.BindObserver(this, &HomeEnvironment::ProcessCycle);
 }
 
@@ -100,6 +104,9 @@ void HomeEnvironment::ConenctionBroken() {
 }
 
 void HomeEnvironment::TryReconnect() {
+    mending_ = true;
+    ++attempt_;
+    deadline_->Disarm();
     ServerAPI& link = *ServerAPI::instance();
     // A new link continues the session itself; a wait left from the link before would ask a second time.
     Timer::Cancel(continueTimer_);
@@ -122,10 +129,12 @@ void HomeEnvironment::ReconnectResult(bool success) {
 }
 
 void HomeEnvironment::ContinueSession() {
+    deadline_->Arm();
     ServerAPI::instance()->sessionManager().ContinueSession(Game::prefs().connectionData.GetSessionData());
 }
 
 void HomeEnvironment::SessionChanged(SessionState state, const SessionData& /*data*/) {
+    deadline_->Disarm();
     switch (state) {
         case SessionState::updated:
             Game::prefs().Save();
@@ -152,7 +161,26 @@ void HomeEnvironment::SessionChanged(SessionState state, const SessionData& /*da
 
 void HomeEnvironment::SessionReady() {
     CommandManager::instance()->SessionRestarted();
-    Game::LoadGameData();
+    deadline_->Arm();
+    Game::LoadGameData({this, [this, attempt = attempt_] {
+                            if (attempt == attempt_) {
+                                mending_ = false;
+                                deadline_->Disarm();
+                            }
+                        }});
+}
+
+void HomeEnvironment::GiveUp() {
+    // Away from the link's mending, a message that cannot be read is reported and passed over.
+    if (!mending_) {
+        return;
+    }
+    deadline_->Disarm();
+    Connection& connection = ServerAPI::instance()->connection();
+    // It then breaks as any link does, and is mended again.
+    if (connection.isConnected()) {
+        connection.BreakConnection();
+    }
 }
 
 void HomeEnvironment::ProcessCycle(const Ref<DailyOfferCycle>& cycle) {

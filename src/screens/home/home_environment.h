@@ -4,6 +4,7 @@
 #include "ui/environment.h"
 
 namespace YarroSDK {
+class AnswerDeadline;
 enum class SessionState;
 struct SessionData;
 class Timer;
@@ -27,7 +28,8 @@ class GarageFixedCC;
 /// Everything outside a race: the garage with the player's car, the home screens, and the garage's music. It
 /// stays at the bottom of the stack while races come and go above it. It also mends a broken link to the game
 /// server: it reconnects, continues the stored session and reloads the whole state, waiting longer after
-/// each failed attempt.
+/// each failed attempt. A server that goes silent meanwhile, or sends what cannot be read, is left as a link
+/// that broke.
 class HomeEnvironment final : public Environment {
 public:
     /// Seconds added to the wait after each failed reconnection, and the most that it grows to.
@@ -59,6 +61,7 @@ private:
     void ContinueSession();
     void SessionChanged(SessionState state, const SessionData& data);
     void SessionReady();
+    void GiveUp();
     void ProcessCycle(const Ref<DailyOfferCycle>& cycle);
 
     Ref<UI::Camera::Garage::GarageFixedCC> garageCamera_;
@@ -68,6 +71,11 @@ private:
     int deleyTime_ = 0;
     /// A session that the server was not ready for is asked for again when it runs out.
     Ref<Timer> continueTimer_;
+    Ref<AnswerDeadline> deadline_;
+    /// While the link is being mended. Counts the attempts, so that a reload of an attempt given up is not
+    /// taken for that of the next.
+    bool mending_ = false;
+    int attempt_ = 0;
 };
 
 }  // namespace Tavro

@@ -21,6 +21,8 @@
 namespace Tavro::UI::Rewards {
 namespace {
 
+constexpr float kGradeEdgeWidth = 1.2f;
+constexpr float kGradeEdgeSmooth = 0.1f;
 const AnimationCurve kGlow2Scale = Common::CurveDeserealize("0:1:3.355795:3.355795;1:1:0:0");
 const AnimationCurve kGlow2Opacity =
     Common::CurveDeserealize("0:0:5.707244:5.707244;1:0:-1.979209:-1.979209");
@@ -138,8 +140,9 @@ CardRewardBlock::CardRewardBlock(const GetCard& reward)
     detailGrade_ = detailGrade_holder_->Add<Label>(
         {"detailGrade", "middle:0sh;left:0sh;width:0.5sh;height:0.05sh;"}, ScreenHeight(0.045f));
     detailGrade_->SetText(BasicDetailCard::GetGradeName(tier)).SetColor(WithAlpha(gradeColor_, 0));
-    // The tiers' own colours are too dim for the lit band behind them; a dark edge sets them apart.
-    detailGrade_->SDF_Effect_Stroke(kBlack, 0.4f, 0.7f);
+    // The tiers' own colours are too dim for the lit band behind them: an edge as heavy as the letters is the
+    // ground that sets them apart.
+    detailGrade_->SDF_Effect_Stroke(kBlack, kGradeEdgeWidth, kGradeEdgeSmooth);
     detailGrade_->SetOuter(*this);
 
     detailLevel_holder_ = Add<Rect>({"detailLevel_holder", "top:0.234sh;left:0.44sh;width:1px;height:1px;"});
