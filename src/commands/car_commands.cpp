@@ -4,6 +4,7 @@
 #include "commands/meta/car_collection.h"
 #include "game/player/cars_collection.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 namespace {
@@ -15,7 +16,8 @@ CarPrefabID ActiveCarID() {
 }  // namespace
 
 SetActiveCar::SetActiveCar(CarPrefabID carID)
-    : GameCommand("playerCars.setActive", CommandType::deferred, {{"carID", carID}}), carID_(carID) {}
+    : GameCommand(Protocol::Methods::PlayerCarsSetActive, CommandType::deferred, {{"carID", carID}}),
+      carID_(carID) {}
 
 void SetActiveCar::Apply() {
     pastCar_ = ActiveCarID();
@@ -34,7 +36,7 @@ void SetActiveCar::Revert() {
 }
 
 SetActiveVariant::SetActiveVariant(CarPrefabID carID, int variantID)
-    : GameCommand("playerCars.setActiveVariant", CommandType::deferred,
+    : GameCommand(Protocol::Methods::PlayerCarsSetActiveVariant, CommandType::deferred,
                   {{"carID", carID}, {"varID", variantID}}),
       car_(Player().Cars->GetCar(carID)),
       variantID_(variantID) {}
@@ -58,7 +60,7 @@ void SetActiveVariant::Revert() {
 }
 
 SetDiscs::SetDiscs(CarPrefabID carID, int variantID, int front, int rear)
-    : GameCommand("playerCars.setDiscs", CommandType::deferred,
+    : GameCommand(Protocol::Methods::PlayerCarsSetDiscs, CommandType::deferred,
                   {{"carID", carID}, {"varID", variantID}, {"fDiscID", front}, {"rDiscID", rear}}),
       variant_(Player().Cars->GetVariant(carID, variantID)),
       front_(front),
@@ -71,7 +73,7 @@ void SetDiscs::Swap() {
 
 SetPaints::SetPaints(CarPrefabID carID, int variantID, PaintID bodyPaint, PaintID disksPaint)
     : GameCommand(
-          "playerCars.setPaints", CommandType::deferred,
+          Protocol::Methods::PlayerCarsSetPaints, CommandType::deferred,
           {{"carID", carID}, {"varID", variantID}, {"bPaintID", bodyPaint}, {"wPaintID", disksPaint}}),
       variant_(Player().Cars->GetVariant(carID, variantID)),
       bodyPaint_(bodyPaint),
@@ -83,7 +85,7 @@ void SetPaints::Swap() {
 }
 
 SetPaint::SetPaint(CarPrefabID carID, int variantID, PaintID paint, bool wheels)
-    : GameCommand("playerCars.setPaint", CommandType::deferred,
+    : GameCommand(Protocol::Methods::PlayerCarsSetPaint, CommandType::deferred,
                   {{"carID", carID}, {"varID", variantID}, {"paintID", paint}, {"whl", int{wheels}}}),
       variant_(Player().Cars->GetVariant(carID, variantID)),
       paint_(paint),
@@ -98,7 +100,8 @@ void SetPaint::Swap() {
 }
 
 OpenGarageCollection::OpenGarageCollection(GarageCollection& collection)
-    : GameCommand("cars.openGarageCollection", {{"cid", collection.Id}}), collection_(collection) {
+    : GameCommand(Protocol::Methods::CarsOpenGarageCollection, {{"cid", collection.Id}}),
+      collection_(collection) {
     RegisterInstruction(KeysSpend(collection.KeysCount));
 }
 

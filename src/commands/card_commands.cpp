@@ -6,6 +6,7 @@
 #include "framework/services/metrics_controller.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 namespace {
@@ -33,7 +34,7 @@ const CardConfig& PlayerConfig(CardID card) {
 }  // namespace
 
 ChangeActiveDeck::ChangeActiveDeck(int deckIndex)
-    : GameCommand("deck.setActive", CommandType::deferred, {{"deckId", deckIndex}}),
+    : GameCommand(Protocol::Methods::DeckSetActive, CommandType::deferred, {{"deckId", deckIndex}}),
       deckIndex_(deckIndex),
       pastIndex_(Decks().activeDeck.value()->index) {}
 
@@ -46,7 +47,7 @@ void ChangeActiveDeck::Revert() {
 }
 
 PlaceCardToDeck::PlaceCardToDeck(DeckSlot slot, const CardPrefab* card)
-    : GameCommand("deck.placeCard", CommandType::deferred,
+    : GameCommand(Protocol::Methods::DeckPlaceCard, CommandType::deferred,
                   {{"deckId", Decks().activeDeck.value()->index}, {"slot", slot}, {"card", IdOf(card)}}),
       deck_(Decks().activeDeck.value()),
       slot_(slot),
@@ -66,7 +67,7 @@ void PlaceCardToDeck::Revert() {
 }
 
 UpgradeCard::UpgradeCard(PlayerOwnedCard& card)
-    : GameCommand("card.upgrade", CommandType::deferred, {{"card", card.id}}), card_(card) {}
+    : GameCommand(Protocol::Methods::CardUpgrade, CommandType::deferred, {{"card", card.id}}), card_(card) {}
 
 void UpgradeCard::Apply() {
     pastLevel_ = card_->level.value();
@@ -91,14 +92,14 @@ void UpgradeCard::Revert() {
 }
 
 LookupCard::LookupCard(PlayerOwnedCard& card)
-    : GameCommand("card.lookup", {{"card", card.id}}), card_(card) {}
+    : GameCommand(Protocol::Methods::CardLookup, {{"card", card.id}}), card_(card) {}
 
 void LookupCard::Apply() {
     card_->Lookup();
 }
 
 ConfigurateCard::ConfigurateCard(CardConfig edited)
-    : GameCommand("card.config", CommandType::deferred),
+    : GameCommand(Protocol::Methods::CardConfig, CommandType::deferred),
       edited_(std::move(edited)),
       undoVersion_(PlayerConfig(edited_.id)) {}
 

@@ -2,6 +2,7 @@
 
 #include "commands/game_command.h"
 #include "rules/cards/card_config.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -71,7 +72,7 @@ public:
     explicit ConfigurateCard(CardConfig edited);
 
     /// The player's configuration has become another than the edited one: the server's, or the earlier one.
-    Reply<> onModification{this, "card.config"};
+    Reply<> onModification{this, Protocol::Methods::CardConfig};
 
 private:
     void Apply() override;

@@ -5,11 +5,13 @@
 #include "commands/instructions.h"
 #include "game/player/player_achivements.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
 TakeLastReward::TakeLastReward()
-    : GameCommand("career.takeLastReward", CommandType::deferred), reward_(Player().Career->LastReward()) {}
+    : GameCommand(Protocol::Methods::CareerTakeLastReward, CommandType::deferred),
+      reward_(Player().Career->LastReward()) {}
 
 void TakeLastReward::Apply() {
     if (reward_ && reward_->anyNotTaken()) {
@@ -44,13 +46,15 @@ TakeTrackReward::TakeTrackReward(std::string name, TrackProgress& track, int sta
 }
 
 TakePathOfChampoinReward::TakePathOfChampoinReward(int stageID, Ref<IChestContentProcessor> processor)
-    : TakeTrackReward("career.pathChamp.take", *Player().Career->PathData, stageID, std::move(processor)) {}
+    : TakeTrackReward(Protocol::Methods::CareerPathChampTake, *Player().Career->PathData, stageID,
+                      std::move(processor)) {}
 
 TakeRatingLadderReward::TakeRatingLadderReward(int stageID, Ref<IChestContentProcessor> processor)
-    : TakeTrackReward("career.rladder.take", *Player().Career->LadderData, stageID, std::move(processor)) {}
+    : TakeTrackReward(Protocol::Methods::CareerRladderTake, *Player().Career->LadderData, stageID,
+                      std::move(processor)) {}
 
 TakeAchivementReward::TakeAchivementReward(AchivementData& data)
-    : GameCommand("achivement.takeReward", {{"aid", data.achivement.id}}), data_(data) {}
+    : GameCommand(Protocol::Methods::AchivementTakeReward, {{"aid", data.achivement.id}}), data_(data) {}
 
 void TakeAchivementReward::Apply() {
     const Achivements::Stage* stage = data_->complited.value() ? nullptr : data_->currentStage();

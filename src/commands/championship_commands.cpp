@@ -5,11 +5,13 @@
 #include "commands/meta/championship.h"
 #include "game/player/career.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
 PreregistratePlayer::PreregistratePlayer(Championship& championship)
-    : GameCommand("champs.preregistrate", {{"cid", championship.id}}), championship_(championship) {}
+    : GameCommand(Protocol::Methods::ChampsPreregistrate, {{"cid", championship.id}}),
+      championship_(championship) {}
 
 void PreregistratePlayer::Confirm(const Json& result, CommandManager& /*commander*/) {
     if (result.GetInt("success") == 0) {
@@ -20,7 +22,7 @@ void PreregistratePlayer::Confirm(const Json& result, CommandManager& /*commande
 }
 
 ParticipateDrag::ParticipateDrag(Championship& championship, CarPrefabID car)
-    : GameCommand("champs.participate",
+    : GameCommand(Protocol::Methods::ChampsParticipate,
                   {{"cid", championship.id}, {"pool", championship.pool}, {"cfg", Json::Map{{"car", car}}}}),
       championship_(championship) {
     RegisterInstruction(TicketsSpend(championship.ticketsCost));
@@ -38,7 +40,7 @@ void ParticipateDrag::Confirm(const Json& result, CommandManager& /*commander*/)
 }
 
 GetTopList::GetTopList(const Championship& championship, int topLenght)
-    : GameCommand("champs.get.toplist",
+    : GameCommand(Protocol::Methods::ChampsGetToplist,
                   {{"cid", championship.id}, {"pool", championship.pool}, {"topLenght", topLenght}}) {}
 
 void GetTopList::Confirm(const Json& result, CommandManager& /*commander*/) {

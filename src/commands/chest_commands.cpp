@@ -6,12 +6,13 @@
 #include "engine/log.h"
 #include "framework/services/metrics_controller.h"
 #include "game/player/chests.h"
+#include "rules/protocol/methods.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
 
 BeginOpening::BeginOpening(ChestSlot& slot)
-    : GameCommand("chests.personal.begin", {{"slot", slot.Index}}), slot_(slot) {}
+    : GameCommand(Protocol::Methods::ChestsPersonalBegin, {{"slot", slot.Index}}), slot_(slot) {}
 
 void BeginOpening::Apply() {
     slot_->StartOpeningChest(ExecuteTime());
@@ -28,7 +29,7 @@ void BeginOpening::Revert() {
 }
 
 FinishOpen::FinishOpen(ChestSlot& slot)
-    : GameCommand("chests.personal.finishOpen", {{"slot", slot.Index}}), slot_(slot) {}
+    : GameCommand(Protocol::Methods::ChestsPersonalFinishOpen, {{"slot", slot.Index}}), slot_(slot) {}
 
 void FinishOpen::Apply() {
     pastTime_ = slot_->ComplitionTime();
@@ -65,7 +66,7 @@ void OpenAtOnce::Revert() {
 }
 
 ForcedOpen::ForcedOpen(ChestSlot& slot)
-    : OpenAtOnce("chests.personal.forsedOpen", CommandType::deferred, slot, false),
+    : OpenAtOnce(Protocol::Methods::ChestsPersonalForsedOpen, CommandType::deferred, slot, false),
       openCost_(slot.forsedCost()) {}
 
 void ForcedOpen::Apply() {
@@ -78,7 +79,8 @@ void ForcedOpen::Confirm(const Json& result, CommandManager& commander) {
 }
 
 TakeOpened::TakeOpened(ChestSlot& slot, Ref<IChestContentProcessor> processor, bool byAds)
-    : GameCommand("chests.personal.take", {{"slot", slot.Index}, {"byAds", int{byAds}}}), slot_(slot) {
+    : GameCommand(Protocol::Methods::ChestsPersonalTake, {{"slot", slot.Index}, {"byAds", int{byAds}}}),
+      slot_(slot) {
     RegisterInstruction(Make<OpenChest>(std::move(processor)));
 }
 
@@ -91,7 +93,7 @@ void TakeOpened::Revert() {
 }
 
 BuyChest::BuyChest(const ChestDescription& chest)
-    : GameCommand("shop.buyChest", {{"chestID", chest.prefab->type}}),
+    : GameCommand(Protocol::Methods::ShopBuyChest, {{"chestID", chest.prefab->type}}),
       type_(chest.prefab->type),
       goldCost_(chest.GetPrice()) {}
 

@@ -3,6 +3,7 @@
 #include "commands/game_command.h"
 #include "commands/rewards/get_reward.h"
 #include "rules/meta/player_ids.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -13,7 +14,7 @@ class BeginOpening final : public GameCommand {
 public:
     explicit BeginOpening(ChestSlot& slot);
 
-    Reply<> onConfirm{this, "chests.personal.begin"};
+    Reply<> onConfirm{this, Protocol::Methods::ChestsPersonalBegin};
 
 private:
     void Apply() override;
@@ -69,7 +70,7 @@ private:
 class AdsOpen final : public OpenAtOnce {
 public:
     explicit AdsOpen(ChestSlot& slot)
-        : OpenAtOnce("chests.personal.openByAds", CommandType::immediate, slot, true) {}
+        : OpenAtOnce(Protocol::Methods::ChestsPersonalOpenByAds, CommandType::immediate, slot, true) {}
 };
 
 /// Empties a ready slot; `byAds` doubles the content.

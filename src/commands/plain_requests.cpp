@@ -3,6 +3,7 @@
 #include "framework/application.h"
 #include "framework/net/api_responce.h"
 #include "framework/net/server_api.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 namespace {
@@ -29,11 +30,13 @@ Ref<Promisse<Result>> Ask(const char* name, const char* method, RequestParams pa
 }  // namespace
 
 Ref<Promisse<ChampoinshipsPoolsData>> ChampoinshipsAPI::GetActiveList(int poolID) {
-    return Ask<ChampoinshipsPoolsData>("GetActiveChampoinships", "champs.GetList", {"pool", poolID}, "pool");
+    return Ask<ChampoinshipsPoolsData>("GetActiveChampoinships", Protocol::Methods::ChampsGetList,
+                                       {"pool", poolID}, "pool");
 }
 
 Ref<Promisse<FullPlayerData>> PlayerData::GetPlayerFullData(std::uint64_t uid) {
-    return Ask<FullPlayerData>("GetPlayerFullData", "player.GetFullInfo", {"uid", uid}, "userData");
+    return Ask<FullPlayerData>("GetPlayerFullData", Protocol::Methods::PlayerGetFullInfo, {"uid", uid},
+                               "userData");
 }
 
 }  // namespace Tavro

@@ -4,11 +4,12 @@
 #include "game/player/common_data.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
 FeatureGotIt::FeatureGotIt(PlayerFlagFeature feature)
-    : GameCommand("tutorial.feature.gotit", {{"feature", feature}}), feature_(feature) {}
+    : GameCommand(Protocol::Methods::TutorialFeatureGotit, {{"feature", feature}}), feature_(feature) {}
 
 void FeatureGotIt::Apply() {
     Player().Flags->SetFlag(feature_);

@@ -5,6 +5,7 @@
 #include "commands/game_command.h"
 #include "rules/cars/car_ids.h"
 #include "rules/meta/player_ids.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -36,17 +37,17 @@ private:
 
 class SkipTutorial final : public AcknowledgedCommand {
 public:
-    SkipTutorial() : AcknowledgedCommand("tutorial.skipBasic") {}
+    SkipTutorial() : AcknowledgedCommand(Protocol::Methods::TutorialSkipBasic) {}
 };
 
 class TakeFirstCar final : public GameCommand {
 public:
     explicit TakeFirstCar(CarPrefabID carID)
-        : GameCommand("tutorial.cars.takeFirst", {{"car", carID}}), carID_(carID) {}
+        : GameCommand(Protocol::Methods::TutorialCarsTakeFirst, {{"car", carID}}), carID_(carID) {}
 
     /// Comes before the car is opened and made active.
-    Reply<> onSuccess{this, "tutorial.cars.takeFirst"};
-    Reply<const std::string&> onFailure{this, "tutorial.cars.takeFirst"};
+    Reply<> onSuccess{this, Protocol::Methods::TutorialCarsTakeFirst};
+    Reply<const std::string&> onFailure{this, Protocol::Methods::TutorialCarsTakeFirst};
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
@@ -57,10 +58,11 @@ private:
 /// The name changes only with the answer, and may then differ from the one asked for.
 class Rename final : public GameCommand {
 public:
-    explicit Rename(const std::string& newName) : GameCommand("player.rename", {{"newName", newName}}) {}
+    explicit Rename(const std::string& newName)
+        : GameCommand(Protocol::Methods::PlayerRename, {{"newName", newName}}) {}
 
-    Reply<> onSuccess{this, "player.rename"};
-    Reply<ChangeNameResult> onFailed{this, "player.rename"};
+    Reply<> onSuccess{this, Protocol::Methods::PlayerRename};
+    Reply<ChangeNameResult> onFailed{this, Protocol::Methods::PlayerRename};
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;

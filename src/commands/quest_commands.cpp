@@ -5,6 +5,7 @@
 #include "framework/services/metrics_controller.h"
 #include "game/player/personal_quests.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 namespace {
@@ -78,7 +79,7 @@ void SkipTask::Revert() {
 }
 
 TakeQuestBox::TakeQuestBox(QuestBoxStage& stage)
-    : GameCommand("quest.takeBox", {{"stage", stage.index}}), stage_(stage) {}
+    : GameCommand(Protocol::Methods::QuestTakeBox, {{"stage", stage.index}}), stage_(stage) {}
 
 void TakeQuestBox::Confirm(const Json& result, CommandManager& commander) {
     const ChestOpenResult content = GrantChestContent(result.GetJSON("content"), commander);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/game_command.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -29,7 +30,7 @@ private:
 
 class CompliteTask final : public QuestSlotCommand {
 public:
-    explicit CompliteTask(QuestSlot& slot) : QuestSlotCommand("quest.compliteTask", slot) {}
+    explicit CompliteTask(QuestSlot& slot) : QuestSlotCommand(Protocol::Methods::QuestCompliteTask, slot) {}
 
 private:
     void Apply() override;
@@ -38,7 +39,7 @@ private:
 
 class GetNewTask final : public QuestSlotCommand {
 public:
-    explicit GetNewTask(QuestSlot& slot) : QuestSlotCommand("quest.getNewTask", slot) {}
+    explicit GetNewTask(QuestSlot& slot) : QuestSlotCommand(Protocol::Methods::QuestGetNewTask, slot) {}
 
 private:
     void Confirm(const Json& result, CommandManager& /*commander*/) override { Refill(result, "timer"); }
@@ -46,7 +47,7 @@ private:
 
 class SkipTask final : public QuestSlotCommand {
 public:
-    explicit SkipTask(QuestSlot& slot) : QuestSlotCommand("quest.skip", slot) {}
+    explicit SkipTask(QuestSlot& slot) : QuestSlotCommand(Protocol::Methods::QuestSkip, slot) {}
 
 private:
     void Apply() override;
@@ -70,7 +71,7 @@ private:
 
 class UpdateQuestsCycle final : public GameCommand {
 public:
-    UpdateQuestsCycle() : GameCommand("quest.startNewCycle", {{"cycle", 0}}) {}
+    UpdateQuestsCycle() : GameCommand(Protocol::Methods::QuestStartNewCycle, {{"cycle", 0}}) {}
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;

@@ -4,11 +4,12 @@
 #include "game/player/cars_collection.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
 TakeSeasonReward::TakeSeasonReward(const SeasonReward& reward)
-    : GameCommand("season.reward.take",
+    : GameCommand(Protocol::Methods::SeasonRewardTake,
                   reward.type() == SeasonRewardType::chest ? CommandType::immediate : CommandType::deferred,
                   {{"stage", reward.stage}, {"isPass", int{reward.isPassReward}}}),
       stage_(Player().Season->stagesData().at(static_cast<std::size_t>(reward.stage))),

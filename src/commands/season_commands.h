@@ -3,6 +3,7 @@
 #include "commands/game_command.h"
 #include "commands/meta/season.h"
 #include "commands/rewards/get_reward.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -52,7 +53,7 @@ private:
 /// Leaves a season that has ended for the one that the answer brings.
 class FinishSeason final : public GameCommand {
 public:
-    explicit FinishSeason(int seasonID) : GameCommand("season.finish", {{"sid", seasonID}}) {}
+    explicit FinishSeason(int seasonID) : GameCommand(Protocol::Methods::SeasonFinish, {{"sid", seasonID}}) {}
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;

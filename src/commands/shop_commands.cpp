@@ -4,6 +4,7 @@
 #include "framework/services/metrics_controller.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 namespace {
@@ -19,7 +20,7 @@ Figure CoinsOf(const DailyOffer& offer) {
 }  // namespace
 
 TakeDailyOffer::TakeDailyOffer(DailyOffer& offer, bool byAds)
-    : GameCommand("shop.takeDailyOffer", CommandType::deferred,
+    : GameCommand(Protocol::Methods::ShopTakeDailyOffer, CommandType::deferred,
                   {{"cycleIndex", Player().Shop->dailyOffers.cycle.value()->index},
                    {"offerIndex", offer.index},
                    {"byAds", int{byAds}}}),
@@ -58,7 +59,7 @@ void TakeDailyOffer::Revert() {
 }
 
 ExchangeSilver::ExchangeSilver(SilverLot lot)
-    : GameCommand("shop.exchangeSilver", {{"lotID", lot.id}}), lot_(std::move(lot)) {}
+    : GameCommand(Protocol::Methods::ShopExchangeSilver, {{"lotID", lot.id}}), lot_(std::move(lot)) {}
 
 void ExchangeSilver::Apply() {
     predicted.Move(Figure::silver, lot_.silverCount);

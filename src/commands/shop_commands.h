@@ -2,6 +2,7 @@
 
 #include "commands/game_command.h"
 #include "commands/meta/shop.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -34,7 +35,7 @@ private:
 
 class UpdateDailyOffers final : public GameCommand {
 public:
-    UpdateDailyOffers() : GameCommand("shop.UpdateDailyOffers", {{"cycle", 0}}) {}
+    UpdateDailyOffers() : GameCommand(Protocol::Methods::ShopUpdateDailyOffers, {{"cycle", 0}}) {}
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
@@ -42,7 +43,7 @@ private:
 
 class CheckExpiredSpecialOffers final : public GameCommand {
 public:
-    CheckExpiredSpecialOffers() : GameCommand("shop.CheckExpiredSpecial") {}
+    CheckExpiredSpecialOffers() : GameCommand(Protocol::Methods::ShopCheckExpiredSpecial) {}
 };
 
 }  // namespace Tavro

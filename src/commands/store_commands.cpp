@@ -12,6 +12,7 @@
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
 #include "game/system_dialogs.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 namespace {
@@ -96,7 +97,8 @@ void Store::SetCurrent(Ref<Store> store) {
 }
 
 BuyStoreProduct::BuyStoreProduct(const std::string& product, SpecialOfferID offer, int binding)
-    : GameCommand("shop.buyProduct", {{"product", product}, {"offer", offer}, {"binding", binding}}),
+    : GameCommand(Protocol::Methods::ShopBuyProduct,
+                  {{"product", product}, {"offer", offer}, {"binding", binding}}),
       product_(product) {}
 
 void BuyStoreProduct::Confirm(const Json& result, CommandManager& commander) {

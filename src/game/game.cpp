@@ -23,6 +23,8 @@
 #include "game/prefs/game_prefs.h"
 #include "game/server_events.h"
 #include "game/system_dialogs.h"
+#include "rules/protocol/ending_events.h"
+#include "rules/protocol/methods.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
@@ -61,7 +63,7 @@ void ParseInitData(const Json& data) {
 }  // namespace
 
 ServerState::ServerState() {
-    OnServerEvent("sys.prepireToShotdown", {this, &ServerState::PrepareToShutDown});
+    OnServerEvent(Protocol::ShutdownAnnounced::kName, {this, &ServerState::PrepareToShutDown});
 }
 
 void ServerState::Parse(const Json& root) {
@@ -78,7 +80,7 @@ void ServerState::PrepareToShutDown(const Json& params) {
         return;
     }
     Engine::Log::Debug("## Server shitingdown! ");
-    shuttingDownTime_ = params.GetInt("time");
+    shuttingDownTime_ = Protocol::ShutdownAnnounced::Read(params).time;
     state.SetValue(State::shuttingDown);
     const int secondsLeft = SaturatedDifference(shuttingDownTime_, Application::serverTime());
     Timer::Once(static_cast<float>(secondsLeft) + kCloseDelay, {this, &Application::Close}, "ClosebyServer");
@@ -104,7 +106,7 @@ void GameState::Load(Action onLoaded) {
         commands->onBehind.Unsubscribe(this, &GameState::AskToCatchUp);
         commands->onBehind.Subscribe(this, &GameState::AskToCatchUp);
     }
-    ServerAPI::instance()->Execute("game.loadFullState", {}, {this, onAnswer});
+    ServerAPI::instance()->Execute(Protocol::Methods::GameLoadFullState, {}, {this, onAnswer});
 }
 
 void GameState::AskToCatchUp() {
@@ -122,7 +124,7 @@ void GameState::AskToCatchUp() {
         CatchUp(answer.data, lastCommand);
     };
     // Without a link the answer would not come; the link's return loads the state anyway.
-    ServerAPI::instance()->Execute("game.loadFullState", {}, {this, onAnswer});
+    ServerAPI::instance()->Execute(Protocol::Methods::GameLoadFullState, {}, {this, onAnswer});
 }
 
 void GameState::CatchUp(const Json& data, int lastCommand) {

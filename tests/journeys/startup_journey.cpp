@@ -289,5 +289,21 @@ TEST_F(FullServerJourney, AFullServerIsSaidSoAndAskedAgainUntilThereIsRoom) {
     EXPECT_FALSE(Find("ServerFull notice"));
 }
 
+TEST_F(FullServerJourney, AFullServerIsAskedAgainFromHomeAfterAWait) {
+    StartAs(players::Rookie());
+    server().DropLinks();
+    auto other = std::make_unique<Server::WireClient>(server(), "127.0.0.2");
+    other->SignUp();
+    const HomeEnvironment& home = *HomeEnvironment::Instance();
+    WaitUntil([&] { return home.deleyTime() > 0; }, "a wait after the refusal");
+    Pass(HomeEnvironment::kReconnectStep - 0.5);
+    EXPECT_EQ(home.deleyTime(), HomeEnvironment::kReconnectStep) << "asked again before the wait ran out";
+    ExpectReport("Connection broken");
+    ForgiveReports("cannot connect to server");
+
+    other.reset();
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") == 2; }, "the state to be reloaded");
+}
+
 }  // namespace
 }  // namespace Tavro

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@
 #include "rules/framing.h"
 #include "rules/signature.h"
 #include "rules/status_codes.h"
+#include "server_process.h"
 
 namespace Tavro::Siege {
 namespace {
@@ -51,75 +53,6 @@ void PrintLoad() {
     std::getline(load, line);
     fmt::print("  load average: {}\n", line);
 }
-
-/// A `tavro-server` of its own, as a child process.
-class ServerProcess {
-public:
-    ServerProcess(const std::string& program, const std::string& folder,
-                  const std::vector<std::string>& options) {
-        int output[2];
-        if (pipe(output) != 0) {
-            throw std::runtime_error("No pipe");
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            std::vector<std::string> words = {program, "--port", "0", "--data", folder};
-            words.insert(words.end(), options.begin(), options.end());
-            std::vector<char*> arguments;
-            arguments.reserve(words.size() + 1);
-            for (std::string& word : words) {
-                arguments.push_back(word.data());
-            }
-            arguments.push_back(nullptr);
-            execv(program.c_str(), arguments.data());
-            _exit(127);
-        }
-        close(output[1]);
-        std::string line;
-        char c;
-        while (read(output[0], &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        close(output[0]);
-        const auto colon = line.rfind(':');
-        if (colon == std::string::npos) {
-            throw std::runtime_error("The server did not start: " + line);
-        }
-        port_ = std::stoi(line.substr(colon + 1));
-        fmt::print("  server: {}\n", line);
-    }
-    ~ServerProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    int port() const { return port_; }
-    void Signal(int signal) const { kill(pid_, signal); }
-    /// Whether it has exited, and then how.
-    bool HasExited(int& status) {
-        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-        }
-        return pid_ <= 0;
-    }
-    /// In megabytes.
-    double Memory() const {
-        std::ifstream status(fmt::format("/proc/{}/status", pid_));
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) {
-                return std::stod(line.substr(6)) / 1024;
-            }
-        }
-        return 0;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
 
 /// One link of the game protocol, without blocking.
 struct Client {
@@ -282,15 +215,10 @@ int RenameNumber(const std::string& name) {
     return name.starts_with('W') && n != std::string::npos ? std::atoi(name.c_str() + n + 1) : 0;
 }
 
-std::string NewFolder() {
-    char folder[] = "/tmp/tavro-crowd-XXXXXX";
-    return mkdtemp(folder);
-}
-
 }  // namespace
 
 int RunFullHouse(const CrowdSetup& setup) {
-    const std::string folder = NewFolder();
+    const std::string folder = NewServerFolder();
     PrintLoad();
     int exitCode = 0;
     {
@@ -305,7 +233,8 @@ int RunFullHouse(const CrowdSetup& setup) {
             everyone[i].from = fmt::format("127.1.{}.{}", address / 250, address % 250 + 1);
         }
         for (int i = 0; i < setup.players; ++i) {
-            everyone[crowdSize + static_cast<std::size_t>(i)].from = fmt::format("127.2.0.{}", i + 1);
+            everyone[crowdSize + static_cast<std::size_t>(i)].from =
+                fmt::format("127.2.{}.{}", i / 250, i % 250 + 1);
         }
         std::map<int, int> crowdRefusals;
         int crowdIn = 0;
@@ -402,16 +331,16 @@ int RunFullHouse(const CrowdSetup& setup) {
         fmt::print("  crowd links still open and signed in: {}; server memory {:.1f} MB\n",
                    std::count_if(everyone.begin(), everyone.begin() + static_cast<long>(crowdSize),
                                  [](const Client& c) { return c.fd >= 0 && c.isIn; }),
-                   server.Memory());
+                   server.Memory().first);
         exitCode = playersIn == setup.players ? 0 : 2;
     }
     PrintLoad();
-    std::system(fmt::format("rm -rf '{}'", folder).c_str());
+    std::filesystem::remove_all(folder);
     return exitCode;
 }
 
 int RunStopUnderLoad(const CrowdSetup& setup) {
-    const std::string folder = NewFolder();
+    const std::string folder = NewServerFolder();
     PrintLoad();
     std::vector<Client> writers(static_cast<std::size_t>(setup.writers));
     /// Of each writer, the name that its last answered rename gave it.
@@ -517,7 +446,7 @@ int RunStopUnderLoad(const CrowdSetup& setup) {
                    next, writers.size(), lost);
     }
     PrintLoad();
-    std::system(fmt::format("rm -rf '{}'", folder).c_str());
+    std::filesystem::remove_all(folder);
     return lost == 0 && exitedAt > 0 ? 0 : 2;
 }
 

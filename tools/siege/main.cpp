@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -48,6 +49,7 @@
 #include "race_claims.h"
 #include "rules/framing.h"
 #include "rules/signature.h"
+#include "server_process.h"
 
 using namespace YarroSDK;
 
@@ -90,73 +92,20 @@ int Connect(int port, const std::string& from, int receiveBuffer = 0) {
     return link;
 }
 
-/// The server as a child process.
+/// The server as a child process, on a data folder of its own that goes with it.
 class Server {
 public:
-    Server(const std::string& program, const std::vector<std::string>& options) {
-        // TMPDIR may name a folder in memory, where a busy disk does not slow the server's transactions.
-        const char* temporary = std::getenv("TMPDIR");
-        std::string folder = fmt::format("{}/tavro-siege-XXXXXX", temporary ? temporary : "/tmp");
-        folder_ = mkdtemp(folder.data());
-        int output[2];
-        if (pipe(output) != 0) {
-            throw std::runtime_error("No pipe");
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            std::vector<std::string> words = {program, "--port", "0", "--data", folder_};
-            words.insert(words.end(), options.begin(), options.end());
-            std::vector<char*> arguments;
-            arguments.reserve(words.size() + 1);
-            for (std::string& word : words) {
-                arguments.push_back(word.data());
-            }
-            arguments.push_back(nullptr);
-            execv(program.c_str(), arguments.data());
-            _exit(127);
-        }
-        close(output[1]);
-        std::string line;
-        char c;
-        while (read(output[0], &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        close(output[0]);
-        const auto colon = line.rfind(':');
-        if (colon == std::string::npos) {
-            throw std::runtime_error("The server did not start: " + line);
-        }
-        port_ = std::stoi(line.substr(colon + 1));
-    }
+    Server(const std::string& program, const std::vector<std::string>& options)
+        : folder_(Tavro::Siege::NewServerFolder()), process_(program, folder_, options) {}
 
-    ~Server() {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        std::system(fmt::format("rm -rf '{}'", folder_).c_str());
-    }
+    ~Server() { std::filesystem::remove_all(folder_); }
 
-    int port() const { return port_; }
-
-    /// In megabytes: what it holds now, and the most it has held.
-    std::pair<double, double> Memory() const {
-        std::ifstream status(fmt::format("/proc/{}/status", pid_));
-        double rss = 0;
-        double peak = 0;
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) {
-                rss = std::stod(line.substr(6)) / 1024;
-            } else if (line.starts_with("VmHWM:")) {
-                peak = std::stod(line.substr(6)) / 1024;
-            }
-        }
-        return {rss, peak};
-    }
+    int port() const { return process_.port(); }
+    std::pair<double, double> Memory() const { return process_.Memory(); }
 
 private:
     std::string folder_;
-    pid_t pid_ = -1;
-    int port_ = 0;
+    Tavro::Siege::ServerProcess process_;
 };
 
 /// Seconds each answer took, and the links that failed.
@@ -690,7 +639,7 @@ int main(int argc, char** argv) try {
     Load();
     const Server server(program, serverOptions);
     if (scenario == "races") {
-        TavroSiege::RunRaceClaims(server.port(), spammers, seconds);
+        Tavro::Siege::RunRaceClaims(server.port(), spammers, seconds);
         const auto [rss, highWater] = server.Memory();
         fmt::print("  server memory MB: now {:.1f}, high-water mark {:.1f}\n", rss, highWater);
         Load();

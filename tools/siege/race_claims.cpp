@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,11 +27,10 @@
 #include "rules/race/state_frame.h"
 #include "rules/signature.h"
 
-namespace TavroSiege {
+namespace Tavro::Siege {
 namespace {
 
 using namespace YarroSDK;
-using namespace Tavro;
 
 constexpr int kBatchSize = 10;
 /// The player's requests between races, and how long it waits before it claims again.
@@ -316,7 +316,9 @@ public:
         const ServerSocketAddress address = ServerSocketAddress::Parse(params.GetString("address"));
         udp_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         const sockaddr_in local = Loopback("127.0.0.1", 0);
-        bind(udp_, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        if (bind(udp_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+            throw std::runtime_error("No port for the race's datagrams");
+        }
         raceServer_ = Loopback(address.ip4, address.port);
         startedAt_ = now;
         connected_ = false;
@@ -419,6 +421,7 @@ private:
 
 void RunRaceClaims(int port, int spammers, double seconds) {
     std::vector<std::unique_ptr<Spammer>> spam;
+    spam.reserve(static_cast<std::size_t>(spammers));
     for (int i = 0; i < spammers; ++i) {
         spam.push_back(std::make_unique<Spammer>(port, Address(i)));
     }
@@ -480,4 +483,4 @@ void RunRaceClaims(int port, int spammers, double seconds) {
     racer.Print();
 }
 
-}  // namespace TavroSiege
+}  // namespace Tavro::Siege

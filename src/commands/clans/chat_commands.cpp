@@ -6,6 +6,7 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/methods.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
@@ -58,7 +59,8 @@ void RequestCard::Revert() {
 }
 
 DonateCard::DonateCard(CardRequestData& request, int count, int lastReaded)
-    : ChatCommand("clans.chat.cardDonate", lastReaded, {{"rid", request.requestID}, {"cnt", count}}),
+    : ChatCommand(Protocol::Methods::ClansChatCardDonate, lastReaded,
+                  {{"rid", request.requestID}, {"cnt", count}}),
       request_(request),
       card_(Player().Cards->storage.GetCard(request.cardID)),
       count_(count),

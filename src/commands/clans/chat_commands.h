@@ -4,6 +4,7 @@
 
 #include "commands/clans/chat_message.h"
 #include "commands/game_command.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -12,9 +13,9 @@ class PlayerOwnedCard;
 /// Loads the recent history.
 class StartChating final : public GameCommand {
 public:
-    StartChating() : GameCommand("clans.chat.start") {}
+    StartChating() : GameCommand(Protocol::Methods::ClansChatStart) {}
 
-    Reply<const std::vector<MessagesBlock>&> onReady{this, "clans.chat.start"};
+    Reply<const std::vector<MessagesBlock>&> onReady{this, Protocol::Methods::ClansChatStart};
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
@@ -33,10 +34,10 @@ protected:
 
 class UpdateChat final : public ChatCommand {
 public:
-    explicit UpdateChat(int lastReaded) : ChatCommand("clans.chat.Update", lastReaded) {}
+    explicit UpdateChat(int lastReaded) : ChatCommand(Protocol::Methods::ClansChatUpdate, lastReaded) {}
 
     /// Follows `onChatUpdate`.
-    Reply<> onReady{this, "clans.chat.Update"};
+    Reply<> onReady{this, Protocol::Methods::ClansChatUpdate};
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
@@ -45,13 +46,13 @@ private:
 class ChatPost final : public ChatCommand {
 public:
     ChatPost(int lastReaded, const std::string& text)
-        : ChatCommand("clans.chat.post", lastReaded, {{"text", text}}) {}
+        : ChatCommand(Protocol::Methods::ClansChatPost, lastReaded, {{"text", text}}) {}
 };
 
 class RequestCard final : public ChatCommand {
 public:
     RequestCard(int lastReaded, CardID card)
-        : ChatCommand("clans.chat.cardRequest", lastReaded, {{"card", card}}) {}
+        : ChatCommand(Protocol::Methods::ClansChatCardRequest, lastReaded, {{"card", card}}) {}
 
     Reply<> onComplitd{this, "CardRequest compited"};
 

@@ -5,6 +5,7 @@
 #include "commands/clans/clan_data.h"
 #include "commands/game_command.h"
 #include "commands/player_commands.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -28,7 +29,8 @@ class CreateClan final : public SaveClan {
 public:
     static constexpr int kSilverCost = 1000;
 
-    explicit CreateClan(const ClanConfig& config) : SaveClan("clans.admin.createNew", config) {}
+    explicit CreateClan(const ClanConfig& config)
+        : SaveClan(Protocol::Methods::ClansAdminCreateNew, config) {}
 
 private:
     void Apply() override { predicted.Move(Figure::silver, -kSilverCost); }
@@ -37,12 +39,12 @@ private:
 
 class EditClan final : public SaveClan {
 public:
-    explicit EditClan(const ClanConfig& config) : SaveClan("clans.admin.edit", config) {}
+    explicit EditClan(const ClanConfig& config) : SaveClan(Protocol::Methods::ClansAdminEdit, config) {}
 };
 
 class DeleteClan final : public AcknowledgedCommand {
 public:
-    DeleteClan() : AcknowledgedCommand("clans.admin.delete") {}
+    DeleteClan() : AcknowledgedCommand(Protocol::Methods::ClansAdminDelete) {}
 
 private:
     void Succeeded() override;
@@ -50,7 +52,7 @@ private:
 
 class JoinAClan final : public GameCommand {
 public:
-    explicit JoinAClan(std::uint64_t clanID) : GameCommand("clans.join", {{"cid", clanID}}) {}
+    explicit JoinAClan(std::uint64_t clanID) : GameCommand(Protocol::Methods::ClansJoin, {{"cid", clanID}}) {}
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
@@ -58,7 +60,7 @@ private:
 
 class LeaveClan final : public GameCommand {
 public:
-    LeaveClan() : GameCommand("clans.leave", CommandType::deferred) {}
+    LeaveClan() : GameCommand(Protocol::Methods::ClansLeave, CommandType::deferred) {}
 
 private:
     void Apply() override;
@@ -76,9 +78,10 @@ struct ClanSearchResult {
 class SearchClan final : public GameCommand {
 public:
     /// An empty filter asks for recommendations.
-    explicit SearchClan(const std::string& filter) : GameCommand("clans.search", {{"filter", filter}}) {}
+    explicit SearchClan(const std::string& filter)
+        : GameCommand(Protocol::Methods::ClansSearch, {{"filter", filter}}) {}
 
-    Reply<const ClanSearchResult&> onComplited{this, "clans.search"};
+    Reply<const ClanSearchResult&> onComplited{this, Protocol::Methods::ClansSearch};
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
@@ -86,9 +89,10 @@ private:
 
 class GetClanInfo final : public GameCommand {
 public:
-    explicit GetClanInfo(std::uint64_t clanID) : GameCommand("clans.getInfo", {{"cid", clanID}}) {}
+    explicit GetClanInfo(std::uint64_t clanID)
+        : GameCommand(Protocol::Methods::ClansGetInfo, {{"cid", clanID}}) {}
 
-    Reply<const ClanFullData&> onDataReady{this, "clans.getInfo"};
+    Reply<const ClanFullData&> onDataReady{this, Protocol::Methods::ClansGetInfo};
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
@@ -115,7 +119,8 @@ private:
 
 class KickFromClan final : public MemberCommand {
 public:
-    explicit KickFromClan(std::uint64_t uid) : MemberCommand("clans.admin.kick", {{"uid", uid}}), uid_(uid) {}
+    explicit KickFromClan(std::uint64_t uid)
+        : MemberCommand(Protocol::Methods::ClansAdminKick, {{"uid", uid}}), uid_(uid) {}
 
 private:
     void Succeeded() override;
@@ -126,7 +131,9 @@ private:
 class ChangeRole final : public MemberCommand {
 public:
     ChangeRole(std::uint64_t uid, ClanRole role)
-        : MemberCommand("clans.admin.setRole", {{"uid", uid}, {"role", role}}), uid_(uid), role_(role) {}
+        : MemberCommand(Protocol::Methods::ClansAdminSetRole, {{"uid", uid}, {"role", role}}),
+          uid_(uid),
+          role_(role) {}
 
 private:
     void Succeeded() override;
@@ -138,7 +145,7 @@ private:
 class ClanTransfer final : public MemberCommand {
 public:
     ClanTransfer(std::uint64_t oldHead, std::uint64_t newHead)
-        : MemberCommand("clans.admin.transfer", {{"targetUid", newHead}}),
+        : MemberCommand(Protocol::Methods::ClansAdminTransfer, {{"targetUid", newHead}}),
           oldHead_(oldHead),
           newHead_(newHead) {}
 

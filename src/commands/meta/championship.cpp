@@ -6,6 +6,8 @@
 #include "game/player/career.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
+#include "rules/protocol/ending_events.h"
+#include "rules/protocol/events.h"
 
 namespace Tavro {
 namespace {
@@ -62,8 +64,8 @@ Championship::Championship(const Json& source, int pool)
     if (const Json* entry = source.TryGetJSON("_prt")) {
         playerParticipant_ = DragParticipant::Parse(*entry);
     }
-    OnServerEvent("championship.update", {this, &Championship::EntryUpdated});
-    OnServerEvent("championship.forcedEnded", {this, &Championship::ForcedEnded});
+    OnServerEvent(Protocol::Events::ChampionshipUpdate, {this, &Championship::EntryUpdated});
+    OnServerEvent(Protocol::ChampionshipForcedEnded::kName, {this, &Championship::ForcedEnded});
 }
 
 void Championship::Update() {
@@ -79,12 +81,12 @@ bool Championship::isActivated() const {
     return Player().Career->Champoinships->IsChampionshipActive(id);
 }
 
-bool Championship::Concerns(const Json& params) const {
-    return playerParticipant_ && params.GetUInt64("cid") == id;
+bool Championship::Concerns(std::uint64_t championship) const {
+    return playerParticipant_ && championship == id;
 }
 
 void Championship::EntryUpdated(const Json& params) {
-    if (Concerns(params)) {
+    if (Concerns(params.GetUInt64("cid"))) {
         const DragParticipant entry = DragParticipant::Parse(params.GetJSON("_prt"));
         playerParticipant_ = entry;
         EvensManager::Execute(dataUpdated, entry, "championship.DataUpdated");
@@ -92,14 +94,14 @@ void Championship::EntryUpdated(const Json& params) {
 }
 
 void Championship::ForcedEnded(const Json& params) {
-    if (Concerns(params)) {
+    if (Concerns(Protocol::ChampionshipForcedEnded::Read(params).championship)) {
         EvensManager::Execute(onForcedEnded, "championship.ForcedEnded");
         endTime_ = 0;
     }
 }
 
 ChampionshipManager::ChampionshipManager() {
-    OnServerEvent("championship.updPartCount", {this, &ChampionshipManager::CountChanged});
+    OnServerEvent(Protocol::Events::ChampionshipUpdPartCount, {this, &ChampionshipManager::CountChanged});
     Application::onTimeTick.Subscribe(this, &ChampionshipManager::Update);
 }
 

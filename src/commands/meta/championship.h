@@ -78,7 +78,7 @@ public:
     Signal<const DragParticipant&> dataUpdated;
 
 private:
-    bool Concerns(const Json& params) const;
+    bool Concerns(std::uint64_t championship) const;
     void EntryUpdated(const Json& params);
     void ForcedEnded(const Json& params);
 

@@ -7,6 +7,7 @@
 #include "commands/clans/clan_data.h"
 #include "commands/game_command.h"
 #include "rules/meta/progress_ids.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -91,10 +92,11 @@ template <class TRecord>
 class LoadLeaderboard final : public GameCommand {
 public:
     explicit LoadLeaderboard(TRecord own = TRecord::Own())
-        : GameCommand("leaderboard.load", {{"board", TRecord::kBoard}, {"score", own.GetRequestScore()}}),
+        : GameCommand(Protocol::Methods::LeaderboardLoad,
+                      {{"board", TRecord::kBoard}, {"score", own.GetRequestScore()}}),
           own_(std::move(own)) {}
 
-    Reply<const BoardDesc<TRecord>&> onBoardReady{this, "leaderboard.load"};
+    Reply<const BoardDesc<TRecord>&> onBoardReady{this, Protocol::Methods::LeaderboardLoad};
 
 private:
     void Confirm(const Json& result, CommandManager& /*commander*/) override {

@@ -11,6 +11,7 @@
 #include "framework/net/server_api.h"
 #include "framework/services/metrics_controller.h"
 #include "framework/type_name.h"
+#include "rules/protocol/methods.h"
 
 namespace YarroSDK {
 namespace {
@@ -120,7 +121,7 @@ void CommandManager::ConfirmCommands() {
     for (const Ref<Command>& command : batch) {
         ids.push_back(command->Id());
     }
-    serverApi_->Execute("command.Execute", {RequestParams(writeBatch)},
+    serverApi_->Execute(Tavro::Protocol::Methods::CommandExecute, {RequestParams(writeBatch)},
                         {this, [this, ids](const ApiResponce& answer) { ExecuteCollback(answer, ids); }});
 }
 

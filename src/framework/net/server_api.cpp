@@ -8,6 +8,7 @@
 #include "framework/fault.h"
 #include "framework/services/metrics_controller.h"
 #include "rules/framing.h"
+#include "rules/protocol/methods.h"
 
 namespace YarroSDK {
 namespace {
@@ -132,7 +133,7 @@ void ServerAPI::PingAfterSilence() {
     if (lastPing_ < Application::localTime() - kPingAfterSeconds) {
         lastPing_ = Application::localTime();
         if (sessionManager_->sessionDataReady()) {
-            Execute("system.Ping");
+            Execute(Tavro::Protocol::Methods::SystemPing);
         }
     }
 }

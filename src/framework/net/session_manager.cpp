@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "framework/application.h"
 #include "framework/net/server_api.h"
+#include "rules/protocol/methods.h"
 #include "rules/signature.h"
 
 namespace YarroSDK {
@@ -49,7 +50,8 @@ void SessionManager::StartNewSession_GameServices(const std::string& authCode) {
 
 void SessionManager::ContinueSession(SessionData stored) {
     sessionToContinue_ = std::move(stored);
-    serverAPI_->Execute("system.GetSessionCheckCode", {}, {this, &SessionManager::OnCheckCode});
+    serverAPI_->Execute(Tavro::Protocol::Methods::SystemGetSessionCheckCode, {},
+                        {this, &SessionManager::OnCheckCode});
 }
 
 void SessionManager::ChangeSessionData(std::uint64_t userID, std::string secretKey, std::uint64_t requestID,
@@ -64,7 +66,8 @@ void SessionManager::ChangeSessionData(std::uint64_t userID, std::string secretK
 void SessionManager::StartNewSession(BeginSessionMethod method, std::vector<RequestParams> params) {
     params.emplace_back("method", method);
     AppendClientInfo(params);
-    AskToOpen("system.StartNewSession", std::move(params), &SessionManager::OnSessionStarted);
+    AskToOpen(Tavro::Protocol::Methods::SystemStartNewSession, std::move(params),
+              &SessionManager::OnSessionStarted);
 }
 
 void SessionManager::AppendClientInfo(std::vector<RequestParams>& params) const {
@@ -95,7 +98,8 @@ void SessionManager::OnCheckCode(const ApiResponce& answer) {
                                       {"authCode", sessionToContinue_.GetSign()},
                                       {"requestTime", answer.data.GetUInt64("requestTime")}};
     AppendClientInfo(params);
-    AskToOpen("system.ContinueSession", std::move(params), &SessionManager::OnSessionContinued);
+    AskToOpen(Tavro::Protocol::Methods::SystemContinueSession, std::move(params),
+              &SessionManager::OnSessionContinued);
 }
 
 void SessionManager::AskToOpen(std::string method, std::vector<RequestParams> params,

@@ -8,6 +8,9 @@
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
+#include "rules/protocol/ending_events.h"
+#include "rules/protocol/events.h"
+#include "rules/protocol/progress_events.h"
 #include "rules/race/race_result.h"
 
 namespace Tavro {
@@ -60,7 +63,7 @@ void TrackProgress::Refresh() {
 
 PathOfChampoinData::PathOfChampoinData() : TrackProgress("PatUntakes", kLastPathStage) {
     Scores.BindObserver(this, &PathOfChampoinData::SetScore);
-    OnServerEvent("career.pathc.scr", {this, &PathOfChampoinData::ReadScores});
+    OnServerEvent(Protocol::PathScoreChanged::kName, {this, &PathOfChampoinData::ReadScores});
 }
 
 void PathOfChampoinData::Parse(const Json& source) {
@@ -69,7 +72,7 @@ void PathOfChampoinData::Parse(const Json& source) {
 }
 
 void PathOfChampoinData::ReadScores(const Json& source) {
-    Scores.SetValue(source.GetInt("scr"));
+    Scores.SetValue(Protocol::PathScoreChanged::Read(source).score);
 }
 
 RatingLadderData::RatingLadderData(const ObservableValuePrivate<int>& rating)
@@ -91,7 +94,7 @@ SeriesProgress::SeriesProgress(const RaceSeries& series, int progress)
 }
 
 SeriesData::SeriesData() {
-    OnServerEvent("career.series.pgr", {this, &SeriesData::ProgressChanged});
+    OnServerEvent(Protocol::SeriesProgressChanged::kName, {this, &SeriesData::ProgressChanged});
 }
 
 void SeriesData::Parse(const Json& source) {
@@ -110,14 +113,15 @@ SeriesProgress* SeriesData::GetProgress(int seriesID) const {
 }
 
 void SeriesData::ProgressChanged(const Json& params) const {
-    if (SeriesProgress* series = GetProgress(params.GetInt("sid"))) {
-        series->SetProgress(params.GetInt("prg"));
+    const auto changed = Protocol::SeriesProgressChanged::Read(params);
+    if (SeriesProgress* series = GetProgress(changed.series)) {
+        series->SetProgress(changed.passed);
     }
 }
 
 ChampionshipsData::ChampionshipsData() {
-    OnServerEvent("championship.ended", {this, &ChampionshipsData::PayRewards});
-    OnServerEvent("championship.forcedEnded", {this, &ChampionshipsData::ReturnTicket});
+    OnServerEvent(Protocol::Events::ChampionshipEnded, {this, &ChampionshipsData::PayRewards});
+    OnServerEvent(Protocol::ChampionshipForcedEnded::kName, {this, &ChampionshipsData::ReturnTicket});
 }
 
 void ChampionshipsData::Parse(const Json& source) {
@@ -137,7 +141,7 @@ void ChampionshipsData::PayRewards(const Json& params) {
 }
 
 void ChampionshipsData::ReturnTicket(const Json& params) const {
-    if (IsChampionshipActive(params.GetUInt64("cid"))) {
+    if (IsChampionshipActive(Protocol::ChampionshipForcedEnded::Read(params).championship)) {
         Player().Consumables->Add(Currency::tickets, 1);
     }
 }

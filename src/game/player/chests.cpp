@@ -9,6 +9,7 @@
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game/server_events.h"
+#include "rules/protocol/progress_events.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
@@ -113,7 +114,7 @@ void ChestSlot::SetBlocked(bool blocked) {
 Chests::Chests(const ObservableValuePrivate<bool>& havePass)
     : slots{Make<ChestSlot>(*this, 0), Make<ChestSlot>(*this, 1), Make<ChestSlot>(*this, 2),
             Make<ChestSlot>(*this, 3)} {
-    OnServerEvent("player.chest.place", {this, &Chests::ChestPlaced});
+    OnServerEvent(Protocol::ChestPlaced::kName, {this, &Chests::ChestPlaced});
     havePass.BindObserver(this, &Chests::PassChanged);
 }
 
@@ -148,11 +149,12 @@ ChestSlot* Chests::Find(BoxSlotState state) const {
 }
 
 void Chests::ChestPlaced(const Json& params) {
-    ChestSlot& slot = *slots.at(static_cast<std::size_t>(params.GetInt("s")));
+    const auto placed = Protocol::ChestPlaced::Read(params);
+    ChestSlot& slot = *slots.at(static_cast<std::size_t>(placed.slot));
     if (slot.State.value() != BoxSlotState::empty) {
         slot.Clear();
     }
-    slot.PlaceChest(params.GetEnum<ChestType>("c"), params.GetInt("a"));
+    slot.PlaceChest(placed.type, placed.arena);
     EvensManager::Execute(crateAdded, slot, "crateAdded");
 }
 

@@ -5,11 +5,12 @@
 #include "catalogues/arenas_manager.h"
 #include "core/json.h"
 #include "game/server_events.h"
+#include "rules/protocol/progress_events.h"
 
 namespace Tavro {
 
 CommonData::CommonData() {
-    OnServerEvent("player.rating.changed", {this, &CommonData::RatingChanged});
+    OnServerEvent(Protocol::RatingChanged::kName, {this, &CommonData::RatingChanged});
 }
 
 void CommonData::Parse(const Json& source) {
@@ -26,9 +27,10 @@ void CommonData::CorrectArena(int arenaID) {
 }
 
 void CommonData::RatingChanged(const Json& params) {
-    rating.SetValue(params.GetInt("r"));
-    if (const int arenaID = params.GetInt("a"); arenaID != arenaIndex) {
-        CorrectArena(arenaID);
+    const auto changed = Protocol::RatingChanged::Read(params);
+    rating.SetValue(changed.rating);
+    if (changed.arena != arenaIndex) {
+        CorrectArena(changed.arena);
     }
 }
 

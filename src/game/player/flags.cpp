@@ -3,11 +3,12 @@
 #include "core/json.h"
 #include "game/game.h"
 #include "game/server_events.h"
+#include "rules/protocol/progress_events.h"
 
 namespace Tavro {
 
 Flags::Flags() {
-    OnServerEvent("player.flag.changed", {this, &Flags::FlagChanged});
+    OnServerEvent(Protocol::FlagChanged::kName, {this, &Flags::FlagChanged});
 }
 
 void Flags::Parse(const Json& source) {
@@ -36,11 +37,11 @@ void Flags::Set(PlayerFlagScope scope, std::uint64_t bits) {
 }
 
 void Flags::FlagChanged(const Json& params) {
-    const auto scope = params.GetEnum<PlayerFlagScope>("scp");
-    if (std::uint64_t* mask = MaskOf(scope)) {
-        *mask = params.GetUInt64("flg");
+    const auto changed = Protocol::FlagChanged::Read(params);
+    if (std::uint64_t* mask = MaskOf(changed.scope)) {
+        *mask = changed.mask;
     }
-    EvensManager::Execute(onFlagChanged, scope, "flagChangedEvent");
+    EvensManager::Execute(onFlagChanged, changed.scope, "flagChangedEvent");
 }
 
 }  // namespace Tavro

@@ -5,11 +5,12 @@
 
 #include "core/json.h"
 #include "game/server_events.h"
+#include "rules/protocol/events.h"
 
 namespace Tavro {
 
 Mailbox::Mailbox() {
-    OnServerEvent("player.notifications.new",
+    OnServerEvent(Protocol::Events::PlayerNotificationsNew,
                   {this, [this](const Json& params) { Add(params.GetJSON("notification")); }});
 }
 

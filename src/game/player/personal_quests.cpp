@@ -13,6 +13,7 @@
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
+#include "rules/protocol/progress_events.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
@@ -161,7 +162,7 @@ void QuestBox::IncrementProgress(int amount) {
 }
 
 PersonalQuests::PersonalQuests() {
-    OnServerEvent("quest.progress.changed", {this, &PersonalQuests::ProgressChanged});
+    OnServerEvent(Protocol::QuestProgressChanged::kName, {this, &PersonalQuests::ProgressChanged});
 }
 
 void PersonalQuests::Parse(const Json& source) {
@@ -188,10 +189,11 @@ QuestSlot* PersonalQuests::GetSlot(int id) const {
 }
 
 void PersonalQuests::ProgressChanged(const Json& params) const {
-    const QuestSlot* slot = GetSlot(params.GetInt("s"));
+    const auto changed = Protocol::QuestProgressChanged::Read(params);
+    const QuestSlot* slot = GetSlot(changed.slot);
     QuestTask* task = slot ? slot->activeTask.value().get() : nullptr;
-    if (task && task->id == params.GetEnum<QuestTaskID>("t")) {
-        task->ChangeProgress(params.GetInt("p"));
+    if (task && task->id == changed.task) {
+        task->ChangeProgress(changed.progress);
     }
 }
 

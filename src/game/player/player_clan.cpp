@@ -6,13 +6,15 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
+#include "rules/protocol/events.h"
 
 namespace Tavro {
 
 PlayerClan::PlayerClan() {
-    OnServerEvent("clan.donate.accept", {this, &PlayerClan::DonationAccepted});
+    OnServerEvent(Protocol::Events::ClanDonateAccept, {this, &PlayerClan::DonationAccepted});
     // The chat tells of these.
-    for (const char* event : {"clan.kicked", "clan.invited", "clan.remaned"}) {
+    for (const char* event :
+         {Protocol::Events::ClanKicked, Protocol::Events::ClanInvited, Protocol::Events::ClanRemaned}) {
         OnServerEvent(event, {this, [] {}});
     }
 }

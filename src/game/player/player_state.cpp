@@ -33,6 +33,7 @@
 #include "game/player/statistic.h"
 #include "game/server_events.h"
 #include "game/system_dialogs.h"
+#include "rules/protocol/events.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
@@ -78,7 +79,7 @@ PlayerState::PlayerState()
       Shop(Make<ShopOffers>()),
       Promo(Make<Tavro::Promo>()),
       Social(Make<SocialData>()) {
-    OnServerEvent("player.reward.silent", {this, &PlayerState::SilentReward});
+    OnServerEvent(Protocol::Events::PlayerRewardSilent, {this, &PlayerState::SilentReward});
     AnswerNotificationRequests(*this);
 }
 

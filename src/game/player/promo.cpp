@@ -5,6 +5,7 @@
 
 #include "core/json.h"
 #include "game/server_events.h"
+#include "rules/protocol/events.h"
 
 namespace Tavro {
 namespace {
@@ -16,8 +17,8 @@ struct PromoKind {
 };
 
 constexpr std::array<PromoKind, 2> kKinds{{
-    {PromoID::NewYear22, "NewYear_22.BoughtCount", "promo.ny22.cnt"},
-    {PromoID::Febrary22, "Febrary_22.BoughtCount", "promo.feb22.cnt"},
+    {PromoID::NewYear22, "NewYear_22.BoughtCount", Protocol::Events::PromoNy22Cnt},
+    {PromoID::Febrary22, "Febrary_22.BoughtCount", Protocol::Events::PromoFeb22Cnt},
 }};
 
 }  // namespace

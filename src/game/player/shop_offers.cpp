@@ -7,6 +7,7 @@
 #include "framework/application.h"
 #include "framework/services/metrics_controller.h"
 #include "game/server_events.h"
+#include "rules/protocol/events.h"
 
 namespace Tavro {
 
@@ -88,9 +89,9 @@ void SpecialOffers::BindingChanged(const Json& params) const {
 }
 
 ShopOffers::ShopOffers() {
-    OnServerEvent("shop.special.added",
+    OnServerEvent(Protocol::Events::ShopSpecialAdded,
                   {this, [this](const Json& params) { specialOffers.OfferAdded(params); }});
-    OnServerEvent("shop.special.bindingCnaged",
+    OnServerEvent(Protocol::Events::ShopSpecialBindingCnaged,
                   {this, [this](const Json& params) { specialOffers.BindingChanged(params); }});
 }
 

@@ -10,6 +10,7 @@
 #include "framework/services/community.h"
 #include "game/game.h"
 #include "game/prefs/game_prefs.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 namespace {
@@ -51,7 +52,8 @@ void GameServicesNetworkHandler::SignedIn(const ResultCallback& onResult) {
 
 void GameServicesNetworkHandler::Bind(const std::string& authCode, const ResultCallback& onResult) {
     const auto onAnswer = [this, onResult](const ApiResponce& answer) { BindAnswered(answer, onResult); };
-    if (!ServerAPI::instance()->Execute("system.bindAuth.gpg", {{"authCode", authCode}}, {this, onAnswer})) {
+    if (!ServerAPI::instance()->Execute(Protocol::Methods::SystemBindAuthGpg, {{"authCode", authCode}},
+                                        {this, onAnswer})) {
         onResult(SocialNetworkBindingResult::Failed);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "game/server_events.h"
 #include "rules/meta/player_ids.h"
+#include "rules/protocol/progress_events.h"
 
 namespace Tavro {
 namespace {
@@ -36,8 +37,8 @@ constexpr std::array<Metric<Statistic::Record>, 3> kRecords{{
 }};
 
 template <class Number>
-Number ChangedValue(const Json& params) {
-    const std::string text = params.GetString("v");
+Number ChangedValue(const Protocol::StatisticChanged& changed) {
+    const std::string& text = changed.value;
     if (const std::optional<Number> number = ParseNumber<Number>(text)) {
         return *number;
     }
@@ -47,7 +48,7 @@ Number ChangedValue(const Json& params) {
 }  // namespace
 
 Statistic::Statistic() {
-    OnServerEvent("player.statictic.changed", {this, &Statistic::MetricChanged});
+    OnServerEvent(Protocol::StatisticChanged::kName, {this, &Statistic::MetricChanged});
 }
 
 void Statistic::Parse(const Json& source) {
@@ -60,15 +61,17 @@ void Statistic::Parse(const Json& source) {
 }
 
 void Statistic::MetricChanged(const Json& params) {
-    const auto id = params.GetEnum<StatisticMetric>("m");
+    const auto changed = Protocol::StatisticChanged::Read(params);
+    const StatisticMetric id = changed.metric;
     for (const auto& counter : kCounters) {
         if (counter.id == id) {
-            (this->*counter.value).SetValue(ChangedValue<int>(params));
+            (this->*counter.value).SetValue(ChangedValue<int>(changed));
         }
     }
     for (const auto& record : kRecords) {
         if (record.id == id) {
-            (this->*record.value).SetValue(FromThousandths(AddHalfAndTruncate(ChangedValue<double>(params))));
+            (this->*record.value)
+                .SetValue(FromThousandths(AddHalfAndTruncate(ChangedValue<double>(changed))));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "commands/game_command.h"
 #include "commands/player_commands.h"
+#include "rules/protocol/methods.h"
 
 namespace Tavro {
 
@@ -27,11 +28,11 @@ private:
 /// Withdraws the player's claim while it is still unmatched.
 class CancelClaim final : public GameCommand {
 public:
-    CancelClaim() : GameCommand("race.mmr.cancel") {}
+    CancelClaim() : GameCommand(Protocol::Methods::RaceMmrCancel) {}
 
-    Reply<> onSuccess{this, "race.mmr.cancel"};
+    Reply<> onSuccess{this, Protocol::Methods::RaceMmrCancel};
     /// The server holds no unmatched claim of the player's: it has been matched, or it is gone.
-    Reply<> onNothingToCancel{this, "race.mmr.cancel"};
+    Reply<> onNothingToCancel{this, Protocol::Methods::RaceMmrCancel};
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;

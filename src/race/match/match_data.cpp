@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "framework/event.h"
 #include "game/server_events.h"
+#include "rules/protocol/events.h"
 
 namespace Tavro {
 
@@ -17,8 +18,8 @@ void Claim::ParseData(const Json& source) {
 }
 
 MatchData::MatchData(Tavro::RaceInfo raceInfo) : RaceInfo(raceInfo) {
-    OnServerEvent("race.claim.matched", {this, &MatchData::ClaimMatched});
-    OnServerEvent("race.match.started", {this, &MatchData::MatchStarted});
+    OnServerEvent(Protocol::Events::RaceClaimMatched, {this, &MatchData::ClaimMatched});
+    OnServerEvent(Protocol::Events::RaceMatchStarted, {this, &MatchData::MatchStarted});
 }
 
 void MatchData::SetAsRegistred() {

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "race/match/claim_commands.h"
+#include "rules/protocol/methods.h"
 #include "rules/race/arenas.h"
 
 namespace Tavro {
@@ -13,12 +14,12 @@ namespace Tavro {
 MMR_Match::MMR_Match() : MatchData(ArenaInfo::DrawRaceInfo(Engine::Rng())) {}
 
 void MMR_Match::SendRegisterRequest() {
-    Send<Create_Claim>(*this, "race.mmr.create");
+    Send<Create_Claim>(*this, Protocol::Methods::RaceMmrCreate);
 }
 
 void ScriptedMatch::SendRegisterRequest() {
     Engine::Log::Debug("## Request claim");
-    Send<Create_Claim>(*this, "race.scripted.create", Json::Map{{"scp", scriptID}});
+    Send<Create_Claim>(*this, Protocol::Methods::RaceScriptedCreate, Json::Map{{"scp", scriptID}});
 }
 
 TestCarMatch::TestCarMatch(Tavro::RaceInfo raceInfo) : MatchData(raceInfo) {
@@ -27,8 +28,9 @@ TestCarMatch::TestCarMatch(Tavro::RaceInfo raceInfo) : MatchData(raceInfo) {
 }
 
 void TestCarMatch::SendRegisterRequest() {
-    const auto claim = Make<Create_Claim>(
-        *this, "race.test.create", Json::Map{{"length", RaceInfo.length}, {"type", RaceInfo.raceType}});
+    const auto claim =
+        Make<Create_Claim>(*this, Protocol::Methods::RaceTestCreate,
+                           Json::Map{{"length", RaceInfo.length}, {"type", RaceInfo.raceType}});
     claim->RegisterInstruction(SilverSpend(kSilverCost));
     claim->Register();
 }
@@ -37,7 +39,7 @@ ChampMatch::ChampMatch(const Championship& championship)
     : MatchData(championship.raceInfo), champoinship(championship) {}
 
 void ChampMatch::SendRegisterRequest() {
-    Send<Create_Claim>(*this, "champs.race.start",
+    Send<Create_Claim>(*this, Protocol::Methods::ChampsRaceStart,
                        Json::Map{{"cid", champoinship->id}, {"pool", champoinship->pool}});
 }
 
@@ -49,7 +51,8 @@ SeriesMatch::SeriesMatch(const SeriesRaceHandler& handler)
 }
 
 void SeriesMatch::SendRegisterRequest() {
-    Send<Create_Claim>(*this, "career.series.start", Json::Map{{"sid", SeriesID}, {"stg", StageID}});
+    Send<Create_Claim>(*this, Protocol::Methods::CareerSeriesStart,
+                       Json::Map{{"sid", SeriesID}, {"stg", StageID}});
 }
 
 Ref<MatchData> TryStartRace(const Championship& championship) {

@@ -1,6 +1,7 @@
 #include "screens/home/home_environment.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "commands/career_commands.h"
 #include "engine/audio/audio_clip.h"
@@ -97,10 +98,17 @@ void HomeEnvironment::ChangeStylingCarVisual(const CarVisual& visual) {
 }
 
 void HomeEnvironment::ConenctionBroken() {
-    Application::ExecuteAfterUpdate({this, [this] {
-                                         DevTools::Report("Connection broken", "", ReportLevel::warning);
-                                         TryReconnect();
-                                     }});
+    Application::ExecuteAfterUpdate(
+        {this, [this] {
+             DevTools::Report("Connection broken", "", ReportLevel::warning);
+             if (std::exchange(isServerFull_, false)) {
+                 deleyTime_ = std::min(deleyTime_ + kReconnectStep, kReconnectLimit);
+                 Timer::Once(static_cast<float>(deleyTime_), {this, &HomeEnvironment::TryReconnect},
+                             "Reconnect to a full server by timer");
+             } else {
+                 TryReconnect();
+             }
+         }});
 }
 
 void HomeEnvironment::TryReconnect() {
@@ -155,6 +163,7 @@ void HomeEnvironment::SessionChanged(SessionState state, const SessionData& /*da
                 Timer::Once(static_cast<float>(deleyTime_), {this, &HomeEnvironment::ContinueSession},
                             "Continue session by timer");
             break;
+        case SessionState::serverFull: isServerFull_ = true; break;
         default: break;
     }
 }

@@ -76,6 +76,8 @@ private:
     /// taken for that of the next.
     bool mending_ = false;
     int attempt_ = 0;
+    /// The server said it was full, and closes the link: the next link waits as after a failed one.
+    bool isServerFull_ = false;
 };
 
 }  // namespace Tavro

@@ -1,3 +1,4 @@
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/draw.h"
 #include "server/world/garage.h"
@@ -82,9 +83,12 @@ Json OpenCollection(Call& call) {
 
 CommandHandlers CarCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"playerCars.setActive", SetActiveCar}, {"playerCars.setActiveVariant", SetActiveVariant},
-        {"playerCars.setDiscs", SetDiscs},      {"playerCars.setPaints", SetPaints},
-        {"playerCars.setPaint", SetPaint},      {"cars.openGarageCollection", OpenCollection},
+        {Protocol::Methods::PlayerCarsSetActive, SetActiveCar},
+        {Protocol::Methods::PlayerCarsSetActiveVariant, SetActiveVariant},
+        {Protocol::Methods::PlayerCarsSetDiscs, SetDiscs},
+        {Protocol::Methods::PlayerCarsSetPaints, SetPaints},
+        {Protocol::Methods::PlayerCarsSetPaint, SetPaint},
+        {Protocol::Methods::CarsOpenGarageCollection, OpenCollection},
     };
     return kHandlers;
 }

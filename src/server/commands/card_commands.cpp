@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/garage.h"
 #include "server/world/progress.h"
@@ -75,8 +76,9 @@ Json Configure(Call& call) {
 
 CommandHandlers CardCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"deck.setActive", SetActiveDeck}, {"deck.placeCard", PlaceCard}, {"card.upgrade", Upgrade},
-        {"card.lookup", Lookup},           {"card.config", Configure},
+        {Protocol::Methods::DeckSetActive, SetActiveDeck}, {Protocol::Methods::DeckPlaceCard, PlaceCard},
+        {Protocol::Methods::CardUpgrade, Upgrade},         {Protocol::Methods::CardLookup, Lookup},
+        {Protocol::Methods::CardConfig, Configure},
     };
     return kHandlers;
 }

@@ -1,3 +1,4 @@
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/championships.h"
 #include "server/world/garage.h"
@@ -57,9 +58,9 @@ Json GetTopList(Call& call) {
 
 CommandHandlers ChampionshipCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"champs.preregistrate", Preregister},
-        {"champs.participate", Participate},
-        {"champs.get.toplist", GetTopList},
+        {Protocol::Methods::ChampsPreregistrate, Preregister},
+        {Protocol::Methods::ChampsParticipate, Participate},
+        {Protocol::Methods::ChampsGetToplist, GetTopList},
     };
     return kHandlers;
 }

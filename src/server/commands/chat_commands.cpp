@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/clans.h"
 #include "server/world/names.h"
@@ -150,11 +151,11 @@ Json DonateCards(Call& call) {
 
 CommandHandlers ChatCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"clans.chat.start", StartChat},
-        {"clans.chat.Update", Update},
-        {"clans.chat.post", Post},
-        {"clans.chat.cardRequest", RequestCard},
-        {"clans.chat.cardDonate", DonateCards},
+        {Protocol::Methods::ClansChatStart, StartChat},
+        {Protocol::Methods::ClansChatUpdate, Update},
+        {Protocol::Methods::ClansChatPost, Post},
+        {Protocol::Methods::ClansChatCardRequest, RequestCard},
+        {Protocol::Methods::ClansChatCardDonate, DonateCards},
     };
     return kHandlers;
 }

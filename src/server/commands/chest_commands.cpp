@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/chests.h"
 #include "server/world/grants.h"
@@ -71,11 +72,11 @@ Json Take(Call& call) {
 
 CommandHandlers ChestCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"chests.personal.begin", Begin},
-        {"chests.personal.finishOpen", Finish},
-        {"chests.personal.forsedOpen", OpenForGold},
-        {"chests.personal.openByAds", OpenByAds},
-        {"chests.personal.take", Take},
+        {Protocol::Methods::ChestsPersonalBegin, Begin},
+        {Protocol::Methods::ChestsPersonalFinishOpen, Finish},
+        {Protocol::Methods::ChestsPersonalForsedOpen, OpenForGold},
+        {Protocol::Methods::ChestsPersonalOpenByAds, OpenByAds},
+        {Protocol::Methods::ChestsPersonalTake, Take},
     };
     return kHandlers;
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "rules/protocol/events.h"
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/clans.h"
 #include "server/world/names.h"
@@ -157,7 +159,7 @@ Json Kick(Call& call) {
         return Success(false);
     }
     clan->members.erase(member);
-    call.world.Push(member, "clan.kicked", Json::Map{});
+    call.world.Push(member, Protocol::Events::ClanKicked, Json::Map{});
     return Announce(call, *clan, MessageType::particepantKick, member);
 }
 
@@ -187,10 +189,11 @@ Json Transfer(Call& call) {
 
 CommandHandlers ClanCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"clans.admin.createNew", Create},  {"clans.admin.edit", Edit}, {"clans.admin.delete", Delete},
-        {"clans.join", JoinClan},           {"clans.leave", LeaveClan}, {"clans.search", Search},
-        {"clans.getInfo", GetInfo},         {"clans.admin.kick", Kick}, {"clans.admin.setRole", SetRole},
-        {"clans.admin.transfer", Transfer},
+        {Protocol::Methods::ClansAdminCreateNew, Create}, {Protocol::Methods::ClansAdminEdit, Edit},
+        {Protocol::Methods::ClansAdminDelete, Delete},    {Protocol::Methods::ClansJoin, JoinClan},
+        {Protocol::Methods::ClansLeave, LeaveClan},       {Protocol::Methods::ClansSearch, Search},
+        {Protocol::Methods::ClansGetInfo, GetInfo},       {Protocol::Methods::ClansAdminKick, Kick},
+        {Protocol::Methods::ClansAdminSetRole, SetRole},  {Protocol::Methods::ClansAdminTransfer, Transfer},
     };
     return kHandlers;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/clans.h"
 #include "server/world/profile.h"
@@ -75,7 +76,7 @@ Json Load(Call& call) {
 
 CommandHandlers LeaderboardCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"leaderboard.load", Load},
+        {Protocol::Methods::LeaderboardLoad, Load},
     };
     return kHandlers;
 }

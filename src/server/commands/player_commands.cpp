@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/garage.h"
 #include "server/world/names.h"
@@ -78,10 +79,10 @@ Json Rename(Call& call) {
 
 CommandHandlers PlayerCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"tutorial.feature.gotit", FeatureGotIt},
-        {"tutorial.cars.takeFirst", TakeFirstCar},
-        {"tutorial.skipBasic", SkipTutorial},
-        {"player.rename", Rename},
+        {Protocol::Methods::TutorialFeatureGotit, FeatureGotIt},
+        {Protocol::Methods::TutorialCarsTakeFirst, TakeFirstCar},
+        {Protocol::Methods::TutorialSkipBasic, SkipTutorial},
+        {Protocol::Methods::PlayerRename, Rename},
     };
     return kHandlers;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/chests.h"
 #include "server/world/progress.h"
@@ -71,8 +72,11 @@ Json StartNewCycle(Call& call) {
 
 CommandHandlers QuestCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"quest.compliteTask", Complete}, {"quest.getNewTask", GetNewTask},       {"quest.skip", Skip},
-        {"quest.takeBox", TakeBox},       {"quest.startNewCycle", StartNewCycle},
+        {Protocol::Methods::QuestCompliteTask, Complete},
+        {Protocol::Methods::QuestGetNewTask, GetNewTask},
+        {Protocol::Methods::QuestSkip, Skip},
+        {Protocol::Methods::QuestTakeBox, TakeBox},
+        {Protocol::Methods::QuestStartNewCycle, StartNewCycle},
     };
     return kHandlers;
 }

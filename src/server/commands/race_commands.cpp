@@ -1,3 +1,4 @@
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/matches/matchmaker.h"
 #include "server/matches/rivals.h"
@@ -96,12 +97,12 @@ Json Cancel(Call& call) {
 
 CommandHandlers RaceCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"race.mmr.create", ClaimRated},
-        {"race.scripted.create", ClaimScripted},
-        {"race.test.create", ClaimTest},
-        {"career.series.start", ClaimSeries},
-        {"champs.race.start", ClaimChampionshipTry},
-        {"race.mmr.cancel", Cancel},
+        {Protocol::Methods::RaceMmrCreate, ClaimRated},
+        {Protocol::Methods::RaceScriptedCreate, ClaimScripted},
+        {Protocol::Methods::RaceTestCreate, ClaimTest},
+        {Protocol::Methods::CareerSeriesStart, ClaimSeries},
+        {Protocol::Methods::ChampsRaceStart, ClaimChampionshipTry},
+        {Protocol::Methods::RaceMmrCancel, Cancel},
     };
     return kHandlers;
 }

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/chests.h"
 #include "server/world/garage.h"
@@ -112,9 +113,12 @@ Json TakeAchievement(Call& call) {
 
 CommandHandlers RewardCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"season.reward.take", TakeSeasonReward},  {"season.finish", FinishSeason},
-        {"career.takeLastReward", TakeLastReward}, {"career.pathChamp.take", TakePathStage},
-        {"career.rladder.take", TakeLadderStage},  {"achivement.takeReward", TakeAchievement},
+        {Protocol::Methods::SeasonRewardTake, TakeSeasonReward},
+        {Protocol::Methods::SeasonFinish, FinishSeason},
+        {Protocol::Methods::CareerTakeLastReward, TakeLastReward},
+        {Protocol::Methods::CareerPathChampTake, TakePathStage},
+        {Protocol::Methods::CareerRladderTake, TakeLadderStage},
+        {Protocol::Methods::AchivementTakeReward, TakeAchievement},
     };
     return kHandlers;
 }

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/chests.h"
 #include "server/world/garage.h"
@@ -151,12 +152,12 @@ Json BuyProduct(Call& call) {
 
 CommandHandlers ShopCommands() {
     static constexpr CommandHandler kHandlers[] = {
-        {"shop.buyChest", BuyChest},
-        {"shop.takeDailyOffer", TakeDailyOffer},
-        {"shop.exchangeSilver", ExchangeSilver},
-        {"shop.UpdateDailyOffers", UpdateDailyOffers},
-        {"shop.CheckExpiredSpecial", CheckExpiredSpecial},
-        {"shop.buyProduct", BuyProduct},
+        {Protocol::Methods::ShopBuyChest, BuyChest},
+        {Protocol::Methods::ShopTakeDailyOffer, TakeDailyOffer},
+        {Protocol::Methods::ShopExchangeSilver, ExchangeSilver},
+        {Protocol::Methods::ShopUpdateDailyOffers, UpdateDailyOffers},
+        {Protocol::Methods::ShopCheckExpiredSpecial, CheckExpiredSpecial},
+        {Protocol::Methods::ShopBuyProduct, BuyProduct},
     };
     return kHandlers;
 }

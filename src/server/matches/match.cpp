@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "rules/protocol/progress_events.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/championships.h"
 #include "server/world/chests.h"
@@ -132,7 +133,7 @@ std::vector<StreamReward> SettleSeries(World& world, const Match& match, const S
         return {};
     }
     passed = match.stage;
-    world.Push(side.player.id, "career.series.pgr", Json::Map{{"sid", match.series}, {"prg", passed}});
+    world.Push(side.player.id, Protocol::SeriesProgressChanged{.series = match.series, .passed = passed});
     const Json& reward = SeriesStage(world.catalogue(), match.series, match.stage)["rwd"];
     PushGrants(world, side.player, GrantReward(world, side.player, reward));
     return {ToStream(reward)};

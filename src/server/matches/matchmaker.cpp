@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/protocol/events.h"
 #include "rules/race/server_socket_address.h"
 #include "server/matches/rivals.h"
 #include "server/world/clans.h"
@@ -109,7 +110,7 @@ void Matchmaker::Announce(Pending pending) {
             matched["oi"] = 1 - i;
             matched["opponent"] = DescribeClaim(world_, match.racers[1 - i], 0);
         }
-        world_.Push(match.racers[i].id, "race.claim.matched", std::move(matched));
+        world_.Push(match.racers[i].id, Protocol::Events::RaceClaimMatched, std::move(matched));
     }
     const bool hasLobby = match.kind == RaceKind::rating || match.kind == RaceKind::championship;
     pending.due = clock_.monotonicTime() + (hasLobby ? kLobbyTime : 0);
@@ -139,7 +140,7 @@ void Matchmaker::Start(const Pending& pending) {
         }
         racing_[match.racers[i].id] = {ticket.matchID, i};
         const ServerSocketAddress address{.ip4 = claimant.host, .ip6 = "::", .port = races_.port()};
-        world_.Push(match.racers[i].id, "race.match.started",
+        world_.Push(match.racers[i].id, Protocol::Events::RaceMatchStarted,
                     Json::Map{{"claim", claimant.claimID},
                               {"match", ticket.matchID},
                               {"session", ticket.sessions.at(i)},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/protocol/events.h"
+
 namespace Tavro::Server {
 namespace {
 
@@ -9,9 +11,15 @@ constexpr std::size_t kMaxKept = 256;
 
 /// These say how something now stands. The others add to it, or concern a race that is over by then.
 constexpr std::string_view kRepeatable[] = {
-    "player.flag.changed",        "player.chest.place", "player.statictic.changed",
-    "quest.progress.changed",     "career.pathc.scr",   "career.series.pgr",
-    "shop.special.bindingCnaged", "promo.ny22.cnt",     "promo.feb22.cnt",
+    Protocol::Events::PlayerFlagChanged,
+    Protocol::Events::PlayerChestPlace,
+    Protocol::Events::PlayerStaticticChanged,
+    Protocol::Events::QuestProgressChanged,
+    Protocol::Events::CareerPathcScr,
+    Protocol::Events::CareerSeriesPgr,
+    Protocol::Events::ShopSpecialBindingCnaged,
+    Protocol::Events::PromoNy22Cnt,
+    Protocol::Events::PromoFeb22Cnt,
 };
 
 }  // namespace

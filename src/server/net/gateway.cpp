@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "rules/protocol/methods.h"
 #include "server/commands/batch.h"
 #include "server/interference.h"
 #include "server/matches/matchmaker.h"
@@ -15,9 +16,6 @@ namespace Tavro::Server {
 namespace {
 
 using enum ApiSystemResponceCode;
-
-constexpr std::string_view kLoadFullState = "game.loadFullState";
-constexpr std::string_view kBindAccount = "system.bindAuth.gpg";
 
 Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
     return Json::Map{{"status", Json::Map{{"code", code}, {"error", text}}}};
@@ -82,7 +80,7 @@ void Gateway::Received(LinkID link, std::string_view message) {
     Flush();
 
     // Only now does the game have handlers for events.
-    if (request.GetString("method") == kLoadFullState && answer.Contains("responce")) {
+    if (request.GetString("method") == Protocol::Methods::GameLoadFullState && answer.Contains("responce")) {
         const PlayerID player = sessions_.PlayerOn(link);
         world_.SetOnline(player, true);
         QueueEvents(link, eventLogs_[player].Unacknowledged());
@@ -127,12 +125,12 @@ Json Gateway::Answer(LinkID link, const Json& request, const Json& credentials) 
 }
 
 Json Gateway::Run(LinkID link, std::string_view method, const Json& params, const Json& credentials) {
-    if (method == "system.GetSessionCheckCode") {
+    if (method == Protocol::Methods::SystemGetSessionCheckCode) {
         return sessions_.GetCheckCode(link);
     }
     Json result;
-    const bool isNew = method == "system.StartNewSession";
-    if (isNew || method == "system.ContinueSession") {
+    const bool isNew = method == Protocol::Methods::SystemStartNewSession;
+    if (isNew || method == Protocol::Methods::SystemContinueSession) {
         try {
             // A new player must be stored; signing in again only counts the session.
             world_.Transaction(
@@ -152,38 +150,38 @@ Json Gateway::Run(LinkID link, std::string_view method, const Json& params, cons
         return result;
     }
     const PlayerID player = sessions_.Authenticate(link, credentials);
-    if (method == "command.Execute") {
+    if (method == Protocol::Methods::CommandExecute) {
         return ExecuteBatch({world_, matchmaker_, interference_, player, listener_.LocalAddress(link),
                              listener_.PeerAddress(link)},
                             params);
     }
     // Of these only the binding of an account is the player's change; the rest read, and settle what time has
     // brought by the way.
-    world_.Transaction(
-        [&] { result = RunForPlayer(player, method, params); },
-        method == kBindAccount ? World::Durability::stored : World::Durability::whenThereIsRoom);
+    world_.Transaction([&] { result = RunForPlayer(player, method, params); },
+                       method == Protocol::Methods::SystemBindAuthGpg ? World::Durability::stored
+                                                                      : World::Durability::whenThereIsRoom);
     return result;
 }
 
 Json Gateway::RunForPlayer(PlayerID player, std::string_view method, const Json& params) {
-    if (method == "system.Ping") {
+    if (method == Protocol::Methods::SystemPing) {
         return Json::Map{};
     }
-    if (method == "system.eventProcessed") {
+    if (method == Protocol::Methods::SystemEventProcessed) {
         eventLogs_[player].Acknowledge(params.GetInt("processedID"));
         return Json::Map{};
     }
-    if (method == kLoadFullState) {
+    if (method == Protocol::Methods::GameLoadFullState) {
         return LoadFullState(world_, world_.Edit(player));
     }
-    if (method == kBindAccount) {
+    if (method == Protocol::Methods::SystemBindAuthGpg) {
         return sessions_.BindGameServices(player, params);
     }
-    if (method == "player.GetFullInfo") {
+    if (method == Protocol::Methods::PlayerGetFullInfo) {
         return Json::Map{
             {"userData", FullProfile(world_, Required(world_.FindPlayer(params.GetUInt64("uid"))))}};
     }
-    if (method == "champs.GetList") {
+    if (method == Protocol::Methods::ChampsGetList) {
         const Json list = ListChampionships(world_, *world_.FindPlayer(player), params.GetInt("pool"));
         return Json::Map{{"pool", Json::Map{{"champs", list}}}};
     }

@@ -183,11 +183,14 @@ public:
         acceptedInPoll_ = 0;
         ++pollNumber_;
         hasHandedLongRequest_ = false;
+        // Posted, so that what they ask runs within the poll's time like any other link's requests.
         for (const SharedLink& link : std::exchange(held_, {})) {
-            link->isHeld = false;
-            if (links_.contains(link->id)) {
-                Serve(link);
-            }
+            asio::post(context_, [this, link] {
+                link->isHeld = false;
+                if (links_.contains(link->id)) {
+                    Serve(link);
+                }
+            });
         }
         if (!isAccepting_) {
             Accept();

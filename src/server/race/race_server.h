@@ -19,7 +19,7 @@ class CarCatalogue;
 
 namespace Tavro::Server {
 
-/// What "race.match.started" tells the players of a race.
+/// What `Protocol::Events::RaceMatchStarted` tells the players of a race.
 struct RaceTicket {
     int matchID = 0;
     /// By participant index; 0 for a computer driver. Whoever first connects with one, from that player's

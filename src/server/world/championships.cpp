@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "rules/protocol/ending_events.h"
+#include "rules/protocol/events.h"
 #include "server/world/drivers.h"
 #include "server/world/garage.h"
 #include "server/world/grants.h"
@@ -94,9 +96,9 @@ void PayPrize(World& world, Player& player, const Championship& championship) {
     for (const Json& reward : prize) {
         GrantReward(world, player, reward);
     }
-    world.Push(player.id, "championship.update",
+    world.Push(player.id, Protocol::Events::ChampionshipUpdate,
                Json::Map{{"cid", championship.id}, {"_prt", DescribeEntry(world, championship, player.id)}});
-    world.Push(player.id, "championship.ended", Json::Map{{"rewards", DescribePrize(prize)}});
+    world.Push(player.id, Protocol::Events::ChampionshipEnded, Json::Map{{"rewards", DescribePrize(prize)}});
 }
 
 }  // namespace
@@ -209,7 +211,7 @@ Json ListChampionships(const World& world, const Player& player, int pool) {
 
 void AnnounceEntrantCount(World& world, const Championship& championship) {
     for (const PlayerID player : world.online()) {
-        world.Push(player, "championship.updPartCount",
+        world.Push(player, Protocol::Events::ChampionshipUpdPartCount,
                    Json::Map{{"pool", (*championship.rules)["pool"]},
                              {"cid", championship.id},
                              {"partCount", CountEntrants(world, championship.id)}});
@@ -226,7 +228,7 @@ void RecordTry(World& world, Player& player, ChampionshipID id, float time) {
     if (time > 0 && (entry.bestTime == 0 || time < entry.bestTime)) {
         entry.bestTime = time;
     }
-    world.Push(player.id, "championship.update",
+    world.Push(player.id, Protocol::Events::ChampionshipUpdate,
                Json::Map{{"cid", id}, {"_prt", DescribeEntry(world, championship, player.id)}});
 }
 
@@ -249,7 +251,7 @@ void StopChampionship(World& world, ChampionshipID id) {
             Player& entrant = world.Edit(playerID);
             entrant.championships[id].isSettled = true;
             Earn(entrant.tickets, 1);
-            world.Push(playerID, "championship.forcedEnded", Json::Map{{"cid", id}});
+            world.Push(playerID, Protocol::ChampionshipForcedEnded{.championship = id});
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "server/world/chests.h"
 
+#include "rules/protocol/progress_events.h"
 #include "server/world/draw.h"
 #include "server/world/garage.h"
 #include "server/world/grants.h"
@@ -185,8 +186,9 @@ bool PlaceChest(World& world, Player& player, Chest chest) {
         return false;
     }
     *slot = {IsCoveredByPass(player, chest) ? BoxSlotState::ready : BoxSlotState::idle, chest};
-    world.Push(player.id, "player.chest.place",
-               Json::Map{{"s", slot - player.chests.begin()}, {"c", chest.type}, {"a", chest.arena}});
+    world.Push(player.id, Protocol::ChestPlaced{.slot = static_cast<int>(slot - player.chests.begin()),
+                                                .type = chest.type,
+                                                .arena = chest.arena});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/protocol/events.h"
 #include "server/world/garage.h"
 #include "server/world/profile.h"
 
@@ -102,7 +103,7 @@ void Donate(World& world, Clan& clan, ChatMessage& request, PlayerID donor, int 
         AddCards(world, world.Edit(request.author), request.request.card, count);
         // The author's chat asks only for messages newer than it holds, so the request's progress comes
         // with the cards.
-        world.Push(request.author, "clan.donate.accept",
+        world.Push(request.author, Protocol::Events::ClanDonateAccept,
                    Json::Map{{"c", request.request.card},
                              {"cnt", count},
                              {"rid", request.id},
@@ -119,7 +120,8 @@ void InviteToAClan(World& world, Player& player) {
             std::ranges::count(player.invitations, clan->id) == 0) {
             player.invitations.push_back(clan->id);
             const Json invitation = DescribeInvitations(player).items().back();
-            world.Push(player.id, "player.notifications.new", Json::Map{{"notification", invitation}});
+            world.Push(player.id, Protocol::Events::PlayerNotificationsNew,
+                       Json::Map{{"notification", invitation}});
             return;
         }
     }

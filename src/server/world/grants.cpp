@@ -1,5 +1,6 @@
 #include "server/world/grants.h"
 
+#include "rules/protocol/events.h"
 #include "server/world/chests.h"
 #include "server/world/garage.h"
 #include "server/world/progress.h"
@@ -112,7 +113,7 @@ Json::List GrantReward(World& world, Player& player, const Json& reward) {
 }
 
 void PushGrants(World& world, const Player& player, Json::List granted) {
-    world.Push(player.id, "player.reward.silent", Json::Map{{"lst", std::move(granted)}});
+    world.Push(player.id, Protocol::Events::PlayerRewardSilent, Json::Map{{"lst", std::move(granted)}});
 }
 
 }  // namespace Tavro::Server

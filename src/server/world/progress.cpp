@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/protocol/progress_events.h"
 #include "rules/saturated.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/clans.h"
@@ -13,7 +14,7 @@ namespace {
 void SetFlags(World& world, Player& player, std::uint64_t& mask, PlayerFlagScope scope, std::uint64_t flags) {
     if ((mask & flags) != flags) {
         mask |= flags;
-        world.Push(player.id, "player.flag.changed", Json::Map{{"scp", scope}, {"flg", mask}});
+        world.Push(player.id, Protocol::FlagChanged{.scope = scope, .mask = mask});
     }
 }
 
@@ -36,7 +37,7 @@ void SetShopFlags(World& world, Player& player, std::uint64_t flags) {
 
 void SetStatistic(World& world, Player& player, StatisticMetric metric, int value) {
     player.statistics[metric] = value;
-    world.Push(player.id, "player.statictic.changed", Json::Map{{"m", metric}, {"v", std::to_string(value)}});
+    world.Push(player.id, Protocol::StatisticChanged{.metric = metric, .value = std::to_string(value)});
 }
 
 void CountStatistic(World& world, Player& player, StatisticMetric metric) {
@@ -47,7 +48,7 @@ int ChangeRating(World& world, Player& player, int change) {
     change = std::max(change, -player.rating);
     player.rating += change;
     player.arena = ArenaAfter(world.catalogue().arenas, player.arena, player.rating);
-    world.Push(player.id, "player.rating.changed", Json::Map{{"r", player.rating}, {"a", player.arena}});
+    world.Push(player.id, Protocol::RatingChanged{.rating = player.rating, .arena = player.arena});
     if (player.arena > player.maxArena) {
         player.maxArena = player.arena;
         MakeSpecialOffers(world, player);
@@ -57,7 +58,7 @@ int ChangeRating(World& world, Player& player, int change) {
 }
 
 void CountPathWin(World& world, Player& player) {
-    world.Push(player.id, "career.pathc.scr", Json::Map{{"scr", ++player.career.pathScore}});
+    world.Push(player.id, Protocol::PathScoreChanged{.score = ++player.career.pathScore});
 }
 
 void Spend(int& balance, int price) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/protocol/progress_events.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/chests.h"
 
@@ -17,8 +18,8 @@ void SetProgress(World& world, Player& player, QuestTaskID kind, int progress) {
     for (int number = 1; QuestSlot & slot : player.quests.slots) {
         if (slot.task && slot.task->id == kind && slot.task->progress != progress) {
             slot.task->progress = progress;
-            world.Push(player.id, "quest.progress.changed",
-                       Json::Map{{"s", number}, {"t", kind}, {"p", progress}});
+            world.Push(player.id,
+                       Protocol::QuestProgressChanged{.slot = number, .task = kind, .progress = progress});
         }
         ++number;
     }

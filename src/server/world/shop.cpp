@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "rules/protocol/events.h"
 #include "server/world/draw.h"
 #include "server/world/garage.h"
 #include "server/world/grants.h"
@@ -112,7 +113,8 @@ void MakeSpecialOffer(World& world, Player& player, SpecialOfferID id) {
     const Json& rules = RulesOf(world, id);
     const SpecialOffer& offer = player.shop.special[id] = {world.now() + rules.GetInt("hours") * 3600,
                                                            std::vector<int>(rules["limits"].items().size())};
-    world.Push(player.id, "shop.special.added", Json::Map{{"offer", DescribeSpecialOffer(world, id, offer)}});
+    world.Push(player.id, Protocol::Events::ShopSpecialAdded,
+               Json::Map{{"offer", DescribeSpecialOffer(world, id, offer)}});
 }
 
 void CountSpecialPurchase(World& world, Player& player, SpecialOfferID id, int product) {
@@ -121,7 +123,7 @@ void CountSpecialPurchase(World& world, Player& player, SpecialOfferID id, int p
     Require(offer.end > world.now() && index < offer.bought.size());
     Require(++offer.bought[index] <= RulesOf(world, id)["limits"].GetInt(product));
     CountStatistic(world, player, StatisticMetric::offerBought);
-    world.Push(player.id, "shop.special.bindingCnaged",
+    world.Push(player.id, Protocol::Events::ShopSpecialBindingCnaged,
                Json::Map{{"oid", id}, {"cnt", Json::ListOf(offer.bought)}});
 }
 
@@ -146,7 +148,8 @@ void CountPromoChest(World& world, Player& player, ChestType type, Json& content
     if (bought == promo.GetInt("count")) {
         content["list"].Append(GrantCar(world, player, promo.GetEnum<CarPrefabID>("car")));
     }
-    world.Push(player.id, id == PromoID::NewYear22 ? "promo.ny22.cnt" : "promo.feb22.cnt",
+    world.Push(player.id,
+               id == PromoID::NewYear22 ? Protocol::Events::PromoNy22Cnt : Protocol::Events::PromoFeb22Cnt,
                Json::Map{{"cnt", bought}});
 }
 

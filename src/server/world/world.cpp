@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/protocol/ending_events.h"
 #include "server/store/store.h"
 #include "server/world/names.h"
 
@@ -150,7 +151,9 @@ void World::Defer() {
 }
 
 void World::IndexNames() {
-    for (const auto& [id, before] : playersBefore_) {
+    for (const auto& entry : playersBefore_) {
+        const PlayerID id = entry.first;
+        const auto& before = entry.second;
         const Player* now = FindPlayer(id);
         if (before && now && before->name == now->name) {
             continue;
@@ -212,7 +215,7 @@ void World::SetOnline(PlayerID player, bool isOnline) {
 void World::AnnounceShutdown(int time) {
     shutdownTime_ = time;
     for (const PlayerID player : online_) {
-        Push(player, "sys.prepireToShotdown", Json::Map{{"time", time}});
+        Push(player, Protocol::ShutdownAnnounced{.time = time});
     }
 }
 

@@ -96,6 +96,11 @@ public:
     void SetRenamesPerHour(int perHour) { renamesPerHour_ = perHour; }
 
     void Push(PlayerID player, std::string name, Json params);
+    /// An event whose parameters are a type of the protocol's, which knows its name and its keys.
+    template <class Event>
+    void Push(PlayerID player, const Event& event) {
+        Push(player, Event::kName, event.Write());
+    }
     std::vector<PushedEvent> TakeEvents();
 
 private:

@@ -237,7 +237,10 @@ std::vector<float> Distances(const std::vector<bool>& from, int width, int heigh
     for (std::size_t i = 0; i < from.size(); ++i) {
         distance[i] = from[i] ? 0.0f : kFar;
     }
-    const auto at = [&](int x, int y) -> float& { return distance[static_cast<std::size_t>(y * width + x)]; };
+    const auto at = [&](int x, int y) -> float& {
+        return distance[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(x)];
+    };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             float& here = at(x, y);
@@ -318,7 +321,8 @@ std::optional<float> Measure(const UI::Label& label, float size, const std::vect
             }
             const float here = Change(plain.Pixel(x, row(y)), bare.Pixel(x, row(y)));
             if (here > kFaintInk) {
-                change[static_cast<std::size_t>((y - top) * width + (x - left))] = here;
+                change[static_cast<std::size_t>(y - top) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x - left)] = here;
                 most = std::max(most, here);
                 ++inked;
             }
