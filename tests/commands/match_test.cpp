@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "commands/meta/career_data.h"
 #include "commands/meta/championship.h"
 #include "framework/application.h"
+#include "game/meta/career_data.h"
 #include "race/match/match_kinds.h"
 #include "tests/game/support/game_test.h"
 

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "catalogues/achivement.h"
-#include "commands/clans/chat_message.h"
 #include "commands/clans/clan_commands.h"
-#include "commands/clans/clan_data.h"
-#include "commands/clans/region.h"
-#include "commands/meta/career_data.h"
 #include "commands/meta/leaderboard.h"
-#include "commands/meta/shop.h"
+#include "game/clans/chat_message.h"
+#include "game/clans/clan_data.h"
+#include "game/clans/region.h"
+#include "game/meta/career_data.h"
+#include "game/meta/shop.h"
 #include "race/match/match_data.h"
 #include "race/match/match_kinds.h"
 #include "tests/game/support/game_test.h"

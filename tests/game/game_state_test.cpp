@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "commands/meta/chest_prefab.h"
 #include "framework/application.h"
 #include "game/game.h"
+#include "game/meta/chest_prefab.h"
 #include "game/player/chests.h"
 #include "game/player/common_data.h"
 #include "game/player/consumables.h"

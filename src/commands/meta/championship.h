@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/rewards/reward.h"
 #include "framework/observable_value.h"
+#include "game/rewards/reward.h"
 #include "rules/cards/deck_snapshot.h"
 #include "rules/race/race_info.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "catalogues/catalogue_entry.h"
-#include "commands/clans/clan_data.h"
 #include "commands/game_command.h"
+#include "game/clans/clan_data.h"
 #include "rules/meta/progress_ids.h"
 #include "rules/protocol/methods.h"
 

@@ -1,4 +1,4 @@
-#include "commands/clans/chat_message.h"
+#include "game/clans/chat_message.h"
 
 #include "catalogues/cards.h"
 #include "catalogues/catalogue_entry.h"

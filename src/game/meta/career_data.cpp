@@ -1,4 +1,4 @@
-#include "commands/meta/career_data.h"
+#include "game/meta/career_data.h"
 
 #include <algorithm>
 #include <limits>

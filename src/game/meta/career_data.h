@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/rewards/reward.h"
+#include "game/rewards/reward.h"
 #include "rules/race/match_rule.h"
 #include "rules/race/race_info.h"
 

@@ -1,4 +1,4 @@
-#include "commands/meta/shop.h"
+#include "game/meta/shop.h"
 
 #include "catalogues/catalogue_entry.h"
 #include "commands/store_commands.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogues/car_info.h"
-#include "commands/clans/clan_data.h"
+#include "game/clans/clan_data.h"
 #include "rules/cards/deck_snapshot.h"
 
 namespace Tavro {

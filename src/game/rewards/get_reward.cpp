@@ -1,4 +1,4 @@
-#include "commands/rewards/get_reward.h"
+#include "game/rewards/get_reward.h"
 
 #include "catalogues/cards.h"
 #include "core/json.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "catalogues/car_info.h"
-#include "commands/clans/clan_data.h"
 #include "core/signal.h"
+#include "game/clans/clan_data.h"
 #include "race/match/match_component.h"
 #include "rules/cards/deck_snapshot.h"
 #include "rules/race/race_info.h"

@@ -1,10 +1,10 @@
 #include "race/match/match_kinds.h"
 
-#include "commands/instructions.h"
-#include "commands/meta/career_data.h"
 #include "commands/meta/championship.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "game/instructions.h"
+#include "game/meta/career_data.h"
 #include "race/match/claim_commands.h"
 #include "rules/protocol/methods.h"
 #include "rules/race/arenas.h"

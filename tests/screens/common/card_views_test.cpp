@@ -2,10 +2,10 @@
 
 #include "catalogues/cards.h"
 #include "catalogues/cars.h"
-#include "commands/rewards/reward.h"
 #include "framework/localization.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
+#include "game/rewards/reward.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/indicators/progress_bar.h"

@@ -2,11 +2,11 @@
 
 #include "catalogues/cards.h"
 #include "catalogues/cars.h"
-#include "commands/rewards/get_reward.h"
-#include "commands/rewards/reward.h"
 #include "core/numbers.h"
 #include "engine/render/mesh.h"
 #include "framework/localization.h"
+#include "game/rewards/get_reward.h"
+#include "game/rewards/reward.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/effects/ui_particles.h"

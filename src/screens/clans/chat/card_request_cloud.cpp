@@ -4,9 +4,9 @@
 
 #include "catalogues/cards.h"
 #include "commands/clans/chat_commands.h"
-#include "commands/clans/chat_message.h"
 #include "commands/clans/clan_chat.h"
 #include "framework/localization.h"
+#include "game/clans/chat_message.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_owned_card.h"

@@ -4,13 +4,13 @@
 #include <fmt/core.h>
 
 #include "catalogues/cars.h"
-#include "commands/meta/career_data.h"
-#include "commands/rewards/reward.h"
 #include "core/text.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "framework/localization.h"
+#include "game/meta/career_data.h"
+#include "game/rewards/reward.h"
 #include "game_ui/buttons/button_updater.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/buttons/sprite_button.h"
