@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "catalogues/cards.h"
+#include "commands/model_requests.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/texture.h"
@@ -136,7 +137,7 @@ Ref<Tutorial::TutorialManager> tutorialManager;
 void Game_Initer::Start() {
     Cards::AppStarted();
     Car::AppStarted();
-    Game::Init();
+    Game::Init(MakeModelRequests());
     Game::state().OnPlayerReady.Subscribe(env().settings().owner, [](PlayerState&) {
         if (!tutorialManager) {
             tutorialManager = Make<Tutorial::TutorialManager>(Game::state());

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <stdexcept>
+
 #include "catalogues/achivement.h"
 #include "catalogues/arenas_manager.h"
 #include "catalogues/cards.h"
@@ -19,6 +21,7 @@
 #include "game/meta/chest_prefab.h"
 #include "game/meta/season.h"
 #include "game/meta/shop.h"
+#include "game/model_requests.h"
 #include "game/player/player_state.h"
 #include "game/prefs/game_prefs.h"
 #include "game/server_events.h"
@@ -35,6 +38,7 @@ constexpr float kLoadRetryDelay = 3;
 constexpr float kCloseDelay = 3;
 
 Ref<GamePrefs> gamePrefs;
+Ref<ModelRequests> modelRequests;
 Ref<GameState> gameState;
 Weak<SystemDialogs> systemDialogs;
 
@@ -176,7 +180,8 @@ void GameState::Tick() {
     Season::UpdateSeasons();
 }
 
-void Game::Init() {
+void Game::Init(Ref<ModelRequests> requests) {
+    modelRequests = std::move(requests);
     gamePrefs = GamePrefs::TryLoadOrCreate();
     gameState = Make<GameState>();
 }
@@ -187,6 +192,7 @@ void Game::Shutdown() {
     }
     gameState = {};
     gamePrefs = {};
+    modelRequests = {};
     systemDialogs = {};
     CarCollection::Shutdown();
     Season::Shutdown();
@@ -198,6 +204,13 @@ void Game::Shutdown() {
 
 GamePrefs& Game::prefs() {
     return *gamePrefs;
+}
+
+ModelRequests& Game::requests() {
+    if (!modelRequests) {
+        throw std::logic_error("The model has no way to its commands before the game starts");
+    }
+    return *modelRequests;
 }
 
 GameState& Game::state() {

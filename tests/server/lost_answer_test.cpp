@@ -9,6 +9,7 @@
 #include "commands/card_commands.h"
 #include "commands/career_commands.h"
 #include "commands/chest_commands.h"
+#include "commands/model_requests.h"
 #include "commands/player_commands.h"
 #include "commands/quest_commands.h"
 #include "commands/season_commands.h"
@@ -54,7 +55,7 @@ public:
     LostAnswers() {
         Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
         Make<ServerAPI>(ServerAPI_Config{{.addresV4 = "127.0.0.1", .port = server.port()}});
-        Game::Init();
+        Game::Init(MakeModelRequests());
     }
 
     ~LostAnswers() override { Game::Shutdown(); }
@@ -165,7 +166,7 @@ public:
     void ExpectSameAsAFreshLoad() {
         const std::string lived = DescribeAll();
         Game::Shutdown();
-        Game::Init();
+        Game::Init(MakeModelRequests());
         Load();
         EXPECT_EQ(lived, DescribeAll());
     }

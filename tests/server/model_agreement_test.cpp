@@ -9,6 +9,7 @@
 #include "commands/clans/clan_commands.h"
 #include "commands/meta/championship.h"
 #include "commands/meta/leaderboard.h"
+#include "commands/model_requests.h"
 #include "commands/plain_requests.h"
 #include "commands/player_commands.h"
 #include "commands/quest_commands.h"
@@ -85,7 +86,7 @@ private:
     void LoadAfresh() {
         Game::Shutdown();
         Object::EndFrame();
-        Game::Init();
+        Game::Init(MakeModelRequests());
         Game::LoadGameData();
         Await(Game::hasPlayer);
         Settle();

@@ -11,6 +11,7 @@
 #include "commands/clans/clan_commands.h"
 #include "commands/meta/championship.h"
 #include "commands/meta/leaderboard.h"
+#include "commands/model_requests.h"
 #include "commands/plain_requests.h"
 #include "commands/player_commands.h"
 #include "commands/quest_commands.h"
@@ -67,7 +68,7 @@ protected:
     RealModel() {
         Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
         Make<ServerAPI>(ServerAPI_Config{{.addresV4 = "127.0.0.1", .port = server.port()}});
-        Game::Init();
+        Game::Init(MakeModelRequests());
     }
 
     ~RealModel() override { Game::Shutdown(); }
@@ -159,7 +160,7 @@ protected:
     void ExpectSameAsAFreshLoad() {
         const std::string lived = DescribeAll();
         Game::Shutdown();
-        Game::Init();
+        Game::Init(MakeModelRequests());
         Load();
         EXPECT_EQ(lived, DescribeAll());
     }

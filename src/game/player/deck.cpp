@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "catalogues/cards.h"
-#include "commands/card_commands.h"
 #include "core/json.h"
 #include "core/text.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/player_state_component.h"
 #include "rules/cards/card_prefab.h"
 
@@ -88,7 +89,7 @@ std::vector<DeckBinding> Deck::cards() const {
 }
 
 void Deck::ClearSlot(DeckSlot slot) {
-    Send<PlaceCardToDeck>(slot, nullptr);
+    Game::requests().ClearDeckSlot(slot);
 }
 
 bool Deck::TrySetCard(DeckSlot slot, const CardPrefab* card) {

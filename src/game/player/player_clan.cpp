@@ -1,7 +1,8 @@
 #include "game/player/player_clan.h"
 
-#include "commands/clans/clan_chat.h"
 #include "core/json.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/common_data.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
@@ -31,10 +32,7 @@ void PlayerClan::Parse(const Json& source) {
 
 void PlayerClan::ChangeClan(const ClanTitleInfo& title, const std::optional<ParticipantDesc>& record) {
     if (title.clanID != current.value().clanID) {
-        if (chat_) {
-            chat_->Remove();
-        }
-        chat_ = title.isEmpty() ? nullptr : Make<ClanChat>();
+        Game::requests().ReplaceChat(chat_, !title.isEmpty());
     }
     participant.SetValue(title.isEmpty() ? std::nullopt : record);
     current.SetValue(title);
@@ -74,7 +72,7 @@ void PlayerClan::DonationAccepted(const Json& params) {
         card->IncremenrCount(params.GetInt("cnt"));
     }
     if (chat_ && params.Contains("rid")) {
-        chat_->RequestProgressed(params.GetInt("rid"), params.GetInt("arp"));
+        Game::requests().RequestProgressed(*chat_, params.GetInt("rid"), params.GetInt("arp"));
     }
 }
 

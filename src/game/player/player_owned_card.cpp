@@ -5,8 +5,9 @@
 #include <fmt/core.h>
 
 #include "catalogues/cards.h"
-#include "commands/card_commands.h"
 #include "core/json.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "rules/saturated.h"
@@ -43,7 +44,7 @@ bool PlayerOwnedCard::isNew() const {
 
 void PlayerOwnedCard::TryUpgrade() {
     if (readyToUpgrade && Player().Consumables->Silver >= upgradeCost().silverCount) {
-        Send<UpgradeCard>(*this);
+        Game::requests().UpgradeCard(*this);
     }
 }
 
