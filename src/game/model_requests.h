@@ -18,9 +18,15 @@ class QuestBoxStage;
 class QuestSlot;
 struct ChestOpenResult;
 
-/// The commands that the model sends by itself: a chest whose time is up, a quest's next step, the day's new
-/// offers, a card's upgrade, a clan's chat. The commands lie above the model and change it, so it reaches
-/// them through this: `commands/` implements it, and whoever starts the game hands it to `Game::Init`.
+/// What the player model asks of the commands by itself: a chest whose time is up, a quest's next step, the
+/// day's new offers, a card's upgrade, and the clan's chat and the store, which `commands/` keeps. The
+/// commands lie above the model and change it, so it reaches them only through this. `commands/` implements
+/// it (`MakeModelRequests`), `app/` hands it to `Game::Init`, and `Game` holds it until `Shutdown`;
+/// `Game::requests()` throws outside that time. Main thread only.
+///
+/// Each method down to `UpgradeCard` sends one command, as a view's `Send` does, of its own name but for
+/// `CompleteTask` (`CompliteTask`) and `ClearDeckSlot` (`PlaceCardToDeck` of no card): the command changes
+/// the model at once and goes to the server with the next batch, and a refusal undoes it.
 class ModelRequests {
 public:
     virtual void FinishOpen(ChestSlot& slot) = 0;
