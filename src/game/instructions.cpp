@@ -8,6 +8,7 @@
 #include "game/player/chests.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/answers.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
@@ -36,7 +37,7 @@ Ref<ApiInstruction> KeysSpend(int amount) {
 }
 
 Ref<ApiInstruction> SilverGet(int amount) {
-    return Make<CurrencyChange>(Figure::silver, amount, "aSlv");
+    return Make<CurrencyChange>(Figure::silver, amount, Protocol::CommandAnswers::kSilver);
 }
 
 Ref<ApiInstruction> SilverSpend(int amount) {

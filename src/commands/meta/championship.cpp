@@ -6,8 +6,8 @@
 #include "game/player/career.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
+#include "rules/protocol/championship_events.h"
 #include "rules/protocol/ending_events.h"
-#include "rules/protocol/events.h"
 
 namespace Tavro {
 namespace {
@@ -64,7 +64,7 @@ Championship::Championship(const Json& source, int pool)
     if (const Json* entry = source.TryGetJSON("_prt")) {
         playerParticipant_ = DragParticipant::Parse(*entry);
     }
-    OnServerEvent(Protocol::Events::ChampionshipUpdate, {this, &Championship::EntryUpdated});
+    OnServerEvent(Protocol::ChampionshipEntryUpdated::kName, {this, &Championship::EntryUpdated});
     OnServerEvent(Protocol::ChampionshipForcedEnded::kName, {this, &Championship::ForcedEnded});
 }
 
@@ -86,8 +86,9 @@ bool Championship::Concerns(std::uint64_t championship) const {
 }
 
 void Championship::EntryUpdated(const Json& params) {
-    if (Concerns(params.GetUInt64("cid"))) {
-        const DragParticipant entry = DragParticipant::Parse(params.GetJSON("_prt"));
+    const auto updated = Protocol::ChampionshipEntryUpdated::Read(params);
+    if (Concerns(updated.championship)) {
+        const DragParticipant entry = DragParticipant::Parse(updated.entry);
         playerParticipant_ = entry;
         EvensManager::Execute(dataUpdated, entry, "championship.DataUpdated");
     }
@@ -101,7 +102,7 @@ void Championship::ForcedEnded(const Json& params) {
 }
 
 ChampionshipManager::ChampionshipManager() {
-    OnServerEvent(Protocol::Events::ChampionshipUpdPartCount, {this, &ChampionshipManager::CountChanged});
+    OnServerEvent(Protocol::ChampionshipEntrantCount::kName, {this, &ChampionshipManager::CountChanged});
     Application::onTimeTick.Subscribe(this, &ChampionshipManager::Update);
 }
 
@@ -143,9 +144,10 @@ void ChampionshipManager::Update() const {
 }
 
 void ChampionshipManager::CountChanged(const Json& params) const {
+    const auto entrants = Protocol::ChampionshipEntrantCount::Read(params);
     for (const Ref<Championship>& championship : All()) {
-        if (championship->pool == params.GetInt("pool") && championship->id == params.GetUInt64("cid")) {
-            return championship->SetParticipantsCount(params.GetInt("partCount"));
+        if (championship->pool == entrants.pool && championship->id == entrants.championship) {
+            return championship->SetParticipantsCount(entrants.count);
         }
     }
 }

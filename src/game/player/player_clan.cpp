@@ -8,11 +8,12 @@
 #include "game/player/player_state.h"
 #include "game/server_events.h"
 #include "rules/protocol/events.h"
+#include "rules/protocol/grant_events.h"
 
 namespace Tavro {
 
 PlayerClan::PlayerClan() {
-    OnServerEvent(Protocol::Events::ClanDonateAccept, {this, &PlayerClan::DonationAccepted});
+    OnServerEvent(Protocol::CardsDonated::kName, {this, &PlayerClan::DonationAccepted});
     // The chat tells of these.
     for (const char* event :
          {Protocol::Events::ClanKicked, Protocol::Events::ClanInvited, Protocol::Events::ClanRemaned}) {
@@ -68,11 +69,12 @@ void PlayerClan::HeadChanged(std::uint64_t oldHead, std::uint64_t newHead) const
 }
 
 void PlayerClan::DonationAccepted(const Json& params) {
-    if (PlayerOwnedCard* card = Player().Cards->storage.GetCard(params.GetEnum<CardID>("c"))) {
-        card->IncremenrCount(params.GetInt("cnt"));
+    const auto donated = Protocol::CardsDonated::Read(params);
+    if (PlayerOwnedCard* card = Player().Cards->storage.GetCard(donated.card)) {
+        card->IncremenrCount(donated.count);
     }
-    if (chat_ && params.Contains("rid")) {
-        Game::requests().RequestProgressed(*chat_, params.GetInt("rid"), params.GetInt("arp"));
+    if (chat_ && donated.request) {
+        Game::requests().RequestProgressed(*chat_, *donated.request, donated.received);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "game/game.h"
 #include "game/model_requests.h"
 #include "game/server_events.h"
-#include "rules/protocol/events.h"
+#include "rules/protocol/grant_events.h"
 
 namespace Tavro {
 
@@ -74,7 +74,8 @@ void SpecialOffers::CheckExpired() {
 }
 
 void SpecialOffers::OfferAdded(const Json& params) {
-    if (const Ref<SpecialOffer> offer = SpecialOffer::Parse(params.GetJSON("offer"))) {
+    if (const Ref<SpecialOffer> offer =
+            SpecialOffer::Parse(Protocol::SpecialOfferAdded::Read(params).offer)) {
         offers_.push_back(offer);
         Recount();
         EvensManager::Execute(onOfferAdded, *offer, "addedSpecialOffer");
@@ -82,17 +83,17 @@ void SpecialOffers::OfferAdded(const Json& params) {
 }
 
 void SpecialOffers::BindingChanged(const Json& params) const {
-    const auto offer =
-        std::ranges::find(offers_, params.GetEnum<SpecialOfferID>("oid"), &SpecialOffer::offerID);
+    const auto bought = Protocol::SpecialOfferBought::Read(params);
+    const auto offer = std::ranges::find(offers_, bought.offer, &SpecialOffer::offerID);
     if (offer != offers_.end()) {
-        (*offer)->SetBoughtCounts(params.GetArray("cnt"));
+        (*offer)->SetBoughtCounts(bought.counts);
     }
 }
 
 ShopOffers::ShopOffers() {
-    OnServerEvent(Protocol::Events::ShopSpecialAdded,
+    OnServerEvent(Protocol::SpecialOfferAdded::kName,
                   {this, [this](const Json& params) { specialOffers.OfferAdded(params); }});
-    OnServerEvent(Protocol::Events::ShopSpecialBindingCnaged,
+    OnServerEvent(Protocol::SpecialOfferBought::kName,
                   {this, [this](const Json& params) { specialOffers.BindingChanged(params); }});
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "race/match/match_data.h"
+#include "rules/protocol/answers.h"
 
 namespace Tavro {
 
@@ -11,7 +12,7 @@ Create_Claim::Create_Claim(MatchData& match, std::string name, Json::Map params)
 
 void Create_Claim::Confirm(const Json& result, CommandManager& /*commander*/) {
     settled_ = true;
-    if (std::optional<std::string> error = result.TryGetString("error")) {
+    if (std::optional<std::string> error = result.TryGetString(Protocol::CommandAnswers::kError)) {
         return match_->SetAsRefused(std::move(*error));
     }
     match_->PlayerClaim.ParseData(result.GetJSON("claim"));
@@ -31,7 +32,7 @@ void Create_Claim::LeftQueue() {
 }
 
 void CancelClaim::Confirm(const Json& result, CommandManager& /*commander*/) {
-    if (result.GetInt("success") != 0) {
+    if (result.GetInt(Protocol::CommandAnswers::kSuccess) != 0) {
         return onSuccess();
     }
     onNothingToCancel();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/batch.h"
 #include "server/interference.h"
@@ -168,7 +169,7 @@ Json Gateway::RunForPlayer(PlayerID player, std::string_view method, const Json&
         return Json::Map{};
     }
     if (method == Protocol::Methods::SystemEventProcessed) {
-        eventLogs_[player].Acknowledge(params.GetInt("processedID"));
+        eventLogs_[player].Acknowledge(params.GetInt(Protocol::RequestArguments::kProcessedEvent));
         return Json::Map{};
     }
     if (method == Protocol::Methods::GameLoadFullState) {
@@ -178,11 +179,12 @@ Json Gateway::RunForPlayer(PlayerID player, std::string_view method, const Json&
         return sessions_.BindGameServices(player, params);
     }
     if (method == Protocol::Methods::PlayerGetFullInfo) {
-        return Json::Map{
-            {"userData", FullProfile(world_, Required(world_.FindPlayer(params.GetUInt64("uid"))))}};
+        return Json::Map{{"userData", FullProfile(world_, Required(world_.FindPlayer(params.GetUInt64(
+                                                              Protocol::RequestArguments::kPlayer))))}};
     }
     if (method == Protocol::Methods::ChampsGetList) {
-        const Json list = ListChampionships(world_, *world_.FindPlayer(player), params.GetInt("pool"));
+        const Json list = ListChampionships(world_, *world_.FindPlayer(player),
+                                            params.GetInt(Protocol::RequestArguments::kPool));
         return Json::Map{{"pool", Json::Map{{"champs", list}}}};
     }
     throw RequestError(error_unknownMethod, "No such method");
