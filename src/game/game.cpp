@@ -1,7 +1,5 @@
 #include "game/game.h"
 
-#include <stdexcept>
-
 #include "catalogues/achivement.h"
 #include "catalogues/arenas_manager.h"
 #include "catalogues/cards.h"
@@ -207,9 +205,6 @@ GamePrefs& Game::prefs() {
 }
 
 ModelRequests& Game::requests() {
-    if (!modelRequests) {
-        throw std::logic_error("The model has no way to its commands before the game starts");
-    }
     return *modelRequests;
 }
 
