@@ -1,7 +1,7 @@
 #include "commands/car_commands.h"
 
-#include "commands/instructions.h"
-#include "commands/meta/car_collection.h"
+#include "game/instructions.h"
+#include "game/meta/car_collection.h"
 #include "game/player/cars_collection.h"
 #include "game/player/player_state.h"
 #include "rules/protocol/arguments.h"

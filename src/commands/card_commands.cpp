@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "catalogues/cards.h"
 #include "framework/services/metrics_controller.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
-#include "race/cards/cards.h"
 #include "rules/protocol/answers.h"
 #include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "commands/instructions.h"
+#include "game/instructions.h"
 #include "game/player/player_achivements.h"
 #include "game/player/player_state.h"
 #include "rules/protocol/answers.h"

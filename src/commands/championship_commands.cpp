@@ -1,8 +1,8 @@
 #include "commands/championship_commands.h"
 
-#include "commands/instructions.h"
+#include "catalogues/numbered_members.h"
 #include "commands/meta/championship.h"
-#include "game/numbered_members.h"
+#include "game/instructions.h"
 #include "game/player/career.h"
 #include "game/player/player_state.h"
 #include "rules/protocol/answers.h"

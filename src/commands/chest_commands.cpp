@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "commands/instructions.h"
 #include "engine/log.h"
 #include "framework/services/metrics_controller.h"
+#include "game/instructions.h"
 #include "game/player/chests.h"
 #include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"

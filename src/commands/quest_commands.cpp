@@ -1,8 +1,8 @@
 #include "commands/quest_commands.h"
 
-#include "commands/instructions.h"
 #include "framework/application.h"
 #include "framework/services/metrics_controller.h"
+#include "game/instructions.h"
 #include "game/player/personal_quests.h"
 #include "game/player/player_state.h"
 #include "rules/protocol/answers.h"

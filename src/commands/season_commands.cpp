@@ -1,6 +1,6 @@
 #include "commands/season_commands.h"
 
-#include "commands/instructions.h"
+#include "game/instructions.h"
 #include "game/player/cars_collection.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commands/game_command.h"
-#include "commands/meta/season.h"
-#include "commands/rewards/get_reward.h"
+#include "game/meta/season.h"
+#include "game/rewards/get_reward.h"
 #include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 

@@ -1,7 +1,7 @@
 #include "commands/shop_commands.h"
 
-#include "commands/instructions.h"
 #include "framework/services/metrics_controller.h"
+#include "game/instructions.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
 #include "rules/protocol/answers.h"

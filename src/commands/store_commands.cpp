@@ -4,11 +4,11 @@
 
 #include <fmt/core.h>
 
-#include "commands/instructions.h"
 #include "core/json.h"
 #include "framework/localization.h"
 #include "framework/services/metrics_controller.h"
 #include "game/game.h"
+#include "game/instructions.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
 #include "game/system_dialogs.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "commands/meta/season.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "game/meta/season.h"
 #include "game/player/cars_collection.h"
 #include "game/player/consumables.h"
 #include "game/player/player_achivements.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "commands/clans/chat_message.h"
 #include "commands/game_command.h"
+#include "game/clans/chat_message.h"
 #include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "commands/clans/clan_data.h"
 #include "commands/game_command.h"
 #include "commands/player_commands.h"
+#include "game/clans/clan_data.h"
 #include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 

@@ -1,12 +1,11 @@
 #include "commands/meta/championship.h"
 
+#include "catalogues/numbered_members.h"
 #include "core/json.h"
 #include "framework/application.h"
-#include "game/numbered_members.h"
 #include "game/player/career.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
-#include "race/match/match_kinds.h"
 #include "rules/protocol/championship_events.h"
 #include "rules/protocol/ending_events.h"
 
@@ -76,11 +75,6 @@ void Championship::Update() {
     } else if (state.value() == ChampinshipState::active && now >= endTime_) {
         state.SetValue(ChampinshipState::ended);
     }
-}
-
-Ref<MatchData> Championship::TryStartRace() const {
-    const bool allowed = playerParticipant_ && playerParticipant_->tryCont < allowedRacesCount;
-    return allowed ? Make<ChampMatch>(*this) : nullptr;
 }
 
 bool Championship::isActivated() const {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "catalogues/numbered_members.h"
 #include "core/json.h"
 #include "framework/net/command.h"
-#include "game/numbered_members.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"

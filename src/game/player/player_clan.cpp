@@ -1,7 +1,8 @@
 #include "game/player/player_clan.h"
 
-#include "commands/clans/clan_chat.h"
 #include "core/json.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/common_data.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
@@ -32,10 +33,7 @@ void PlayerClan::Parse(const Json& source) {
 
 void PlayerClan::ChangeClan(const ClanTitleInfo& title, const std::optional<ParticipantDesc>& record) {
     if (title.clanID != current.value().clanID) {
-        if (chat_) {
-            chat_->Remove();
-        }
-        chat_ = title.isEmpty() ? nullptr : Make<ClanChat>();
+        Game::requests().ReplaceChat(chat_, !title.isEmpty());
     }
     participant.SetValue(title.isEmpty() ? std::nullopt : record);
     current.SetValue(title);
@@ -76,7 +74,7 @@ void PlayerClan::DonationAccepted(const Json& params) {
         card->IncremenrCount(donated.count);
     }
     if (chat_ && donated.request) {
-        chat_->RequestProgressed(*donated.request, donated.received);
+        Game::requests().RequestProgressed(*chat_, *donated.request, donated.received);
     }
 }
 

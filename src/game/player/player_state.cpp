@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "commands/rewards/get_reward.h"
 #include "core/json.h"
 #include "engine/log.h"
 #include "framework/application.h"
@@ -31,6 +30,7 @@
 #include "game/player/shop_offers.h"
 #include "game/player/social_data.h"
 #include "game/player/statistic.h"
+#include "game/rewards/get_reward.h"
 #include "game/server_events.h"
 #include "game/system_dialogs.h"
 #include "rules/protocol/grant_events.h"

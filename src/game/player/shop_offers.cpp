@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "commands/shop_commands.h"
 #include "core/json.h"
 #include "framework/application.h"
 #include "framework/services/metrics_controller.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/server_events.h"
 #include "rules/protocol/grant_events.h"
 
@@ -67,7 +68,7 @@ void SpecialOffers::Parse(const Json& source) {
 
 void SpecialOffers::CheckExpired() {
     if (std::erase_if(offers_, [](const auto& offer) { return offer->expired(); }) > 0) {
-        Send<CheckExpiredSpecialOffers>();
+        Game::requests().CheckExpiredSpecialOffers();
         Recount();
     }
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/clans/clan_data.h"
+#include "catalogues/car_info.h"
 #include "core/signal.h"
-#include "race/cars/car_info.h"
+#include "game/clans/clan_data.h"
 #include "race/match/match_component.h"
 #include "rules/cards/deck_snapshot.h"
 #include "rules/protocol/race_events.h"

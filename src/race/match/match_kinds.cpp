@@ -1,11 +1,11 @@
 #include "race/match/match_kinds.h"
 
-#include "commands/claim_commands.h"
-#include "commands/instructions.h"
-#include "commands/meta/career_data.h"
 #include "commands/meta/championship.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "game/instructions.h"
+#include "game/meta/career_data.h"
+#include "race/match/claim_commands.h"
 #include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "rules/race/arenas.h"
@@ -57,6 +57,16 @@ void SeriesMatch::SendRegisterRequest() {
     Send<Create_Claim>(*this, Protocol::Methods::CareerSeriesStart,
                        Json::Map{{Protocol::ClaimArguments::kSeries, SeriesID},
                                  {Protocol::ClaimArguments::kStage, StageID}});
+}
+
+Ref<MatchData> TryStartRace(const Championship& championship) {
+    const auto& participant = championship.playerParticipant();
+    const bool allowed = participant && participant->tryCont < championship.allowedRacesCount;
+    return allowed ? Make<ChampMatch>(championship) : nullptr;
+}
+
+Ref<MatchData> CreateMatch(const SeriesRaceHandler& handler) {
+    return Make<SeriesMatch>(handler);
 }
 
 }  // namespace Tavro

@@ -6,9 +6,9 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/chest_prefab.h"
 #include "engine/time.h"
 #include "framework/application.h"
+#include "game/meta/chest_prefab.h"
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
 #include "game_ui/buttons/sprite_button.h"

@@ -5,11 +5,11 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "framework/localization.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/item_canvas.h"
-#include "race/cards/cards.h"
 #include "screens/common/cards/detail_card.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"

@@ -14,6 +14,7 @@
 #include "game_ui/indicators/load_screen.h"
 #include "game_ui/stack/screen_manager.h"
 #include "race/match/match_data.h"
+#include "race/match/match_kinds.h"
 #include "race/race_env.h"
 #include "ui/anim/key_frames.h"
 #include "ui/text/font.h"
@@ -115,7 +116,7 @@ void ActiveCanvas::StartRace() {
     if (!ScreenManager::AllowChange()) {
         return;
     }
-    const Ref<MatchData> match = championship().TryStartRace();
+    const Ref<MatchData> match = TryStartRace(championship());
     if (!match) {
         return;
     }

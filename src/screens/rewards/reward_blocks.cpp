@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cars.h"
 #include "core/animation_curve.h"
 #include "core/random.h"
 #include "engine/runtime.h"
@@ -16,7 +17,6 @@
 #include "game_ui/fades.h"
 #include "game_ui/indicators/progress_bar.h"
 #include "game_ui/widgets/iconed_label.h"
-#include "race/cars/cars.h"
 #include "screens/rewards/full_cards.h"
 #include "screens/rewards/reward_sounds.h"
 #include "ui/sprites/atlas.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/season.h"
+#include "game/meta/season.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game_ui/fades.h"

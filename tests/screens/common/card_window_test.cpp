@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues/car_info.h"
+#include "catalogues/cars.h"
 #include "commands/card_commands.h"
 #include "framework/localization.h"
 #include "game/player/cars_collection.h"
@@ -17,8 +19,6 @@
 #include "game_ui/stack/screen.h"
 #include "race/cards/characteristic.h"
 #include "race/cars/car.h"
-#include "race/cars/car_info.h"
-#include "race/cars/cars.h"
 #include "rules/cards/card_config.h"
 #include "rules/cards/card_prefab.h"
 #include "rules/cars/car_prefab.h"

@@ -4,12 +4,12 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/car_info.h"
 #include "framework/dev_tools.h"
 #include "framework/localization.h"
 #include "game/player/cars_collection.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/icons/car_renderers.h"
-#include "race/cars/car_info.h"
 #include "rules/cars/car_prefab.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"

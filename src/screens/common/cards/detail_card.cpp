@@ -5,12 +5,12 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "framework/localization.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/item_canvas.h"
-#include "race/cards/cards.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/chest_prefab.h"
-#include "commands/rewards/reward.h"
+#include "game/meta/chest_prefab.h"
+#include "game/rewards/reward.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "screens/progression/career/event_tile.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "core/text.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/legacy/button_controller_leg.h"
 #include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
-#include "race/cards/cards.h"
 #include "screens/shop/currency_cards.h"
 #include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"

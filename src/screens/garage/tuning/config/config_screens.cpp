@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "core/numbers.h"
 #include "framework/localization.h"
 #include "game/player/player_cards.h"
@@ -12,7 +13,6 @@
 #include "game/player/player_state.h"
 #include "game_ui/curve_prefab.h"
 #include "game_ui/stack/screen_manager.h"
-#include "race/cards/cards.h"
 #include "rules/cards/card_prefab.h"
 #include "screens/garage/tuning/config/config_values.h"
 #include "ui/sprites/textured_rect.h"

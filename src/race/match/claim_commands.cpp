@@ -1,4 +1,4 @@
-#include "commands/claim_commands.h"
+#include "race/match/claim_commands.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "commands/meta/catalogue_entry.h"
+#include "catalogues/catalogue_entry.h"
 
 #include <limits>
 #include <optional>

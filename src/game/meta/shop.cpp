@@ -1,8 +1,9 @@
-#include "commands/meta/shop.h"
+#include "game/meta/shop.h"
 
-#include "commands/meta/catalogue_entry.h"
-#include "commands/store_commands.h"
+#include "catalogues/catalogue_entry.h"
 #include "core/json.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 
 namespace Tavro {
 namespace {
@@ -23,7 +24,7 @@ void Shop::ParseInitData(const Json& source) {
         silver.basicLots.emplace_back().Parse(lot);
     }
     if (const Json* store = source.TryGetJSON("store")) {
-        StandInStore::ParseInitData(*store);
+        Game::requests().ParseStoreList(*store);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "commands/meta/season.h"
+#include "game/meta/season.h"
 
 #include <stdexcept>
 

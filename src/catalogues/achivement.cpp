@@ -1,11 +1,11 @@
-#include "commands/meta/achivement.h"
+#include "catalogues/achivement.h"
 
 #include <fmt/core.h>
 
-#include "commands/meta/catalogue_entry.h"
+#include "catalogues/catalogue_entry.h"
+#include "catalogues/thousandths.h"
 #include "core/json.h"
 #include "framework/localization.h"
-#include "game/thousandths.h"
 
 namespace Tavro::Achivements {
 namespace {

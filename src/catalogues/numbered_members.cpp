@@ -1,4 +1,4 @@
-#include "game/numbered_members.h"
+#include "catalogues/numbered_members.h"
 
 #include <fmt/core.h>
 

@@ -1,5 +1,6 @@
-#include "commands/rewards/get_reward.h"
+#include "game/rewards/get_reward.h"
 
+#include "catalogues/cards.h"
 #include "core/json.h"
 #include "game/player/cars_collection.h"
 #include "game/player/collectables.h"
@@ -7,7 +8,6 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
-#include "race/cards/cards.h"
 #include "rules/saturated.h"
 
 namespace Tavro {

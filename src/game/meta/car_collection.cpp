@@ -1,4 +1,4 @@
-#include "commands/meta/car_collection.h"
+#include "game/meta/car_collection.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "commands/meta/chest_prefab.h"
+#include "game/meta/chest_prefab.h"
 
 #include <map>
 #include <stdexcept>

@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "commands/clans/clan_data.h"
 #include "core/object.h"
 #include "framework/observable_value.h"
+#include "game/clans/clan_data.h"
 #include "rules/cards/card_ids.h"
 
 namespace Tavro {

@@ -1,4 +1,4 @@
-#include "commands/predictions.h"
+#include "game/predictions.h"
 
 #include <algorithm>
 

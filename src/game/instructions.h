@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/predictions.h"
-#include "commands/rewards/get_reward.h"
+#include "game/predictions.h"
+#include "game/rewards/get_reward.h"
 #include "rules/cars/car_ids.h"
 
 namespace Tavro {

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "commands/meta/chest_prefab.h"
+#include "game/meta/chest_prefab.h"
 #include "rules/cards/card_ids.h"
 #include "rules/cars/car_ids.h"
 #include "rules/cars/paint_id.h"

@@ -1,14 +1,13 @@
-#include "commands/meta/career_data.h"
+#include "game/meta/career_data.h"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
-#include "commands/meta/catalogue_entry.h"
+#include "catalogues/catalogue_entry.h"
+#include "catalogues/rule_titles.h"
 #include "core/json.h"
 #include "framework/localization.h"
-#include "race/match/match_component.h"
-#include "race/match/match_kinds.h"
 
 namespace Tavro {
 namespace {
@@ -113,10 +112,6 @@ std::string SeriesRaceHandler::WinCondition() const {
         return handicap ? GetTitle(*rule) + "\n" + GetTitle(*handicap) : GetTitle(*rule);
     }
     return withDashboardNote(GetTitle(*rule));
-}
-
-Ref<MatchData> SeriesRaceHandler::CreateMatch() const {
-    return Make<SeriesMatch>(*this);
 }
 
 std::string SeriesStage::WinCondition() const {

@@ -1,11 +1,11 @@
-#include "commands/clans/chat_message.h"
+#include "game/clans/chat_message.h"
 
-#include "commands/meta/catalogue_entry.h"
+#include "catalogues/cards.h"
+#include "catalogues/catalogue_entry.h"
 #include "core/json.h"
 #include "game/player/common_data.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
-#include "race/cards/cards.h"
 #include "rules/cards/card_prefab.h"
 
 namespace Tavro {

@@ -1,10 +1,10 @@
-#include "commands/clans/clan_data.h"
+#include "game/clans/clan_data.h"
 
 #include <stdexcept>
 
-#include "commands/clans/region.h"
-#include "commands/meta/catalogue_entry.h"
+#include "catalogues/catalogue_entry.h"
 #include "core/json.h"
+#include "game/clans/region.h"
 
 namespace Tavro {
 namespace {

@@ -1,7 +1,7 @@
-#include "race/cars/car_info.h"
+#include "catalogues/car_info.h"
 
+#include "catalogues/cars.h"
 #include "core/json.h"
-#include "race/cars/cars.h"
 
 namespace Tavro {
 

@@ -3,9 +3,9 @@
 #include <variant>
 #include <vector>
 
-#include "commands/meta/chest_prefab.h"
 #include "core/object.h"
 #include "framework/observable_value.h"
+#include "game/meta/chest_prefab.h"
 #include "rules/cars/car_ids.h"
 #include "rules/meta/progress_ids.h"
 

@@ -1,11 +1,11 @@
-#include "commands/rewards/reward.h"
+#include "game/rewards/reward.h"
 
 #include <array>
 
-#include "commands/instructions.h"
+#include "catalogues/numbered_members.h"
 #include "core/json.h"
 #include "game/game.h"
-#include "game/numbered_members.h"
+#include "game/instructions.h"
 #include "game/player/cars_collection.h"
 #include "game/player/player_state.h"
 #include "rules/race/reward_stream.h"

@@ -1,4 +1,4 @@
-#include "race/cars/cars.h"
+#include "catalogues/cars.h"
 
 #include <fmt/core.h>
 

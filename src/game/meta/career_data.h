@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/rewards/reward.h"
+#include "game/rewards/reward.h"
 #include "rules/race/match_rule.h"
 #include "rules/race/race_info.h"
 
 namespace Tavro {
 
 class CatalogueEntry;
-class MatchData;
 
 /// A stage of the path of champion or of the rating ladder.
 struct TrackStage {
@@ -43,7 +42,6 @@ struct SeriesRaceHandler {
 
     /// The goal, in one or two lines.
     std::string WinCondition() const;
-    Ref<MatchData> CreateMatch() const;
 
     int seriesID = 0;
     int stageID = 0;

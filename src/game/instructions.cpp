@@ -1,4 +1,4 @@
-#include "commands/instructions.h"
+#include "game/instructions.h"
 
 #include <array>
 

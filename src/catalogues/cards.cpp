@@ -1,4 +1,4 @@
-#include "race/cards/cards.h"
+#include "catalogues/cards.h"
 
 #include "core/json.h"
 #include "framework/dev_tools.h"
