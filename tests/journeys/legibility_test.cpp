@@ -106,7 +106,8 @@ TEST_F(LegibilityJourney, ALineLabelAndARestingFaintOneAreMeasured) {
 }
 
 // A text of which the screen's edge cuts away most, as on a tile at the end of a scrolled strip, is not read;
-// moved wholly onto the screen, the same text is.
+// one whose glyphs lie on the screen is, though most of its wide label lies beyond the edge, and it is out of
+// play under a window's dimmed layer all the same.
 TEST_F(LegibilityJourney, ATextMostlyBeyondTheScreensEdgeIsNotMeasured) {
     StartAs(players::Veteran());
     WaitForHome();
@@ -114,15 +115,32 @@ TEST_F(LegibilityJourney, ATextMostlyBeyondTheScreensEdgeIsNotMeasured) {
     Ref<UI::TexturedRect> ground =
         root.Add<UI::TexturedRect>({"greyGround", "r:0sh;t:0.42sh;w:0.7sh;h:0.12sh;z-index:40;"});
     ground->SetColor(RgbaFromBytes(0x8a, 0x8a, 0x8a));
-    Ref<UI::Label> cut = root.Add<UI::Label>({"cutText", "r:-0.45sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"},
-                                             UI::ScreenHeight(0.04f));
-    cut->SetText("Hard to read");
-    Pass(0.1);
-    EXPECT_FALSE(Flagged("cutText"));
-    cut->Right(UI::ScreenHeight(0.0f));
-    Pass(0.1);
-    EXPECT_TRUE(Flagged("cutText"));
-    cut->Remove();
+    struct Case {
+        float right;
+        UI::TextAlign align;
+        bool measured;
+    };
+    const Case cases[] = {
+        {0.0f, UI::TextAlign::right, true},
+        {-0.15f, UI::TextAlign::right, false},
+        {-0.35f, UI::TextAlign::left, true},
+    };
+    for (const Case& test : cases) {
+        Ref<UI::Label> cut = root.Add<UI::Label>({"cutText", "t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"},
+                                                 UI::ScreenHeight(0.04f), test.align);
+        cut->Right(UI::ScreenHeight(test.right));
+        cut->SetText("Hard to read");
+        Pass(0.1);
+        EXPECT_EQ(Flagged("cutText"), test.measured) << test.right;
+        if (test.measured) {
+            Ref<UI::ScreenShader> layer = Make<UI::ScreenShader>(UI::ShaderMode::blackHalfShadow);
+            layer->Appear();
+            Pass(0.5);
+            EXPECT_FALSE(Flagged("cutText")) << test.right;
+            layer->Remove();
+        }
+        cut->Remove();
+    }
     ground->Remove();
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 #include "game_ui/windows/window.h"
 #include "tutorial/overlays/element_highliter.h"
@@ -38,8 +39,9 @@ constexpr float kEdgeShare = 0.5f;
 constexpr float kCoreShare = 0.7f;
 /// Depths closer than this are one layer: z-indexes are tenths of a unit apart.
 constexpr float kSameDepth = 0.01f;
-/// A label of which less than this share of its width or height lies within its clip and the screen is cut
-/// away, as at the end of a scrolled strip: nobody reads what is left of it.
+/// A label of which less than this share of its width or height lies within its clip, or a text of which less
+/// than this share of its glyphs' width or height lies on the screen, is cut away, as at the end of a
+/// scrolled strip: nobody reads what is left of it.
 constexpr float kLeastShown = 0.5f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
@@ -105,10 +107,12 @@ bool Within(const UI::Element& element, const UI::Element& ancestor) {
     return false;
 }
 
+/// Judged at the middle of what of the element lies on the screen: a tile at the end of a scrolled strip has
+/// its own middle beyond the edge, out of the dimmed layer's reach.
 bool Dimmed(const UI::Element& element, const std::vector<Dimming>& layers) {
     const UI::StyleRect rect = element.clientRect();
-    const float x = (rect.left + rect.right) / 2;
-    const float y = (rect.top + rect.bottom) / 2;
+    const float x = (std::max(rect.left, 0.0f) + std::min(rect.right, UI::GUI::screenWidth())) / 2;
+    const float y = (std::max(rect.top, 0.0f) + std::min(rect.bottom, UI::GUI::screenHeight())) / 2;
     return std::ranges::any_of(layers, [&](const Dimming& dimming) {
         if (dimming.layer->curentZIndex() <= element.curentZIndex() || Within(element, *dimming.layer)) {
             return false;
@@ -166,22 +170,24 @@ Rgba Mean(const std::vector<Rgba>& colors) {
 }
 
 /// Where a label's glyphs may lie: its rectangle, or as much about its centre as its text measures, for a
-/// label that is only a line through the middle of a button.
-UI::StyleRect Extent(const UI::Label& label) {
+/// label that is only a line through the middle of a button. Clipped by the screen.
+UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
     const UI::StyleRect client = label.clientRect();
     const Vector2 size = label.calculatedSize();
     const float x = (client.left + client.right) / 2;
     const float y = (client.top + client.bottom) / 2;
-    return {std::min(client.left, x - size.x / 2), std::min(client.top, y - size.y / 2),
-            std::max(client.right, x + size.x / 2), std::max(client.bottom, y + size.y / 2)};
+    return {std::max(std::min(client.left, x - size.x / 2), 0.0f),
+            std::max(std::min(client.top, y - size.y / 2), 0.0f),
+            std::min(std::max(client.right, x + size.x / 2), static_cast<float>(picture.width)),
+            std::min(std::max(client.bottom, y + size.y / 2), static_cast<float>(picture.height))};
 }
 
-/// The label's `Extent`, clipped by the screen.
-UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
-    const UI::StyleRect extent = Extent(label);
-    return {std::max(extent.left, 0.0f), std::max(extent.top, 0.0f),
-            std::min(extent.right, static_cast<float>(picture.width)),
-            std::min(extent.bottom, static_cast<float>(picture.height))};
+/// The box of the label's laid-out glyphs, in screen pixels from the top left, wherever its rectangle lies:
+/// a short text in a wide label is on the screen even where most of the rectangle is not.
+UI::StyleRect Glyphs(const UI::Label& label) {
+    const Bounds box = label.mesh().bounds().Transformed(label.gameObject().localToWorld());
+    return {box.center.x - box.extents.x, box.center.y - box.extents.y, box.center.x + box.extents.x,
+            box.center.y + box.extents.y};
 }
 
 /// What clips a label as it is drawn: the clip that its material holds, the layout's clip of it.
@@ -283,10 +289,20 @@ std::optional<float> Measure(const UI::Label& label, float size, const std::vect
                              const Engine::Image& shown, const Engine::Image& plain,
                              const Engine::Image& bare) {
     const UI::StyleRect area = Area(label, shown);
-    // Measured against the whole label, so that one mostly beyond the screen's edge counts as cut away too.
-    const UI::StyleRect client = Extent(label);
-    if (area.right - area.left < kLeastShown * (client.right - client.left) ||
-        area.bottom - area.top < kLeastShown * (client.bottom - client.top)) {
+    const UI::StyleRect drawn = Drawn(label, shown);
+    if (area.right - area.left < kLeastShown * (drawn.right - drawn.left) ||
+        area.bottom - area.top < kLeastShown * (drawn.bottom - drawn.top)) {
+        return std::nullopt;
+    }
+    // What the screen's edge cuts away is judged by the glyphs, not by the label's rectangle, which may reach
+    // far beyond the text.
+    const UI::StyleRect glyphs = Glyphs(label);
+    const float shownWidth =
+        std::min(glyphs.right, static_cast<float>(shown.width)) - std::max(glyphs.left, 0.0f);
+    const float shownHeight =
+        std::min(glyphs.bottom, static_cast<float>(shown.height)) - std::max(glyphs.top, 0.0f);
+    if (shownWidth < kLeastShown * (glyphs.right - glyphs.left) ||
+        shownHeight < kLeastShown * (glyphs.bottom - glyphs.top)) {
         return std::nullopt;
     }
     const float reach = GroundDistance(size);
