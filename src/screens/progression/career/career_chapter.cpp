@@ -8,6 +8,7 @@
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/progression/career/career_stage_window.h"
 #include "screens/progression/career/event_tile.h"
 #include "ui/sprites/atlas.h"
