@@ -21,7 +21,7 @@ constexpr StageStateLook::Styles kTileStyles{
     .takenMark = "bottom:0.02sh;center:0sh;z-index:12;color:#fff0;",
     .takenTint = "m:0sh;c:0sh;size:100%;pc:0.003#sh;z-index:3;color:#00FF0000;",
     .takenTintName = "takenGreen",
-    .availableLabel = "b:0.051sh;c:0sh;w:100%;z-index:6;color:#fff0;",
+    .availableLabel = "b:0.051sh;c:0sh;w:100%;z-index:3;color:#fff0;",
 };
 
 }  // namespace
