@@ -13,6 +13,7 @@
 #include "game/player/player_state.h"
 #include "game_ui/buttons/sprite_button.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/arena/arena_cards_block.h"
 #include "screens/rewards/chest_windows/chest_info_window.h"
 #include "ui/gui.h"
@@ -28,11 +29,6 @@ constexpr float kShadowOpacity = 0.4f;
 /// The silhouette's upper bound sweeps from hidden to shown within about a fade.
 constexpr float kSilhouetteSpeed = 10 / 0.15f;
 constexpr float kNameSize = 0.04f;
-/// An arena passed or still closed lies in shadow, and its name with it: an edge as heavy as the letters, the
-/// widest that the text draws, is the ground that keeps the name legible there.
-constexpr Rgba kNameEdge{0, 0.0706f, 0.1f, 1};
-constexpr float kNameEdgeWidth = 1.2f;
-constexpr float kNameEdgeSmooth = 0.1f;
 /// The silver of the name, ending in a lighter blue than the coins' so that it still reads in shadow.
 constexpr Rgba kNameTop{0.8275f, 0.902f, 0.9255f, 1};
 constexpr Rgba kNameBottom{0.4863f, 0.7843f, 0.8784f, 1};
@@ -70,7 +66,8 @@ ArenaTitleBlock::ArenaTitleBlock(const ArenaInfo& arenaInfo)
     arenaName_ = Add<Label>({"arenaName", "top:0.07sh;center:-0.08sh;width:100%;z-index:10;color:#fff0;"},
                             ScreenHeight(kNameSize), TextAlign::center);
     arenaName_->SetColorFilling(kNameTop, kNameBottom);
-    arenaName_->SDF_Effect_Stroke(kNameEdge, kNameEdgeWidth, kNameEdgeSmooth);
+    // An arena passed or still closed lies in shadow, and its name with it.
+    EdgeOnArt(*arenaName_);
     arenaName_->OnTextRebuild({this, &ArenaTitleBlock::FitName});
     arenaName_->SetTextByID(fmt::format("arena.name.{}", arenaInfo.index));
     arenaRating_ = Add<Label>({"arenaRating", "top:0.07sh;center:0.11sh;width:100%;z-index:10;color:#fff0;"},

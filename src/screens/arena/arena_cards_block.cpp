@@ -10,6 +10,7 @@
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/item_canvas.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/common/cards/detail_card.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
@@ -25,11 +26,6 @@ constexpr int kMostCards = 2 * kRowLength;
 constexpr float kCardPitch = 0.154f;
 constexpr float kImageScale = 0.58f;
 constexpr Rgba kNameBackShown{0, 0, 0, 0.4f};
-/// A new arena's rays run behind the caption: an edge as heavy as the letters, the widest that the text
-/// draws, is the ground that keeps it legible on them.
-constexpr Rgba kCaptionEdge{0, 0.0706f, 0.1f, 1};
-constexpr float kCaptionEdgeWidth = 1.2f;
-constexpr float kCaptionEdgeSmooth = 0.1f;
 
 const CardPrefab& PrefabOf(CardID card) {
     if (const CardPrefab* prefab = Cards::GetPrefab(card)) {
@@ -91,7 +87,8 @@ ArenaCardsBlock::ArenaCardsBlock(int arenaIndex) : arenaIndex(arenaIndex) {
     detailsLabel_ = Add<Label>({"detailsLabel", "center:0sh;top:0.008sh;width:100%;color:#fff0;"},
                                ScreenHeight(0.03f), TextAlign::center);
     detailsLabel_->SetTextByID("arena.label.details");
-    detailsLabel_->SDF_Effect_Stroke(kCaptionEdge, kCaptionEdgeWidth, kCaptionEdgeSmooth);
+    // A new arena's rays run behind the caption.
+    EdgeOnArt(*detailsLabel_);
     const std::vector<CardID> cards = Cards::GetArenaCards(arenaIndex);
     const int count = std::min(kMostCards, static_cast<int>(cards.size()));
     for (int i = 0; i < count; ++i) {

@@ -12,6 +12,7 @@
 #include "game_ui/fades.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/rewards/car_cards.h"
 #include "screens/rewards/chest_icon.h"
 #include "screens/season/battle_pass_crate_window.h"
@@ -28,11 +29,6 @@ constexpr Rgba kPremiumBorder{1, 0.8902f, 0, 1};
 constexpr Rgba kSilverBottom{0.2534f, 0.6703f, 0.8019f, 1};
 constexpr Rgba kGoldBottom{0.8392f, 0.7804f, 0, 1};
 constexpr Rgba kTakeTop{1, 0.9765f, 0.7137f, 1};
-/// The card's art shows through the dark band under the claim: an edge as heavy as the letters, the widest
-/// that the text draws, is the ground that keeps it legible.
-constexpr Rgba kTakeEdge{0, 0.0706f, 0.1f, 1};
-constexpr float kTakeEdgeWidth = 1.2f;
-constexpr float kTakeEdgeSmooth = 0.1f;
 
 std::string ChestBack(const SeasonReward& reward) {
     const auto& chest = std::get<Seasons::RewardChest>(reward.kind).chest;
@@ -184,7 +180,8 @@ void BattlePassRewardCard::SetStatus() {
                                       ScreenHeight(0.034f), TextAlign::center);
             takeLabel_->SetColorFilling(kTakeTop, kGoldBottom);
             takeLabel_->SetTextByID("battlepass.pickup");
-            takeLabel_->SDF_Effect_Stroke(kTakeEdge, kTakeEdgeWidth, kTakeEdgeSmooth);
+            // The card's art shows through the dark band under the claim.
+            EdgeOnArt(*takeLabel_);
             attention_ =
                 Add<TexturedRect>({"attention", "left:0.01sh;bottom:0.01sh;z-index:5;color:" + color},
                                   Atlas::Get("main")["attention.stroke"]);

@@ -8,6 +8,7 @@
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/progression/career/career_stage_window.h"
 #include "screens/progression/career/event_tile.h"
 #include "ui/sprites/atlas.h"
@@ -83,7 +84,7 @@ CareerStage::CareerStage(int stageNum, SeriesStageData& stageData)
         Add<Panel>({"bottomBack", "pc:0.002,0.003#sh;w:100%;h:0.0605sh;b:0sh;c:0sh;z-index:5;color:#0000;"},
                    ScreenHeight(0.0096f), Atlas::Get("cards")["card.detail.labelback"], Unit(10));
     bottomBack_->SetOuter();
-    nameLabel_ = Add<Label>({"nameLabel", "b:0.052sh;c:0sh;w:100%;z-index:11;color:#35C2EB00;"},
+    nameLabel_ = Add<Label>({"nameLabel", "b:0.052sh;c:0sh;w:100%;z-index:6;color:#35C2EB00;"},
                             ScreenHeight(0.035f), TextAlign::center);
     nameLabel_->SetOuter();
     const RaceLength length = stage.RaceHandler ? stage.RaceHandler->raceInfo.length : RaceLength::quarter;

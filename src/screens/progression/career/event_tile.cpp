@@ -26,10 +26,6 @@ constexpr float kSpinnerFade = 0.5f;
 constexpr Rgba kGoldTop{1, 0.9765f, 0.7137f, 1};
 constexpr Rgba kGoldBottom{0.8392f, 0.7804f, 0, 1};
 
-constexpr Rgba kArtEdge{0, 0.0706f, 0.1f, 1};
-constexpr float kArtEdgeWidth = 1.2f;
-constexpr float kArtEdgeSmooth = 0.1f;
-
 }  // namespace
 
 EventTile::EventTile(std::string_view labelName) : CustomItemCanvas(kTileWidth, kTileHeight, kTileBorder) {
@@ -98,10 +94,6 @@ void PaintBlue(Label& label) {
 
 void PaintGold(Label& label) {
     label.SetColorFilling(kGoldTop, kGoldBottom);
-}
-
-void EdgeOnArt(Label& label) {
-    label.SDF_Effect_Stroke(kArtEdge, kArtEdgeWidth, kArtEdgeSmooth);
 }
 
 }  // namespace Tavro::UI::Events

@@ -53,9 +53,5 @@ Ref<Helpers::WaitingIcon> WaitForEventsAtlas(Element& parent, std::string_view i
 void PaintBlue(Label& label);
 void PaintGold(Label& label);
 
-/// An edge as heavy as the letters, the widest that the text draws: the ground that keeps a text legible on
-/// the tiles' art, whose rays and bright grounds run behind it.
-void EdgeOnArt(Label& label);
-
 }  // namespace Events
 }  // namespace Tavro::UI

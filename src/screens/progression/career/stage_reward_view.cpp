@@ -6,6 +6,7 @@
 #include "game/rewards/reward.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/progression/career/event_tile.h"
 #include "screens/rewards/car_cards.h"
 #include "ui/color_filling_style.h"

@@ -5,6 +5,7 @@
 #include "game_ui/fades.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/rewards/chest_icon.h"
 #include "screens/rewards/stages/stage_hint.h"
 #include "ui/sprites/atlas.h"
@@ -15,17 +16,12 @@ namespace {
 constexpr Rgba kLockedBorder{0.4078f, 0.5569f, 0.6627f, 1};
 constexpr Rgba kAvailableBorder{1, 0.8902f, 0, 1};
 constexpr Rgba kTakenBorder{0, 1, 0, 1};
-/// The tiles' rays and their taken tint run behind the amount: an edge as heavy as the letters, the widest
-/// that the text draws, is the ground that keeps it legible on any of them.
-constexpr Rgba kAmountEdge{0, 0.0706f, 0.1f, 1};
-constexpr float kAmountEdgeWidth = 1.2f;
-constexpr float kAmountEdgeSmooth = 0.1f;
 
 constexpr StageStateLook::Styles kTileStyles{
     .takenMark = "bottom:0.02sh;center:0sh;z-index:12;color:#fff0;",
     .takenTint = "m:0sh;c:0sh;size:100%;pc:0.003#sh;z-index:3;color:#00FF0000;",
     .takenTintName = "takenGreen",
-    .availableLabel = "b:0.051sh;c:0sh;w:100%;z-index:6;color:#fff0;",
+    .availableLabel = "b:0.051sh;c:0sh;w:100%;z-index:3;color:#fff0;",
 };
 
 }  // namespace
@@ -82,7 +78,8 @@ StageRewardAmount::StageRewardAmount(Reward reward, int count, const Look& look)
                          ScreenHeight(0.076f), TextAlign::center);
     coinRewardLabel_->SetColorFilling(kWhite, look.gradientEnd);
     coinRewardLabel_->SetIconedText(fmt::format("<icon>{}", count));
-    coinRewardLabel_->SDF_Effect_Stroke(kAmountEdge, kAmountEdgeWidth, kAmountEdgeSmooth);
+    // The tiles' rays and their taken tint run behind the amount.
+    EdgeOnArt(*coinRewardLabel_);
 }
 
 void StageRewardAmount::SpawnCoins() const {

@@ -58,9 +58,8 @@ void StageStateLook::Set(RewardStageState state, bool attentionMark, bool appear
                 tile_.Add<Panel>({"takenGreen", "m:0sh;c:0sh;w:0.272sh;h:0.31sh;z-index:9;color:#fff0;"},
                                  ScreenHeight(0.04537037f), Atlas::Get("main")["path.reward.glow"], 49);
             availableGlow_->SetOuter();
-            // The tint lies under the tile's texts, which would not stand out through it.
             stateColorHighligth_ = AddTint(tile_, "stateColorHighligth",
-                                           "m:0sh;c:0sh;size:100%;pc:0.003#sh;z-index:4;color:#FFFF0000;");
+                                           "m:0sh;c:0sh;size:100%;pc:0.003#sh;z-index:10;color:#FFFF0000;");
             if (appeared) {
                 availableLabel_->SetOpacity(1);
             }
