@@ -105,6 +105,27 @@ TEST_F(LegibilityJourney, ALineLabelAndARestingFaintOneAreMeasured) {
     ground->Remove();
 }
 
+// A text of which the screen's edge cuts away most, as on a tile at the end of a scrolled strip, is not read;
+// moved wholly onto the screen, the same text is.
+TEST_F(LegibilityJourney, ATextMostlyBeyondTheScreensEdgeIsNotMeasured) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"greyGround", "r:0sh;t:0.42sh;w:0.7sh;h:0.12sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0x8a, 0x8a, 0x8a));
+    Ref<UI::Label> cut = root.Add<UI::Label>({"cutText", "r:-0.45sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"},
+                                             UI::ScreenHeight(0.04f));
+    cut->SetText("Hard to read");
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("cutText"));
+    cut->Right(UI::ScreenHeight(0.0f));
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("cutText"));
+    cut->Remove();
+    ground->Remove();
+}
+
 // A text that hardly differs from its ground is the worst of all, not one too small to judge. A pop-up drawn
 // over a text, without a dimmed layer, hides it: the pop-up's message, which its stroke makes legible, is not
 // taken for the covered text's ink.

@@ -166,16 +166,22 @@ Rgba Mean(const std::vector<Rgba>& colors) {
 }
 
 /// Where a label's glyphs may lie: its rectangle, or as much about its centre as its text measures, for a
-/// label that is only a line through the middle of a button. Clipped by the screen.
-UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
+/// label that is only a line through the middle of a button.
+UI::StyleRect Extent(const UI::Label& label) {
     const UI::StyleRect client = label.clientRect();
     const Vector2 size = label.calculatedSize();
     const float x = (client.left + client.right) / 2;
     const float y = (client.top + client.bottom) / 2;
-    return {std::max(std::min(client.left, x - size.x / 2), 0.0f),
-            std::max(std::min(client.top, y - size.y / 2), 0.0f),
-            std::min(std::max(client.right, x + size.x / 2), static_cast<float>(picture.width)),
-            std::min(std::max(client.bottom, y + size.y / 2), static_cast<float>(picture.height))};
+    return {std::min(client.left, x - size.x / 2), std::min(client.top, y - size.y / 2),
+            std::max(client.right, x + size.x / 2), std::max(client.bottom, y + size.y / 2)};
+}
+
+/// The label's `Extent`, clipped by the screen.
+UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
+    const UI::StyleRect extent = Extent(label);
+    return {std::max(extent.left, 0.0f), std::max(extent.top, 0.0f),
+            std::min(extent.right, static_cast<float>(picture.width)),
+            std::min(extent.bottom, static_cast<float>(picture.height))};
 }
 
 /// What clips a label as it is drawn: the clip that its material holds, the layout's clip of it.
@@ -277,7 +283,8 @@ std::optional<float> Measure(const UI::Label& label, float size, const std::vect
                              const Engine::Image& shown, const Engine::Image& plain,
                              const Engine::Image& bare) {
     const UI::StyleRect area = Area(label, shown);
-    const UI::StyleRect client = Drawn(label, shown);
+    // Measured against the whole label, so that one mostly beyond the screen's edge counts as cut away too.
+    const UI::StyleRect client = Extent(label);
     if (area.right - area.left < kLeastShown * (client.right - client.left) ||
         area.bottom - area.top < kLeastShown * (client.bottom - client.top)) {
         return std::nullopt;

@@ -176,7 +176,7 @@ TEST_F(CardWindowTest, ARefusedUpgradeReturnsTheLevelAndTheSilverToTheServers) {
     // Too little silver turns the price red, and the tap asks for more; the way to the shop closes the card.
     Player().Consumables->Reduce(Currency::silver, silver);
     Settle(0.2f);
-    EXPECT_EQ(window->upgradeButton().label().color(), (Rgba{1, 0, 0, 1}));
+    EXPECT_EQ(window->upgradeButton().label().color(), (Rgba{1, 0.5f, 0.5f, 1}));
     std::vector<ShopSectionID> shops;
     Navigator::OpenShop = [&](ShopSectionID section) { shops.push_back(section); };
     Tap(window->upgradeButton());

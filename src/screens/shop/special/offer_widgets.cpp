@@ -183,9 +183,9 @@ void InfoButton::Desappear() {
 
 TimeLeftBlock::TimeLeftBlock(int expireTime) : SimpleCanvas(0.43f, 0.04f, kTimeLeftBack) {
     SetName("TimeLeftBlock");
-    timerLabel_ = Add<IconedLabel>({"timerLabel", "top:0.005sh;center:0sh;width:100%;color:#7fcbfd00;"},
-                                   Atlas::Get("main")["icon.timer"], -0.001f, ScreenHeight(0.026f),
-                                   TextAlign::center, TextVAlign::top);
+    timerLabel_ = Add<IconedLabel>(
+        {"timerLabel", "top:0.005sh;center:0sh;width:100%;height:0.03sh;color:#7fcbfd00;"},
+        Atlas::Get("main")["icon.timer"], -0.001f, ScreenHeight(0.026f), TextAlign::center, TextVAlign::top);
     StartTimer(expireTime);
 }
 
