@@ -42,8 +42,8 @@ namespace {
 constexpr int kSlotMarks = 8;
 constexpr float kNameEdgeWidth = 1.2f;
 constexpr float kNameEdgeSmooth = 0.1f;
-/// The name takes its tier's colour lifted this far towards white, so that an epic name reads on its magenta
-/// tile.
+/// The name takes its tier's colour lifted this far towards white, the least that lets every name read on its
+/// tile: an epic one on its magenta is the hardest, a common one over the flag's stripes the next.
 constexpr float kNameLift = 0.25f;
 /// Transparent, in the colour of the tile, which the picture's edges blend towards.
 constexpr IconRenderParams kPicture{340, 170, {0.007843138f, 0.15294118f, 0.20784314f, 0}};
