@@ -179,5 +179,34 @@ TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCove
     }
 }
 
+// A text that a band drawn over it mostly hides, as a scrolled list's last message under its buttons, is not
+// read by what little of it shows; one that the band hardly covers is.
+TEST_F(LegibilityJourney, ATextMostlyHiddenByWhatIsDrawnOverItIsNotRead) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"lightGround", "l:0.05sh;t:0.4sh;w:0.8sh;h:0.2sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0xcf, 0xe9, 0xf5));
+    Ref<UI::Label> faint = root.Add<UI::Label>(
+        {"hiddenText", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"}, UI::ScreenHeight(0.04f));
+    faint->SetText("Under the band");
+    faint->SetColor(RgbaFromBytes(0x9c, 0xb8, 0xc6));
+    Ref<UI::TexturedRect> band =
+        root.Add<UI::TexturedRect>({"band", "l:0.05sh;t:0.458sh;w:0.8sh;h:0.14sh;z-index:60;"});
+    band->SetColor(RgbaFromBytes(0x02, 0x20, 0x2c));
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("hiddenText"));
+
+    band->Top(UI::ScreenHeight(0.476f));
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("hiddenText")) << "a band over the text's foot";
+    for (UI::Element* element :
+         {static_cast<UI::Element*>(band.get()), static_cast<UI::Element*>(faint.get()),
+          static_cast<UI::Element*>(ground.get())}) {
+        element->Remove();
+    }
+}
+
 }  // namespace
 }  // namespace Tavro
