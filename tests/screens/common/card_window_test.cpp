@@ -348,7 +348,8 @@ TEST_F(CardWindowTest, CarCardsShowTierClassSlotsAndFlag) {
     }
     const auto* name = dynamic_cast<Label*>(cards[4]->GetChild("button back/titleLabel"));
     ASSERT_TRUE(name);
-    EXPECT_EQ(name->color(), ColorUtils::carTierEpicColor);
+    // The tier's colour, lifted a quarter of the way to white to read on the tile of that colour.
+    EXPECT_EQ(name->color(), glm::mix(ColorUtils::carTierEpicColor, kWhite, 0.25f));
     EXPECT_TRUE(cards[2]->GetChild("button back/stateFlag"));
     hidden->Show();
     Step(0.05f);
