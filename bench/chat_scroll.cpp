@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocations.h"
-#include "commands/clans/chat_message.h"
+#include "game/clans/chat_message.h"
 #include "screens/clans/chat/chat_column.h"
 #include "screens/clans/chat/clan_chat_view.h"
 #include "tests/ui/support/stage.h"

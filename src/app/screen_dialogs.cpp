@@ -1,6 +1,6 @@
 #include "app/screen_dialogs.h"
 
-#include "commands/rewards/get_reward.h"
+#include "game/rewards/get_reward.h"
 #include "game_ui/stack/screen_manager.h"
 #include "screens/common/dialogs.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"

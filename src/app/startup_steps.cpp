@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
+#include "commands/model_requests.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/texture.h"
@@ -21,7 +23,6 @@
 #include "framework/services/vibration_manager.h"
 #include "game/game.h"
 #include "game/prefs/game_prefs.h"
-#include "race/cards/cards.h"
 #include "race/cars/car.h"
 #include "screens/common/privacy_agreement_window.h"
 #include "screens/common/server_state_windows.h"
@@ -136,7 +137,7 @@ Ref<Tutorial::TutorialManager> tutorialManager;
 void Game_Initer::Start() {
     Cards::AppStarted();
     Car::AppStarted();
-    Game::Init();
+    Game::Init(MakeModelRequests());
     Game::state().OnPlayerReady.Subscribe(env().settings().owner, [](PlayerState&) {
         if (!tutorialManager) {
             tutorialManager = Make<Tutorial::TutorialManager>(Game::state());

@@ -1,9 +1,10 @@
 #include "commands/car_commands.h"
 
-#include "commands/instructions.h"
-#include "commands/meta/car_collection.h"
+#include "game/instructions.h"
+#include "game/meta/car_collection.h"
 #include "game/player/cars_collection.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -16,7 +17,8 @@ CarPrefabID ActiveCarID() {
 }  // namespace
 
 SetActiveCar::SetActiveCar(CarPrefabID carID)
-    : GameCommand(Protocol::Methods::PlayerCarsSetActive, CommandType::deferred, {{"carID", carID}}),
+    : GameCommand(Protocol::Methods::PlayerCarsSetActive, CommandType::deferred,
+                  {{Protocol::CarArguments::kCar, carID}}),
       carID_(carID) {}
 
 void SetActiveCar::Apply() {
@@ -37,7 +39,7 @@ void SetActiveCar::Revert() {
 
 SetActiveVariant::SetActiveVariant(CarPrefabID carID, int variantID)
     : GameCommand(Protocol::Methods::PlayerCarsSetActiveVariant, CommandType::deferred,
-                  {{"carID", carID}, {"varID", variantID}}),
+                  {{Protocol::CarArguments::kCar, carID}, {Protocol::CarArguments::kVariant, variantID}}),
       car_(Player().Cars->GetCar(carID)),
       variantID_(variantID) {}
 
@@ -61,7 +63,10 @@ void SetActiveVariant::Revert() {
 
 SetDiscs::SetDiscs(CarPrefabID carID, int variantID, int front, int rear)
     : GameCommand(Protocol::Methods::PlayerCarsSetDiscs, CommandType::deferred,
-                  {{"carID", carID}, {"varID", variantID}, {"fDiscID", front}, {"rDiscID", rear}}),
+                  {{Protocol::CarArguments::kCar, carID},
+                   {Protocol::CarArguments::kVariant, variantID},
+                   {Protocol::CarArguments::kFrontDisc, front},
+                   {Protocol::CarArguments::kRearDisc, rear}}),
       variant_(Player().Cars->GetVariant(carID, variantID)),
       front_(front),
       rear_(rear) {}
@@ -72,9 +77,11 @@ void SetDiscs::Swap() {
 }
 
 SetPaints::SetPaints(CarPrefabID carID, int variantID, PaintID bodyPaint, PaintID disksPaint)
-    : GameCommand(
-          Protocol::Methods::PlayerCarsSetPaints, CommandType::deferred,
-          {{"carID", carID}, {"varID", variantID}, {"bPaintID", bodyPaint}, {"wPaintID", disksPaint}}),
+    : GameCommand(Protocol::Methods::PlayerCarsSetPaints, CommandType::deferred,
+                  {{Protocol::CarArguments::kCar, carID},
+                   {Protocol::CarArguments::kVariant, variantID},
+                   {Protocol::CarArguments::kBodyPaint, bodyPaint},
+                   {Protocol::CarArguments::kWheelsPaint, disksPaint}}),
       variant_(Player().Cars->GetVariant(carID, variantID)),
       bodyPaint_(bodyPaint),
       disksPaint_(disksPaint) {}
@@ -86,7 +93,10 @@ void SetPaints::Swap() {
 
 SetPaint::SetPaint(CarPrefabID carID, int variantID, PaintID paint, bool wheels)
     : GameCommand(Protocol::Methods::PlayerCarsSetPaint, CommandType::deferred,
-                  {{"carID", carID}, {"varID", variantID}, {"paintID", paint}, {"whl", int{wheels}}}),
+                  {{Protocol::CarArguments::kCar, carID},
+                   {Protocol::CarArguments::kVariant, variantID},
+                   {Protocol::CarArguments::kPaint, paint},
+                   {Protocol::CarArguments::kWheels, int{wheels}}}),
       variant_(Player().Cars->GetVariant(carID, variantID)),
       paint_(paint),
       wheels_(wheels) {}
@@ -100,7 +110,8 @@ void SetPaint::Swap() {
 }
 
 OpenGarageCollection::OpenGarageCollection(GarageCollection& collection)
-    : GameCommand(Protocol::Methods::CarsOpenGarageCollection, {{"cid", collection.Id}}),
+    : GameCommand(Protocol::Methods::CarsOpenGarageCollection,
+                  {{Protocol::CarArguments::kCollection, collection.Id}}),
       collection_(collection) {
     RegisterInstruction(KeysSpend(collection.KeysCount));
 }

@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "catalogues/cards.h"
 #include "framework/services/metrics_controller.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
-#include "race/cards/cards.h"
+#include "rules/protocol/answers.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -34,7 +36,8 @@ const CardConfig& PlayerConfig(CardID card) {
 }  // namespace
 
 ChangeActiveDeck::ChangeActiveDeck(int deckIndex)
-    : GameCommand(Protocol::Methods::DeckSetActive, CommandType::deferred, {{"deckId", deckIndex}}),
+    : GameCommand(Protocol::Methods::DeckSetActive, CommandType::deferred,
+                  {{Protocol::CardArguments::kDeck, deckIndex}}),
       deckIndex_(deckIndex),
       pastIndex_(Decks().activeDeck.value()->index) {}
 
@@ -48,7 +51,9 @@ void ChangeActiveDeck::Revert() {
 
 PlaceCardToDeck::PlaceCardToDeck(DeckSlot slot, const CardPrefab* card)
     : GameCommand(Protocol::Methods::DeckPlaceCard, CommandType::deferred,
-                  {{"deckId", Decks().activeDeck.value()->index}, {"slot", slot}, {"card", IdOf(card)}}),
+                  {{Protocol::CardArguments::kDeck, Decks().activeDeck.value()->index},
+                   {Protocol::CardArguments::kSlot, slot},
+                   {Protocol::CardArguments::kCard, IdOf(card)}}),
       deck_(Decks().activeDeck.value()),
       slot_(slot),
       card_(card),
@@ -67,7 +72,9 @@ void PlaceCardToDeck::Revert() {
 }
 
 UpgradeCard::UpgradeCard(PlayerOwnedCard& card)
-    : GameCommand(Protocol::Methods::CardUpgrade, CommandType::deferred, {{"card", card.id}}), card_(card) {}
+    : GameCommand(Protocol::Methods::CardUpgrade, CommandType::deferred,
+                  {{Protocol::CardArguments::kCard, card.id}}),
+      card_(card) {}
 
 void UpgradeCard::Apply() {
     pastLevel_ = card_->level.value();
@@ -78,7 +85,7 @@ void UpgradeCard::Apply() {
 }
 
 void UpgradeCard::Confirm(const Json& result, CommandManager& commander) {
-    predicted.Check(Figure::silver, result.GetInt("actualSilver"), commander);
+    predicted.Check(Figure::silver, result.GetInt(Protocol::CommandAnswers::kActualSilver), commander);
     const int level = result.GetInt("actualLevel");
     const int count = result.GetInt("actualCount");
     if (level != predictedLevel_ || count != predictedCount_) {
@@ -92,7 +99,7 @@ void UpgradeCard::Revert() {
 }
 
 LookupCard::LookupCard(PlayerOwnedCard& card)
-    : GameCommand(Protocol::Methods::CardLookup, {{"card", card.id}}), card_(card) {}
+    : GameCommand(Protocol::Methods::CardLookup, {{Protocol::CardArguments::kCard, card.id}}), card_(card) {}
 
 void LookupCard::Apply() {
     card_->Lookup();

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
-#include "commands/instructions.h"
+#include "game/instructions.h"
 #include "game/player/player_achivements.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/answers.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -21,7 +23,7 @@ void TakeLastReward::Apply() {
 }
 
 void TakeLastReward::Confirm(const Json& result, CommandManager& commander) {
-    predicted.Check(Figure::silver, result.GetInt("actualSilver"), commander);
+    predicted.Check(Figure::silver, result.GetInt(Protocol::CommandAnswers::kActualSilver), commander);
 }
 
 void TakeLastReward::Revert() {
@@ -32,7 +34,9 @@ void TakeLastReward::Revert() {
 
 TakeTrackReward::TakeTrackReward(std::string name, TrackProgress& track, int stageID,
                                  Ref<IChestContentProcessor> processor)
-    : GameCommand(std::move(name), {{"sid", stageID}}), track_(track), stageID_(stageID) {
+    : GameCommand(std::move(name), {{Protocol::RewardArguments::kTrackStage, stageID}}),
+      track_(track),
+      stageID_(stageID) {
     const TrackStageData* stage = track.GetStage(stageID);
     if (!stage) {
         throw std::invalid_argument("Unknown career stage " + std::to_string(stageID));
@@ -54,7 +58,9 @@ TakeRatingLadderReward::TakeRatingLadderReward(int stageID, Ref<IChestContentPro
                       std::move(processor)) {}
 
 TakeAchivementReward::TakeAchivementReward(AchivementData& data)
-    : GameCommand(Protocol::Methods::AchivementTakeReward, {{"aid", data.achivement.id}}), data_(data) {}
+    : GameCommand(Protocol::Methods::AchivementTakeReward,
+                  {{Protocol::RewardArguments::kAchievement, data.achivement.id}}),
+      data_(data) {}
 
 void TakeAchivementReward::Apply() {
     const Achivements::Stage* stage = data_->complited.value() ? nullptr : data_->currentStage();
@@ -66,8 +72,8 @@ void TakeAchivementReward::Apply() {
 }
 
 void TakeAchivementReward::Confirm(const Json& result, CommandManager& commander) {
-    predicted.Check(Figure::silver, result.GetInt("aSlv"), commander);
-    predicted.Check(Figure::gold, result.GetInt("aGld"), commander);
+    predicted.Check(Figure::silver, result.GetInt(Protocol::CommandAnswers::kSilver), commander);
+    predicted.Check(Figure::gold, result.GetInt(Protocol::CommandAnswers::kGold), commander);
     if (const int stage = result.GetInt("aStg"); stage != predictedStage_) {
         data_->CorrectStage(stage);
     }

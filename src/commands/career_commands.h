@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "commands/game_command.h"
-#include "commands/rewards/get_reward.h"
 #include "game/player/career.h"
+#include "game/rewards/get_reward.h"
 
 namespace Tavro {
 

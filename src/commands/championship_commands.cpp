@@ -1,20 +1,23 @@
 #include "commands/championship_commands.h"
 
-#include "commands/instructions.h"
+#include "catalogues/numbered_members.h"
 #include "commands/meta/championship.h"
-#include "game/numbered_members.h"
+#include "game/instructions.h"
 #include "game/player/career.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/answers.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
 
 PreregistratePlayer::PreregistratePlayer(Championship& championship)
-    : GameCommand(Protocol::Methods::ChampsPreregistrate, {{"cid", championship.id}}),
+    : GameCommand(Protocol::Methods::ChampsPreregistrate,
+                  {{Protocol::ChampionshipArguments::kChampionship, championship.id}}),
       championship_(championship) {}
 
 void PreregistratePlayer::Confirm(const Json& result, CommandManager& /*commander*/) {
-    if (result.GetInt("success") == 0) {
+    if (result.GetInt(Protocol::CommandAnswers::kSuccess) == 0) {
         return onFailed();
     }
     championship_->SetPlayerPreregistred();
@@ -23,13 +26,16 @@ void PreregistratePlayer::Confirm(const Json& result, CommandManager& /*commande
 
 ParticipateDrag::ParticipateDrag(Championship& championship, CarPrefabID car)
     : GameCommand(Protocol::Methods::ChampsParticipate,
-                  {{"cid", championship.id}, {"pool", championship.pool}, {"cfg", Json::Map{{"car", car}}}}),
+                  {{Protocol::ChampionshipArguments::kChampionship, championship.id},
+                   {Protocol::ChampionshipArguments::kPool, championship.pool},
+                   {Protocol::ChampionshipArguments::kConfig,
+                    Json::Map{{Protocol::ChampionshipArguments::kCar, car}}}}),
       championship_(championship) {
     RegisterInstruction(TicketsSpend(championship.ticketsCost));
 }
 
 void ParticipateDrag::Confirm(const Json& result, CommandManager& /*commander*/) {
-    if (result.GetInt("success") == 0) {
+    if (result.GetInt(Protocol::CommandAnswers::kSuccess) == 0) {
         return onFailed();
     }
     const Json& part = result.GetJSON("part");
@@ -41,11 +47,13 @@ void ParticipateDrag::Confirm(const Json& result, CommandManager& /*commander*/)
 
 GetTopList::GetTopList(const Championship& championship, int topLenght)
     : GameCommand(Protocol::Methods::ChampsGetToplist,
-                  {{"cid", championship.id}, {"pool", championship.pool}, {"topLenght", topLenght}}) {}
+                  {{Protocol::ChampionshipArguments::kChampionship, championship.id},
+                   {Protocol::ChampionshipArguments::kPool, championship.pool},
+                   {Protocol::ChampionshipArguments::kTopLength, topLenght}}) {}
 
 void GetTopList::Confirm(const Json& result, CommandManager& /*commander*/) {
     const Json* top = result.TryGetJSON("top");
-    if (result.GetInt("success") == 0 || !top) {
+    if (result.GetInt(Protocol::CommandAnswers::kSuccess) == 0 || !top) {
         return onFailed();
     }
     std::vector<DragParticipant> participants;

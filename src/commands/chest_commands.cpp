@@ -2,17 +2,19 @@
 
 #include <fmt/core.h>
 
-#include "commands/instructions.h"
 #include "engine/log.h"
 #include "framework/services/metrics_controller.h"
+#include "game/instructions.h"
 #include "game/player/chests.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
 
 BeginOpening::BeginOpening(ChestSlot& slot)
-    : GameCommand(Protocol::Methods::ChestsPersonalBegin, {{"slot", slot.Index}}), slot_(slot) {}
+    : GameCommand(Protocol::Methods::ChestsPersonalBegin, {{Protocol::ChestArguments::kSlot, slot.Index}}),
+      slot_(slot) {}
 
 void BeginOpening::Apply() {
     slot_->StartOpeningChest(ExecuteTime());
@@ -29,7 +31,9 @@ void BeginOpening::Revert() {
 }
 
 FinishOpen::FinishOpen(ChestSlot& slot)
-    : GameCommand(Protocol::Methods::ChestsPersonalFinishOpen, {{"slot", slot.Index}}), slot_(slot) {}
+    : GameCommand(Protocol::Methods::ChestsPersonalFinishOpen,
+                  {{Protocol::ChestArguments::kSlot, slot.Index}}),
+      slot_(slot) {}
 
 void FinishOpen::Apply() {
     pastTime_ = slot_->ComplitionTime();
@@ -53,7 +57,9 @@ void FinishOpen::Confirm(const Json& result, CommandManager& /*commander*/) {
 }
 
 OpenAtOnce::OpenAtOnce(std::string name, CommandType type, ChestSlot& slot, bool forAds)
-    : GameCommand(std::move(name), type, {{"slot", slot.Index}}), slot_(slot), forAds_(forAds) {}
+    : GameCommand(std::move(name), type, {{Protocol::ChestArguments::kSlot, slot.Index}}),
+      slot_(slot),
+      forAds_(forAds) {}
 
 void OpenAtOnce::Apply() {
     pastState_ = slot_->State.value();
@@ -79,7 +85,8 @@ void ForcedOpen::Confirm(const Json& result, CommandManager& commander) {
 }
 
 TakeOpened::TakeOpened(ChestSlot& slot, Ref<IChestContentProcessor> processor, bool byAds)
-    : GameCommand(Protocol::Methods::ChestsPersonalTake, {{"slot", slot.Index}, {"byAds", int{byAds}}}),
+    : GameCommand(Protocol::Methods::ChestsPersonalTake, {{Protocol::ChestArguments::kSlot, slot.Index},
+                                                          {Protocol::ChestArguments::kByAds, int{byAds}}}),
       slot_(slot) {
     RegisterInstruction(Make<OpenChest>(std::move(processor)));
 }
@@ -93,7 +100,7 @@ void TakeOpened::Revert() {
 }
 
 BuyChest::BuyChest(const ChestDescription& chest)
-    : GameCommand(Protocol::Methods::ShopBuyChest, {{"chestID", chest.prefab->type}}),
+    : GameCommand(Protocol::Methods::ShopBuyChest, {{Protocol::ChestArguments::kChest, chest.prefab->type}}),
       type_(chest.prefab->type),
       goldCost_(chest.GetPrice()) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/game_command.h"
-#include "commands/rewards/get_reward.h"
+#include "game/rewards/get_reward.h"
 #include "rules/meta/player_ids.h"
 #include "rules/protocol/methods.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "commands/predictions.h"
 #include "core/callback.h"
 #include "core/json.h"
 #include "framework/event.h"
 #include "framework/net/command.h"
+#include "game/predictions.h"
 
 namespace Tavro {
 

@@ -3,6 +3,7 @@
 #include "framework/application.h"
 #include "framework/net/api_responce.h"
 #include "framework/net/server_api.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -31,12 +32,12 @@ Ref<Promisse<Result>> Ask(const char* name, const char* method, RequestParams pa
 
 Ref<Promisse<ChampoinshipsPoolsData>> ChampoinshipsAPI::GetActiveList(int poolID) {
     return Ask<ChampoinshipsPoolsData>("GetActiveChampoinships", Protocol::Methods::ChampsGetList,
-                                       {"pool", poolID}, "pool");
+                                       {Protocol::RequestArguments::kPool, poolID}, "pool");
 }
 
 Ref<Promisse<FullPlayerData>> PlayerData::GetPlayerFullData(std::uint64_t uid) {
-    return Ask<FullPlayerData>("GetPlayerFullData", Protocol::Methods::PlayerGetFullInfo, {"uid", uid},
-                               "userData");
+    return Ask<FullPlayerData>("GetPlayerFullData", Protocol::Methods::PlayerGetFullInfo,
+                               {Protocol::RequestArguments::kPlayer, uid}, "userData");
 }
 
 }  // namespace Tavro

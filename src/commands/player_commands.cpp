@@ -4,27 +4,30 @@
 #include "game/player/common_data.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/answers.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
 
 FeatureGotIt::FeatureGotIt(PlayerFlagFeature feature)
-    : GameCommand(Protocol::Methods::TutorialFeatureGotit, {{"feature", feature}}), feature_(feature) {}
+    : GameCommand(Protocol::Methods::TutorialFeatureGotit, {{Protocol::PlayerArguments::kFeature, feature}}),
+      feature_(feature) {}
 
 void FeatureGotIt::Apply() {
     Player().Flags->SetFlag(feature_);
 }
 
 void AcknowledgedCommand::Confirm(const Json& result, CommandManager& /*commander*/) {
-    if (result.GetInt("success") != 0) {
+    if (result.GetInt(Protocol::CommandAnswers::kSuccess) != 0) {
         Succeeded();
         onSuccess();
     }
 }
 
 void TakeFirstCar::Confirm(const Json& result, CommandManager& /*commander*/) {
-    if (result.GetInt("success") == 0) {
-        return onFailure(result.GetString("error"));
+    if (result.GetInt(Protocol::CommandAnswers::kSuccess) == 0) {
+        return onFailure(result.GetString(Protocol::CommandAnswers::kError));
     }
     onSuccess();
     CarsCollection& cars = *Player().Cars;
@@ -36,7 +39,7 @@ void TakeFirstCar::Confirm(const Json& result, CommandManager& /*commander*/) {
 
 void Rename::Confirm(const Json& result, CommandManager& /*commander*/) {
     if (result.GetString("result") != "success") {
-        return onFailed(result.GetEnum<ChangeNameResult>("error"));
+        return onFailed(result.GetEnum<ChangeNameResult>(Protocol::CommandAnswers::kError));
     }
     Player().Common->ChangeName(result.GetString("resName"));
     onSuccess();

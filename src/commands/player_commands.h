@@ -5,6 +5,7 @@
 #include "commands/game_command.h"
 #include "rules/cars/car_ids.h"
 #include "rules/meta/player_ids.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -43,7 +44,8 @@ public:
 class TakeFirstCar final : public GameCommand {
 public:
     explicit TakeFirstCar(CarPrefabID carID)
-        : GameCommand(Protocol::Methods::TutorialCarsTakeFirst, {{"car", carID}}), carID_(carID) {}
+        : GameCommand(Protocol::Methods::TutorialCarsTakeFirst, {{Protocol::PlayerArguments::kCar, carID}}),
+          carID_(carID) {}
 
     /// Comes before the car is opened and made active.
     Reply<> onSuccess{this, Protocol::Methods::TutorialCarsTakeFirst};
@@ -59,7 +61,7 @@ private:
 class Rename final : public GameCommand {
 public:
     explicit Rename(const std::string& newName)
-        : GameCommand(Protocol::Methods::PlayerRename, {{"newName", newName}}) {}
+        : GameCommand(Protocol::Methods::PlayerRename, {{Protocol::PlayerArguments::kNewName, newName}}) {}
 
     Reply<> onSuccess{this, Protocol::Methods::PlayerRename};
     Reply<ChangeNameResult> onFailed{this, Protocol::Methods::PlayerRename};

@@ -1,10 +1,12 @@
 #include "commands/quest_commands.h"
 
-#include "commands/instructions.h"
 #include "framework/application.h"
 #include "framework/services/metrics_controller.h"
+#include "game/instructions.h"
 #include "game/player/personal_quests.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/answers.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -16,7 +18,7 @@ constexpr int kSkipInterval = 43200;
 }  // namespace
 
 QuestSlotCommand::QuestSlotCommand(std::string name, QuestSlot& slot)
-    : GameCommand(std::move(name), {{"slot", slot.id}}), slot_(slot) {}
+    : GameCommand(std::move(name), {{Protocol::QuestArguments::kSlot, slot.id}}), slot_(slot) {}
 
 void QuestSlotCommand::Apply() {
     pastTask = slot_->activeTask.value();
@@ -53,7 +55,7 @@ void CompliteTask::Apply() {
 }
 
 void CompliteTask::Confirm(const Json& result, CommandManager& commander) {
-    predicted.Check(Figure::silver, result.GetInt("actualSilver"), commander);
+    predicted.Check(Figure::silver, result.GetInt(Protocol::CommandAnswers::kActualSilver), commander);
     predicted.Check(Figure::expa, result.GetInt("actualExpa"), commander);
     predicted.Check(Figure::questBox, result.GetInt("actualBox"), commander);
     predicted.Check(Figure::seasonProgress, result.GetInt("actSeason"), commander);

@@ -1,9 +1,11 @@
 #include "commands/season_commands.h"
 
-#include "commands/instructions.h"
+#include "game/instructions.h"
 #include "game/player/cars_collection.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
+#include "rules/protocol/answers.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -11,7 +13,8 @@ namespace Tavro {
 TakeSeasonReward::TakeSeasonReward(const SeasonReward& reward)
     : GameCommand(Protocol::Methods::SeasonRewardTake,
                   reward.type() == SeasonRewardType::chest ? CommandType::immediate : CommandType::deferred,
-                  {{"stage", reward.stage}, {"isPass", int{reward.isPassReward}}}),
+                  {{Protocol::RewardArguments::kSeasonStage, reward.stage},
+                   {Protocol::RewardArguments::kIsPass, int{reward.isPassReward}}}),
       stage_(Player().Season->stagesData().at(static_cast<std::size_t>(reward.stage))),
       passReward_(reward.isPassReward) {}
 
@@ -31,10 +34,12 @@ void TakeSeasonReward::Mark(bool taken) {
 
 TakeCurrencyReward::TakeCurrencyReward(const SeasonReward& reward) : TakeSeasonReward(reward) {
     if (const auto* gold = std::get_if<Seasons::RewardGold>(&reward.kind)) {
-        RegisterInstruction(Make<CurrencyChange>(Figure::gold, gold->amount, "actualGold"));
+        RegisterInstruction(
+            Make<CurrencyChange>(Figure::gold, gold->amount, Protocol::CommandAnswers::kActualGold));
     } else {
         const int amount = std::get<Seasons::RewardSilver>(reward.kind).amount;
-        RegisterInstruction(Make<CurrencyChange>(Figure::silver, amount, "actualSilver"));
+        RegisterInstruction(
+            Make<CurrencyChange>(Figure::silver, amount, Protocol::CommandAnswers::kActualSilver));
     }
 }
 

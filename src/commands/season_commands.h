@@ -1,8 +1,9 @@
 #pragma once
 
 #include "commands/game_command.h"
-#include "commands/meta/season.h"
-#include "commands/rewards/get_reward.h"
+#include "game/meta/season.h"
+#include "game/rewards/get_reward.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -53,7 +54,8 @@ private:
 /// Leaves a season that has ended for the one that the answer brings.
 class FinishSeason final : public GameCommand {
 public:
-    explicit FinishSeason(int seasonID) : GameCommand(Protocol::Methods::SeasonFinish, {{"sid", seasonID}}) {}
+    explicit FinishSeason(int seasonID)
+        : GameCommand(Protocol::Methods::SeasonFinish, {{Protocol::RewardArguments::kSeason, seasonID}}) {}
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;

@@ -1,9 +1,11 @@
 #include "commands/shop_commands.h"
 
-#include "commands/instructions.h"
 #include "framework/services/metrics_controller.h"
+#include "game/instructions.h"
 #include "game/player/player_state.h"
 #include "game/player/shop_offers.h"
+#include "rules/protocol/answers.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -21,9 +23,9 @@ Figure CoinsOf(const DailyOffer& offer) {
 
 TakeDailyOffer::TakeDailyOffer(DailyOffer& offer, bool byAds)
     : GameCommand(Protocol::Methods::ShopTakeDailyOffer, CommandType::deferred,
-                  {{"cycleIndex", Player().Shop->dailyOffers.cycle.value()->index},
-                   {"offerIndex", offer.index},
-                   {"byAds", int{byAds}}}),
+                  {{Protocol::ShopArguments::kCycle, Player().Shop->dailyOffers.cycle.value()->index},
+                   {Protocol::ShopArguments::kOffer, offer.index},
+                   {Protocol::ShopArguments::kByAds, int{byAds}}}),
       offer_(offer),
       byAds_(byAds) {
     if (offer.type == DailyOfferType::card) {
@@ -59,7 +61,8 @@ void TakeDailyOffer::Revert() {
 }
 
 ExchangeSilver::ExchangeSilver(SilverLot lot)
-    : GameCommand(Protocol::Methods::ShopExchangeSilver, {{"lotID", lot.id}}), lot_(std::move(lot)) {}
+    : GameCommand(Protocol::Methods::ShopExchangeSilver, {{Protocol::ShopArguments::kLot, lot.id}}),
+      lot_(std::move(lot)) {}
 
 void ExchangeSilver::Apply() {
     predicted.Move(Figure::silver, lot_.silverCount);
@@ -67,8 +70,8 @@ void ExchangeSilver::Apply() {
 }
 
 void ExchangeSilver::Confirm(const Json& result, CommandManager& commander) {
-    predicted.Check(Figure::silver, result.GetInt("actualSilver"), commander);
-    predicted.Check(Figure::gold, result.GetInt("actualGold"), commander);
+    predicted.Check(Figure::silver, result.GetInt(Protocol::CommandAnswers::kActualSilver), commander);
+    predicted.Check(Figure::gold, result.GetInt(Protocol::CommandAnswers::kActualGold), commander);
     MetricsController::LogCustomEvent("shop", {"silver", lot_.silverCount});
 }
 

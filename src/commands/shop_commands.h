@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/game_command.h"
-#include "commands/meta/shop.h"
+#include "game/meta/shop.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {

@@ -4,14 +4,16 @@
 
 #include <fmt/core.h>
 
-#include "commands/instructions.h"
 #include "core/json.h"
 #include "framework/localization.h"
 #include "framework/services/metrics_controller.h"
 #include "game/game.h"
+#include "game/instructions.h"
 #include "game/player/flags.h"
 #include "game/player/player_state.h"
 #include "game/system_dialogs.h"
+#include "rules/protocol/answers.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -97,12 +99,13 @@ void Store::SetCurrent(Ref<Store> store) {
 }
 
 BuyStoreProduct::BuyStoreProduct(const std::string& product, SpecialOfferID offer, int binding)
-    : GameCommand(Protocol::Methods::ShopBuyProduct,
-                  {{"product", product}, {"offer", offer}, {"binding", binding}}),
+    : GameCommand(Protocol::Methods::ShopBuyProduct, {{Protocol::StoreArguments::kProduct, product},
+                                                      {Protocol::StoreArguments::kOffer, offer},
+                                                      {Protocol::StoreArguments::kBinding, binding}}),
       product_(product) {}
 
 void BuyStoreProduct::Confirm(const Json& result, CommandManager& commander) {
-    if (result.GetInt("success", 1) == 0) {
+    if (result.GetInt(Protocol::CommandAnswers::kSuccess, 1) == 0) {
         onRefused.Raise();
         return;
     }

@@ -4,7 +4,7 @@
 
 #include "commands/game_command.h"
 #include "commands/meta/store.h"
-#include "commands/rewards/get_reward.h"
+#include "game/rewards/get_reward.h"
 
 namespace Tavro {
 

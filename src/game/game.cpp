@@ -1,11 +1,9 @@
 #include "game/game.h"
 
-#include "commands/meta/achivement.h"
-#include "commands/meta/car_collection.h"
-#include "commands/meta/career_data.h"
-#include "commands/meta/chest_prefab.h"
-#include "commands/meta/season.h"
-#include "commands/meta/shop.h"
+#include "catalogues/achivement.h"
+#include "catalogues/arenas_manager.h"
+#include "catalogues/cards.h"
+#include "catalogues/cars.h"
 #include "core/json.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -16,13 +14,16 @@
 #include "framework/net/server_api.h"
 #include "framework/services/metrics_controller.h"
 #include "framework/timer.h"
+#include "game/meta/car_collection.h"
+#include "game/meta/career_data.h"
+#include "game/meta/chest_prefab.h"
+#include "game/meta/season.h"
+#include "game/meta/shop.h"
+#include "game/model_requests.h"
 #include "game/player/player_state.h"
 #include "game/prefs/game_prefs.h"
 #include "game/server_events.h"
 #include "game/system_dialogs.h"
-#include "race/arenas_manager.h"
-#include "race/cards/cards.h"
-#include "race/cars/cars.h"
 #include "rules/protocol/ending_events.h"
 #include "rules/protocol/methods.h"
 #include "rules/saturated.h"
@@ -35,6 +36,7 @@ constexpr float kLoadRetryDelay = 3;
 constexpr float kCloseDelay = 3;
 
 Ref<GamePrefs> gamePrefs;
+Ref<ModelRequests> modelRequests;
 Ref<GameState> gameState;
 Weak<SystemDialogs> systemDialogs;
 
@@ -176,7 +178,8 @@ void GameState::Tick() {
     Season::UpdateSeasons();
 }
 
-void Game::Init() {
+void Game::Init(Ref<ModelRequests> requests) {
+    modelRequests = std::move(requests);
     gamePrefs = GamePrefs::TryLoadOrCreate();
     gameState = Make<GameState>();
 }
@@ -187,6 +190,7 @@ void Game::Shutdown() {
     }
     gameState = {};
     gamePrefs = {};
+    modelRequests = {};
     systemDialogs = {};
     CarCollection::Shutdown();
     Season::Shutdown();
@@ -198,6 +202,10 @@ void Game::Shutdown() {
 
 GamePrefs& Game::prefs() {
     return *gamePrefs;
+}
+
+ModelRequests& Game::requests() {
+    return *modelRequests;
 }
 
 GameState& Game::state() {

@@ -13,6 +13,7 @@ class Json;
 namespace Tavro {
 
 class GamePrefs;
+class ModelRequests;
 class PlayerState;
 class SystemDialogs;
 
@@ -72,8 +73,9 @@ private:
 /// The root of the game's data. Its parts can be reached from `Init` until `Shutdown`.
 class Game {
 public:
-    /// Loads the preferences and applies their sound and vibration settings.
-    static void Init();
+    /// Loads the preferences and applies their sound and vibration settings. `requests` sends the commands
+    /// that the model sends by itself.
+    static void Init(Ref<ModelRequests> requests);
     /// Drops the player and the catalogues.
     static void Shutdown();
 
@@ -81,6 +83,8 @@ public:
     static void LoadGameData(Action onLoaded = {}) { state().Load(std::move(onLoaded)); }
 
     static GamePrefs& prefs();
+    /// Throws std::logic_error outside `Init` and `Shutdown`.
+    static ModelRequests& requests();
     static GameState& state();
     static bool hasPlayer();
     /// The folder for what can be made again, such as cars' thumbnails.

@@ -1,6 +1,5 @@
 #include "race/race_env.h"
 
-#include "commands/claim_commands.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/resources/resources.h"
 #include "engine/time.h"
@@ -16,6 +15,7 @@
 #include "race/cars/car_skin.h"
 #include "race/client/race_client.h"
 #include "race/client/race_connection.h"
+#include "race/match/claim_commands.h"
 #include "race/match/match_data.h"
 #include "ui/audio/music_manager.h"
 #include "ui/gui.h"

@@ -29,6 +29,8 @@ public:
     virtual bool HoldsMessages() { return false; }
     /// Before each write of so many bytes to the database's files. A false fails it as a full disk would.
     virtual bool DiskHasRoomFor(std::size_t /*bytes*/) { return true; }
+    /// Before each sync of the database's files to the disk. A false fails it as a failing disk would.
+    virtual bool DiskKeepsWrites() { return true; }
 };
 
 }  // namespace Tavro::Server

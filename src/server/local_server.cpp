@@ -72,16 +72,18 @@ void LiveClans(World& world) {
 struct LocalServer::Parts {
     Parts(const ServerOptions& options, const Clock& clock, Interference* interference)
         : clock(clock),
+          pollTime(options.pollTime),
           catalogue(options.catalogueFolder.empty() ? AssetsFolder() + "/catalogue"
                                                     : options.catalogueFolder),
-          diskGate([interference](std::size_t bytes) { return interference->DiskHasRoomFor(bytes); }),
+          diskGate{.write = [interference](std::size_t bytes) { return interference->DiskHasRoomFor(bytes); },
+                   .sync = [interference] { return interference->DiskKeepsWrites(); }},
           store(options.dataFolder, interference ? &diskGate : nullptr,
                 options.newWorld ? Store::LostWorld::beginAnew : Store::LostWorld::refuse),
           world(catalogue, store, clock, options.seed ? Random(*options.seed) : Random::FromEntropy()),
           races(catalogue.cards, catalogue.cars, clock, options.address,
                 static_cast<std::uint16_t>(options.racePort), options.raceLimits),
           matchmaker(world, clock, races),
-          gateway(options.address, options.port, options.links, clock, world, matchmaker, store.vault(),
+          gateway(options.address, options.port, options.links, clock, world, matchmaker, store,
                   interference ? *interference : none, options.newAccountsPerHour,
                   options.allNewAccountsPerHour) {
         Populate(world);
@@ -90,9 +92,10 @@ struct LocalServer::Parts {
     }
 
     const Clock& clock;
+    double pollTime;
     Interference none;
     Catalogue catalogue;
-    Database::WriteGate diskGate;
+    Database::Gate diskGate;
     Store store;
     World world;
     RaceServer races;
@@ -100,6 +103,22 @@ struct LocalServer::Parts {
     Gateway gateway;
     Metronome settling{kSettlingInterval};
     Metronome clanTurns{kClanTurnInterval};
+    /// Why the disk cannot be trusted with what the server confirms, once it has failed to keep a change.
+    std::optional<StoreError> lostStore;
+
+    /// What the answers and events speak of is on the disk before they leave, and the store's one sync
+    /// serves all the changes since the last.
+    void Send() {
+        gateway.Flush();
+        try {
+            store.Sync();
+        } catch (const StoreError& lost) {
+            lostStore = lost;
+            throw;
+        }
+        gateway.Release();
+        store.MoveLongLog();
+    }
 };
 
 LocalServer::LocalServer(const ServerOptions& options, const Clock& clock, Interference* interference)
@@ -113,10 +132,13 @@ int LocalServer::port() const {
 
 void LocalServer::Poll(bool mayWait) {
     Parts& parts = *parts_;
+    if (parts.lostStore) {
+        throw StoreError(*parts.lostStore);
+    }
     const double wait = parts.races.busy() ? kWaitWhileRacing : kWaitWhileIdle;
-    Survive([&] { parts.gateway.Poll(mayWait ? wait : 0); });
+    Survive([&] { parts.gateway.Poll(mayWait ? wait : 0, parts.pollTime); });
     Survive([&] { parts.matchmaker.Poll(); });
-    Survive([&] { parts.races.Poll(); });
+    Survive([&] { parts.races.Poll(parts.pollTime); });
     if (parts.settling.IsDue(parts.clock.monotonicTime())) {
         ForEachOnline(parts.world, SettleChampionships);
     }
@@ -124,11 +146,14 @@ void LocalServer::Poll(bool mayWait) {
         ForEachOnline(parts.world, LiveClanLife);
         LiveClans(parts.world);
     }
-    parts.gateway.Flush();
+    parts.Send();
 }
 
 void LocalServer::SendPending() {
-    parts_->gateway.Flush();
+    if (parts_->lostStore) {
+        throw StoreError(*parts_->lostStore);
+    }
+    parts_->Send();
 }
 
 int LocalServer::capacity() const {

@@ -44,6 +44,10 @@ struct ServerOptions {
     int renamesPerHour = 10;
     /// Far more races at once than a party of friends would run.
     RaceLimits raceLimits;
+    /// Seconds of real time that one poll spends at most on the links' requests, and as long again on
+    /// stepping the races beyond one step of each that is due, so that links that keep asking hold up
+    /// neither the races, nor the newcomers, nor a stop, and races that fall behind do not hold up the links.
+    double pollTime = 0.02;
 };
 
 /// The game server and its race server. It has no thread and acts only inside `Poll`, at the pace of its
@@ -60,11 +64,14 @@ public:
     int capacity() const;
 
     /// Answers what has arrived, and brings matches, races and the world up to the clock. With `mayWait` it
-    /// first sleeps until a request comes, for no longer than the races allow.
+    /// first sleeps until a request comes, for no longer than the races allow. The poll's changes go to the
+    /// disk together, before any of its answers and events leave. Throws StoreError when the disk fails to
+    /// keep them, and at every poll after: none of that poll is sent, and the server serves nobody again.
     void Poll(bool mayWait = false);
     /// Tells the players that the server goes down in so many seconds. It starts no race from now on.
     void AnnounceShutdown(int seconds);
-    /// Sends what has been answered and pushed, and takes in nothing: the last step before it goes.
+    /// Sends what has been answered and pushed, and takes in nothing: the last step before it goes. Throws as
+    /// `Poll` does.
     void SendPending();
 
     // For tests.

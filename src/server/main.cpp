@@ -93,6 +93,11 @@ int main(int argc, char** argv) try {
         .add_option("--max-races", options.raceLimits.races,
                     "Races at once, claims included; a claim beyond them is refused")
         ->check(CLI::Range(1, 1024));
+    program
+        .add_option(
+            "--poll-time", options.pollTime,
+            "Seconds of each turn that the links' requests may take at most, and the races as long again")
+        ->check(CLI::Range(0.001, 1.0));
     CLI11_PARSE(program, argc, argv);
     Serve(options);
 } catch (const std::exception& error) {

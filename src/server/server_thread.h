@@ -7,7 +7,7 @@
 namespace Tavro::Server {
 
 /// The server inside the game: it runs on a thread of its own, by the system's clock, for as long as this
-/// lives.
+/// lives, or until its disk fails to keep what it stored.
 class ServerThread {
 public:
     /// Listens when this returns. Throws as `LocalServer` does.

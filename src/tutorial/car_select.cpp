@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "catalogues/car_info.h"
+#include "catalogues/cars.h"
 #include "commands/player_commands.h"
 #include "core/numbers.h"
 #include "engine/log.h"
@@ -18,9 +20,7 @@
 #include "game_ui/indicators/load_screen.h"
 #include "race/cameras/effect_camera.h"
 #include "race/cars/car.h"
-#include "race/cars/car_info.h"
 #include "race/cars/car_skin.h"
-#include "race/cars/cars.h"
 #include "screens/home/home_environment.h"
 #include "tutorial/overlays/dialogues.h"
 #include "ui/anim/key_frames.h"

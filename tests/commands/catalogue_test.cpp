@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "commands/meta/chest_prefab.h"
-#include "commands/meta/season.h"
 #include "framework/application.h"
+#include "game/meta/chest_prefab.h"
+#include "game/meta/season.h"
 #include "tests/game/support/game_test.h"
 
 namespace Tavro {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "commands/meta/career_data.h"
 #include "commands/meta/championship.h"
 #include "framework/application.h"
+#include "game/meta/career_data.h"
 #include "race/match/match_kinds.h"
 #include "tests/game/support/game_test.h"
 
@@ -75,7 +75,7 @@ TEST_F(Match, ACareerStageTellsItsGoalAndMakesItsMatch) {
     EXPECT_EQ(stages[1].WinCondition(), "Reach 60.0 mph\nNo nitro");
     EXPECT_EQ(stages[2].WinCondition(), "No nitro");
 
-    const Ref<MatchData> match = Request(stages[0].RaceHandler.value().CreateMatch());
+    const Ref<MatchData> match = Request(CreateMatch(stages[0].RaceHandler.value()));
     EXPECT_EQ(match->RaceInfo, (RaceInfo{RaceType::drag, RaceLength::quarter, MapID::portMile}));
     EXPECT_TRUE(match->hideThm);
     EXPECT_FALSE(match->UseLobby);
@@ -92,12 +92,12 @@ TEST_F(Match, AChampionshipFollowsTheClockAndTheServer) {
     Championship& championship = *pool.championships[0];
     EXPECT_TRUE(championship.isActivated());
     EXPECT_THAT(championship.rewardsList, ElementsAre(testing::SizeIs(2), testing::SizeIs(1)));
-    EXPECT_EQ(championship.TryStartRace()->RaceInfo.raceType, RaceType::dragPro);
+    EXPECT_EQ(TryStartRace(championship)->RaceInfo.raceType, RaceType::dragPro);
 
     Push("championship.update", R"({"cid": 31, "_prt": {"cnt": 3}})");
     Push("championship.updPartCount", R"({"pool": 1, "cid": 31, "partCount": 8})");
     Push("championship.updPartCount", R"({"pool": 7, "cid": 31, "partCount": 9})");
-    EXPECT_FALSE(championship.TryStartRace());
+    EXPECT_FALSE(TryStartRace(championship));
     EXPECT_EQ(championship.participantsCount, 8);
 
     std::vector<ChampinshipState> states;

@@ -1,14 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "commands/clans/chat_message.h"
+#include "catalogues/achivement.h"
 #include "commands/clans/clan_commands.h"
-#include "commands/clans/clan_data.h"
-#include "commands/clans/region.h"
-#include "commands/meta/achivement.h"
-#include "commands/meta/career_data.h"
 #include "commands/meta/leaderboard.h"
-#include "commands/meta/shop.h"
+#include "game/clans/chat_message.h"
+#include "game/clans/clan_data.h"
+#include "game/clans/region.h"
+#include "game/meta/career_data.h"
+#include "game/meta/shop.h"
 #include "race/match/match_data.h"
+#include "race/match/match_kinds.h"
 #include "tests/game/support/game_test.h"
 
 namespace Tavro {
@@ -85,7 +86,7 @@ TEST_F(MetaCatalogue, ASeriesStageReadsItsRaceAndTellsItsGoal) {
     // A handicap that is no handicap, or a goal that is no goal, cannot be told.
     EXPECT_THAT(goals, ElementsAre("???", "???", "Reach 60.0 mph\nNo shift zones", "Reach 60.0 mph", "???"));
 
-    const Ref<MatchData> match = plain.CreateMatch();
+    const Ref<MatchData> match = CreateMatch(plain);
     EXPECT_TRUE(match->SoloRace);
     EXPECT_FALSE(match->hideThm);
     match->Remove();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "catalogues/cards.h"
 #include "commands/car_commands.h"
 #include "commands/card_commands.h"
 #include "commands/career_commands.h"
@@ -9,13 +10,13 @@
 #include "commands/chest_commands.h"
 #include "commands/clans/chat_commands.h"
 #include "commands/clans/clan_commands.h"
-#include "commands/instructions.h"
-#include "commands/meta/car_collection.h"
 #include "commands/meta/championship.h"
 #include "commands/quest_commands.h"
 #include "commands/season_commands.h"
 #include "commands/shop_commands.h"
 #include "framework/application.h"
+#include "game/instructions.h"
+#include "game/meta/car_collection.h"
 #include "game/player/cars_collection.h"
 #include "game/player/chests.h"
 #include "game/player/personal_quests.h"
@@ -24,7 +25,6 @@
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game/player/shop_offers.h"
-#include "race/cards/cards.h"
 #include "race/match/match_kinds.h"
 #include "rules/race/race_result.h"
 #include "tests/game/support/game_test.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "commands/rewards/reward.h"
+#include "game/rewards/reward.h"
 #include "tests/game/support/game_test.h"
 
 namespace Tavro {

@@ -2,9 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "commands/meta/chest_prefab.h"
+#include "commands/model_requests.h"
 #include "framework/application.h"
 #include "game/game.h"
+#include "game/meta/chest_prefab.h"
 #include "game/player/chests.h"
 #include "game/player/common_data.h"
 #include "game/player/consumables.h"
@@ -219,7 +220,7 @@ TEST_F(FullState, EachFaultIsReported) {
         }
         *value = J(fault.value);
         Game::Shutdown();
-        Game::Init();
+        Game::Init(MakeModelRequests());
         Load();
         if (fault.report) {
             EXPECT_THAT(TakeReports(), testing::Contains(testing::HasSubstr(fault.report)));
@@ -249,7 +250,7 @@ TEST_F(FullState, NoSingleBadValueLeavesAPlayerThatCannotBeRead) {
             value = good;
             damaged["cars"] = cars;
             Game::Shutdown();
-            Game::Init();
+            Game::Init(MakeModelRequests());
             try {
                 Game::state().Parse(damaged);
             } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "catalogues/cars.h"
 #include "core/files.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -16,7 +17,6 @@
 #include "game_ui/icons/sample_renderers.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
-#include "race/cars/cars.h"
 #include "tests/engine/support/pictures.h"
 #include "tests/game/support/game_test.h"
 

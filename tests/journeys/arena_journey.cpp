@@ -1,3 +1,4 @@
+#include "catalogues/cards.h"
 #include "framework/localization.h"
 #include "game/player/career.h"
 #include "game/player/common_data.h"
@@ -7,7 +8,6 @@
 #include "game_ui/buttons/sprite_button.h"
 #include "game_ui/indicators/progress_bar.h"
 #include "game_ui/stack/screen_manager.h"
-#include "race/cards/cards.h"
 #include "race/client/race_client.h"
 #include "race/race_env.h"
 #include "screens/arena/arena_block.h"

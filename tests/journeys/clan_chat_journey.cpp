@@ -8,10 +8,10 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "commands/clans/chat_message.h"
 #include "engine/input/virtual_input.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "game/clans/chat_message.h"
 #include "game/player/consumables.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_clan.h"

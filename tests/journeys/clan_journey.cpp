@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/clans/clan_data.h"
 #include "engine/input/virtual_input.h"
 #include "framework/localization.h"
+#include "game/clans/clan_data.h"
 #include "game/player/consumables.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"

@@ -105,6 +105,45 @@ TEST_F(LegibilityJourney, ALineLabelAndARestingFaintOneAreMeasured) {
     ground->Remove();
 }
 
+// A text of which the screen's edge cuts away most, as on a tile at the end of a scrolled strip, is not read;
+// one whose glyphs lie on the screen is, though most of its wide label lies beyond the edge, and it is out of
+// play under a window's dimmed layer all the same.
+TEST_F(LegibilityJourney, ATextMostlyBeyondTheScreensEdgeIsNotMeasured) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"greyGround", "r:0sh;t:0.42sh;w:0.7sh;h:0.12sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0x8a, 0x8a, 0x8a));
+    struct Case {
+        float right;
+        UI::TextAlign align;
+        bool measured;
+    };
+    const Case cases[] = {
+        {0.0f, UI::TextAlign::right, true},
+        {-0.15f, UI::TextAlign::right, false},
+        {-0.35f, UI::TextAlign::left, true},
+    };
+    for (const Case& test : cases) {
+        Ref<UI::Label> cut = root.Add<UI::Label>({"cutText", "t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"},
+                                                 UI::ScreenHeight(0.04f), test.align);
+        cut->Right(UI::ScreenHeight(test.right));
+        cut->SetText("Hard to read");
+        Pass(0.1);
+        EXPECT_EQ(Flagged("cutText"), test.measured) << test.right;
+        if (test.measured) {
+            Ref<UI::ScreenShader> layer = Make<UI::ScreenShader>(UI::ShaderMode::blackHalfShadow);
+            layer->Appear();
+            Pass(0.5);
+            EXPECT_FALSE(Flagged("cutText")) << test.right;
+            layer->Remove();
+        }
+        cut->Remove();
+    }
+    ground->Remove();
+}
+
 // A text that hardly differs from its ground is the worst of all, not one too small to judge. A pop-up drawn
 // over a text, without a dimmed layer, hides it: the pop-up's message, which its stroke makes legible, is not
 // taken for the covered text's ink.
@@ -136,6 +175,35 @@ TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCove
     for (UI::Element* element :
          {static_cast<UI::Element*>(message.get()), static_cast<UI::Element*>(popUp.get()),
           static_cast<UI::Element*>(covered.get()), static_cast<UI::Element*>(ground.get())}) {
+        element->Remove();
+    }
+}
+
+// A text that a band drawn over it mostly hides, as a scrolled list's last message under its buttons, is not
+// read by what little of it shows; one that the band hardly covers is.
+TEST_F(LegibilityJourney, ATextMostlyHiddenByWhatIsDrawnOverItIsNotRead) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"lightGround", "l:0.05sh;t:0.4sh;w:0.8sh;h:0.2sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0xcf, 0xe9, 0xf5));
+    Ref<UI::Label> faint = root.Add<UI::Label>(
+        {"hiddenText", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"}, UI::ScreenHeight(0.04f));
+    faint->SetText("Under the band");
+    faint->SetColor(RgbaFromBytes(0x9c, 0xb8, 0xc6));
+    Ref<UI::TexturedRect> band =
+        root.Add<UI::TexturedRect>({"band", "l:0.05sh;t:0.458sh;w:0.8sh;h:0.14sh;z-index:60;"});
+    band->SetColor(RgbaFromBytes(0x02, 0x20, 0x2c));
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("hiddenText"));
+
+    band->Top(UI::ScreenHeight(0.476f));
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("hiddenText")) << "a band over the text's foot";
+    for (UI::Element* element :
+         {static_cast<UI::Element*>(band.get()), static_cast<UI::Element*>(faint.get()),
+          static_cast<UI::Element*>(ground.get())}) {
         element->Remove();
     }
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/session_steps.h"
+#include "engine/platform/platform.h"
 #include "framework/net/server_api.h"
 #include "game/game.h"
 #include "game/player/player_state.h"
@@ -101,8 +102,11 @@ TEST_P(MisbehavingServerAtHomeJourney, TheGarageLeavesItAndIsBackWithTheServer) 
     const int attempt = link.attempt();
 
     server().GoDownFor(GetParam());
+    const double down = clock().monotonicTime();
     // The first new link reaches what holds the port; another is made only once the garage has left it.
     WaitUntil([&] { return link.attempt() > attempt + 1; }, "a link given up");
+    EXPECT_LT(Since(down), AnswerDeadline::kSilentSeconds + 2)
+        << "given up only when the step's time ran out";
     const int loads = server().TimesAnswered("game.loadFullState");
     server().ComeUp();
     WaitUntil([&] { return server().TimesAnswered("game.loadFullState") > loads; }, "the state");
@@ -114,6 +118,28 @@ TEST_P(MisbehavingServerAtHomeJourney, TheGarageLeavesItAndIsBackWithTheServer) 
 
 INSTANTIATE_TEST_SUITE_P(Each, MisbehavingServerAtHomeJourney,
                          testing::Values(Misbehaviour::halfAnAnswer, Misbehaviour::silence), NameOf);
+
+// The garage's reload of the state is one more step with its deadline: left unanswered, it is given up once
+// the server has been silent for long enough, and the next link brings the state.
+TEST_F(LostServerJourney, AReloadAtHomeLeftUnansweredIsGivenUpAndAskedAgain) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+    const YarroSDK::Connection& link = ServerAPI::instance()->connection();
+    const int attempt = link.attempt();
+    const int loads = server().TimesAnswered("game.loadFullState");
+
+    server().DelayNext("game.loadFullState", 2 * AnswerDeadline::kSilentSeconds);
+    server().DropLinks();
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") > loads; }, "the reload");
+    const double asked = clock().monotonicTime();
+    WaitUntil([&] { return link.attempt() > attempt + 1; }, "the reload given up");
+    EXPECT_LT(Since(asked), AnswerDeadline::kSilentSeconds + 2);
+    WaitUntil([&] { return server().TimesAnswered("game.loadFullState") > loads + 1; }, "the state again");
+    Pass(2 * AnswerDeadline::kSilentSeconds);
+    EXPECT_EQ(link.attempt(), attempt + 2) << "the state that came was given up as well";
+    EXPECT_EQ(Player().Uid(), player);
+    ForgiveReports("Connection broken");
+}
 
 // A server that lost its database makes the game a new player for now; the old account comes back with the
 // database.
@@ -159,6 +185,31 @@ TEST_F(LostServerJourney, AnAccountThatTheServerDoesNotKnowIsKeptAndComesBackWit
     Restart();
     WaitForHome();
     EXPECT_EQ(Player().Uid(), player);
+}
+
+// In the garage too: once the server, back without its database, no longer knows the account, the game
+// signs in again from the start, where the account is kept aside and the player told, as at a launch.
+TEST_F(LostServerJourney, AnAccountThatTheServerForgetsWhileAtHomeIsKeptAsAtAStart) {
+    StartAs(players::Rookie());
+    const std::uint64_t player = Player().Uid();
+    server().GoDown();
+    std::filesystem::rename(database(), database() + ".backup");
+    server().ComeUp();
+
+    WaitUntil([] { return Engine::Platform::relaunchRequested(); }, "the sign-in begun again");
+    EXPECT_EQ(StoredUser(), player);
+    Quit();
+    RestartEngine();
+    Launch(players::Rookie());
+    WaitFor("okButton");
+    EXPECT_THAT(static_cast<UI::Label*>(Find("UnknownAccount notice"))->text(),
+                testing::HasSubstr(std::to_string(player)));
+    EXPECT_EQ(KeptUsers(), std::vector{player});
+    Tap("okButton");
+    WaitForHome();
+    EXPECT_GT(Player().Uid(), player);
+    EXPECT_EQ(KeptUsers(), std::vector{player});
+    ForgiveReports("Connection broken");
 }
 
 }  // namespace

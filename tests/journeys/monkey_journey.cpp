@@ -11,10 +11,10 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/season.h"
 #include "engine/screen.h"
 #include "framework/application.h"
 #include "framework/net/command_manager.h"
+#include "game/meta/season.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"

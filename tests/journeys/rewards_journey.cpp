@@ -18,6 +18,7 @@
 #include "screens/home/chests/chests_block.h"
 #include "screens/home/chests/slot_contents.h"
 #include "screens/home/home_screen.h"
+#include "screens/rewards/card_rewards.h"
 #include "screens/rewards/chest_icon.h"
 #include "screens/rewards/reveal/chest_reward_screens.h"
 #include "screens/rewards/reward_card.h"
@@ -58,6 +59,19 @@ protected:
             const auto& reward =
                 Reveal()->link().rewards->at(static_cast<std::size_t>(Reveal()->rewardIndex() - 1));
             Picture(fmt::format("{}-{}", prefix, EnumName(reward.type())));
+            if (const auto* block = dynamic_cast<UI::Rewards::CardRewardBlock*>(Reveal()->rewardBlock());
+                block && block->upgradable()) {
+                // That the card can be upgraded now is told last, and read once it rests.
+                const UI::Element* line = block->GetChild("upgradeAwalible_holder/upgradeAwalible");
+                ASSERT_NE(line, nullptr);
+                WaitUntil(
+                    [&] {
+                        return line->color().a > 0.99f && !line->animating() &&
+                               !line->parentNode()->animating();
+                    },
+                    "the upgrade line at rest");
+                Picture(fmt::format("{}-{}-upgradable", prefix, EnumName(reward.type())));
+            }
             if (reward.type() == RewardType::Car) {
                 // A car the player has already turns into its coins.
                 Pass(1.5);

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "commands/meta/season.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "game/meta/season.h"
 #include "game/player/cars_collection.h"
 #include "game/player/consumables.h"
 #include "game/player/player_achivements.h"
@@ -109,6 +109,15 @@ UI::Promo::Febrary22Promo* PromoShown() {
         Pass(0.3);                        \
     } while (false)
 
+/// A stage's hint fades in by itself, and is read once it has.
+#define WAIT_FOR_THE_HINT_TO_REST()                      \
+    WaitUntil(                                           \
+        [] {                                             \
+            const UI::Element* hint = Find("StageHint"); \
+            return hint && hint->color().a >= 1;         \
+        },                                               \
+        "the hint to rest")
+
 /// Taps a reveal through to its Accept, and takes it.
 #define ACCEPT_REVEAL()                                                                            \
     do {                                                                                           \
@@ -141,6 +150,7 @@ TEST_F(ProgressionJourney, SeasonRewardsAreTakenWithoutThePassAndThenWithIt) {
     EXPECT_FALSE(PassScreen()->infoButton().showIsTooltip()) << "the tooltip closes by itself";
 
     TAP_CARD(0, true);
+    WAIT_FOR_THE_HINT_TO_REST();
     Picture("season-hint-locked");
     TAP_CARD(2, false);
     EXPECT_TRUE(Find("StageHint"));
@@ -499,7 +509,9 @@ TEST_F(ProgressionJourney, SeasonAchievementsAndPromoInGermanAndRussian) {
 
         OPEN_SEASON_PASS();
         TAP_CARD(0, true);
+        WAIT_FOR_THE_HINT_TO_REST();
         Picture("season-pass-" + language);
+        WaitUntil([] { return !Find("StageHint"); }, "the hint to go");
         Tap("infoButton");
         Pass(0.5);
         Picture("season-tooltip-" + language);

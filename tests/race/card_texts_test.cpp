@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "catalogues/cards.h"
+#include "catalogues/cars.h"
 #include "framework/localization.h"
-#include "race/cards/cards.h"
 #include "race/cards/characteristic.h"
-#include "race/cars/cars.h"
 #include "tests/framework/support/framework_test.h"
 #include "tests/rules/support/catalogues.h"
 

@@ -1,7 +1,7 @@
 #include "race/cards/live_deck.h"
 
+#include "catalogues/cards.h"
 #include "game/player/player_cards.h"
-#include "race/cards/cards.h"
 #include "tests/framework/support/framework_test.h"
 #include "tests/rules/support/catalogues.h"
 

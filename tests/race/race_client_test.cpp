@@ -62,7 +62,7 @@ TEST_F(RaceModel, AProTestRunOnABadLinkEndsWithItsOneResult) {
 TEST_F(RaceModel, ACareerStagePaysOnlyWhatTheServerSendsAtItsEnd) {
     StartAs(players::Veteran());
     const Ref<MatchData> match =
-        CareerData::SeriesManager().Get(1)->Stages[0].RaceHandler.value().CreateMatch();
+        CreateMatch(CareerData::SeriesManager().Get(1)->Stages[0].RaceHandler.value());
     Enter(match);
     ExpectTheServersResult();
     EXPECT_EQ(states.back(), RaceStateID::ended_custom);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "race/cards/cards.h"
+#include "catalogues/cards.h"
 #include "screens/clans/clan_settings_window.h"
 #include "screens/common/card_window/slot_windows.h"
 #include "screens/home/settings/link_label.h"

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -274,6 +275,72 @@ TEST(LinksOfAServer, APollEndsWhileAPeerKeepsItBusy) {
         server.Poll();
     }
     EXPECT_FALSE(flood.Stop()) << "the server polled on until the flood ended";
+}
+
+TEST(LinksOfAServer, APollGivesTheLinksNoLongerThanThePollTime) {
+    ManualClock clock;
+    // With no time to spare a poll does one thing, here one read of the flood, where a poll of the usual time
+    // reads on to its limit for the link.
+    LocalServer server({.links = {.unsentBytes = 64 << 20}, .pollTime = 0}, clock);
+    Flood flood(server.port(), std::chrono::seconds(10));
+    const auto received = [&] { return server.newestLinkTraffic().value_or(Listener::Traffic{}).received; };
+    while (received() == 0) {
+        server.Poll();
+    }
+    const std::uint64_t before = received();
+    server.Poll();
+    EXPECT_LT(received() - before, 64u << 10) << "the poll read on past its time";
+}
+
+/// The server's own end of each link to its port, found among the process's files: it shares them with its
+/// test.
+std::vector<int> ServerEndsOfLinks(int port) {
+    std::vector<int> ends;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int file = std::stoi(entry.path().filename().string());
+        sockaddr_in own{};
+        sockaddr_in peer{};
+        socklen_t ownSize = sizeof own;
+        socklen_t peerSize = sizeof peer;
+        if (getsockname(file, reinterpret_cast<sockaddr*>(&own), &ownSize) == 0 &&
+            own.sin_family == AF_INET && ntohs(own.sin_port) == port &&
+            getpeername(file, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0) {
+            ends.push_back(file);
+        }
+    }
+    return ends;
+}
+
+int SocketOption(int file, int level, int option) {
+    int value = -1;
+    socklen_t size = sizeof value;
+    EXPECT_EQ(getsockopt(file, level, option, &value, &size), 0);
+    return value;
+}
+
+// A peer that vanishes without a word cannot be shown on loopback, but what lets the system find it out can.
+TEST(LinksOfAServer, EveryLinkAsksTheSystemToTellWhenItsPeerHasGone) {
+    // A short time as well, whose probes must come closer together.
+    for (const int goneTime : {40, 12}) {
+        SCOPED_TRACE(goneTime);
+        ManualClock clock;
+        TestServer server{clock, {.links = {.goneTime = goneTime}}};
+        WireClient signedIn(server);
+        signedIn.SignUp();
+        WireClient newcomer(server, "127.0.0.2");
+        newcomer.Request("system.Ping");
+
+        const std::vector<int> ends = ServerEndsOfLinks(server.port());
+        ASSERT_EQ(ends.size(), 2u);
+        for (const int end : ends) {
+            EXPECT_EQ(SocketOption(end, SOL_SOCKET, SO_KEEPALIVE), 1);
+            EXPECT_EQ(SocketOption(end, IPPROTO_TCP, TCP_USER_TIMEOUT), goneTime * 1000);
+            const int probing =
+                SocketOption(end, IPPROTO_TCP, TCP_KEEPIDLE) +
+                SocketOption(end, IPPROTO_TCP, TCP_KEEPINTVL) * SocketOption(end, IPPROTO_TCP, TCP_KEEPCNT);
+            EXPECT_LE(probing, goneTime) << "an idle link outlives its peer by longer than the gone time";
+        }
+    }
 }
 
 TEST(LinksOfAServer, TheProcessMayOpenAsManyFilesAsItIsAllowed) {

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/cards.h"
 #include "commands/car_commands.h"
 #include "commands/card_commands.h"
 #include "commands/career_commands.h"
 #include "commands/chest_commands.h"
-#include "commands/meta/car_collection.h"
-#include "commands/meta/season.h"
-#include "commands/meta/shop.h"
+#include "commands/model_requests.h"
 #include "commands/player_commands.h"
 #include "commands/quest_commands.h"
 #include "commands/season_commands.h"
@@ -23,6 +22,9 @@
 #include "framework/net/server_api.h"
 #include "framework/net/session_manager.h"
 #include "game/game.h"
+#include "game/meta/car_collection.h"
+#include "game/meta/season.h"
+#include "game/meta/shop.h"
 #include "game/player/career.h"
 #include "game/player/chests.h"
 #include "game/player/common_data.h"
@@ -34,7 +36,6 @@
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game/player/shop_offers.h"
-#include "race/cards/cards.h"
 #include "tests/game/support/game_test.h"
 #include "tests/server/support/test_server.h"
 
@@ -54,7 +55,7 @@ public:
     LostAnswers() {
         Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
         Make<ServerAPI>(ServerAPI_Config{{.addresV4 = "127.0.0.1", .port = server.port()}});
-        Game::Init();
+        Game::Init(MakeModelRequests());
     }
 
     ~LostAnswers() override { Game::Shutdown(); }
@@ -165,7 +166,7 @@ public:
     void ExpectSameAsAFreshLoad() {
         const std::string lived = DescribeAll();
         Game::Shutdown();
-        Game::Init();
+        Game::Init(MakeModelRequests());
         Load();
         EXPECT_EQ(lived, DescribeAll());
     }

@@ -20,7 +20,10 @@ TEST(Matchmaking, TwoWaitingPlayersRaceEachOtherAndAgreeOnTheResult) {
     ann.Command("race.mmr.create");
     clock.Advance(4);
     bob.Command("race.mmr.create");
-    EXPECT_EQ(ann.TakeEvents("race.claim.matched").at(0)["opponent"]["player"].GetString("n"), "Bob");
+    // Each is told the other's seat; Ann's is not the default, so that a seat under another key shows.
+    const Json annsMatch = ann.TakeEvents("race.claim.matched").at(0);
+    EXPECT_EQ(annsMatch["opponent"]["player"].GetString("n"), "Bob");
+    EXPECT_EQ(annsMatch.GetInt("oi"), 1);
     EXPECT_EQ(bob.TakeEvents("race.claim.matched").at(0).GetInt("oi"), 0);
 
     clock.Advance(2);

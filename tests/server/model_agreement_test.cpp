@@ -7,9 +7,9 @@
 #include "commands/clans/chat_commands.h"
 #include "commands/clans/clan_chat.h"
 #include "commands/clans/clan_commands.h"
-#include "commands/meta/car_collection.h"
 #include "commands/meta/championship.h"
 #include "commands/meta/leaderboard.h"
+#include "commands/model_requests.h"
 #include "commands/plain_requests.h"
 #include "commands/player_commands.h"
 #include "commands/quest_commands.h"
@@ -20,6 +20,7 @@
 #include "framework/net/command_manager.h"
 #include "framework/net/session_manager.h"
 #include "game/game.h"
+#include "game/meta/car_collection.h"
 #include "game/player/cars_collection.h"
 #include "game/player/chests.h"
 #include "game/player/consumables.h"
@@ -85,7 +86,7 @@ private:
     void LoadAfresh() {
         Game::Shutdown();
         Object::EndFrame();
-        Game::Init();
+        Game::Init(MakeModelRequests());
         Game::LoadGameData();
         Await(Game::hasPlayer);
         Settle();

@@ -128,8 +128,8 @@ TEST_F(CrowdedRaceClaims, ARaceLeftForANewClaimIsSettledAtOnceAndMakesWay) {
 
 class SlowRaceClaims : public RaceClaims {
 protected:
-    /// Each poll steps every race once, and no more.
-    SlowRaceClaims() : RaceClaims({.raceLimits = {.stepTime = 0}}) {}
+    /// Each poll steps every race once and no more, and does no more than one thing for the links.
+    SlowRaceClaims() : RaceClaims({.pollTime = 0}) {}
 };
 
 TEST_F(SlowRaceClaims, ARaceThatFallsBehindEndsAndTheLinksAreServedMeanwhile) {

@@ -1,17 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "catalogues/cards.h"
 #include "commands/car_commands.h"
 #include "commands/card_commands.h"
 #include "commands/career_commands.h"
 #include "commands/championship_commands.h"
 #include "commands/chest_commands.h"
-#include "commands/claim_commands.h"
 #include "commands/clans/chat_commands.h"
 #include "commands/clans/clan_chat.h"
 #include "commands/clans/clan_commands.h"
-#include "commands/meta/car_collection.h"
 #include "commands/meta/championship.h"
 #include "commands/meta/leaderboard.h"
+#include "commands/model_requests.h"
 #include "commands/plain_requests.h"
 #include "commands/player_commands.h"
 #include "commands/quest_commands.h"
@@ -23,6 +23,7 @@
 #include "framework/net/server_api.h"
 #include "framework/net/session_manager.h"
 #include "game/game.h"
+#include "game/meta/car_collection.h"
 #include "game/player/career.h"
 #include "game/player/chests.h"
 #include "game/player/common_data.h"
@@ -36,7 +37,7 @@
 #include "game/player/promo.h"
 #include "game/player/shop_offers.h"
 #include "game/player/statistic.h"
-#include "race/cards/cards.h"
+#include "race/match/claim_commands.h"
 #include "race/match/match_kinds.h"
 #include "server/commands/call.h"
 #include "server/matches/match.h"
@@ -67,7 +68,7 @@ protected:
     RealModel() {
         Localization::ParceResourceFolder("en", Localization::kFallbackFolder);
         Make<ServerAPI>(ServerAPI_Config{{.addresV4 = "127.0.0.1", .port = server.port()}});
-        Game::Init();
+        Game::Init(MakeModelRequests());
     }
 
     ~RealModel() override { Game::Shutdown(); }
@@ -159,7 +160,7 @@ protected:
     void ExpectSameAsAFreshLoad() {
         const std::string lived = DescribeAll();
         Game::Shutdown();
-        Game::Init();
+        Game::Init(MakeModelRequests());
         Load();
         EXPECT_EQ(lived, DescribeAll());
     }
@@ -288,7 +289,7 @@ protected:
         EXPECT_TRUE(Claim(Make<TestCarMatch>(RaceInfo{RaceType::dragPro, RaceLength::mile, MapID::portMile}))
                         ->SoloRace);
         for (const SeriesStage& stage : CareerData::SeriesManager().Get(1)->Stages) {
-            EXPECT_EQ(Claim(stage.RaceHandler->CreateMatch())->SoloRace, stage.RaceHandler->IsSoloRace);
+            EXPECT_EQ(Claim(CreateMatch(*stage.RaceHandler))->SoloRace, stage.RaceHandler->IsSoloRace);
             Win({.kind = Server::RaceKind::series, .series = 1, .stage = stage.Id});
         }
     }
@@ -312,7 +313,7 @@ protected:
         server.world().Transaction([&] { StopChampionship(server.world(), entered[1]->id); });
         Championship& running = *entered[0];
         Pass(running.startTime - server.world().now());
-        Claim(running.TryStartRace());
+        Claim(TryStartRace(running));
         Win({.kind = Server::RaceKind::championship, .championship = running.id});
         Do<GetTopList>(running, 5);
         Pass(running.endTime() - server.world().now());

@@ -138,6 +138,25 @@ TEST_F(Storage, AllThatAPlayerHasSurvivesARestartAndNoSecretIsInTheClear) {
         << "the stored name is still taken";
 }
 
+TEST_F(Storage, RenamesThatAreUsedUpStaySoAfterARestart) {
+    options.renamesPerHour = 1;
+    TestServer server(clock, options);
+    WireClient client(server);
+    client.SignUp();
+    const auto rename = [](WireClient& by, const char* name) {
+        return by.Command("player.rename", Json::Map{{"newName", name}}).GetEnum<ChangeNameResult>("error");
+    };
+    ASSERT_EQ(rename(client, "Before"), ChangeNameResult::success);
+
+    server.GoDown();
+    server.ComeUp();
+    WireClient back(server);
+    back.Continue(client.id(), client.secret());
+    EXPECT_EQ(rename(back, "After"), ChangeNameResult::unknown) << "the hour's rename was forgotten";
+    clock.Advance(3600);
+    EXPECT_EQ(rename(back, "After"), ChangeNameResult::success);
+}
+
 // Its sessions began anywhere below 2^30 + 1000, and the record does not say where.
 TEST_F(Storage, AnAccountStoredBeforeItsRequestIdsWereGoesOnAboveAllThatItMayHaveUsed) {
     TestServer server(clock, options);
@@ -303,6 +322,83 @@ TEST_F(Storage, ABatchThatFillsTheDiskHalfWayStillAnswersForWhatItStored) {
     EXPECT_EQ(rest.GetJSON(1).GetInt("state"), 0);
     EXPECT_EQ(server.player(client.id()).name, "Take3");
     testing::internal::GetCapturedStderr();
+}
+
+// Every change waits for the disk once, not once for each of the players who ask at the same moment.
+TEST_F(Storage, ThePlayersWhoAskTogetherWaitForOneSyncOfTheirChanges) {
+    TestServer server(clock, options);
+    std::vector<std::unique_ptr<WireClient>> clients;
+    for (int count = 0; count < 8; ++count) {
+        clients.push_back(std::make_unique<WireClient>(server));
+        clients.back()->SignUp();
+    }
+    // One of the batches is refused, which is stored as well, so that it is refused again.
+    server.RefuseNext("player.rename");
+    std::vector<Json> requests;
+    for (const auto& client : clients) {
+        const Json rename = Json::Map{{"id", 1}, {"name", "player.rename"}, {"newName", "Together"}};
+        requests.push_back(client->Envelope("command.Execute", Json::Map{{"commands", Json::List{rename}}}));
+        client->SendBytes(Framed(requests.back().Encode()));
+    }
+    const int syncsBefore = server.diskSyncs();
+    int polls = 0;
+    const auto allAnswered = [&] {
+        for (std::size_t index = 0; index < clients.size(); ++index) {
+            clients[index]->IsOpen();
+            if (!clients[index]->HasAnswer(requests[index])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    while (polls < 100 && !allAnswered()) {
+        server.Poll();
+        ++polls;
+    }
+    ASSERT_TRUE(allAnswered());
+    EXPECT_GE(server.diskSyncs() - syncsBefore, 1);
+    EXPECT_LE(server.diskSyncs() - syncsBefore, polls);
+    EXPECT_EQ(server.player(clients.front()->id()).account.lastRefusedCommand, 1);
+    EXPECT_EQ(server.player(clients.back()->id()).account.lastExecutedCommand, 1);
+}
+
+TEST_F(Storage, WhenTheDiskFailsToKeepAChangeNothingIsConfirmedAndTheServerStops) {
+    TestServer server(clock, options);
+    WireClient client(server);
+    client.SignUp();
+    ASSERT_TRUE(client.Try("player.rename", Json::Map{{"newName", "Kept"}}));
+
+    server.SetDiskKeepsWrites(false);
+    testing::internal::CaptureStderr();
+    const Json rename = Json::Map{{"id", 2}, {"name", "player.rename"}, {"newName", "Lost"}};
+    const Json request = client.Envelope("command.Execute", Json::Map{{"commands", Json::List{rename}}});
+    client.SendBytes(Framed(request.Encode()));
+    bool hasStopped = false;
+    for (int poll = 0; poll < 100 && !hasStopped; ++poll) {
+        try {
+            server.Poll();
+        } catch (const StoreError& lost) {
+            EXPECT_THAT(lost.what(), HasSubstr(database()));
+            hasStopped = true;
+        }
+    }
+    ASSERT_TRUE(hasStopped);
+    server.SetDiskKeepsWrites(true);
+    EXPECT_THROW(server.Poll(), StoreError) << "it served again";
+    client.IsOpen();
+    EXPECT_FALSE(client.HasAnswer(request)) << "a change that the disk may have lost was confirmed";
+    testing::internal::GetCapturedStderr();
+
+    // A sync that fails may leave the system's copy of the log unlike the disk's, so the log is left on the
+    // disk for the next start to read, and not moved into the database at the close.
+    const std::optional<std::string> before = ReadFile(database());
+    server.GoDown();
+    EXPECT_TRUE(ReadFile(database()) == before) << "the database was written after the disk had failed";
+    server.ComeUp();
+    WireClient back(server);
+    back.Continue(client.id(), client.secret());
+    EXPECT_THAT(back.LoadFullState()["playerState"]["common"].GetString("name"),
+                testing::AnyOf("Kept", "Lost"));
 }
 
 TEST_F(Storage, AServerThatFindsNoRoomForANewDatabaseLeavesNone) {

@@ -6,6 +6,7 @@
 #include "game/player/player_cards.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "rules/saturated.h"
 
@@ -20,7 +21,7 @@ int DonationSilver(CardTier tier) {
 }
 
 Json::Map WithLastReaded(Json::Map params, int lastReaded) {
-    params.emplace("lastReaded", lastReaded);
+    params.emplace(Protocol::ChatArguments::kLastRead, lastReaded);
     return params;
 }
 
@@ -59,8 +60,9 @@ void RequestCard::Revert() {
 }
 
 DonateCard::DonateCard(CardRequestData& request, int count, int lastReaded)
-    : ChatCommand(Protocol::Methods::ClansChatCardDonate, lastReaded,
-                  {{"rid", request.requestID}, {"cnt", count}}),
+    : ChatCommand(
+          Protocol::Methods::ClansChatCardDonate, lastReaded,
+          {{Protocol::ChatArguments::kRequest, request.requestID}, {Protocol::ChatArguments::kCount, count}}),
       request_(request),
       card_(Player().Cards->storage.GetCard(request.cardID)),
       count_(count),

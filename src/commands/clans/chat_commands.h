@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "commands/clans/chat_message.h"
 #include "commands/game_command.h"
+#include "game/clans/chat_message.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -46,13 +47,15 @@ private:
 class ChatPost final : public ChatCommand {
 public:
     ChatPost(int lastReaded, const std::string& text)
-        : ChatCommand(Protocol::Methods::ClansChatPost, lastReaded, {{"text", text}}) {}
+        : ChatCommand(Protocol::Methods::ClansChatPost, lastReaded,
+                      {{Protocol::ChatArguments::kText, text}}) {}
 };
 
 class RequestCard final : public ChatCommand {
 public:
     RequestCard(int lastReaded, CardID card)
-        : ChatCommand(Protocol::Methods::ClansChatCardRequest, lastReaded, {{"card", card}}) {}
+        : ChatCommand(Protocol::Methods::ClansChatCardRequest, lastReaded,
+                      {{Protocol::ChatArguments::kCard, card}}) {}
 
     Reply<> onComplitd{this, "CardRequest compited"};
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/clans/chat_message.h"
+#include "game/clans/chat_message.h"
 
 namespace YarroSDK {
 class Timer;

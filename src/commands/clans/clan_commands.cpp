@@ -2,17 +2,22 @@
 
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
+#include "rules/protocol/answers.h"
+#include "rules/protocol/arguments.h"
 
 namespace Tavro {
 
 SaveClan::SaveClan(std::string name, const ClanConfig& config)
-    : GameCommand(std::move(name), {{"config", Json::Map{{"name", config.name},
-                                                         {"info", config.info},
-                                                         {"privacy", config.privacy},
-                                                         {"rt", config.ratingThreshold}}}}) {}
+    : GameCommand(std::move(name),
+                  {{Protocol::ClanArguments::kConfig,
+                    Json::Map{{Protocol::ClanArguments::kName, config.name},
+                              {Protocol::ClanArguments::kInfo, config.info},
+                              {Protocol::ClanArguments::kPrivacy, config.privacy},
+                              {Protocol::ClanArguments::kRatingThreshold, config.ratingThreshold}}}}) {}
 
 void SaveClan::Confirm(const Json& result, CommandManager& commander) {
-    if (const auto error = result.GetEnum<ClanSaveError>("error"); error != ClanSaveError::none) {
+    if (const auto error = result.GetEnum<ClanSaveError>(Protocol::CommandAnswers::kError);
+        error != ClanSaveError::none) {
         predicted.Refund(commander);
         return onFailed(error);
     }
@@ -22,7 +27,7 @@ void SaveClan::Confirm(const Json& result, CommandManager& commander) {
 
 void CreateClan::Saved(const Json& result, CommandManager& commander) {
     Player().ClanInfo->Join(ClanTitleInfo::Parse(result.GetJSON("newClan")), ClanRole::head);
-    predicted.Check(Figure::silver, result.GetInt("aSlv"), commander);
+    predicted.Check(Figure::silver, result.GetInt(Protocol::CommandAnswers::kSilver), commander);
 }
 
 void DeleteClan::Succeeded() {
@@ -54,7 +59,7 @@ void GetClanInfo::Confirm(const Json& result, CommandManager& /*commander*/) {
 }
 
 void MemberCommand::Confirm(const Json& result, CommandManager& /*commander*/) {
-    const bool success = result.GetInt("success", 1) != 0;
+    const bool success = result.GetInt(Protocol::CommandAnswers::kSuccess, 1) != 0;
     if (success) {
         Succeeded();
     }

@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "commands/clans/clan_data.h"
 #include "commands/game_command.h"
 #include "commands/player_commands.h"
+#include "game/clans/clan_data.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace Tavro {
@@ -52,7 +53,8 @@ private:
 
 class JoinAClan final : public GameCommand {
 public:
-    explicit JoinAClan(std::uint64_t clanID) : GameCommand(Protocol::Methods::ClansJoin, {{"cid", clanID}}) {}
+    explicit JoinAClan(std::uint64_t clanID)
+        : GameCommand(Protocol::Methods::ClansJoin, {{Protocol::ClanArguments::kClan, clanID}}) {}
 
 private:
     void Confirm(const Json& result, CommandManager& commander) override;
@@ -79,7 +81,7 @@ class SearchClan final : public GameCommand {
 public:
     /// An empty filter asks for recommendations.
     explicit SearchClan(const std::string& filter)
-        : GameCommand(Protocol::Methods::ClansSearch, {{"filter", filter}}) {}
+        : GameCommand(Protocol::Methods::ClansSearch, {{Protocol::ClanArguments::kFilter, filter}}) {}
 
     Reply<const ClanSearchResult&> onComplited{this, Protocol::Methods::ClansSearch};
 
@@ -90,7 +92,7 @@ private:
 class GetClanInfo final : public GameCommand {
 public:
     explicit GetClanInfo(std::uint64_t clanID)
-        : GameCommand(Protocol::Methods::ClansGetInfo, {{"cid", clanID}}) {}
+        : GameCommand(Protocol::Methods::ClansGetInfo, {{Protocol::ClanArguments::kClan, clanID}}) {}
 
     Reply<const ClanFullData&> onDataReady{this, Protocol::Methods::ClansGetInfo};
 
@@ -120,7 +122,8 @@ private:
 class KickFromClan final : public MemberCommand {
 public:
     explicit KickFromClan(std::uint64_t uid)
-        : MemberCommand(Protocol::Methods::ClansAdminKick, {{"uid", uid}}), uid_(uid) {}
+        : MemberCommand(Protocol::Methods::ClansAdminKick, {{Protocol::ClanArguments::kMember, uid}}),
+          uid_(uid) {}
 
 private:
     void Succeeded() override;
@@ -131,7 +134,8 @@ private:
 class ChangeRole final : public MemberCommand {
 public:
     ChangeRole(std::uint64_t uid, ClanRole role)
-        : MemberCommand(Protocol::Methods::ClansAdminSetRole, {{"uid", uid}, {"role", role}}),
+        : MemberCommand(Protocol::Methods::ClansAdminSetRole,
+                        {{Protocol::ClanArguments::kMember, uid}, {Protocol::ClanArguments::kRole, role}}),
           uid_(uid),
           role_(role) {}
 
@@ -145,7 +149,7 @@ private:
 class ClanTransfer final : public MemberCommand {
 public:
     ClanTransfer(std::uint64_t oldHead, std::uint64_t newHead)
-        : MemberCommand(Protocol::Methods::ClansAdminTransfer, {{"targetUid", newHead}}),
+        : MemberCommand(Protocol::Methods::ClansAdminTransfer, {{Protocol::ClanArguments::kHeir, newHead}}),
           oldHead_(oldHead),
           newHead_(newHead) {}
 

@@ -1,14 +1,13 @@
 #include "commands/meta/championship.h"
 
+#include "catalogues/numbered_members.h"
 #include "core/json.h"
 #include "framework/application.h"
-#include "game/numbered_members.h"
 #include "game/player/career.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
-#include "race/match/match_kinds.h"
+#include "rules/protocol/championship_events.h"
 #include "rules/protocol/ending_events.h"
-#include "rules/protocol/events.h"
 
 namespace Tavro {
 namespace {
@@ -65,7 +64,7 @@ Championship::Championship(const Json& source, int pool)
     if (const Json* entry = source.TryGetJSON("_prt")) {
         playerParticipant_ = DragParticipant::Parse(*entry);
     }
-    OnServerEvent(Protocol::Events::ChampionshipUpdate, {this, &Championship::EntryUpdated});
+    OnServerEvent(Protocol::ChampionshipEntryUpdated::kName, {this, &Championship::EntryUpdated});
     OnServerEvent(Protocol::ChampionshipForcedEnded::kName, {this, &Championship::ForcedEnded});
 }
 
@@ -78,11 +77,6 @@ void Championship::Update() {
     }
 }
 
-Ref<MatchData> Championship::TryStartRace() const {
-    const bool allowed = playerParticipant_ && playerParticipant_->tryCont < allowedRacesCount;
-    return allowed ? Make<ChampMatch>(*this) : nullptr;
-}
-
 bool Championship::isActivated() const {
     return Player().Career->Champoinships->IsChampionshipActive(id);
 }
@@ -92,8 +86,9 @@ bool Championship::Concerns(std::uint64_t championship) const {
 }
 
 void Championship::EntryUpdated(const Json& params) {
-    if (Concerns(params.GetUInt64("cid"))) {
-        const DragParticipant entry = DragParticipant::Parse(params.GetJSON("_prt"));
+    const auto updated = Protocol::ChampionshipEntryUpdated::Read(params);
+    if (Concerns(updated.championship)) {
+        const DragParticipant entry = DragParticipant::Parse(updated.entry);
         playerParticipant_ = entry;
         EvensManager::Execute(dataUpdated, entry, "championship.DataUpdated");
     }
@@ -107,7 +102,7 @@ void Championship::ForcedEnded(const Json& params) {
 }
 
 ChampionshipManager::ChampionshipManager() {
-    OnServerEvent(Protocol::Events::ChampionshipUpdPartCount, {this, &ChampionshipManager::CountChanged});
+    OnServerEvent(Protocol::ChampionshipEntrantCount::kName, {this, &ChampionshipManager::CountChanged});
     Application::onTimeTick.Subscribe(this, &ChampionshipManager::Update);
 }
 
@@ -149,9 +144,10 @@ void ChampionshipManager::Update() const {
 }
 
 void ChampionshipManager::CountChanged(const Json& params) const {
+    const auto entrants = Protocol::ChampionshipEntrantCount::Read(params);
     for (const Ref<Championship>& championship : All()) {
-        if (championship->pool == params.GetInt("pool") && championship->id == params.GetUInt64("cid")) {
-            return championship->SetParticipantsCount(params.GetInt("partCount"));
+        if (championship->pool == entrants.pool && championship->id == entrants.championship) {
+            return championship->SetParticipantsCount(entrants.count);
         }
     }
 }

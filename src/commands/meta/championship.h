@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "commands/rewards/reward.h"
 #include "framework/observable_value.h"
+#include "game/rewards/reward.h"
 #include "rules/cards/deck_snapshot.h"
 #include "rules/race/race_info.h"
 
 namespace Tavro {
-
-class MatchData;
 
 /// Only `drag` is ever run.
 enum class ChampoinshipsType { unknown, drag, custom, breakout, speed };
@@ -47,8 +45,6 @@ public:
 
     /// Moves on by one state, if its time has come.
     void Update();
-    /// The match of the next try; empty without an entry or a try left.
-    Ref<MatchData> TryStartRace() const;
 
     /// The player has entered.
     bool isActivated() const;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "catalogues/thousandths.h"
 #include "core/numbers.h"
 #include "game/player/common_data.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"
 #include "game/player/statistic.h"
-#include "game/thousandths.h"
 
 namespace Tavro {
 namespace {

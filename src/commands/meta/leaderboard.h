@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/clans/clan_data.h"
+#include "catalogues/catalogue_entry.h"
 #include "commands/game_command.h"
-#include "commands/meta/catalogue_entry.h"
+#include "game/clans/clan_data.h"
 #include "rules/meta/progress_ids.h"
 #include "rules/protocol/methods.h"
 

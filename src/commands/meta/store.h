@@ -4,9 +4,9 @@
 #include <variant>
 #include <vector>
 
-#include "commands/meta/chest_prefab.h"
 #include "core/callback.h"
 #include "core/object.h"
+#include "game/meta/chest_prefab.h"
 #include "rules/cards/card_prefab.h"
 #include "rules/cars/car_ids.h"
 #include "rules/meta/shop_ids.h"

@@ -6,6 +6,7 @@
 #include "framework/fault.h"
 #include "framework/net/server_api.h"
 #include "framework/services/metrics_controller.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 
 namespace YarroSDK {
@@ -27,11 +28,11 @@ void ApiEventController::ProcessEvents(const ApiResponce& answer) {
     }
     if (highest > maxComplitedEventID_) {
         maxComplitedEventID_ = highest;
-        Application::ExecuteAfterUpdate({serverAPI_, [this, highest] {
-                                             serverAPI_->Execute(
-                                                 Tavro::Protocol::Methods::SystemEventProcessed,
-                                                 {{"processedID", highest}});
-                                         }});
+        Application::ExecuteAfterUpdate(
+            {serverAPI_, [this, highest] {
+                 serverAPI_->Execute(Tavro::Protocol::Methods::SystemEventProcessed,
+                                     {{Tavro::Protocol::RequestArguments::kProcessedEvent, highest}});
+             }});
     }
 }
 

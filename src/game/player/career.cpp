@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "catalogues/numbered_members.h"
 #include "core/json.h"
 #include "framework/net/command.h"
-#include "game/numbered_members.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
+#include "rules/protocol/championship_events.h"
 #include "rules/protocol/ending_events.h"
-#include "rules/protocol/events.h"
 #include "rules/protocol/progress_events.h"
 #include "rules/race/race_result.h"
 
@@ -120,7 +120,7 @@ void SeriesData::ProgressChanged(const Json& params) const {
 }
 
 ChampionshipsData::ChampionshipsData() {
-    OnServerEvent(Protocol::Events::ChampionshipEnded, {this, &ChampionshipsData::PayRewards});
+    OnServerEvent(Protocol::ChampionshipEnded::kName, {this, &ChampionshipsData::PayRewards});
     OnServerEvent(Protocol::ChampionshipForcedEnded::kName, {this, &ChampionshipsData::ReturnTicket});
 }
 
@@ -135,7 +135,7 @@ bool ChampionshipsData::IsChampionshipActive(std::uint64_t id) const {
 }
 
 void ChampionshipsData::PayRewards(const Json& params) {
-    for (const Reward& reward : Reward::ParseNumbered(params.GetJSON("rewards"))) {
+    for (const Reward& reward : Reward::ParseNumbered(Protocol::ChampionshipEnded::Read(params).rewards)) {
         reward.GetInstruction()->Apply();
     }
 }

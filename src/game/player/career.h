@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "commands/meta/career_data.h"
+#include "game/meta/career_data.h"
 #include "game/player/player_state_component.h"
 
 namespace Tavro {

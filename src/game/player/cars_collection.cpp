@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "catalogues/cars.h"
 #include "core/json.h"
-#include "race/cars/cars.h"
 
 namespace Tavro {
 namespace {

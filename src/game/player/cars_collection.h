@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "catalogues/car_info.h"
 #include "game/player/player_state_component.h"
-#include "race/cars/car_info.h"
 #include "rules/cars/car_prefab.h"
 
 namespace Tavro {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "commands/chest_commands.h"
 #include "core/json.h"
 #include "framework/application.h"
 #include "framework/services/metrics_controller.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
+#include "game/rewards/get_reward.h"
 #include "game/server_events.h"
 #include "rules/protocol/progress_events.h"
 #include "rules/saturated.h"
@@ -46,7 +48,7 @@ int ChestSlot::forsedCost() const {
 void ChestSlot::TryFinishOpen() {
     if (State.value() == BoxSlotState::opening &&
         Application::serverTime() + kChestFinishTolerance >= complitionTime_) {
-        Send<Tavro::FinishOpen>(*this);
+        Game::requests().FinishOpen(*this);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "commands/meta/chest_prefab.h"
+#include "game/meta/chest_prefab.h"
 #include "game/player/player_state_component.h"
 #include "rules/meta/player_ids.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "catalogues/arenas_manager.h"
 #include "core/json.h"
 #include "game/server_events.h"
-#include "race/arenas_manager.h"
 #include "rules/protocol/progress_events.h"
 
 namespace Tavro {

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "commands/shop_commands.h"
 #include "core/json.h"
 #include "framework/application.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "rules/saturated.h"
@@ -31,7 +32,7 @@ void DailyOffer::TryTake(bool byAds) {
         Player().Consumables->onCoinsComing.Raise(
             type == DailyOfferType::gold ? Currency::gold : Currency::silver, count);
     }
-    Send<TakeDailyOffer>(*this, byAds);
+    Game::requests().TakeDailyOffer(*this, byAds);
 }
 
 DailyOfferCycle::DailyOfferCycle(const Json& source)
@@ -59,7 +60,7 @@ int DailyOffers::GetCycleEndTime(int cycleIndex) {
 
 void DailyOffers::Update(int now) {
     if (cycle.value()->isExpired() && renewal_.TryAsk(now)) {
-        Send<UpdateDailyOffers>();
+        Game::requests().UpdateDailyOffers();
     }
 }
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "commands/card_commands.h"
+#include "catalogues/cards.h"
 #include "core/json.h"
 #include "core/text.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/player_state_component.h"
-#include "race/cards/cards.h"
 #include "rules/cards/card_prefab.h"
 
 namespace Tavro {
@@ -88,7 +89,7 @@ std::vector<DeckBinding> Deck::cards() const {
 }
 
 void Deck::ClearSlot(DeckSlot slot) {
-    Send<PlaceCardToDeck>(slot, nullptr);
+    Game::requests().ClearDeckSlot(slot);
 }
 
 bool Deck::TrySetCard(DeckSlot slot, const CardPrefab* card) {

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/thousandths.h"
 #include "core/json.h"
 #include "framework/dev_tools.h"
-#include "game/thousandths.h"
 
 namespace Tavro {
 

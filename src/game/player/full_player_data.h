@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "commands/clans/clan_data.h"
-#include "race/cars/car_info.h"
+#include "catalogues/car_info.h"
+#include "game/clans/clan_data.h"
 #include "rules/cards/deck_snapshot.h"
 
 namespace Tavro {

@@ -5,13 +5,14 @@
 
 #include "core/json.h"
 #include "game/server_events.h"
-#include "rules/protocol/events.h"
+#include "rules/protocol/grant_events.h"
 
 namespace Tavro {
 
 Mailbox::Mailbox() {
-    OnServerEvent(Protocol::Events::PlayerNotificationsNew,
-                  {this, [this](const Json& params) { Add(params.GetJSON("notification")); }});
+    OnServerEvent(
+        Protocol::NotificationAdded::kName,
+        {this, [this](const Json& params) { Add(Protocol::NotificationAdded::Read(params).notification); }});
 }
 
 void Mailbox::Parse(const Json& source) {

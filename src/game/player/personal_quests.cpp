@@ -5,11 +5,12 @@
 
 #include <fmt/core.h>
 
-#include "commands/quest_commands.h"
 #include "core/json.h"
 #include "core/numbers.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
@@ -85,20 +86,20 @@ void QuestSlot::Update(int now) {
 void QuestSlot::TrySkip() {
     if (state.value() == QuestSlotState::active && !activeTask.value()->complited &&
         Application::serverTime() >= cooldownTimer) {
-        Send<SkipTask>(*this);
+        Game::requests().SkipTask(*this);
     }
 }
 
 void QuestSlot::TryComplite() {
     if (state.value() == QuestSlotState::active && activeTask.value()->complited) {
         Player().Consumables->onCoinsComing.Raise(Currency::silver, activeTask.value()->rewardSilver);
-        Send<CompliteTask>(*this);
+        Game::requests().CompleteTask(*this);
     }
 }
 
 void QuestSlot::TryGetNewTask() {
     if (!activeTask.value()) {
-        Send<GetNewTask>(*this);
+        Game::requests().GetNewTask(*this);
     }
 }
 
@@ -136,12 +137,7 @@ bool QuestBoxStage::TryTake(Callback<const ChestOpenResult&> onContentReady, Han
     if (state.value() != QuestBoxStageState::available) {
         return false;
     }
-    const Ref<TakeQuestBox> command = Make<TakeQuestBox>(*this);
-    command->onContentReady = std::move(onContentReady);
-    if (onUndone) {
-        command->onUndo.Subscribe(std::move(onUndone));
-    }
-    command->Register();
+    Game::requests().TakeQuestBox(*this, std::move(onContentReady), std::move(onUndone));
     return true;
 }
 
@@ -179,7 +175,7 @@ void PersonalQuests::Update(int now) {
         slot->Update(now);
     }
     if (expireTime < now && renewal_.TryAsk(now)) {
-        Send<UpdateQuestsCycle>();
+        Game::requests().UpdateQuestsCycle();
     }
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "commands/meta/chest_prefab.h"
+#include "game/meta/chest_prefab.h"
 #include "game/player/player_state_component.h"
 #include "game/player/renewal_limiter.h"
 #include "rules/meta/progress_ids.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/meta/achivement.h"
+#include "catalogues/achivement.h"
 #include "game/player/player_state_component.h"
 
 namespace Tavro {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "catalogues/cards.h"
 #include "core/json.h"
-#include "race/cards/cards.h"
 
 namespace Tavro {
 

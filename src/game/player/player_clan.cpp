@@ -1,17 +1,19 @@
 #include "game/player/player_clan.h"
 
-#include "commands/clans/clan_chat.h"
 #include "core/json.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/common_data.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game/server_events.h"
 #include "rules/protocol/events.h"
+#include "rules/protocol/grant_events.h"
 
 namespace Tavro {
 
 PlayerClan::PlayerClan() {
-    OnServerEvent(Protocol::Events::ClanDonateAccept, {this, &PlayerClan::DonationAccepted});
+    OnServerEvent(Protocol::CardsDonated::kName, {this, &PlayerClan::DonationAccepted});
     // The chat tells of these.
     for (const char* event :
          {Protocol::Events::ClanKicked, Protocol::Events::ClanInvited, Protocol::Events::ClanRemaned}) {
@@ -31,10 +33,7 @@ void PlayerClan::Parse(const Json& source) {
 
 void PlayerClan::ChangeClan(const ClanTitleInfo& title, const std::optional<ParticipantDesc>& record) {
     if (title.clanID != current.value().clanID) {
-        if (chat_) {
-            chat_->Remove();
-        }
-        chat_ = title.isEmpty() ? nullptr : Make<ClanChat>();
+        Game::requests().ReplaceChat(chat_, !title.isEmpty());
     }
     participant.SetValue(title.isEmpty() ? std::nullopt : record);
     current.SetValue(title);
@@ -70,11 +69,12 @@ void PlayerClan::HeadChanged(std::uint64_t oldHead, std::uint64_t newHead) const
 }
 
 void PlayerClan::DonationAccepted(const Json& params) {
-    if (PlayerOwnedCard* card = Player().Cards->storage.GetCard(params.GetEnum<CardID>("c"))) {
-        card->IncremenrCount(params.GetInt("cnt"));
+    const auto donated = Protocol::CardsDonated::Read(params);
+    if (PlayerOwnedCard* card = Player().Cards->storage.GetCard(donated.card)) {
+        card->IncremenrCount(donated.count);
     }
-    if (chat_ && params.Contains("rid")) {
-        chat_->RequestProgressed(params.GetInt("rid"), params.GetInt("arp"));
+    if (chat_ && donated.request) {
+        Game::requests().RequestProgressed(*chat_, *donated.request, donated.received);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "commands/clans/clan_data.h"
+#include "game/clans/clan_data.h"
 #include "game/player/player_state_component.h"
 
 namespace Tavro {

@@ -4,11 +4,11 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/season.h"
 #include "core/random.h"
 #include "engine/runtime.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "game/meta/season.h"
 #include "game/player/career.h"
 #include "game/player/chests.h"
 #include "game/player/player_state.h"

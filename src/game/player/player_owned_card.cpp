@@ -4,11 +4,12 @@
 
 #include <fmt/core.h>
 
-#include "commands/card_commands.h"
+#include "catalogues/cards.h"
 #include "core/json.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/player/consumables.h"
 #include "game/player/player_state.h"
-#include "race/cards/cards.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
@@ -43,7 +44,7 @@ bool PlayerOwnedCard::isNew() const {
 
 void PlayerOwnedCard::TryUpgrade() {
     if (readyToUpgrade && Player().Consumables->Silver >= upgradeCost().silverCount) {
-        Send<UpgradeCard>(*this);
+        Game::requests().UpgradeCard(*this);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "commands/rewards/get_reward.h"
 #include "core/json.h"
 #include "engine/log.h"
 #include "framework/application.h"
@@ -31,9 +30,10 @@
 #include "game/player/shop_offers.h"
 #include "game/player/social_data.h"
 #include "game/player/statistic.h"
+#include "game/rewards/get_reward.h"
 #include "game/server_events.h"
 #include "game/system_dialogs.h"
-#include "rules/protocol/events.h"
+#include "rules/protocol/grant_events.h"
 #include "rules/saturated.h"
 
 namespace Tavro {
@@ -79,7 +79,7 @@ PlayerState::PlayerState()
       Shop(Make<ShopOffers>()),
       Promo(Make<Tavro::Promo>()),
       Social(Make<SocialData>()) {
-    OnServerEvent(Protocol::Events::PlayerRewardSilent, {this, &PlayerState::SilentReward});
+    OnServerEvent(Protocol::RewardsGranted::kName, {this, &PlayerState::SilentReward});
     AnswerNotificationRequests(*this);
 }
 
@@ -191,7 +191,8 @@ void PlayerState::Update() {
 }
 
 void PlayerState::SilentReward(const Json& params) {
-    const std::vector<GetReward> rewards = GetReward::ParseList(params.GetArray("lst"));
+    const std::vector<GetReward> rewards =
+        GetReward::ParseList(Protocol::RewardsGranted::Read(params).rewards);
     for (const GetReward& reward : rewards) {
         reward.Apply(*this);
     }

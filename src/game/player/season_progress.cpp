@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "commands/meta/season.h"
 #include "core/json.h"
+#include "game/meta/season.h"
 #include "rules/saturated.h"
 
 namespace Tavro {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "commands/shop_commands.h"
 #include "core/json.h"
 #include "framework/application.h"
 #include "framework/services/metrics_controller.h"
+#include "game/game.h"
+#include "game/model_requests.h"
 #include "game/server_events.h"
-#include "rules/protocol/events.h"
+#include "rules/protocol/grant_events.h"
 
 namespace Tavro {
 
@@ -67,13 +68,14 @@ void SpecialOffers::Parse(const Json& source) {
 
 void SpecialOffers::CheckExpired() {
     if (std::erase_if(offers_, [](const auto& offer) { return offer->expired(); }) > 0) {
-        Send<CheckExpiredSpecialOffers>();
+        Game::requests().CheckExpiredSpecialOffers();
         Recount();
     }
 }
 
 void SpecialOffers::OfferAdded(const Json& params) {
-    if (const Ref<SpecialOffer> offer = SpecialOffer::Parse(params.GetJSON("offer"))) {
+    if (const Ref<SpecialOffer> offer =
+            SpecialOffer::Parse(Protocol::SpecialOfferAdded::Read(params).offer)) {
         offers_.push_back(offer);
         Recount();
         EvensManager::Execute(onOfferAdded, *offer, "addedSpecialOffer");
@@ -81,17 +83,17 @@ void SpecialOffers::OfferAdded(const Json& params) {
 }
 
 void SpecialOffers::BindingChanged(const Json& params) const {
-    const auto offer =
-        std::ranges::find(offers_, params.GetEnum<SpecialOfferID>("oid"), &SpecialOffer::offerID);
+    const auto bought = Protocol::SpecialOfferBought::Read(params);
+    const auto offer = std::ranges::find(offers_, bought.offer, &SpecialOffer::offerID);
     if (offer != offers_.end()) {
-        (*offer)->SetBoughtCounts(params.GetArray("cnt"));
+        (*offer)->SetBoughtCounts(bought.counts);
     }
 }
 
 ShopOffers::ShopOffers() {
-    OnServerEvent(Protocol::Events::ShopSpecialAdded,
+    OnServerEvent(Protocol::SpecialOfferAdded::kName,
                   {this, [this](const Json& params) { specialOffers.OfferAdded(params); }});
-    OnServerEvent(Protocol::Events::ShopSpecialBindingCnaged,
+    OnServerEvent(Protocol::SpecialOfferBought::kName,
                   {this, [this](const Json& params) { specialOffers.BindingChanged(params); }});
 }
 

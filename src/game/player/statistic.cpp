@@ -3,10 +3,10 @@
 #include <array>
 #include <stdexcept>
 
+#include "catalogues/thousandths.h"
 #include "core/json.h"
 #include "core/numbers.h"
 #include "game/server_events.h"
-#include "game/thousandths.h"
 #include "rules/meta/player_ids.h"
 #include "rules/protocol/progress_events.h"
 

@@ -50,8 +50,9 @@ void CaptionedButton::SetFontSize(float mainLabelSHSize, float addLabelSHSize) {
 
 void CaptionedButton::AddBottomLabel(std::string_view labelText, float textSize, Unit topLabelPos,
                                      Unit bottomLabelPos, TextAlign align, TextVAlign valign) {
+    // The grey face of an inactive button says that it is inactive; a grey caption on it would not read.
     AddBottomLabel(labelText, textSize, topLabelPos, bottomLabelPos, ColorFillingStyles::DefaultWhite,
-                   ColorFillingStyles::DefaultWhite_Inactive, align, valign);
+                   ColorFillingStyles::DefaultWhite, align, valign);
 }
 
 void CaptionedButton::AddBottomLabel(std::string_view labelText, float textSize, Unit topLabelPos,

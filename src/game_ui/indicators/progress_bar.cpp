@@ -29,6 +29,8 @@ struct ProgressBar::Look {
 namespace {
 
 constexpr int kCountingSteps = 15;
+/// A deep progress green, so that the white figure reads on it, and on the gloss of its top half.
+constexpr Rgba kFillColor = HexColor(0x6E903E);
 const AnimationCurve kFillCurve{{0, 0, 0.4404435f, 0.4404435f}, {1, 1, 1.600531f, 1.600531f}};
 
 }  // namespace
@@ -40,7 +42,7 @@ CommonProgressBar::CommonProgressBar(float width, int currentValue, int maxValue
                    .slice = 16,
                    .backSprite = "progressbar.back",
                    .fillSprite = "progressbar.bar",
-                   .fillColor = HexColor(0x93C052),
+                   .fillColor = kFillColor,
                    .labelSize = 0.028f,
                    .labelTop = -0.001f},
                   width, currentValue, maxValue) {}
@@ -64,7 +66,7 @@ CardProgressBar::CardProgressBar(int currentValue, int maxValue)
                    .backSprite = "canvas.card_progress_bar",
                    .backColor = HexColor(0x3F6298),
                    .fillSprite = "canvas.card_progress_bar",
-                   .fillColor = HexColor(0x99C45A),
+                   .fillColor = kFillColor,
                    .labelSize = 0.03f,
                    .labelTop = -0.002f},
                   0.229f, currentValue, maxValue) {}

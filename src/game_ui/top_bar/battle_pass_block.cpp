@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "commands/meta/season.h"
 #include "framework/localization.h"
+#include "game/meta/season.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game_ui/navigator.h"

@@ -7,7 +7,7 @@ namespace Tavro::UI {
 namespace {
 
 constexpr Rgba kTooltipBorder{0.2235f, 0.4314f, 0.6235f, 1};
-constexpr Rgba kTooltipBack{0, 0, 0, 0.8f};
+constexpr Rgba kTooltipBack{0, 0, 0, 1};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "game_ui/widgets/racer_name.h"
 
-#include "commands/clans/clan_data.h"
 #include "core/text.h"
+#include "game/clans/clan_data.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
 

@@ -18,7 +18,8 @@ namespace {
 using Engine::TextEntry;
 
 constexpr int kInputSlice = 26;
-constexpr Rgba kHint{0.2314f, 0.5137f, 0.6118f, 1};
+/// Dimmer than what the player types, and still to be read on the field's dark glass.
+constexpr Rgba kHint{0.2902f, 0.5765f, 0.6784f, 1};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "catalogues/cards.h"
 #include "game/player/player_cards.h"
-#include "race/cards/cards.h"
 
 namespace Tavro {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogues/car_info.h"
 #include "core/object.h"
-#include "race/cars/car_info.h"
 
 namespace Tavro {
 

@@ -5,11 +5,11 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "framework/event.h"
 #include "framework/fault.h"
 #include "framework/services/metrics_controller.h"
 #include "game/game.h"
-#include "race/cards/cards.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
 #include "race/client/race_connection.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogues/rule_titles.h"
 #include "core/object.h"
 #include "rules/race/match_rule.h"
 
@@ -10,9 +11,6 @@ namespace Tavro {
 class IRaceDisplay;
 class RaceClient;
 class RaceConnection;
-
-/// A rule in the player's words; empty for one that has none.
-std::string GetTitle(const MatchRule& rule);
 
 /// A rule of a match. The race server judges it; the game only shows it: a time limit tints the race timer
 /// red once it has passed, a target speed tints the speed green once it is reached, and the handicaps hide

@@ -3,7 +3,7 @@
 #include "core/json.h"
 #include "framework/event.h"
 #include "game/server_events.h"
-#include "rules/protocol/events.h"
+#include "rules/protocol/race_events.h"
 
 namespace Tavro {
 
@@ -18,8 +18,8 @@ void Claim::ParseData(const Json& source) {
 }
 
 MatchData::MatchData(Tavro::RaceInfo raceInfo) : RaceInfo(raceInfo) {
-    OnServerEvent(Protocol::Events::RaceClaimMatched, {this, &MatchData::ClaimMatched});
-    OnServerEvent(Protocol::Events::RaceMatchStarted, {this, &MatchData::MatchStarted});
+    OnServerEvent(Protocol::ClaimMatched::kName, {this, &MatchData::ClaimMatched});
+    OnServerEvent(Protocol::MatchStarted::kName, {this, &MatchData::MatchStarted});
 }
 
 void MatchData::SetAsRegistred() {
@@ -53,17 +53,18 @@ void MatchData::Remove() {
 }
 
 void MatchData::ClaimMatched(const Json& params) {
-    if (isMatched_ || params.GetInt("cid") != PlayerClaim.claimID) {
+    const auto matched = Protocol::ClaimMatched::Read(params);
+    if (isMatched_ || matched.claim != PlayerClaim.claimID) {
         return;
     }
     isMatched_ = true;
-    opponentIndex_ = params.GetInt("oi");
+    opponentIndex_ = matched.opponentIndex;
     if (opponentIndex_ == kNoOpponent) {
         SoloRace = true;
     } else {
-        OpponentClaim.emplace().ParseData(params.GetJSON("opponent"));
+        OpponentClaim.emplace().ParseData(matched.opponent);
     }
-    for (const Json& source : params.GetJSON("mt").GetArray("comps")) {
+    for (const Json& source : matched.components.GetArray("comps")) {
         if (Ref<MatchComponent> component = MatchComponent::Create(source)) {
             AddComponent(std::move(component));
         }
@@ -72,13 +73,13 @@ void MatchData::ClaimMatched(const Json& params) {
 }
 
 void MatchData::MatchStarted(const Json& params) {
-    if (isStarted_ || params.GetInt("claim") != PlayerClaim.claimID) {
+    const auto begun = Protocol::MatchStarted::Read(params);
+    if (isStarted_ || begun.claim != PlayerClaim.claimID) {
         return;
     }
     isStarted_ = true;
-    matchID_ = params.GetInt("match");
-    const RaceStarted started{ServerSocketAddress::Parse(params.GetString("address")),
-                              static_cast<std::uint16_t>(params.GetInt("session"))};
+    matchID_ = begun.match;
+    const RaceStarted started{ServerSocketAddress::Parse(begun.address), begun.session};
     EvensManager::Execute(onRaceStarted, started, "raceStarted");
 }
 

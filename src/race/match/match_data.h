@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "commands/clans/clan_data.h"
+#include "catalogues/car_info.h"
 #include "core/signal.h"
-#include "race/cars/car_info.h"
+#include "game/clans/clan_data.h"
 #include "race/match/match_component.h"
 #include "rules/cards/deck_snapshot.h"
+#include "rules/protocol/race_events.h"
 #include "rules/race/race_info.h"
 #include "rules/race/server_socket_address.h"
 
@@ -43,7 +44,7 @@ struct RaceStarted {
 /// matched, then started. It hears the server's events for its own claim until it is removed.
 class MatchData : public Object {
 public:
-    static constexpr int kNoOpponent = -1;
+    static constexpr int kNoOpponent = Protocol::ClaimMatched::kNoOpponent;
 
     /// Registers the command that claims this kind of race.
     virtual void SendRegisterRequest() = 0;

@@ -1,11 +1,12 @@
 #include "race/match/match_kinds.h"
 
-#include "commands/claim_commands.h"
-#include "commands/instructions.h"
-#include "commands/meta/career_data.h"
 #include "commands/meta/championship.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "game/instructions.h"
+#include "game/meta/career_data.h"
+#include "race/match/claim_commands.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "rules/race/arenas.h"
 
@@ -19,7 +20,8 @@ void MMR_Match::SendRegisterRequest() {
 
 void ScriptedMatch::SendRegisterRequest() {
     Engine::Log::Debug("## Request claim");
-    Send<Create_Claim>(*this, Protocol::Methods::RaceScriptedCreate, Json::Map{{"scp", scriptID}});
+    Send<Create_Claim>(*this, Protocol::Methods::RaceScriptedCreate,
+                       Json::Map{{Protocol::ClaimArguments::kScript, scriptID}});
 }
 
 TestCarMatch::TestCarMatch(Tavro::RaceInfo raceInfo) : MatchData(raceInfo) {
@@ -28,9 +30,9 @@ TestCarMatch::TestCarMatch(Tavro::RaceInfo raceInfo) : MatchData(raceInfo) {
 }
 
 void TestCarMatch::SendRegisterRequest() {
-    const auto claim =
-        Make<Create_Claim>(*this, Protocol::Methods::RaceTestCreate,
-                           Json::Map{{"length", RaceInfo.length}, {"type", RaceInfo.raceType}});
+    const auto claim = Make<Create_Claim>(*this, Protocol::Methods::RaceTestCreate,
+                                          Json::Map{{Protocol::ClaimArguments::kLength, RaceInfo.length},
+                                                    {Protocol::ClaimArguments::kType, RaceInfo.raceType}});
     claim->RegisterInstruction(SilverSpend(kSilverCost));
     claim->Register();
 }
@@ -40,7 +42,8 @@ ChampMatch::ChampMatch(const Championship& championship)
 
 void ChampMatch::SendRegisterRequest() {
     Send<Create_Claim>(*this, Protocol::Methods::ChampsRaceStart,
-                       Json::Map{{"cid", champoinship->id}, {"pool", champoinship->pool}});
+                       Json::Map{{Protocol::ClaimArguments::kChampionship, champoinship->id},
+                                 {Protocol::ClaimArguments::kPool, champoinship->pool}});
 }
 
 SeriesMatch::SeriesMatch(const SeriesRaceHandler& handler)
@@ -52,7 +55,18 @@ SeriesMatch::SeriesMatch(const SeriesRaceHandler& handler)
 
 void SeriesMatch::SendRegisterRequest() {
     Send<Create_Claim>(*this, Protocol::Methods::CareerSeriesStart,
-                       Json::Map{{"sid", SeriesID}, {"stg", StageID}});
+                       Json::Map{{Protocol::ClaimArguments::kSeries, SeriesID},
+                                 {Protocol::ClaimArguments::kStage, StageID}});
+}
+
+Ref<MatchData> TryStartRace(const Championship& championship) {
+    const auto& participant = championship.playerParticipant();
+    const bool allowed = participant && participant->tryCont < championship.allowedRacesCount;
+    return allowed ? Make<ChampMatch>(championship) : nullptr;
+}
+
+Ref<MatchData> CreateMatch(const SeriesRaceHandler& handler) {
+    return Make<SeriesMatch>(handler);
 }
 
 }  // namespace Tavro

@@ -57,4 +57,9 @@ public:
     const int StageID;
 };
 
+/// The match of a championship's next try; empty without an entry or a try left.
+Ref<MatchData> TryStartRace(const Championship& championship);
+/// The match of a stage of the career.
+Ref<MatchData> CreateMatch(const SeriesRaceHandler& handler);
+
 }  // namespace Tavro

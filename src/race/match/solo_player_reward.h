@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commands/rewards/reward.h"
+#include "game/rewards/reward.h"
 #include "race/match/match_component.h"
 
 namespace Tavro {

@@ -6,16 +6,16 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/chest_prefab.h"
 #include "engine/time.h"
 #include "framework/application.h"
+#include "game/meta/chest_prefab.h"
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
 #include "game_ui/buttons/sprite_button.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/arena/arena_cards_block.h"
 #include "screens/rewards/chest_windows/chest_info_window.h"
-#include "ui/color_filling_style.h"
 #include "ui/gui.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -29,6 +29,9 @@ constexpr float kShadowOpacity = 0.4f;
 /// The silhouette's upper bound sweeps from hidden to shown within about a fade.
 constexpr float kSilhouetteSpeed = 10 / 0.15f;
 constexpr float kNameSize = 0.04f;
+/// The silver of the name, ending in a lighter blue than the coins' so that it still reads in shadow.
+constexpr Rgba kNameTop{0.8275f, 0.902f, 0.9255f, 1};
+constexpr Rgba kNameBottom{0.4863f, 0.7843f, 0.8784f, 1};
 /// The width that a name has between the plate's cap and the rating icon, in screen heights.
 constexpr float kNameRoom = 0.19f;
 
@@ -62,7 +65,9 @@ ArenaTitleBlock::ArenaTitleBlock(const ArenaInfo& arenaInfo)
                                     Atlas::Get("main")["rating.icon.large"]);
     arenaName_ = Add<Label>({"arenaName", "top:0.07sh;center:-0.08sh;width:100%;z-index:10;color:#fff0;"},
                             ScreenHeight(kNameSize), TextAlign::center);
-    arenaName_->SetColorFilling(ColorFillingStyles::LightSilver);
+    arenaName_->SetColorFilling(kNameTop, kNameBottom);
+    // An arena passed or still closed lies in shadow, and its name with it.
+    EdgeOnArt(*arenaName_);
     arenaName_->OnTextRebuild({this, &ArenaTitleBlock::FitName});
     arenaName_->SetTextByID(fmt::format("arena.name.{}", arenaInfo.index));
     arenaRating_ = Add<Label>({"arenaRating", "top:0.07sh;center:0.11sh;width:100%;z-index:10;color:#fff0;"},

@@ -5,11 +5,12 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "framework/localization.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/item_canvas.h"
-#include "race/cards/cards.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/common/cards/detail_card.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
@@ -86,6 +87,8 @@ ArenaCardsBlock::ArenaCardsBlock(int arenaIndex) : arenaIndex(arenaIndex) {
     detailsLabel_ = Add<Label>({"detailsLabel", "center:0sh;top:0.008sh;width:100%;color:#fff0;"},
                                ScreenHeight(0.03f), TextAlign::center);
     detailsLabel_->SetTextByID("arena.label.details");
+    // A new arena's rays run behind the caption.
+    EdgeOnArt(*detailsLabel_);
     const std::vector<CardID> cards = Cards::GetArenaCards(arenaIndex);
     const int count = std::min(kMostCards, static_cast<int>(cards.size()));
     for (int i = 0; i < count; ++i) {

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/arenas_manager.h"
 #include "game/player/player_state.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
-#include "race/arenas_manager.h"
 #include "screens/arena/arena_reward_tiles.h"
 #include "ui/sprites/atlas.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "catalogues/arenas_manager.h"
 #include "framework/application.h"
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"
 #include "game_ui/fades.h"
-#include "race/arenas_manager.h"
 #include "screens/arena/arena_block.h"
 #include "screens/arena/arena_rewards_block.h"
 #include "ui/gui.h"

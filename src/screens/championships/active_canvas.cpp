@@ -14,6 +14,7 @@
 #include "game_ui/indicators/load_screen.h"
 #include "game_ui/stack/screen_manager.h"
 #include "race/match/match_data.h"
+#include "race/match/match_kinds.h"
 #include "race/race_env.h"
 #include "ui/anim/key_frames.h"
 #include "ui/text/font.h"
@@ -27,7 +28,8 @@ constexpr Rgba kStandingBottom{0.6f, 0.6f, 0.6f, 1};
 constexpr Rgba kAttemptsTop{0.9843f, 0.9961f, 0.6078f, 1};
 constexpr Rgba kAttemptsBottom{0, 1, 0.2902f, 1};
 constexpr Rgba kNoAttemptsTop{1, 0.4745f, 0.4863f, 1};
-constexpr Rgba kNoAttemptsBottom{1, 0, 0, 1};
+/// A red light enough to stand out from the screen's deep blue.
+constexpr Rgba kNoAttemptsBottom{1, 0.35f, 0.35f, 1};
 
 const DragParticipant& EntryOf(const Championship& championship) {
     if (!championship.playerParticipant()) {
@@ -114,7 +116,7 @@ void ActiveCanvas::StartRace() {
     if (!ScreenManager::AllowChange()) {
         return;
     }
-    const Ref<MatchData> match = championship().TryStartRace();
+    const Ref<MatchData> match = TryStartRace(championship());
     if (!match) {
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "commands/rewards/reward.h"
+#include "game/rewards/reward.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "commands/clans/clan_commands.h"
-#include "commands/clans/region.h"
 #include "core/text.h"
 #include "framework/localization.h"
+#include "game/clans/region.h"
 #include "game/player/common_data.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"

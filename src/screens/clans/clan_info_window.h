@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "commands/clans/clan_data.h"
+#include "game/clans/clan_data.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/windows/large_titled_window.h"
 

@@ -22,8 +22,9 @@ namespace Tavro::UI {
 namespace {
 
 constexpr Rgba kDividerColor{0.115f, 0.2812f, 0.5188f, 0};
-constexpr Rgba kErrorColor{1, 0, 0, 1};
-constexpr Rgba kErrorClear{1, 0, 0, 0};
+/// A light red, since a pure one is too dark to be read on the panel.
+constexpr Rgba kErrorColor{1, 0.4157f, 0.3608f, 1};
+constexpr Rgba kErrorClear{1, 0.4157f, 0.3608f, 0};
 
 }  // namespace
 

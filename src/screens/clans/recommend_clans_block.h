@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/clans/clan_data.h"
+#include "game/clans/clan_data.h"
 #include "ui/rect.h"
 
 namespace YarroSDK::UI {

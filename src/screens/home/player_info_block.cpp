@@ -1,6 +1,6 @@
 #include "screens/home/player_info_block.h"
 
-#include "commands/clans/clan_data.h"
+#include "game/clans/clan_data.h"
 #include "game/player/common_data.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_state.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cars.h"
 #include "engine/render/texture.h"
 #include "framework/dev_tools.h"
 #include "framework/localization.h"
@@ -10,7 +11,6 @@
 #include "game_ui/icons/car_renderers.h"
 #include "game_ui/icons/sample_renderers.h"
 #include "game_ui/widgets/fitted_label.h"
-#include "race/cars/cars.h"
 #include "screens/rewards/card_canvases.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/chest_prefab.h"
 #include "framework/localization.h"
+#include "game/meta/chest_prefab.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/fitted_label.h"

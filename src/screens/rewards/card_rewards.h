@@ -65,6 +65,8 @@ public:
     RewardBlock& ShowReward() override;
     void Close() override;
     void Update() override;
+    /// Whether the copies reach the card's next level, which the block tells last, once its figures are up.
+    bool upgradable() const { return upgradeAwalible_; }
 
 private:
     void ShowUpgrade();

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/chest_prefab.h"
 #include "engine/time.h"
 #include "framework/dev_tools.h"
+#include "game/meta/chest_prefab.h"
 #include "game_ui/effects/ui_particles.h"
 #include "game_ui/fades.h"
 #include "ui/sprites/atlas.h"

@@ -1,6 +1,6 @@
 #include "screens/rewards/compact_cards.h"
 
-#include "commands/rewards/get_reward.h"
+#include "game/rewards/get_reward.h"
 
 namespace Tavro::UI::Rewards {
 

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cars.h"
 #include "framework/dev_tools.h"
 #include "framework/localization.h"
 #include "game_ui/color_utils.h"
-#include "race/cars/cars.h"
 #include "ui/text/label.h"
 
 namespace Tavro::UI::Rewards {

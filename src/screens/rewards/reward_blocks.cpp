@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cars.h"
 #include "core/animation_curve.h"
 #include "core/random.h"
 #include "engine/runtime.h"
@@ -16,7 +17,6 @@
 #include "game_ui/fades.h"
 #include "game_ui/indicators/progress_bar.h"
 #include "game_ui/widgets/iconed_label.h"
-#include "race/cars/cars.h"
 #include "screens/rewards/full_cards.h"
 #include "screens/rewards/reward_sounds.h"
 #include "ui/sprites/atlas.h"
@@ -34,6 +34,9 @@ constexpr std::string_view kAccrualSound = "sound/gui/openchest_cards_accrual";
 /// A promo chest fills a fifth of the promotion's bar.
 constexpr int kPromoPercentPerChest = 20;
 constexpr float kPopSeconds = 0.2f;
+/// The tiers' own colours are too dim to be read on the lit band behind the tier line, so it shows them this
+/// far towards white, which keeps their hue.
+constexpr float kTierLift = 0.3f;
 constexpr Rgba kGoldTop{1, 0.9765f, 0.7137f, 1};
 constexpr Rgba kGoldBottom{0.8392f, 0.7804f, 0, 1};
 constexpr Rgba kSilverTop{1, 1, 1, 1};
@@ -221,8 +224,7 @@ void RewardWithCompensation::CreateTierLine(const TierLine& line) {
     tierLabel_holder_->SetOuter(*this);
     tierLabel_ = tierLabel_holder_->Add<Label>({"label.tier", "w:0.5sh;h:0.05sh;m:0sh;l:0sh;opacity:0;"},
                                                ScreenHeight(line.labelSize));
-    tierLabel_->SetColor(WithAlpha(line.color, 0));
-    // The tiers' own colours are too dim for the lit band behind them; a dark edge sets them apart.
+    tierLabel_->SetColor(WithAlpha(line.color + (kWhite - line.color) * kTierLift, 0));
     tierLabel_->SDF_Effect_Stroke(kBlack, 0.4f, 0.7f);
     tierLabel_->SetOuter(*this);
     tierLabel_->SetText(line.text);

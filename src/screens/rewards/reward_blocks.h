@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "commands/rewards/get_reward.h"
+#include "game/rewards/get_reward.h"
 #include "screens/rewards/owned_mark.h"
 #include "ui/rect.h"
 

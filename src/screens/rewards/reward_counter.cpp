@@ -30,7 +30,9 @@ RewardCounter::RewardCounter(GetRewardType type) : type(type) {
     labelHolder_ = Add<Rect>({"labelHolder", "size:1px;z-index:6;"});
     countLabel_ = labelHolder_->Add<Label>({"countLabel", "w:100%;h:0.052sh;c:0sh;m:0sh;z-index:3;"},
                                            ScreenHeight(kCountSize), TextAlign::center);
-    countLabel_->SDF_Effect_Stroke({0, 0, 0, 1}, 0.15f, 0.6f);
+    // As it fades in over the chest's glow, the number is read against an edge of its own as wide as its
+    // stems.
+    countLabel_->SDF_Effect_Stroke({0, 0, 0, 1}, 1.0f, 0.6f);
     countLabel_->SetOuter().SetCropMode(CropMode::none);
     countLabel_->Hide();
     if (type == GetRewardType::openChest) {

@@ -1,7 +1,7 @@
 #include "screens/rewards/reward_views.h"
 
-#include "commands/rewards/get_reward.h"
-#include "commands/rewards/reward.h"
+#include "game/rewards/get_reward.h"
+#include "game/rewards/reward.h"
 #include "screens/rewards/card_rewards.h"
 #include "screens/rewards/compact_cards.h"
 #include "screens/rewards/disc_rewards.h"

@@ -12,7 +12,8 @@
 namespace Tavro::UI::SeasonPass {
 namespace {
 
-constexpr Rgba kStatusColor{0, 0.5137f, 0.6196f, 1};
+/// A teal light enough to stand out from the window's deep blue.
+constexpr Rgba kStatusColor{0.0941f, 0.6627f, 0.7843f, 1};
 
 std::string StatusText(SeasonRewardDisplayedStatus status, int stage) {
     switch (status) {

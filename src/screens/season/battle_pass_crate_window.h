@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/meta/season.h"
+#include "game/meta/season.h"
 #include "screens/rewards/chest_windows/crate_window.h"
 #include "screens/season/reward_cards.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "commands/meta/season.h"
 #include "commands/season_commands.h"
 #include "framework/application.h"
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
+#include "game/meta/season.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game_ui/fades.h"

@@ -12,6 +12,7 @@
 #include "game_ui/fades.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/rewards/car_cards.h"
 #include "screens/rewards/chest_icon.h"
 #include "screens/season/battle_pass_crate_window.h"
@@ -179,6 +180,8 @@ void BattlePassRewardCard::SetStatus() {
                                       ScreenHeight(0.034f), TextAlign::center);
             takeLabel_->SetColorFilling(kTakeTop, kGoldBottom);
             takeLabel_->SetTextByID("battlepass.pickup");
+            // The card's art shows through the dark band under the claim.
+            EdgeOnArt(*takeLabel_);
             attention_ =
                 Add<TexturedRect>({"attention", "left:0.01sh;bottom:0.01sh;z-index:5;color:" + color},
                                   Atlas::Get("main")["attention.stroke"]);

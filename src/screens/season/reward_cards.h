@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/meta/season.h"
 #include "core/process_wide.h"
+#include "game/meta/season.h"
 #include "game_ui/buttons/button_controller.h"
 #include "game_ui/widgets/item_canvas.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/season.h"
+#include "game/meta/season.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "game_ui/fades.h"
@@ -30,7 +30,8 @@ constexpr int kCellSlice = 10;
 constexpr Rgba kFreeFrameBorder{0.4078f, 0.5608f, 0.6627f, 1};
 constexpr Rgba kFreeFrameBack{0.0353f, 0.2392f, 0.3765f, 1};
 constexpr Rgba kPassFrameBorder{1, 0.89f, 0, 1};
-constexpr Rgba kPassFrameBack{0.713f, 0.651f, 0, 1};
+/// A deep amber, from which the final tag's white letters stand out.
+constexpr Rgba kPassFrameBack{0.56f, 0.4f, 0, 1};
 constexpr Rgba kLockedFrameBorder{0.584f, 0.584f, 0.584f, 1};
 constexpr Rgba kLockedFrameBack{0.274f, 0.274f, 0.274f, 1};
 

@@ -25,7 +25,7 @@ constexpr ChestType kChestsOnSale[] = {ChestType::shop_small, ChestType::shop_me
 Rgba NameColor(ChestType infoType) {
     switch (infoType) {
         case ChestType::shop_small: return {0.5686f, 0.7451f, 0.9216f, 1};
-        case ChestType::shop_huge: return {0.451f, 0.451f, 0.9922f, 1};
+        case ChestType::shop_huge: return {0.6588f, 0.6588f, 1, 1};
         default: return {1, 0.8863f, 0.1059f, 1};
     }
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commands/meta/chest_prefab.h"
+#include "game/meta/chest_prefab.h"
 #include "screens/rewards/chest_windows/crate_window.h"
 #include "screens/shop/shop_section.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "commands/meta/shop.h"
 #include "commands/meta/store.h"
+#include "game/meta/shop.h"
 #include "screens/shop/buy_window.h"
 #include "screens/shop/shop_section.h"
 

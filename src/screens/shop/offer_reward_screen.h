@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "commands/meta/chest_prefab.h"
+#include "game/meta/chest_prefab.h"
 #include "screens/rewards/reveal/get_reward_screen.h"
 
 namespace Tavro {

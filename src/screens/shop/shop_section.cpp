@@ -11,8 +11,9 @@ ShopSection::ShopSection(ShopSectionID id) : sectionID(id) {
 }
 
 void ShopSection::CreateTitle(std::string_view textKey) {
-    const Ref<Label> title = Add<Label>({"title", "top:0.05sh;center:0sh;width:100%;z-index:6;color:#fff0;"},
-                                        ScreenHeight(0.044f), TextAlign::center, TextVAlign::top);
+    const Ref<Label> title =
+        Add<Label>({"title", "top:0.05sh;center:0sh;width:100%;height:0.05sh;z-index:6;color:#fff0;"},
+                   ScreenHeight(0.044f), TextAlign::center, TextVAlign::top);
     title->SetTextByID(textKey);
     fades.Add(title);
 }

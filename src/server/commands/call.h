@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "rules/protocol/answers.h"
 #include "server/catalogue/catalogue.h"
 #include "server/world/world.h"
 
@@ -38,7 +39,7 @@ private:
 
 /// The answer of a command that the rules can turn down without failing it.
 inline Json Success(bool isSuccess) {
-    return Json::Map{{"success", isSuccess ? 1 : 0}};
+    return Json::Map{{Protocol::CommandAnswers::kSuccess, isSuccess ? 1 : 0}};
 }
 
 /// Granted chests in a command's answer, which has one key for a single chest and another for several.

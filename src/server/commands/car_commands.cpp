@@ -1,3 +1,4 @@
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/draw.h"
@@ -15,8 +16,8 @@ struct Body {
 };
 
 Body BodyOf(Call& call) {
-    const auto car = call.Get<CarPrefabID>("carID");
-    const int variant = call.Get("varID");
+    const auto car = call.Get<CarPrefabID>(Protocol::CarArguments::kCar);
+    const int variant = call.Get(Protocol::CarArguments::kVariant);
     Require(HasCar(call.player, car) && HasKit(call.player, car, variant));
     OwnedCar& owned = call.player.garage.cars[car];
     return {owned, owned.looks[variant],
@@ -31,21 +32,21 @@ void Fit(Item& place, Item item, Item factoryItem, const std::set<Item>& collect
 }
 
 Json SetActiveCar(Call& call) {
-    const auto car = call.Get<CarPrefabID>("carID");
+    const auto car = call.Get<CarPrefabID>(Protocol::CarArguments::kCar);
     Require(HasCar(call.player, car));
     call.player.garage.activeCar = car;
     return Json::Map{{"actualCar", car}};
 }
 
 Json SetActiveVariant(Call& call) {
-    return Json::Map{{"actVar", BodyOf(call).car.activeVariant = call.Get("varID")}};
+    return Json::Map{{"actVar", BodyOf(call).car.activeVariant = call.Get(Protocol::CarArguments::kVariant)}};
 }
 
 Json SetDiscs(Call& call) {
     const Body body = BodyOf(call);
     const std::set<int>& discs = call.player.garage.discs;
-    Fit(body.look.discFront, call.Get("fDiscID"), body.factoryLook.discFront, discs);
-    Fit(body.look.discRear, call.Get("rDiscID"), body.factoryLook.discRear, discs);
+    Fit(body.look.discFront, call.Get(Protocol::CarArguments::kFrontDisc), body.factoryLook.discFront, discs);
+    Fit(body.look.discRear, call.Get(Protocol::CarArguments::kRearDisc), body.factoryLook.discRear, discs);
     return {};
 }
 
@@ -55,19 +56,22 @@ void Paint(Call& call, PaintID CarVisual::*part, std::string_view key) {
 }
 
 Json SetPaints(Call& call) {
-    Paint(call, &CarVisual::paintBody, "bPaintID");
-    Paint(call, &CarVisual::paintWheels, "wPaintID");
+    Paint(call, &CarVisual::paintBody, Protocol::CarArguments::kBodyPaint);
+    Paint(call, &CarVisual::paintWheels, Protocol::CarArguments::kWheelsPaint);
     return {};
 }
 
 Json SetPaint(Call& call) {
-    Paint(call, call.arguments["whl"].AsInt() != 0 ? &CarVisual::paintWheels : &CarVisual::paintBody,
-          "paintID");
+    Paint(call,
+          call.arguments[Protocol::CarArguments::kWheels].AsInt() != 0 ? &CarVisual::paintWheels
+                                                                       : &CarVisual::paintBody,
+          Protocol::CarArguments::kPaint);
     return {};
 }
 
 Json OpenCollection(Call& call) {
-    const Json& collection = Required(FindBy(call.catalogue.files.collections["grg"], "_i", call.Get("cid")));
+    const Json& collection = Required(
+        FindBy(call.catalogue.files.collections["grg"], "_i", call.Get(Protocol::CarArguments::kCollection)));
     Json::List missing = collection["_list"].items();
     std::erase_if(missing,
                   [&](const Json& item) { return HasCar(call.player, item.GetEnum<CarPrefabID>("cid")); });
@@ -76,7 +80,7 @@ Json OpenCollection(Call& call) {
     const Json& won =
         DrawByWeight(call.world.random(), missing, [](const Json& item) { return item.GetInt("wht"); });
     OpenCar(call.world, call.player, won.GetEnum<CarPrefabID>("cid"));
-    return Json::Map{{"carID", won["cid"]}, {"aKeys", call.player.keys}};
+    return Json::Map{{"carID", won["cid"]}, {Protocol::CommandAnswers::kKeys, call.player.keys}};
 }
 
 }  // namespace

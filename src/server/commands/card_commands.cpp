@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/garage.h"
@@ -10,7 +11,7 @@ namespace Tavro::Server {
 namespace {
 
 std::size_t DeckIndex(const Call& call) {
-    const auto index = call.Get<std::size_t>("deckId");
+    const auto index = call.Get<std::size_t>(Protocol::CardArguments::kDeck);
     Require(index < call.player.garage.decks.size());
     return index;
 }
@@ -28,8 +29,8 @@ Json SetActiveDeck(Call& call) {
 
 Json PlaceCard(Call& call) {
     DeckCards& deck = call.player.garage.decks[DeckIndex(call)];
-    const auto slot = call.Get<DeckSlot>("slot");
-    const auto card = call.Get<CardID>("card");
+    const auto slot = call.Get<DeckSlot>(Protocol::CardArguments::kSlot);
+    const auto card = call.Get<CardID>(Protocol::CardArguments::kCard);
     Require(std::ranges::count(IsEquipment(slot) ? kEquipmentSlots : kBasicSlots, slot) > 0);
     if (card == CardID::none) {
         deck.erase(slot);
@@ -42,7 +43,7 @@ Json PlaceCard(Call& call) {
 }
 
 Json Upgrade(Call& call) {
-    const CardPrefab& prefab = OwnedPrefab(call, call.Get<CardID>("card"));
+    const CardPrefab& prefab = OwnedPrefab(call, call.Get<CardID>(Protocol::CardArguments::kCard));
     OwnedCard& card = call.player.garage.cards[prefab.Id];
     Require(card.level < prefab.upgradeTable.maxLevel);
     const UpgradeCost cost = prefab.upgradeTable.CostAt(card.level++);
@@ -51,12 +52,14 @@ Json Upgrade(Call& call) {
     CountStatistic(call.world, call.player, StatisticMetric::cardUpdateCount);
     AdvanceQuest(call.world, call.player, QuestTaskID::misc_upgrade_card, 1);
     LearnFeature(call.world, call.player, PlayerFlagFeature::cardsUpgrade);
-    return Json::Map{
-        {"actualSilver", call.player.silver}, {"actualLevel", card.level}, {"actualCount", card.count}};
+    return Json::Map{{Protocol::CommandAnswers::kActualSilver, call.player.silver},
+                     {"actualLevel", card.level},
+                     {"actualCount", card.count}};
 }
 
 Json Lookup(Call& call) {
-    const CardID card = Required(call.catalogue.cards.GetPrefab(call.Get<CardID>("card"))).Id;
+    const CardID card =
+        Required(call.catalogue.cards.GetPrefab(call.Get<CardID>(Protocol::CardArguments::kCard))).Id;
     call.player.garage.cards[card].isNew = false;
     return {};
 }

@@ -1,3 +1,4 @@
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/championships.h"
@@ -8,7 +9,8 @@ namespace Tavro::Server {
 namespace {
 
 Json Preregister(Call& call) {
-    const Championship championship = Championship::Find(call.world, call.GetID("cid"));
+    const Championship championship =
+        Championship::Find(call.world, call.GetID(Protocol::ChampionshipArguments::kChampionship));
     if (!championship.TakesEntries(call.world.now())) {
         return Success(false);
     }
@@ -24,8 +26,10 @@ bool MayEnter(const Call& call, const Championship& championship, CarPrefabID ca
 }
 
 Json Participate(Call& call) {
-    const Championship championship = Championship::Find(call.world, call.GetID("cid"));
-    const auto car = call.arguments["cfg"].GetEnum<CarPrefabID>("car");
+    const Championship championship =
+        Championship::Find(call.world, call.GetID(Protocol::ChampionshipArguments::kChampionship));
+    const auto car = call.arguments[Protocol::ChampionshipArguments::kConfig].GetEnum<CarPrefabID>(
+        Protocol::ChampionshipArguments::kCar);
     const bool mayEnter = MayEnter(call, championship, car);
     Json result = Success(mayEnter);
     if (mayEnter) {
@@ -37,16 +41,17 @@ Json Participate(Call& call) {
         entry["tFiltredCards"] = limited.cardsLeftOut;
         entry["lFiltredCards"] = limited.cardsLowered;
     }
-    result["aTickets"] = call.player.tickets;
+    result[Protocol::CommandAnswers::kTickets] = call.player.tickets;
     return result;
 }
 
 Json GetTopList(Call& call) {
-    const int length = call.Get("topLenght");
+    const int length = call.Get(Protocol::ChampionshipArguments::kTopLength);
     Json result = Success(true);
     Json& top = result.EnsureJSON("top");
-    for (const Standing& standing :
-         StandingsOf(call.world, Championship::Find(call.world, call.GetID("cid")))) {
+    for (const Standing& standing : StandingsOf(
+             call.world,
+             Championship::Find(call.world, call.GetID(Protocol::ChampionshipArguments::kChampionship)))) {
         if (standing.place > 0 && standing.place <= length) {
             top[std::to_string(standing.place - 1)] = DescribeStanding(call.world, standing);
         }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/clans.h"
@@ -74,7 +75,7 @@ Json StartChat(Call& call) {
 
 /// If the game's history does not join up with ours, it is told to start afresh.
 Json Update(Call& call) {
-    const int lastRead = call.Get("lastReaded");
+    const int lastRead = call.Get(Protocol::ChatArguments::kLastRead);
     const Clan* clan = call.world.ClanOf(call.player.id);
     const bool joinsUp = !clan || clan->chat.empty() ||
                          (lastRead >= clan->chat.front().id - 1 && lastRead <= clan->lastMessageID());
@@ -91,7 +92,7 @@ Clan& OwnClan(Call& call) {
 
 /// The game sends whatever was typed, so a text that cannot be posted is dropped without failing its batch.
 Json Post(Call& call) {
-    const std::string text(Trim(call.arguments.GetString("text")));
+    const std::string text(Trim(call.arguments.GetString(Protocol::ChatArguments::kText)));
     if (call.world.ClanOf(call.player.id) && !text.empty() && IsPrintable(text)) {
         OwnClan(call).Post({.time = call.world.now(),
                             .author = call.player.id,
@@ -102,7 +103,8 @@ Json Post(Call& call) {
 
 Json RequestCard(Call& call) {
     Player& player = call.player;
-    const CardPrefab& card = Required(call.catalogue.cards.GetPrefab(call.Get<CardID>("card")));
+    const CardPrefab& card =
+        Required(call.catalogue.cards.GetPrefab(call.Get<CardID>(Protocol::ChatArguments::kCard)));
     const CardRequest request{card.Id, RequestSize(player, card.Tier)};
     Require(request.wanted > 0 && ValueAt(player.garage.cards, card.Id).level > 0 &&
             call.world.now() >= player.nextCardRequest);
@@ -120,12 +122,13 @@ Json RequestCard(Call& call) {
 Json DonateCards(Call& call) {
     Player& player = call.player;
     Clan& clan = OwnClan(call);
-    const auto message = std::ranges::find(clan.chat, call.Get("rid"), &ChatMessage::id);
+    const auto message =
+        std::ranges::find(clan.chat, call.Get(Protocol::ChatArguments::kRequest), &ChatMessage::id);
     Require(message != clan.chat.end() && message->type == MessageType::cardRequest);
     const CardRequest& request = message->request;
     OwnedCard& card = player.garage.cards[request.card];
     const int room = clan.members.contains(message->author) ? DonationRoom(call.world, *message, player) : 0;
-    const int count = std::min({call.Get("cnt"), card.count, room});
+    const int count = std::min({call.Get(Protocol::ChatArguments::kCount), card.count, room});
     const bool isRare = call.catalogue.cards.GetPrefab(request.card)->Tier == CardTier::rare;
     const int worth = count * (isRare ? kWorthOfRareCard : 1);
     if (count > 0) {

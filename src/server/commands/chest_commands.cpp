@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/chests.h"
@@ -12,7 +13,7 @@ namespace {
 
 /// Refuses an empty one.
 ChestSlot& SlotOf(Call& call) {
-    const auto index = call.Get<std::size_t>("slot");
+    const auto index = call.Get<std::size_t>(Protocol::ChestArguments::kSlot);
     Require(index < call.player.chests.size() && call.player.chests[index].state != BoxSlotState::empty);
     return call.player.chests[index];
 }
@@ -58,7 +59,8 @@ Json Take(Call& call) {
     FinishChestsDue(call.player, call.world.now());
     const ChestSlot slot = std::exchange(SlotOf(call), {});
     Require(slot.state == BoxSlotState::ready);
-    const bool isDoubledByAds = call.Get("byAds") != 0 && slot.chest.type == ChestType::random_regular;
+    const bool isDoubledByAds =
+        call.Get(Protocol::ChestArguments::kByAds) != 0 && slot.chest.type == ChestType::random_regular;
     const int count = isDoubledByAds || IsCoveredByPass(call.player, slot.chest) ? 2 : 1;
     Json::List opened;
     for (int i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/events.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
@@ -26,11 +27,11 @@ bool Outranks(const Clan& clan, PlayerID officer, PlayerID member) {
 
 /// The name, description and terms that the player asks for, as a clan without members.
 Clan WantedClan(const Call& call) {
-    const Json& config = call.arguments["config"];
-    const Clan clan{.name = std::string(Trim(config.GetString("name"))),
-                    .info = config.GetString("info"),
-                    .privacy = config.GetEnum<ClanPrivacy>("privacy"),
-                    .ratingThreshold = config.GetInt("rt")};
+    const Json& config = call.arguments[Protocol::ClanArguments::kConfig];
+    const Clan clan{.name = std::string(Trim(config.GetString(Protocol::ClanArguments::kName))),
+                    .info = config.GetString(Protocol::ClanArguments::kInfo),
+                    .privacy = config.GetEnum<ClanPrivacy>(Protocol::ClanArguments::kPrivacy),
+                    .ratingThreshold = config.GetInt(Protocol::ClanArguments::kRatingThreshold)};
     Require(clan.privacy >= ClanPrivacy::open && clan.privacy <= ClanPrivacy::hidden &&
             clan.ratingThreshold >= 0);
     return clan;
@@ -60,9 +61,9 @@ Json Create(Call& call) {
         Configure(clan, wanted);
         clan.members[call.player.id].role = ClanRole::head;
     }
-    return Json::Map{{"error", error},
+    return Json::Map{{Protocol::CommandAnswers::kError, error},
                      {"newClan", ClanTitle(call.world.ClanOf(call.player.id))},
-                     {"aSlv", call.player.silver}};
+                     {Protocol::CommandAnswers::kSilver, call.player.silver}};
 }
 
 Json Edit(Call& call) {
@@ -73,7 +74,7 @@ Json Edit(Call& call) {
     if (error == ClanSaveError::none) {
         Configure(*clan, wanted);
     }
-    return Json::Map{{"error", error}};
+    return Json::Map{{Protocol::CommandAnswers::kError, error}};
 }
 
 /// Only a head who is alone in the clan may delete it: anyone else in it would lose it without a word.
@@ -88,7 +89,7 @@ Json Delete(Call& call) {
 
 /// A player who is turned away is told the clan that they have, which is usually none.
 Json JoinClan(Call& call) {
-    const Clan* clan = call.world.FindClan(call.GetID("cid"));
+    const Clan* clan = call.world.FindClan(call.GetID(Protocol::ClanArguments::kClan));
     if (clan && clan->Admits(call.player) && !call.world.ClanOf(call.player.id)) {
         Join(call.world, call.world.EditClan(clan->id), call.player.id);
     }
@@ -116,7 +117,7 @@ Json Describe(const World& world, const Clan& clan) {
 
 /// Those that would take the player come first. A hidden clan is found only by its whole name.
 Json Search(Call& call) {
-    const std::string filter = ToLower(Trim(call.arguments.GetString("filter")));
+    const std::string filter = ToLower(Trim(call.arguments.GetString(Protocol::ClanArguments::kFilter)));
     std::vector<const Clan*> clans = RankClans(call.world);
     std::stable_partition(clans.begin(), clans.end(),
                           [&](const Clan* clan) { return clan->Admits(call.player); });
@@ -133,7 +134,7 @@ Json Search(Call& call) {
 }
 
 Json GetInfo(Call& call) {
-    const Clan& clan = Required(call.world.FindClan(call.GetID("cid")));
+    const Clan& clan = Required(call.world.FindClan(call.GetID(Protocol::ClanArguments::kClan)));
     Json info = Describe(call.world, clan);
     Json& members = info["particepants"] = Json::ListOf(
         clan.members, [&](const auto& member) { return DescribeMember(call.world, clan, member.first); });
@@ -153,7 +154,7 @@ Json Announce(Call& call, Clan& clan, MessageType type, PlayerID subject) {
 }
 
 Json Kick(Call& call) {
-    const PlayerID member = call.GetID("uid");
+    const PlayerID member = call.GetID(Protocol::ClanArguments::kMember);
     Clan* clan = ClanAs(call, ClanRole::hr);
     if (!clan || !Outranks(*clan, call.player.id, member)) {
         return Success(false);
@@ -164,8 +165,9 @@ Json Kick(Call& call) {
 }
 
 Json SetRole(Call& call) {
-    const PlayerID member = call.GetID("uid");
-    const ClanRole role = EnumFromNumber<ClanRole>(call.Get("role")).value_or(ClanRole::none);
+    const PlayerID member = call.GetID(Protocol::ClanArguments::kMember);
+    const ClanRole role =
+        EnumFromNumber<ClanRole>(call.Get(Protocol::ClanArguments::kRole)).value_or(ClanRole::none);
     Clan* clan = ClanAs(call, ClanRole::viceHead);
     if (!clan || !Outranks(*clan, call.player.id, member) || role == ClanRole::none ||
         role >= clan->RoleOf(call.player.id)) {
@@ -176,7 +178,7 @@ Json SetRole(Call& call) {
 }
 
 Json Transfer(Call& call) {
-    const PlayerID heir = call.GetID("targetUid");
+    const PlayerID heir = call.GetID(Protocol::ClanArguments::kHeir);
     Clan* clan = ClanAs(call, ClanRole::head);
     if (!clan || clan->RoleOf(heir) != ClanRole::viceHead) {
         return Success(false);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/garage.h"
@@ -14,7 +15,7 @@ using enum PlayerFlagFeature;
 
 /// The other steps of the tutorial bring rewards, so they end only when the server has seen them done.
 Json FeatureGotIt(Call& call) {
-    const auto feature = call.Get<PlayerFlagFeature>("feature");
+    const auto feature = call.Get<PlayerFlagFeature>(Protocol::PlayerArguments::kFeature);
     Require(feature == gamePersonalQuests || feature == gamePersonalNamed ||
             feature == gameAccoundBindGoogle);
     LearnFeature(call.world, call.player, feature);
@@ -23,13 +24,17 @@ Json FeatureGotIt(Call& call) {
 
 Json TakeFirstCar(Call& call) {
     if (call.player.Knows(gameSelectCar)) {
-        return Json::Map{{"success", 0}, {"error", "alreadyTaked"}};
+        return Json::Map{{Protocol::CommandAnswers::kSuccess, 0},
+                         {Protocol::CommandAnswers::kError, "alreadyTaked"}};
     }
-    const auto isChosen = [&](const Json& car) { return car.AsInt() == call.Get("car"); };
+    const auto isChosen = [&](const Json& car) {
+        return car.AsInt() == call.Get(Protocol::PlayerArguments::kCar);
+    };
     if (std::ranges::none_of(call.catalogue.files.newcomer["starterCars"].items(), isChosen)) {
-        return Json::Map{{"success", 0}, {"error", "notAllowed"}};
+        return Json::Map{{Protocol::CommandAnswers::kSuccess, 0},
+                         {Protocol::CommandAnswers::kError, "notAllowed"}};
     }
-    call.player.garage.activeCar = call.Get<CarPrefabID>("car");
+    call.player.garage.activeCar = call.Get<CarPrefabID>(Protocol::PlayerArguments::kCar);
     OpenCar(call.world, call.player, call.player.garage.activeCar);
     LearnFeature(call.world, call.player, gameSelectCar);
     return Success(true);
@@ -61,7 +66,7 @@ bool TakeRename(const World& world, Account& account) {
 }
 
 Json Rename(Call& call) {
-    const std::string name = call.arguments.GetString("newName");
+    const std::string name = call.arguments.GetString(Protocol::PlayerArguments::kNewName);
     ChangeNameResult check = CheckPlayerName(call.world, call.player.id, name);
     if (check == ChangeNameResult::success && name != call.player.name &&
         !TakeRename(call.world, call.player.account)) {
@@ -69,7 +74,7 @@ Json Rename(Call& call) {
         check = ChangeNameResult::unknown;
     }
     if (check != ChangeNameResult::success) {
-        return Json::Map{{"result", "error"}, {"error", check}};
+        return Json::Map{{"result", "error"}, {Protocol::CommandAnswers::kError, check}};
     }
     call.player.name = name;
     return Json::Map{{"result", "success"}, {"resName", name}};

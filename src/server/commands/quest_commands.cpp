@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/chests.h"
@@ -14,7 +15,7 @@ constexpr int kMaxBoxProgress = 30;
 constexpr int kSkipInterval = 12 * 3600;
 
 QuestSlot& SlotOf(Call& call) {
-    const std::size_t index = call.Get<std::size_t>("slot") - 1;
+    const std::size_t index = call.Get<std::size_t>(Protocol::QuestArguments::kSlot) - 1;
     Require(index < call.player.quests.slots.size());
     return call.player.quests.slots[index];
 }
@@ -30,7 +31,7 @@ Json Complete(Call& call) {
     player.quests.boxProgress = std::min(player.quests.boxProgress + task.experience, kMaxBoxProgress);
     AddSeasonProgress(call.world, player, task.experience);
     CountStatistic(call.world, player, StatisticMetric::questComplited);
-    return Json::Map{{"actualSilver", player.silver},
+    return Json::Map{{Protocol::CommandAnswers::kActualSilver, player.silver},
                      {"actualExpa", player.experience},
                      {"actualBox", player.quests.boxProgress},
                      {"actSeason", player.season.progress},

@@ -1,3 +1,4 @@
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/matches/matchmaker.h"
@@ -29,7 +30,7 @@ std::optional<std::string> RefusalOfClaim(Call& call) {
 
 Json Claim(Call& call, Match match, const std::optional<std::string>& refusal) {
     if (refusal) {
-        return Json::Map{{"error", *refusal}};
+        return Json::Map{{Protocol::CommandAnswers::kError, *refusal}};
     }
     return Json::Map{{"claim", call.matchmaker.Claim(std::move(match), call.host, call.peer)}};
 }
@@ -45,7 +46,7 @@ Json ClaimRated(Call& call) {
 
 /// The first rated race is an easy win that pays, so it is had once; after that the claim is an ordinary one.
 Json ClaimScripted(Call& call) {
-    const auto script = call.Get<ScriptedRaceID>("scp");
+    const auto script = call.Get<ScriptedRaceID>(Protocol::ClaimArguments::kScript);
     Require(script == ScriptedRaceID::firstTrainingRace || script == ScriptedRaceID::firstMmrRace);
     const bool isRated = script == ScriptedRaceID::firstMmrRace;
     if (isRated && call.player.Knows(PlayerFlagFeature::gameFirstMmrRace)) {
@@ -56,20 +57,21 @@ Json ClaimScripted(Call& call) {
 }
 
 Json ClaimTest(Call& call) {
-    const RaceInfo info{call.Get<RaceType>("type"), call.Get<RaceLength>("length")};
+    const RaceInfo info{call.Get<RaceType>(Protocol::ClaimArguments::kType),
+                        call.Get<RaceLength>(Protocol::ClaimArguments::kLength)};
     Require(info.raceType == RaceType::drag || info.raceType == RaceType::dragPro);
     Require(info.length >= RaceLength::quarter && info.length <= RaceLength::eighth);
     const std::optional<std::string> refusal = RefusalOfClaim(call);
     Spend(call.player.silver, refusal ? 0 : kTestRaceCost);
     Json result =
         Claim(call, {.kind = RaceKind::test, .info = info, .racers = {PlayerAsRacer(call)}}, refusal);
-    result["aSlv"] = call.player.silver;
+    result[Protocol::CommandAnswers::kSilver] = call.player.silver;
     return result;
 }
 
 Json ClaimSeries(Call& call) {
-    const int series = call.Get("sid");
-    const int stage = call.Get("stg");
+    const int series = call.Get(Protocol::ClaimArguments::kSeries);
+    const int stage = call.Get(Protocol::ClaimArguments::kStage);
     const std::map<int, int>& passed = call.player.career.series;
     const int stagesBefore = call.catalogue.files.series["list"].GetJSON(series - 2)["stages"].size();
     Require(ValueAt(passed, series - 1) >= stagesBefore && ValueAt(passed, series) >= stage - 1);
@@ -77,7 +79,8 @@ Json ClaimSeries(Call& call) {
 }
 
 Json ClaimChampionshipTry(Call& call) {
-    const Championship championship = Championship::Find(call.world, call.GetID("cid"));
+    const Championship championship =
+        Championship::Find(call.world, call.GetID(Protocol::ClaimArguments::kChampionship));
     const ChampionshipEntry entry = ValueAt(call.player.championships, championship.id);
     Require(championship.AllowsTry(entry) && call.world.now() >= championship.start &&
             call.world.now() < championship.end);

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/chests.h"
@@ -16,9 +17,11 @@ Json GrantSeasonReward(Call& call, const Json& reward) {
     Json result = Json::Map{{"chests", Json::List{}}};
     switch (reward.GetEnum<SeasonRewardType>("type")) {
         case SeasonRewardType::silver:
-            result["actualSilver"] = Earn(player.silver, reward.GetInt("amount"));
+            result[Protocol::CommandAnswers::kActualSilver] = Earn(player.silver, reward.GetInt("amount"));
             break;
-        case SeasonRewardType::gold: result["actualGold"] = Earn(player.gold, reward.GetInt("amount")); break;
+        case SeasonRewardType::gold:
+            result[Protocol::CommandAnswers::kActualGold] = Earn(player.gold, reward.GetInt("amount"));
+            break;
         case SeasonRewardType::car: OpenCar(call.world, player, reward.GetEnum<CarPrefabID>("car")); break;
         case SeasonRewardType::carStyle:
             OpenKit(call.catalogue, player, reward.GetEnum<CarPrefabID>("car"), reward.GetInt("vid"));
@@ -35,8 +38,8 @@ Json GrantSeasonReward(Call& call, const Json& reward) {
 
 Json TakeSeasonReward(Call& call) {
     SeasonPass& pass = call.player.season;
-    const int number = call.Get("stage");
-    const bool isPass = call.Get("isPass") != 0;
+    const int number = call.Get(Protocol::RewardArguments::kSeasonStage);
+    const bool isPass = call.Get(Protocol::RewardArguments::kIsPass) != 0;
     const Json& stage = call.catalogue.files.season["stages"].GetJSON(number);
     Require(!stage.empty() && pass.progress >= stage.GetInt("threshold") && (pass.hasPass || !isPass));
     const std::uint32_t bit = 1u << (2 * number + (isPass ? 1 : 0));
@@ -47,27 +50,29 @@ Json TakeSeasonReward(Call& call) {
 
 Json FinishSeason(Call& call) {
     const int current = CurrentSeason(call.world);
-    Require(call.Get("sid") == call.player.season.season && call.player.season.season != current);
+    Require(call.Get(Protocol::RewardArguments::kSeason) == call.player.season.season &&
+            call.player.season.season != current);
     call.player.season = {.season = current};
     return Json::Map{{"newSeason", DescribeSeason(call.world, current)}, {"pass", 0}};
 }
 
 Json TakeLastReward(Call& call) {
-    return Json::Map{
-        {"actualSilver", Earn(call.player.silver, std::exchange(call.player.career.uncollectedSilver, 0))}};
+    return Json::Map{{Protocol::CommandAnswers::kActualSilver,
+                      Earn(call.player.silver, std::exchange(call.player.career.uncollectedSilver, 0))}};
 }
 
 Json TakeStage(Call& call, const Json& track, int score, std::set<int>& taken) {
-    const Json& stage = Required(FindBy(track["stages"], "id", call.Get("sid")));
+    const Json& stage =
+        Required(FindBy(track["stages"], "id", call.Get(Protocol::RewardArguments::kTrackStage)));
     Require(score >= stage.GetInt("th") && taken.insert(stage.GetInt("id")).second);
     const Json& reward = stage["rwd"];
     Json::List granted = GrantReward(call.world, call.player, reward);
     if (reward.GetEnum<RewardType>("_t") == RewardType::Chest) {
         return ChestsAnswer(std::move(granted));
     }
-    return Json::Map{{"aSlv", call.player.silver},
-                     {"aGld", call.player.gold},
-                     {"aKeys", call.player.keys},
+    return Json::Map{{Protocol::CommandAnswers::kSilver, call.player.silver},
+                     {Protocol::CommandAnswers::kGold, call.player.gold},
+                     {Protocol::CommandAnswers::kKeys, call.player.keys},
                      {"aCnt", ValueAt(call.player.garage.cards, reward.GetEnum<CardID>("cid")).count}};
 }
 
@@ -98,14 +103,14 @@ bool IsReached(const Player& player, AchivementID achievement, const Json& stage
 
 Json TakeAchievement(Call& call) {
     Player& player = call.player;
-    const Json& stages =
-        Required(FindBy(call.catalogue.files.achievements["list"], "id", call.Get("aid")))["stg"];
-    const auto id = call.Get<AchivementID>("aid");
+    const Json& stages = Required(FindBy(call.catalogue.files.achievements["list"], "id",
+                                         call.Get(Protocol::RewardArguments::kAchievement)))["stg"];
+    const auto id = call.Get<AchivementID>(Protocol::RewardArguments::kAchievement);
     int& index = player.career.achievementStages[id];
     const Json& stage = stages.GetJSON(index);
     Require(!stage.empty() && IsReached(player, id, stage));
-    return Json::Map{{"aSlv", Earn(player.silver, stage.GetInt("_s"))},
-                     {"aGld", Earn(player.gold, stage.GetInt("_g"))},
+    return Json::Map{{Protocol::CommandAnswers::kSilver, Earn(player.silver, stage.GetInt("_s"))},
+                     {Protocol::CommandAnswers::kGold, Earn(player.gold, stage.GetInt("_g"))},
                      {"aStg", ++index}};
 }
 

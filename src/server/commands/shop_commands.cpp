@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/call.h"
 #include "server/world/chests.h"
@@ -12,7 +13,7 @@ namespace Tavro::Server {
 namespace {
 
 Json BuyChest(Call& call) {
-    const auto kind = call.catalogue.chests.find(call.Get<ChestType>("chestID"));
+    const auto kind = call.catalogue.chests.find(call.Get<ChestType>(Protocol::ChestArguments::kChest));
     Require(kind != call.catalogue.chests.end() && kind->second.Cost);
     Spend(call.player.gold, kind->second.GetPrice(call.player.maxArena));
     const int afterBuy = call.player.gold;
@@ -24,15 +25,17 @@ Json BuyChest(Call& call) {
 
 Json TakeDailyOffer(Call& call) {
     Player& player = call.player;
-    const std::size_t index = call.Get<std::size_t>("offerIndex") - 1;
-    Require(call.Get("cycleIndex") == player.shop.dailyCycle && index < player.shop.daily.size());
+    const std::size_t index = call.Get<std::size_t>(Protocol::ShopArguments::kOffer) - 1;
+    Require(call.Get(Protocol::ShopArguments::kCycle) == player.shop.dailyCycle &&
+            index < player.shop.daily.size());
     DailyOffer& offer = player.shop.daily[index];
     Require(!std::exchange(offer.isTaken, true));
 
     int& purse = offer.currency == DailyOfferCurrency::gold ? player.gold : player.silver;
     Spend(purse, offer.price);
     Json result = Json::Map{{"actAfterCost", purse}};
-    const bool isDoubled = offer.currency == DailyOfferCurrency::free && call.Get("byAds") != 0;
+    const bool isDoubled =
+        offer.currency == DailyOfferCurrency::free && call.Get(Protocol::ShopArguments::kByAds) != 0;
     const int count = offer.count * (isDoubled ? 2 : 1);
     if (offer.type == DailyOfferType::card) {
         result["actCount"] = AddCards(call.world, player, offer.card, count);
@@ -44,10 +47,12 @@ Json TakeDailyOffer(Call& call) {
 }
 
 Json ExchangeSilver(Call& call) {
-    const Json& lot = Required(FindBy(call.catalogue.files.shop["silver"]["basic"], "id", call.Get("lotID")));
+    const Json& lot = Required(
+        FindBy(call.catalogue.files.shop["silver"]["basic"], "id", call.Get(Protocol::ShopArguments::kLot)));
     Spend(call.player.gold, lot.GetInt("price"));
     Earn(call.player.silver, lot.GetInt("count"));
-    return Json::Map{{"actualSilver", call.player.silver}, {"actualGold", call.player.gold}};
+    return Json::Map{{Protocol::CommandAnswers::kActualSilver, call.player.silver},
+                     {Protocol::CommandAnswers::kActualGold, call.player.gold}};
 }
 
 Json UpdateDailyOffers(Call& call) {
@@ -118,10 +123,10 @@ bool IsSoldByAnOffer(const Call& call, const std::string& id) {
 /// special offer's product is sold only through its offer. A closed store is turned down in a successful
 /// answer, since the game cannot know beforehand.
 Json BuyProduct(Call& call) {
-    const std::string id = call.arguments.GetString("product");
+    const std::string id = call.arguments.GetString(Protocol::StoreArguments::kProduct);
     const Json& entry = StoreEntry(call, id);
-    const auto offer = call.Get<SpecialOfferID>("offer");
-    const int binding = call.Get("binding");
+    const auto offer = call.Get<SpecialOfferID>(Protocol::StoreArguments::kOffer);
+    const int binding = call.Get(Protocol::StoreArguments::kBinding);
     if (offer != SpecialOfferID::unknown) {
         const Json& rules =
             Required(FindBy(call.catalogue.files.shop["special"], "id", static_cast<int>(offer)));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/protocol/events.h"
+#include "rules/protocol/race_events.h"
 #include "rules/race/server_socket_address.h"
 #include "server/matches/rivals.h"
 #include "server/world/clans.h"
@@ -104,13 +104,13 @@ void Matchmaker::PairPlayers() {
 void Matchmaker::Announce(Pending pending) {
     const Match& match = pending.match;
     for (std::size_t i = 0; i < pending.claimants.size(); ++i) {
-        Json matched =
-            Json::Map{{"cid", pending.claimants[i].claimID}, {"oi", -1}, {"mt", DescribeComponents(match)}};
+        Protocol::ClaimMatched matched{.claim = pending.claimants[i].claimID,
+                                       .components = DescribeComponents(match)};
         if (match.racers.size() > 1) {
-            matched["oi"] = 1 - i;
-            matched["opponent"] = DescribeClaim(world_, match.racers[1 - i], 0);
+            matched.opponentIndex = static_cast<int>(1 - i);
+            matched.opponent = DescribeClaim(world_, match.racers[1 - i], 0);
         }
-        world_.Push(match.racers[i].id, Protocol::Events::RaceClaimMatched, std::move(matched));
+        world_.Push(match.racers[i].id, matched);
     }
     const bool hasLobby = match.kind == RaceKind::rating || match.kind == RaceKind::championship;
     pending.due = clock_.monotonicTime() + (hasLobby ? kLobbyTime : 0);
@@ -140,11 +140,10 @@ void Matchmaker::Start(const Pending& pending) {
         }
         racing_[match.racers[i].id] = {ticket.matchID, i};
         const ServerSocketAddress address{.ip4 = claimant.host, .ip6 = "::", .port = races_.port()};
-        world_.Push(match.racers[i].id, Protocol::Events::RaceMatchStarted,
-                    Json::Map{{"claim", claimant.claimID},
-                              {"match", ticket.matchID},
-                              {"session", ticket.sessions.at(i)},
-                              {"address", address.ToString()}});
+        world_.Push(match.racers[i].id, Protocol::MatchStarted{.claim = claimant.claimID,
+                                                               .match = ticket.matchID,
+                                                               .session = ticket.sessions.at(i),
+                                                               .address = address.ToString()});
     }
 }
 

@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "rules/protocol/arguments.h"
 #include "rules/protocol/methods.h"
 #include "server/commands/batch.h"
 #include "server/interference.h"
 #include "server/matches/matchmaker.h"
 #include "server/report.h"
-#include "server/store/database.h"
+#include "server/store/store.h"
 #include "server/world/championships.h"
 #include "server/world/full_state.h"
 #include "server/world/profile.h"
@@ -24,17 +25,18 @@ Json ErrorAnswer(ApiSystemResponceCode code, const char* text) {
 }  // namespace
 
 Gateway::Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock,
-                 World& world, Matchmaker& matchmaker, const Vault& vault, Interference& interference,
+                 World& world, Matchmaker& matchmaker, const Store& store, Interference& interference,
                  int newAccountsPerHour, int allNewAccountsPerHour)
     : requestValues_(limits.requestValues),
       world_(world),
+      store_(store),
       matchmaker_(matchmaker),
       interference_(interference),
-      sessions_(world, vault, interference, newAccountsPerHour, allNewAccountsPerHour),
+      sessions_(world, store.vault(), interference, newAccountsPerHour, allNewAccountsPerHour),
       listener_(address, port, *this, clock, limits) {}
 
-void Gateway::Poll(double wait) {
-    listener_.Poll(wait);
+void Gateway::Poll(double wait, double budget) {
+    listener_.Poll(wait, budget);
 }
 
 void Gateway::Flush() {
@@ -51,6 +53,10 @@ void Gateway::Flush() {
         for (auto& [link, message] : std::exchange(unsent_, {})) {
             listener_.Send(link, std::move(message));
         }
+    }
+    // Nothing that was sent can tell of a change that the disk does not have yet.
+    if (store_.isSynced()) {
+        listener_.Release();
     }
 }
 
@@ -168,7 +174,7 @@ Json Gateway::RunForPlayer(PlayerID player, std::string_view method, const Json&
         return Json::Map{};
     }
     if (method == Protocol::Methods::SystemEventProcessed) {
-        eventLogs_[player].Acknowledge(params.GetInt("processedID"));
+        eventLogs_[player].Acknowledge(params.GetInt(Protocol::RequestArguments::kProcessedEvent));
         return Json::Map{};
     }
     if (method == Protocol::Methods::GameLoadFullState) {
@@ -178,11 +184,12 @@ Json Gateway::RunForPlayer(PlayerID player, std::string_view method, const Json&
         return sessions_.BindGameServices(player, params);
     }
     if (method == Protocol::Methods::PlayerGetFullInfo) {
-        return Json::Map{
-            {"userData", FullProfile(world_, Required(world_.FindPlayer(params.GetUInt64("uid"))))}};
+        return Json::Map{{"userData", FullProfile(world_, Required(world_.FindPlayer(params.GetUInt64(
+                                                              Protocol::RequestArguments::kPlayer))))}};
     }
     if (method == Protocol::Methods::ChampsGetList) {
-        const Json list = ListChampionships(world_, *world_.FindPlayer(player), params.GetInt("pool"));
+        const Json list = ListChampionships(world_, *world_.FindPlayer(player),
+                                            params.GetInt(Protocol::RequestArguments::kPool));
         return Json::Map{{"pool", Json::Map{{"champs", list}}}};
     }
     throw RequestError(error_unknownMethod, "No such method");

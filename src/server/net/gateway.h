@@ -6,23 +6,29 @@
 namespace Tavro::Server {
 
 class Matchmaker;
+class Store;
 
 /// Speaks the game protocol: reads requests, has them done, and sends answers and pushed events. Events
 /// always follow the answer of the request that caused them, in a message of their own.
 class Gateway final : private Listener::Handler {
 public:
     /// The clock times the links' limits. `newAccountsPerHour` is how many players one address may make in an
-    /// hour, and `allNewAccountsPerHour` how many all of them may.
+    /// hour, and `allNewAccountsPerHour` how many all of them may. The store is the world's, and lends its
+    /// vault to the sessions.
     Gateway(const std::string& address, int port, const LinkLimits& limits, const Clock& clock, World& world,
-            Matchmaker& matchmaker, const Vault& vault, Interference& interference, int newAccountsPerHour,
+            Matchmaker& matchmaker, const Store& store, Interference& interference, int newAccountsPerHour,
             int allNewAccountsPerHour);
 
     int port() const { return listener_.port(); }
     int capacity() const { return listener_.capacity(); }
 
-    void Poll(double wait);
-    /// Sends what has been pushed since the last request.
+    /// As `Listener::Poll`.
+    void Poll(double wait, double budget);
+    /// Sends what has been pushed since the last request. What is sent while the store has changes that are
+    /// not on the disk yet leaves only at `Release`.
     void Flush();
+    /// Lets out all that has been sent: only once the changes that it tells of are stored.
+    void Release() { listener_.Release(); }
     void DropAllLinks();
     std::optional<Listener::Traffic> newestLinkTraffic() const { return listener_.newestLinkTraffic(); }
 
@@ -40,6 +46,7 @@ private:
 
     std::size_t requestValues_;
     World& world_;
+    const Store& store_;
     Matchmaker& matchmaker_;
     Interference& interference_;
     Sessions sessions_;

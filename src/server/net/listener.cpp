@@ -46,16 +46,13 @@ constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
 /// heard between: a burst of connections, each closing the oldest link without a session, would otherwise
 /// push out a newcomer before its first request was read.
 constexpr int kAcceptedPerPollShare = 8;
-/// Links that answer at once and ask again could keep one poll going for ever, and with it the accepting of
-/// new links, the matches and the races.
-constexpr std::chrono::milliseconds kLongestPoll{20};
 /// Files that the process keeps for other than links: the store, the races' socket, the logs.
 constexpr int kOtherFiles = 64;
 /// Of the files left for links, the share that is kept for telling newcomers that the server is full.
 constexpr int kRefusingShare = 16;
-/// Seconds between the probes of an idle link whose peer may have gone, and how many go unanswered before
-/// it is taken for gone.
-constexpr int kProbeInterval = 5;
+/// Seconds between the probes of an idle link whose peer may have gone, at most, and how many go unanswered
+/// before it is taken for gone. A short gone time probes more often, so that the probes fit within it.
+constexpr int kLongestProbeInterval = 5;
 constexpr int kUnansweredProbes = 3;
 
 /// Lets the process open as many files as it may, and returns how many that is.
@@ -81,11 +78,12 @@ int RaiseFileLimit() {
 void WatchForGonePeer(tcp::socket& socket, int goneTime) {
     const int handle = socket.native_handle();
     const int on = 1;
-    const int idle = std::max(1, goneTime - kProbeInterval * kUnansweredProbes);
+    const int interval = std::clamp(goneTime / (kUnansweredProbes + 1), 1, kLongestProbeInterval);
+    const int idle = std::max(1, goneTime - interval * kUnansweredProbes);
     const unsigned timeout = static_cast<unsigned>(goneTime) * 1000;
     setsockopt(handle, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     setsockopt(handle, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
-    setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &kProbeInterval, sizeof kProbeInterval);
+    setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
     setsockopt(handle, IPPROTO_TCP, TCP_KEEPCNT, &kUnansweredProbes, sizeof kUnansweredProbes);
     setsockopt(handle, IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout);
 }
@@ -115,7 +113,7 @@ struct Link {
         if (ioctl(socket.native_handle(), TIOCOUTQ, &queued) != 0) {
             queued = 0;
         }
-        return sending.size() + waiting.size() + static_cast<std::size_t>(queued);
+        return sending.size() + waiting.size() + unreleased.size() + static_cast<std::size_t>(queued);
     }
 
     LinkID id;
@@ -127,6 +125,8 @@ struct Link {
     std::size_t undelivered = 0;
     std::string sending;
     std::string waiting;
+    /// Sent since the last release, and not to be written before it.
+    std::string unreleased;
     Listener::Traffic traffic;
     /// When the request now arriving began; the first one begins with the link.
     std::optional<double> requestBegan;
@@ -179,7 +179,7 @@ public:
         return found != links_.end() ? found->second : nullptr;
     }
 
-    void Poll(double wait) {
+    void Poll(double wait, double budget) {
         acceptedInPoll_ = 0;
         ++pollNumber_;
         hasHandedLongRequest_ = false;
@@ -195,7 +195,7 @@ public:
         if (!isAccepting_) {
             Accept();
         }
-        if (PollForAWhile() == 0 && wait > 0) {
+        if (PollForAWhile(budget) == 0 && wait > 0) {
             context_.run_one_for(
                 std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(wait)));
         }
@@ -210,13 +210,23 @@ public:
     }
 
     void Send(const SharedLink& link, std::string_view bytes) {
-        link->traffic.sent += bytes.size();
-        link->waiting += bytes;
-        if (link->waiting.size() > kMaxUnsentSize) {
+        if (link->unreleased.empty()) {
+            unreleased_.push_back(link);
+        }
+        link->unreleased += bytes;
+        if (link->waiting.size() + link->unreleased.size() > kMaxUnsentSize) {
             // Later, because our caller is the handler that would be told.
             asio::post(context_, [this, link] { Lose(link); });
-        } else if (link->sending.empty()) {
-            Write(link);
+        }
+    }
+
+    void Release() {
+        for (const SharedLink& link : std::exchange(unreleased_, {})) {
+            link->traffic.sent += link->unreleased.size();
+            link->waiting += std::exchange(link->unreleased, {});
+            if (links_.contains(link->id) && link->sending.empty()) {
+                Write(link);
+            }
         }
     }
 
@@ -254,8 +264,12 @@ private:
         return heard_;
     }
 
-    std::size_t PollForAWhile() {
-        const auto end = std::chrono::steady_clock::now() + kLongestPoll;
+    /// Links that answer at once and ask again could keep one poll going for ever, and with it the accepting
+    /// of new links, the matches and the races.
+    std::size_t PollForAWhile(double budget) {
+        const auto end = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(budget));
         std::size_t handled = 0;
         while (context_.poll_one() > 0) {
             ++handled;
@@ -509,6 +523,8 @@ private:
     bool hasHandedLongRequest_ = false;
     /// In the order in which they were held, to be served first in the next poll.
     std::vector<SharedLink> held_;
+    /// Those that have been sent something since the last release.
+    std::vector<SharedLink> unreleased_;
     /// Of all links together.
     std::size_t undelivered_ = 0;
     double heard_ = 0;
@@ -543,14 +559,18 @@ std::string Listener::PeerAddress(LinkID link) const {
     return found ? found->socket.remote_endpoint(ignored).address().to_string() : "";
 }
 
-void Listener::Poll(double wait) {
-    sockets_->Poll(wait);
+void Listener::Poll(double wait, double budget) {
+    sockets_->Poll(wait, budget);
 }
 
 void Listener::Send(LinkID link, std::string message) {
     if (const SharedLink found = sockets_->Find(link)) {
         sockets_->Send(found, Framed(std::move(message)));
     }
+}
+
+void Listener::Release() {
+    sockets_->Release();
 }
 
 std::optional<Listener::Traffic> Listener::newestLinkTraffic() const {

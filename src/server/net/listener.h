@@ -71,19 +71,22 @@ public:
     /// The peer's IPv4 address on this link.
     std::string PeerAddress(LinkID link) const;
 
-    /// Does what is ready, but returns within some milliseconds even while peers keep it busy. If nothing is
-    /// ready, waits up to so many seconds for something.
-    void Poll(double wait = 0);
+    /// Does what is ready, but stops taking on more once `budget` seconds have gone, even while peers keep it
+    /// busy. If nothing is ready, waits up to `wait` seconds for something.
+    void Poll(double wait, double budget);
     /// How many links it holds open at most, after the process's limit of files.
     int capacity() const;
-    /// Both ignore a link that is no more.
+    /// Both ignore a link that is no more. What is sent waits for `Release`, but counts at once against the
+    /// link's unsent bytes.
     void Send(LinkID link, std::string message);
     void Close(LinkID link);
+    /// Lets out all that has been sent, in its order: the server does so once what it answered is stored.
+    void Release();
     /// The link has a session, so a full server keeps it.
     void SignedIn(LinkID link);
     /// It came while every link had a session, and is to be told so with `Refuse`.
     bool CameWhenFull(LinkID link) const;
-    /// Sends the message, reads nothing more, and closes the link once the peer has taken it.
+    /// Sends the message as `Send` does, reads nothing more, and closes the link once the peer has taken it.
     void Refuse(LinkID link, std::string message);
 
     /// The bytes that have come over a link, and those that have been handed to it.

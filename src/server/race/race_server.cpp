@@ -79,7 +79,7 @@ public:
         return ticket;
     }
 
-    void Poll() {
+    void Poll(double stepTime) {
         link_.Poll([this](const Peer& from, Bytes datagram) {
             const std::optional<RaceRequest> request = RaceRequest::Read(datagram);
             if (HostedRace* race = request ? RaceOf(request->sessionID) : nullptr) {
@@ -90,7 +90,7 @@ public:
         for (HostedRace& race : races_) {
             race.Resume(now);
         }
-        StepInTurn(now);
+        StepInTurn(now, stepTime);
         for (HostedRace& race : races_) {
             race.KeepPace(now);
         }
@@ -100,9 +100,9 @@ public:
 private:
     /// A step of each race that is due, and again, until none is due or the time is spent; so races that fall
     /// behind do so together.
-    void StepInTurn(double now) {
+    void StepInTurn(double now, double stepTime) {
         const auto deadline = WorkClock::now() + std::chrono::duration_cast<WorkClock::duration>(
-                                                     std::chrono::duration<double>(limits_.stepTime));
+                                                     std::chrono::duration<double>(stepTime));
         for (bool stepped = true; stepped;) {
             stepped = false;
             for (HostedRace& race : races_) {
@@ -167,8 +167,8 @@ const RaceLimits& RaceServer::limits() const {
     return host_->limits();
 }
 
-void RaceServer::Poll() {
-    host_->Poll();
+void RaceServer::Poll(double stepTime) {
+    host_->Poll(stepTime);
 }
 
 bool RaceServer::busy() const {

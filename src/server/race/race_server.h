@@ -40,8 +40,6 @@ struct LinkFaults {
 struct RaceLimits {
     /// Races at once, from the claim to the last frame; a claim beyond them is refused. At most 1024.
     int races = 256;
-    /// Seconds of real time that one poll spends stepping races, beyond one step of each race that is due.
-    double stepTime = 0.02;
 };
 
 /// Runs races and talks to their players over UDP. It has no thread and never blocks: everything, the
@@ -76,11 +74,11 @@ public:
     const RaceLimits& limits() const;
 
     /// Reads what has arrived and brings every race up to the clock. While `busy`, call it about every 5 ms:
-    /// one call catches up half a second at most, and steps for no longer than the limits' `stepTime`, so
-    /// that the links are served however many races there are. A race that has been behind the clock for a
-    /// second expires.
+    /// one call catches up half a second at most, and steps each race that is due once and then goes on
+    /// only while `stepTime` seconds of real time last, so that the links are served however many races
+    /// there are. A race that has been behind the clock for a second expires.
     /// An exception from an `onEnded` passes through; that race then ends without a payout.
-    void Poll();
+    void Poll(double stepTime);
     bool busy() const;
 
     void SetLinkFaults(const LinkFaults& faults);

@@ -1,6 +1,7 @@
 #include "server/store/database.h"
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -11,24 +12,24 @@ namespace Tavro::Server {
 namespace {
 
 /// The write-ahead log is moved into the database once it holds this many pages (of 4 KB), and then keeps no
-/// more than the limit on the disk.
+/// more than the limit on the disk. With deferred syncs, that is done after the sync that follows.
 constexpr int kLogPages = 200;
 constexpr std::int64_t kLogSizeLimit = 1 << 20;
 
-// The files of a gated database pass through this, which asks its gate before each write. SQLite takes
-// SQLITE_FULL from a write as it does from a disk that is really full.
+// The files of a gated database pass through this, which asks its gate before each write and sync. SQLite
+// takes SQLITE_FULL from a write as it does from a disk that is really full.
 constexpr const char* kGatedFiles = "tavro-gated";
 
 struct GatedFile {
     sqlite3_file base;
-    const Database::WriteGate* gate;
+    const Database::Gate* gate;
     /// The real file lies behind it, in the room that the gated system asks for.
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
 std::mutex gatesLock;
 /// By the database's path; its log and journal have names that begin with it.
-std::map<std::string, const Database::WriteGate*, std::less<>> gates;
+std::map<std::string, const Database::Gate*, std::less<>> gates;
 
 GatedFile& Gated(sqlite3_file* file) {
     return *reinterpret_cast<GatedFile*>(file);
@@ -40,10 +41,18 @@ sqlite3_vfs* RealFiles() {
 
 int GatedWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     GatedFile& gated = Gated(file);
-    if (!(*gated.gate)(static_cast<std::size_t>(amount))) {
+    if (!gated.gate->write(static_cast<std::size_t>(amount))) {
         return SQLITE_FULL;
     }
     return gated.real()->pMethods->xWrite(gated.real(), data, amount, offset);
+}
+
+int GatedSync(sqlite3_file* file, int flags) {
+    GatedFile& gated = Gated(file);
+    if (!gated.gate->sync()) {
+        return SQLITE_IOERR_FSYNC;
+    }
+    return gated.real()->pMethods->xSync(gated.real(), flags);
 }
 
 int GatedClose(sqlite3_file* file) {
@@ -67,7 +76,7 @@ const sqlite3_io_methods kGatedMethods{
     .xRead = Forward<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
     .xWrite = GatedWrite,
     .xTruncate = Forward<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
-    .xSync = Forward<&sqlite3_io_methods::xSync, int>,
+    .xSync = GatedSync,
     .xFileSize = Forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
     .xLock = Forward<&sqlite3_io_methods::xLock, int>,
     .xUnlock = Forward<&sqlite3_io_methods::xUnlock, int>,
@@ -132,7 +141,7 @@ std::string_view FirstColumn(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::GateEntry::GateEntry(const std::string& databasePath, const WriteGate* gate)
+Database::GateEntry::GateEntry(const std::string& databasePath, const Gate* gate)
     : path(gate ? databasePath : "") {
     if (!path.empty()) {
         RegisterGatedFiles();
@@ -148,7 +157,7 @@ Database::GateEntry::~GateEntry() {
     }
 }
 
-Database::Database(const std::string& path, const WriteGate* gate)
+Database::Database(const std::string& path, const Gate* gate)
     : path_(path), gate_(path, gate), handle_(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &handle,
@@ -203,7 +212,75 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+void Database::DeferSyncs() {
+    std::string mode;
+    Run("PRAGMA journal_mode", {}, [&](std::string_view text) { mode = text; });
+    if (mode != "wal") {
+        return;
+    }
+    // A checkpoint syncs the log before it copies it into the database, and the database after, so it never
+    // leaves a commit off the disk. The log's header is synced each time the log begins again.
+    Run("PRAGMA synchronous = NORMAL");
+    // In place of the automatic checkpoints, which would sync the log between our syncs and swallow a failure
+    // of the disk that ours must hear of.
+    sqlite3_wal_hook(handle_.get(), &Database::Committed, this);
+}
+
+int Database::Committed(void* database, sqlite3* /*handle*/, const char* /*name*/, int frames) {
+    auto& self = *static_cast<Database*>(database);
+    self.logFrames_ = frames;
+    self.isUnsynced_ = true;
+    return SQLITE_OK;
+}
+
+void Database::Sync() {
+    if (!SyncLog()) {
+        throw StoreError(lostChanges_);
+    }
+}
+
+void Database::MoveLongLog() noexcept {
+    // Only what is on the disk, so that a checkpoint that fails loses nothing; a later one tries again.
+    if (logFrames_ >= kLogPages && !isUnsynced_ && lostChanges_.empty()) {
+        sqlite3_wal_checkpoint_v2(handle_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        logFrames_ = 0;
+    }
+}
+
+bool Database::SyncLog() noexcept {
+    if (!isUnsynced_ || !lostChanges_.empty()) {
+        return lostChanges_.empty();
+    }
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(handle_.get(), nullptr, SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    int result = SQLITE_IOERR_FSYNC;
+    int error = 0;
+    if (log && log->pMethods) {
+        result = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    if (result != SQLITE_OK) {
+        // Once a sync has failed, a later one may succeed without the lost pages: the disk's word on what
+        // it holds is gone until the server starts again from what it finds there.
+        lostChanges_ = fmt::format(
+            "The disk did not keep the latest changes of the database {}{}{}. The server stops, so that it "
+            "confirms nothing that the disk may have lost; started again, it goes on from what the disk "
+            "holds",
+            path_, error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+        // Nor is the log moved into the database at the close: the pages that would be copied may not be
+        // those on the disk, whose log the next start reads and checks frame by frame.
+        sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return false;
+    }
+    isUnsynced_ = false;
+    return true;
+}
+
 void Database::ShrinkLog() noexcept {
+    // The checkpoint would sync the log too, and keep a failure to itself.
+    if (!SyncLog()) {
+        return;
+    }
     sqlite3_exec(handle_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
 }
 

@@ -123,7 +123,7 @@ PlayerID FirstAfterStored(Database& database) {
 
 }  // namespace
 
-Store::Store(const std::string& folder, const Database::WriteGate* gate, LostWorld lostWorld) try
+Store::Store(const std::string& folder, const Database::Gate* gate, LostWorld lostWorld) try
     : idsPath_(IDsPathIn(folder, lostWorld)),
       database_(PathIn(folder, "server.db"), gate),
       isNew_(HasNoTables(database_)),
@@ -137,6 +137,7 @@ Store::Store(const std::string& folder, const Database::WriteGate* gate, LostWor
             database_.Run("CREATE TABLE clans (id INTEGER PRIMARY KEY, record TEXT NOT NULL)");
         });
     }
+    database_.DeferSyncs();
 } catch (const LostDatabase&) {
     throw;
 } catch (const std::system_error& error) {

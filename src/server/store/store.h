@@ -23,7 +23,7 @@ public:
     /// be made is not left behind empty. The gate is the database's. A key whose database is missing or empty
     /// is refused with StoreError, unless `lostWorld` says to begin anew: the players that the key signed
     /// for would otherwise meet a world that does not know them, and their ids would go to newcomers.
-    explicit Store(const std::string& folder, const Database::WriteGate* gate = nullptr,
+    explicit Store(const std::string& folder, const Database::Gate* gate = nullptr,
                    LostWorld lostWorld = LostWorld::refuse);
 
     const Vault& vault() const { return vault_; }
@@ -32,9 +32,15 @@ public:
 
     std::vector<Player> LoadPlayers();
     std::vector<Clan> LoadClans();
-    /// In one transaction, which is on the disk when this returns. A full disk is reported once, until a
-    /// save succeeds again.
+    /// In one transaction, which is on the disk once `Sync` has returned. A full disk is reported once,
+    /// until a save succeeds again.
     void Save(const Changes& changes);
+    /// Puts every save on the disk, many for the cost of one. Throws StoreError when the disk fails to keep
+    /// them, and from then on.
+    void Sync() { database_.Sync(); }
+    bool isSynced() const { return database_.isSynced(); }
+    /// Keeps the log short, after a sync.
+    void MoveLongLog() noexcept { database_.MoveLongLog(); }
 
 private:
     void Write(const Changes& changes);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "rules/protocol/championship_events.h"
 #include "rules/protocol/ending_events.h"
-#include "rules/protocol/events.h"
 #include "server/world/drivers.h"
 #include "server/world/garage.h"
 #include "server/world/grants.h"
@@ -96,9 +96,10 @@ void PayPrize(World& world, Player& player, const Championship& championship) {
     for (const Json& reward : prize) {
         GrantReward(world, player, reward);
     }
-    world.Push(player.id, Protocol::Events::ChampionshipUpdate,
-               Json::Map{{"cid", championship.id}, {"_prt", DescribeEntry(world, championship, player.id)}});
-    world.Push(player.id, Protocol::Events::ChampionshipEnded, Json::Map{{"rewards", DescribePrize(prize)}});
+    world.Push(player.id,
+               Protocol::ChampionshipEntryUpdated{.championship = championship.id,
+                                                  .entry = DescribeEntry(world, championship, player.id)});
+    world.Push(player.id, Protocol::ChampionshipEnded{.rewards = DescribePrize(prize)});
 }
 
 }  // namespace
@@ -211,10 +212,10 @@ Json ListChampionships(const World& world, const Player& player, int pool) {
 
 void AnnounceEntrantCount(World& world, const Championship& championship) {
     for (const PlayerID player : world.online()) {
-        world.Push(player, Protocol::Events::ChampionshipUpdPartCount,
-                   Json::Map{{"pool", (*championship.rules)["pool"]},
-                             {"cid", championship.id},
-                             {"partCount", CountEntrants(world, championship.id)}});
+        world.Push(player,
+                   Protocol::ChampionshipEntrantCount{.pool = championship.rules->GetInt("pool"),
+                                                      .championship = championship.id,
+                                                      .count = CountEntrants(world, championship.id)});
     }
 }
 
@@ -228,8 +229,8 @@ void RecordTry(World& world, Player& player, ChampionshipID id, float time) {
     if (time > 0 && (entry.bestTime == 0 || time < entry.bestTime)) {
         entry.bestTime = time;
     }
-    world.Push(player.id, Protocol::Events::ChampionshipUpdate,
-               Json::Map{{"cid", id}, {"_prt", DescribeEntry(world, championship, player.id)}});
+    world.Push(player.id, Protocol::ChampionshipEntryUpdated{
+                              .championship = id, .entry = DescribeEntry(world, championship, player.id)});
 }
 
 void SettleChampionships(World& world, PlayerID player) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/protocol/events.h"
+#include "rules/protocol/grant_events.h"
 #include "server/world/garage.h"
 #include "server/world/profile.h"
 
@@ -103,11 +103,10 @@ void Donate(World& world, Clan& clan, ChatMessage& request, PlayerID donor, int 
         AddCards(world, world.Edit(request.author), request.request.card, count);
         // The author's chat asks only for messages newer than it holds, so the request's progress comes
         // with the cards.
-        world.Push(request.author, Protocol::Events::ClanDonateAccept,
-                   Json::Map{{"c", request.request.card},
-                             {"cnt", count},
-                             {"rid", request.id},
-                             {"arp", request.request.received()}});
+        world.Push(request.author, Protocol::CardsDonated{.card = request.request.card,
+                                                          .count = count,
+                                                          .request = request.id,
+                                                          .received = request.request.received()});
     }
 }
 
@@ -120,8 +119,7 @@ void InviteToAClan(World& world, Player& player) {
             std::ranges::count(player.invitations, clan->id) == 0) {
             player.invitations.push_back(clan->id);
             const Json invitation = DescribeInvitations(player).items().back();
-            world.Push(player.id, Protocol::Events::PlayerNotificationsNew,
-                       Json::Map{{"notification", invitation}});
+            world.Push(player.id, Protocol::NotificationAdded{.notification = invitation});
             return;
         }
     }

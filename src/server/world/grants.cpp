@@ -1,6 +1,6 @@
 #include "server/world/grants.h"
 
-#include "rules/protocol/events.h"
+#include "rules/protocol/grant_events.h"
 #include "server/world/chests.h"
 #include "server/world/garage.h"
 #include "server/world/progress.h"
@@ -113,7 +113,7 @@ Json::List GrantReward(World& world, Player& player, const Json& reward) {
 }
 
 void PushGrants(World& world, const Player& player, Json::List granted) {
-    world.Push(player.id, Protocol::Events::PlayerRewardSilent, Json::Map{{"lst", std::move(granted)}});
+    world.Push(player.id, Protocol::RewardsGranted{.rewards = std::move(granted)});
 }
 
 }  // namespace Tavro::Server

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "rules/protocol/events.h"
+#include "rules/protocol/grant_events.h"
 #include "server/world/draw.h"
 #include "server/world/garage.h"
 #include "server/world/grants.h"
@@ -113,8 +114,7 @@ void MakeSpecialOffer(World& world, Player& player, SpecialOfferID id) {
     const Json& rules = RulesOf(world, id);
     const SpecialOffer& offer = player.shop.special[id] = {world.now() + rules.GetInt("hours") * 3600,
                                                            std::vector<int>(rules["limits"].items().size())};
-    world.Push(player.id, Protocol::Events::ShopSpecialAdded,
-               Json::Map{{"offer", DescribeSpecialOffer(world, id, offer)}});
+    world.Push(player.id, Protocol::SpecialOfferAdded{.offer = DescribeSpecialOffer(world, id, offer)});
 }
 
 void CountSpecialPurchase(World& world, Player& player, SpecialOfferID id, int product) {
@@ -123,8 +123,7 @@ void CountSpecialPurchase(World& world, Player& player, SpecialOfferID id, int p
     Require(offer.end > world.now() && index < offer.bought.size());
     Require(++offer.bought[index] <= RulesOf(world, id)["limits"].GetInt(product));
     CountStatistic(world, player, StatisticMetric::offerBought);
-    world.Push(player.id, Protocol::Events::ShopSpecialBindingCnaged,
-               Json::Map{{"oid", id}, {"cnt", Json::ListOf(offer.bought)}});
+    world.Push(player.id, Protocol::SpecialOfferBought{.offer = id, .counts = Json::ListOf(offer.bought)});
 }
 
 Json DescribeSpecialOffers(const World& world, const Player& player) {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "commands/meta/car_collection.h"
+#include "game/meta/car_collection.h"
 #include "game/player/player_state.h"
 #include "tests/game/support/game_test.h"
 

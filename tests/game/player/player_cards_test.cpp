@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "catalogues/cards.h"
 #include "game/player/player_state.h"
-#include "race/cards/cards.h"
 #include "tests/game/support/game_test.h"
 
 namespace Tavro {

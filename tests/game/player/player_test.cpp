@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "commands/meta/car_collection.h"
-#include "commands/meta/season.h"
-#include "commands/rewards/get_reward.h"
 #include "framework/application.h"
 #include "game/game.h"
+#include "game/meta/car_collection.h"
+#include "game/meta/season.h"
 #include "game/player/career.h"
 #include "game/player/cars_collection.h"
 #include "game/player/chests.h"
@@ -19,6 +18,7 @@
 #include "game/player/player_state.h"
 #include "game/player/promo.h"
 #include "game/player/shop_offers.h"
+#include "game/rewards/get_reward.h"
 #include "game/system_dialogs.h"
 #include "tests/game/support/game_test.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "commands/meta/season.h"
 #include "framework/application.h"
+#include "game/meta/season.h"
 #include "game/player/career.h"
 #include "game/player/personal_quests.h"
 #include "game/player/player_achivements.h"

@@ -1,5 +1,6 @@
 #include "tests/game/support/game_test.h"
 
+#include "commands/model_requests.h"
 #include "core/text.h"
 #include "framework/application.h"
 #include "framework/localization.h"
@@ -79,7 +80,7 @@ void DescribeProgress(const PlayerState& player, Json& text) {
 ScriptedGame::ScriptedGame(WatchedTest& test) : server(test), test_(test) {
     server.StartSession();
     state = SmallFullState(Application::serverTime());
-    Game::Init();
+    Game::Init(MakeModelRequests());
 }
 
 ScriptedGame::~ScriptedGame() {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/clans/chat_message.h"
+#include "game/clans/chat_message.h"
 #include "rules/cards/card_ids.h"
 #include "rules/meta/clan_ids.h"
 #include "screens/clans/chat/clan_chat_view.h"

@@ -13,6 +13,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 #include "game_ui/windows/window.h"
 #include "tutorial/overlays/element_highliter.h"
@@ -38,11 +39,16 @@ constexpr float kEdgeShare = 0.5f;
 constexpr float kCoreShare = 0.7f;
 /// Depths closer than this are one layer: z-indexes are tenths of a unit apart.
 constexpr float kSameDepth = 0.01f;
-/// A label of which less than this share of its width or height lies within its clip and the screen is cut
-/// away, as at the end of a scrolled strip: nobody reads what is left of it.
+/// A label of which less than this share of its width or height lies within its clip, or a text of which less
+/// than this share of its glyphs' width or height lies on the screen, is cut away, as at the end of a
+/// scrolled strip: nobody reads what is left of it.
 constexpr float kLeastShown = 0.5f;
 /// Fewer ink pixels than this: a text cut away or too small to judge.
 constexpr int kLeastInk = 12;
+/// An element at least this opaque, drawn over a text, may hide it; the frames tell whether it does. A text
+/// of which such elements leave less than this share of its ink to be seen is hidden by them.
+constexpr float kCoverAlpha = 0.5f;
+constexpr float kLeastUncovered = 0.5f;
 /// See `GroundDistance`: in pixels, and as a share of the text's size. The ring of ground is this wide.
 constexpr float kLeastGroundDistance = 2.0f;
 constexpr float kGroundDistanceShare = 0.08f;
@@ -105,10 +111,12 @@ bool Within(const UI::Element& element, const UI::Element& ancestor) {
     return false;
 }
 
+/// Judged at the middle of what of the element lies on the screen: a tile at the end of a scrolled strip has
+/// its own middle beyond the edge, out of the dimmed layer's reach.
 bool Dimmed(const UI::Element& element, const std::vector<Dimming>& layers) {
     const UI::StyleRect rect = element.clientRect();
-    const float x = (rect.left + rect.right) / 2;
-    const float y = (rect.top + rect.bottom) / 2;
+    const float x = (std::max(rect.left, 0.0f) + std::min(rect.right, UI::GUI::screenWidth())) / 2;
+    const float y = (std::max(rect.top, 0.0f) + std::min(rect.bottom, UI::GUI::screenHeight())) / 2;
     return std::ranges::any_of(layers, [&](const Dimming& dimming) {
         if (dimming.layer->curentZIndex() <= element.curentZIndex() || Within(element, *dimming.layer)) {
             return false;
@@ -178,6 +186,14 @@ UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
             std::min(std::max(client.bottom, y + size.y / 2), static_cast<float>(picture.height))};
 }
 
+/// The box of the label's laid-out glyphs, in screen pixels from the top left, wherever its rectangle lies:
+/// a short text in a wide label is on the screen even where most of the rectangle is not.
+UI::StyleRect Glyphs(const UI::Label& label) {
+    const Bounds box = label.mesh().bounds().Transformed(label.gameObject().localToWorld());
+    return {box.center.x - box.extents.x, box.center.y - box.extents.y, box.center.x + box.extents.x,
+            box.center.y + box.extents.y};
+}
+
 /// What clips a label as it is drawn: the clip that its material holds, the layout's clip of it.
 UI::StyleRect ClipOf(const UI::Label& label) {
     if (label.cropMode() == UI::Element::CropMode::none || !label.material()) {
@@ -216,6 +232,53 @@ std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<
         }
     }
     return above;
+}
+
+/// Whether the node of this element is drawn later than the label's.
+bool DrawnAbove(const UI::Element& element, const UI::Label& label) {
+    return element.gameObject().position().z > label.gameObject().position().z + kSameDepth;
+}
+
+/// The elements other than texts that are drawn above a shown label and over it, such as the band under which
+/// a scrolled list slides: the frames drawn without them tell how much of the text they hide.
+void CollectCovers(UI::Element& element, const std::vector<Shown>& labels, const Engine::Image& picture,
+                   std::vector<UI::Element*>& covers) {
+    if (element.removed() || !element.realVisible()) {
+        return;
+    }
+    if (!dynamic_cast<UI::Label*>(&element) && element.material() && element.color().a >= kCoverAlpha) {
+        const UI::StyleRect rect = element.clientRect();
+        const bool over = std::ranges::any_of(labels, [&](const Shown& shown) {
+            const UI::StyleRect area = Area(*shown.label, picture);
+            return !Within(*shown.label, element) && DrawnAbove(element, *shown.label) &&
+                   rect.left < area.right && rect.right > area.left && rect.top < area.bottom &&
+                   rect.bottom > area.top;
+        });
+        if (over) {
+            covers.push_back(&element);
+            return;
+        }
+    }
+    for (UI::Element* child = element.firstChild(); child; child = child->nextElement()) {
+        CollectCovers(*child, labels, picture, covers);
+    }
+}
+
+/// The pixels of the label's area where its glyphs without their stroke or shadow (`plain`) change the frame
+/// drawn without any text (`bare`).
+int InkOf(const UI::Label& label, const Engine::Image& plain, const Engine::Image& bare) {
+    const UI::StyleRect area = Area(label, plain);
+    int inked = 0;
+    for (int y = static_cast<int>(area.top); y < static_cast<int>(std::ceil(area.bottom)); ++y) {
+        for (int x = static_cast<int>(area.left); x < static_cast<int>(std::ceil(area.right)); ++x) {
+            // Row 0 of a picture is the bottom row.
+            const int row = plain.height - 1 - y;
+            if (Change(plain.Pixel(x, row), bare.Pixel(x, row)) > kFaintInk) {
+                ++inked;
+            }
+        }
+    }
+    return inked;
 }
 
 /// How far beyond a glyph's edge, in pixels, its ground is read, for a text of `size` pixels: 0.08 of the
@@ -277,9 +340,20 @@ std::optional<float> Measure(const UI::Label& label, float size, const std::vect
                              const Engine::Image& shown, const Engine::Image& plain,
                              const Engine::Image& bare) {
     const UI::StyleRect area = Area(label, shown);
-    const UI::StyleRect client = Drawn(label, shown);
-    if (area.right - area.left < kLeastShown * (client.right - client.left) ||
-        area.bottom - area.top < kLeastShown * (client.bottom - client.top)) {
+    const UI::StyleRect drawn = Drawn(label, shown);
+    if (area.right - area.left < kLeastShown * (drawn.right - drawn.left) ||
+        area.bottom - area.top < kLeastShown * (drawn.bottom - drawn.top)) {
+        return std::nullopt;
+    }
+    // What the screen's edge cuts away is judged by the glyphs, not by the label's rectangle, which may reach
+    // far beyond the text.
+    const UI::StyleRect glyphs = Glyphs(label);
+    const float shownWidth =
+        std::min(glyphs.right, static_cast<float>(shown.width)) - std::max(glyphs.left, 0.0f);
+    const float shownHeight =
+        std::min(glyphs.bottom, static_cast<float>(shown.height)) - std::max(glyphs.top, 0.0f);
+    if (shownWidth < kLeastShown * (glyphs.right - glyphs.left) ||
+        shownHeight < kLeastShown * (glyphs.bottom - glyphs.top)) {
         return std::nullopt;
     }
     const float reach = GroundDistance(size);
@@ -401,6 +475,35 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     }
     Engine::Graphics::DrawFrame();
     const Engine::Image plain = Engine::Graphics::ReadScreen();
+    // Each of the two frames again without what is drawn over the texts, where something is: the ink that a
+    // text has then is all of it, and a text of which the covers leave less than half is not read.
+    std::vector<UI::Element*> covers;
+    CollectCovers(root, labels, shown, covers);
+    // A text that hangs beneath a cover in the scene is gone with it, and is judged as the player sees it.
+    std::vector<const UI::Label*> underCovers;
+    const auto drawUncovered = [&] {
+        std::vector<Engine::Node*> uncovered;
+        for (UI::Element* cover : covers) {
+            if (Engine::Node& node = cover->gameObject(); node.activeSelf()) {
+                node.SetActive(false);
+                uncovered.push_back(&node);
+            }
+        }
+        for (const Shown& shownLabel : labels) {
+            if (shownLabel.label->gameObject().activeSelf() &&
+                !shownLabel.label->gameObject().activeInHierarchy()) {
+                underCovers.push_back(shownLabel.label);
+            }
+        }
+        Engine::Graphics::DrawFrame();
+        Engine::Image frame = Engine::Graphics::ReadScreen();
+        for (Engine::Node* node : uncovered) {
+            node->SetActive(true);
+        }
+        return frame;
+    };
+    const std::optional<Engine::Image> plainUncovered =
+        covers.empty() ? std::nullopt : std::optional(drawUncovered());
     for (const auto& [material, color] : edges) {
         material->SetVector(kEffectColor, color);
     }
@@ -414,12 +517,24 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     }
     Engine::Graphics::DrawFrame();
     const Engine::Image bare = Engine::Graphics::ReadScreen();
+    const std::optional<Engine::Image> bareUncovered =
+        covers.empty() ? std::nullopt : std::optional(drawUncovered());
     for (Engine::Node* node : hidden) {
         node->SetActive(true);
     }
+    const auto mostlyCovered = [&](const UI::Label& label) {
+        if (covers.empty() || std::ranges::find(underCovers, &label) != underCovers.end()) {
+            return false;
+        }
+        const int whole = InkOf(label, *plainUncovered, *bareUncovered);
+        return whole >= kLeastInk && static_cast<float>(InkOf(label, plain, bare)) < kLeastUncovered * whole;
+    };
 
     std::vector<IllegibleText> illegible;
     for (const Shown& shownLabel : labels) {
+        if (mostlyCovered(*shownLabel.label)) {
+            continue;
+        }
         const float wanted = shownLabel.title ? kTitleContrast : kTextContrast;
         const std::vector<UI::StyleRect> above = TextsAbove(*shownLabel.label, labels, shown);
         if (const std::optional<float> contrast =

@@ -4,11 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "catalogues/cars.h"
 #include "core/json.h"
 #include "core/object.h"
 #include "engine/scene/node.h"
 #include "race/cars/car.h"
-#include "race/cars/cars.h"
 #include "race/client/car_physic_view.h"
 #include "rules/figures/specifications.h"
 #include "tests/game/support/game_test.h"

@@ -1,10 +1,10 @@
 #include "race/effects/effects_system.h"
 
+#include "catalogues/cars.h"
 #include "game/game.h"
 #include "game/prefs/game_prefs.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
-#include "race/cars/cars.h"
 #include "race/client/car_physic_view.h"
 #include "race/effects/effect.h"
 #include "race/effects/shift_effects.h"

@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "catalogues/cars.h"
 #include "engine/audio/mixer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
@@ -16,7 +17,6 @@
 #include "game/prefs/game_prefs.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
-#include "race/cars/cars.h"
 #include "race/client/car_physic_view.h"
 #include "race/effects/effect.h"
 #include "race/effects/effects_system.h"

@@ -1,11 +1,11 @@
 #include "race/effects/shift_effects.h"
 
+#include "catalogues/cars.h"
 #include "engine/resources/resources.h"
 #include "game/game.h"
 #include "game/prefs/game_prefs.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
-#include "race/cars/cars.h"
 #include "race/client/car_physic_view.h"
 #include "race/effects/effects_system.h"
 #include "rules/figures/specifications.h"

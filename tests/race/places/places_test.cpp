@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "catalogues/cars.h"
 #include "engine/render/graphics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
@@ -17,7 +18,6 @@
 #include "race/cameras/passing_smear.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
-#include "race/cars/cars.h"
 #include "race/client/car_physic_view.h"
 #include "race/client/race_state.h"
 #include "race/effects/effects_system.h"

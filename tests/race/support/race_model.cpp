@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "commands/model_requests.h"
 #include "framework/localization.h"
 #include "framework/net/command_manager.h"
 #include "framework/net/server_api.h"
@@ -43,7 +44,7 @@ RaceModel::RaceModel() {
         AddAsset(fmt::format("bundles/arena/arena_{}/_main.json", map), R"({"name": "strip"})");
     }
     Make<ServerAPI>(ServerAPI_Config{{.addresV4 = "127.0.0.1", .port = server.port()}});
-    Game::Init();
+    Game::Init(MakeModelRequests());
     server.races().SetWitness([this](const StateFrame& frame, const PhysicsSnapshot& cars) {
         sent.push_back({frame, cars});
     });

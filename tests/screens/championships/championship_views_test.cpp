@@ -386,7 +386,8 @@ TEST_F(ChampionshipViews, RacesUsedUpLeaveOneRedNoticeAndNoButton) {
     EXPECT_EQ(canvas->raceButton(), nullptr);
     ASSERT_NE(canvas->explanationLabel(), nullptr);
     EXPECT_EQ(canvas->explanationLabel()->text(), Localization::GetString("events.champs.races.limited"));
-    EXPECT_EQ(canvas->attemptsCountLabel().fontParams().textColor2, (Rgba{1, 0, 0, 1}));
+    // The notice's red ends light enough to be read on the plate.
+    EXPECT_EQ(canvas->attemptsCountLabel().fontParams().textColor2, (Rgba{1, 0.35f, 0.35f, 1}));
 
     DragParticipant later = *championship.playerParticipant();
     later.place = 2;

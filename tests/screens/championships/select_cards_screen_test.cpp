@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues/cars.h"
 #include "core/json.h"
 #include "game/player/cars_collection.h"
 #include "game/player/deck.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
-#include "race/cars/cars.h"
 #include "screens/common/deck/player_tuning_sections.h"
 #include "screens/common/deck/tuning_card_slot.h"
 #include "screens/common/deck/tuning_menu.h"

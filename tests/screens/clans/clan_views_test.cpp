@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
-#include "commands/clans/chat_message.h"
 #include "core/json.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "game/clans/chat_message.h"
 #include "game/player/common_data.h"
 #include "game/player/full_player_data.h"
 #include "game/player/player_cards.h"

@@ -93,9 +93,12 @@ TEST_F(CardWindowBlocks, ThePriceTurnsRedWhileThePlayerCannotPayIt) {
     button->SetPrice(250);
     EXPECT_TRUE(button->label().text().ends_with("> 250")) << button->label().text();
     button->SetAvalibleButton(false);
-    EXPECT_EQ(button->label().color(), (Rgba{1, 0, 0, 1}));
+    EXPECT_EQ(button->label().color(), (Rgba{1, 0.5f, 0.5f, 1}));
+    // Red stands out from the green face only on a dark edge of its own.
+    EXPECT_EQ(button->label().activeEffect(), LabelEffect::stroke);
     button->SetAvalibleButton(true);
     EXPECT_EQ(button->label().color(), kWhite);
+    EXPECT_EQ(button->label().activeEffect(), LabelEffect::none);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues/car_info.h"
+#include "catalogues/cars.h"
 #include "commands/card_commands.h"
 #include "framework/localization.h"
 #include "game/player/cars_collection.h"
@@ -17,8 +19,6 @@
 #include "game_ui/stack/screen.h"
 #include "race/cards/characteristic.h"
 #include "race/cars/car.h"
-#include "race/cars/car_info.h"
-#include "race/cars/cars.h"
 #include "rules/cards/card_config.h"
 #include "rules/cards/card_prefab.h"
 #include "rules/cars/car_prefab.h"
@@ -176,7 +176,7 @@ TEST_F(CardWindowTest, ARefusedUpgradeReturnsTheLevelAndTheSilverToTheServers) {
     // Too little silver turns the price red, and the tap asks for more; the way to the shop closes the card.
     Player().Consumables->Reduce(Currency::silver, silver);
     Settle(0.2f);
-    EXPECT_EQ(window->upgradeButton().label().color(), (Rgba{1, 0, 0, 1}));
+    EXPECT_EQ(window->upgradeButton().label().color(), (Rgba{1, 0.5f, 0.5f, 1}));
     std::vector<ShopSectionID> shops;
     Navigator::OpenShop = [&](ShopSectionID section) { shops.push_back(section); };
     Tap(window->upgradeButton());
@@ -348,7 +348,8 @@ TEST_F(CardWindowTest, CarCardsShowTierClassSlotsAndFlag) {
     }
     const auto* name = dynamic_cast<Label*>(cards[4]->GetChild("button back/titleLabel"));
     ASSERT_TRUE(name);
-    EXPECT_EQ(name->color(), ColorUtils::carTierEpicColor);
+    // The tier's colour, lifted a quarter of the way to white to read on the tile of that colour.
+    EXPECT_EQ(name->color(), glm::mix(ColorUtils::carTierEpicColor, kWhite, 0.25f));
     EXPECT_TRUE(cards[2]->GetChild("button back/stateFlag"));
     hidden->Show();
     Step(0.05f);

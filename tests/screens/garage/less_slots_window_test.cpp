@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "catalogues/cards.h"
 #include "framework/localization.h"
-#include "race/cards/cards.h"
 #include "rules/cards/card_prefab.h"
 #include "screens/garage/cars/car_skin_item.h"
 #include "tests/game_ui/support/game_ui_test.h"

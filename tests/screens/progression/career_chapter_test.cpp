@@ -6,9 +6,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "commands/meta/chest_prefab.h"
 #include "core/json.h"
 #include "framework/localization.h"
+#include "game/meta/chest_prefab.h"
 #include "game/player/career.h"
 #include "game_ui/buttons/label_button.h"
 #include "tests/ui/support/ui_test.h"

@@ -1,5 +1,5 @@
-#include "commands/clans/clan_data.h"
 #include "core/text.h"
+#include "game/clans/clan_data.h"
 #include "game_ui/buttons/label_button.h"
 #include "race/match/match_kinds.h"
 #include "screens/race/lobby/lobby_holder.h"

@@ -1,7 +1,7 @@
 #include "screens/rewards/chest_windows/chest_info_window.h"
 
-#include "commands/meta/chest_prefab.h"
 #include "core/json.h"
+#include "game/meta/chest_prefab.h"
 #include "game_ui/widgets/scroll_bars.h"
 #include "screens/rewards/chest_windows/crate_window.h"
 #include "screens/rewards/chest_windows/reward_item_block.h"

@@ -1,18 +1,18 @@
 #include <fmt/core.h>
 
-#include "commands/rewards/get_reward.h"
-#include "commands/rewards/reward.h"
+#include "catalogues/cards.h"
+#include "catalogues/cars.h"
 #include "core/numbers.h"
 #include "engine/render/mesh.h"
 #include "framework/localization.h"
+#include "game/rewards/get_reward.h"
+#include "game/rewards/reward.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/effects/light_sweep_effect.h"
 #include "game_ui/effects/ui_particles.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
-#include "race/cards/cards.h"
 #include "race/cars/car.h"
-#include "race/cars/cars.h"
 #include "rules/cards/card_ids.h"
 #include "screens/rewards/car_cards.h"
 #include "screens/rewards/card_canvases.h"
@@ -27,6 +27,7 @@
 #include "screens/rewards/reward_counter.h"
 #include "screens/rewards/reward_views.h"
 #include "tests/game/support/game_test.h"
+#include "tests/journeys/support/legibility.h"
 #include "tests/rules/support/catalogues.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/sprites/textured_rect.h"
@@ -311,6 +312,10 @@ TEST_F(RewardCards, FullCardsOfEveryKind) {
         views.push_back(card);
     }
     const Engine::Image picture = Sheet(views, 6, 0.28f, "full-cards");
+    for (const IllegibleText& text : FindIllegibleTexts(screen(), picture)) {
+        ADD_FAILURE() << fmt::format("\"{}\" ({}) stands out {:.2f}:1 from beneath it, not {}:1", text.text,
+                                     text.name, text.contrast, text.wanted);
+    }
 
     const StyleRect screenBox = screen().clientRect();
     for (std::size_t i = 0; i < std::size(cards); ++i) {

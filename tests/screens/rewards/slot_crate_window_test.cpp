@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "commands/meta/chest_prefab.h"
 #include "core/json.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "game/meta/chest_prefab.h"
 #include "game/player/chests.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/meta/season.h"
 #include "core/json.h"
+#include "game/meta/season.h"
 #include "game/player/player_state.h"
 #include "game/player/season_progress.h"
 #include "tests/game_ui/support/game_ui_test.h"

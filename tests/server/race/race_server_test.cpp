@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/local_server.h"
 #include "tests/rules/support/catalogues.h"
 #include "tests/server/support/bare_client.h"
 
@@ -30,7 +31,7 @@ protected:
     void Run(int seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             clock_.Advance(1.0 / 60);
-            server_.Poll();
+            server_.Poll(ServerOptions{}.pollTime);
             for (BareClient& client : clients_) {
                 client.Update();
             }

@@ -78,6 +78,10 @@ public:
     /// The database's disk has that many bytes of room left, and no more; nothing for plenty. Writes that do
     /// not fit fail as on a full disk.
     void SetDiskRoom(std::optional<std::size_t> bytes) { diskRoom_ = bytes; }
+    /// Whether the disk's syncs succeed, as they do until told otherwise.
+    void SetDiskKeepsWrites(bool keeps) { diskKeepsWrites_ = keeps; }
+    /// How often the database's files have been synced to the disk, in vain or not.
+    int diskSyncs() const { return diskSyncs_; }
 
     /// How often each name has been answered with success.
     const std::map<std::string, int>& answered() const { return answered_; }
@@ -92,6 +96,10 @@ private:
     void ReleasePort();
     bool HoldsMessages() override { return clock_.monotonicTime() < heldUntil_; }
     bool DiskHasRoomFor(std::size_t bytes) override;
+    bool DiskKeepsWrites() override {
+        ++diskSyncs_;
+        return diskKeepsWrites_;
+    }
 
     const Clock& clock_;
     ServerOptions options_;
@@ -101,6 +109,8 @@ private:
     ApiSystemResponceCode forcedStatus_ = ApiSystemResponceCode::success;
     double heldUntil_ = 0;
     std::optional<std::size_t> diskRoom_;
+    bool diskKeepsWrites_ = true;
+    int diskSyncs_ = 0;
     std::map<std::string, int> answered_;
     std::optional<LocalServer> server_;
     std::unique_ptr<Impostor> impostor_;

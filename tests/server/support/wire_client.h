@@ -41,6 +41,8 @@ public:
     /// Without waiting: whether the link is open, as far as the server has gone by now. Takes in what has
     /// come.
     bool IsOpen();
+    /// Whether the answer to this request has come in, and not been taken.
+    bool HasAnswer(const Json& envelope) const { return answers_.contains(envelope["request"].GetInt("id")); }
     /// The parameters of the events of that name that have come since it was last asked for.
     std::vector<Json> TakeEvents(std::string_view name);
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "catalogues/cards.h"
 #include "commands/clans/chat_commands.h"
-#include "commands/clans/chat_message.h"
 #include "commands/clans/clan_chat.h"
 #include "framework/localization.h"
+#include "game/clans/chat_message.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_clan.h"
 #include "game/player/player_owned_card.h"
@@ -14,7 +15,6 @@
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
 #include "game_ui/stack/home_gui.h"
-#include "race/cards/cards.h"
 #include "screens/common/cards/detail_card.h"
 #include "screens/common/dialogs.h"
 #include "ui/sprites/atlas.h"

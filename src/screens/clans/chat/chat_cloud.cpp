@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "commands/clans/chat_message.h"
 #include "framework/application.h"
 #include "framework/localization.h"
+#include "game/clans/chat_message.h"
 #include "game_ui/fades.h"
 #include "screens/clans/chat/card_request_cloud.h"
 #include "ui/sprites/atlas.h"

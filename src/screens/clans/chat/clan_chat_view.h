@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "commands/clans/chat_message.h"
+#include "game/clans/chat_message.h"
 #include "game_ui/windows/canvas.h"
 
 namespace YarroSDK::UI {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/clans/clan_data.h"
+#include "game/clans/clan_data.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "commands/clans/clan_data.h"
+#include "game/clans/clan_data.h"
 #include "game/player/full_player_data.h"
 #include "game_ui/widgets/pop_up_menu.h"
 

@@ -14,10 +14,11 @@
 namespace Tavro::UI {
 namespace {
 
-constexpr Rgba kBandColor{0.2471f, 0.6824f, 0.902f, 1};
-constexpr Rgba kBandLineColor{0.549f, 0.8196f, 0.9569f, 1};
-constexpr Rgba kObliqueColor1{0.2078f, 0.6157f, 0.8235f, 1};
-constexpr Rgba kObliqueColor2{0.1843f, 0.5961f, 0.8039f, 1};
+// A deep blue, so that the white level reads on it.
+constexpr Rgba kBandColor{0.1606f, 0.4436f, 0.5863f, 1};
+constexpr Rgba kBandLineColor{0.4392f, 0.6557f, 0.7655f, 1};
+constexpr Rgba kObliqueColor1{0.1351f, 0.4002f, 0.5353f, 1};
+constexpr Rgba kObliqueColor2{0.1198f, 0.3875f, 0.5225f, 1};
 constexpr Rgba kMaxLevelColor{1, 0.2f, 0.2f, 1};
 constexpr float kObliqueDegrees = 24;
 constexpr float kLevelTextSize = 0.029f;

@@ -15,7 +15,12 @@ namespace Tavro::UI {
 namespace {
 
 constexpr float kCoinScale = 0.84f;
-constexpr Rgba kUnaffordableColor{1, 0, 0, 1};
+constexpr Rgba kUnaffordableColor{1, 0.5f, 0.5f, 1};
+/// Red cannot stand out from the green face by itself, so an unaffordable price brings a dark edge as wide as
+/// its stems, which is the ground that it is read against.
+constexpr Rgba kUnaffordableEdge{0.08f, 0.02f, 0.02f, 1};
+constexpr float kUnaffordableEdgeWidth = 1.0f;
+constexpr float kUnaffordableEdgeSmooth = 0.3f;
 constexpr Rgba kFlareColor{1, 1, 1, 0.9f};
 
 constexpr float kArrowTop = 0.275f;
@@ -47,6 +52,11 @@ void UpgradeButton::SetAvalibleButton(bool avalible) {
     if (avalible != avalible_) {
         avalible_ = avalible;
         SetLabelColor(avalible ? kWhite : kUnaffordableColor);
+        if (avalible) {
+            label().SDF_Effect_None();
+        } else {
+            label().SDF_Effect_Stroke(kUnaffordableEdge, kUnaffordableEdgeWidth, kUnaffordableEdgeSmooth);
+        }
     }
 }
 

@@ -4,12 +4,12 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/car_info.h"
 #include "framework/dev_tools.h"
 #include "framework/localization.h"
 #include "game/player/cars_collection.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/icons/car_renderers.h"
-#include "race/cars/car_info.h"
 #include "rules/cars/car_prefab.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
@@ -42,6 +42,9 @@ namespace {
 constexpr int kSlotMarks = 8;
 constexpr float kNameEdgeWidth = 1.2f;
 constexpr float kNameEdgeSmooth = 0.1f;
+/// The name takes its tier's colour lifted this far towards white, the least that lets every name read on its
+/// tile: an epic one on its magenta is the hardest, a common one over the flag's stripes the next.
+constexpr float kNameLift = 0.25f;
 /// Transparent, in the colour of the tile, which the picture's edges blend towards.
 constexpr IconRenderParams kPicture{340, 170, {0.007843138f, 0.15294118f, 0.20784314f, 0}};
 
@@ -107,7 +110,7 @@ CarSkinCard::CarSkinCard(const Look& look, const CarPrefab& prefab, int variant)
         {"titleLabel", fmt::format("t:{}sh;l:0.015sh;w:100%;h:0.06sh;z-index:3;", look.nameTop)},
         ScreenHeight(look.nameFontSize), TextAlign::left, TextVAlign::top);
     name->SetTextByID(fmt::format("car.model_{}.name", static_cast<int>(prefab.prefabID)))
-        .SetColor(ColorUtils::GetCarTierColor(prefab.tier));
+        .SetColor(glm::mix(ColorUtils::GetCarTierColor(prefab.tier), kWhite, kNameLift));
     // The flag's stripes and the tier's rays run behind the name: an edge as heavy as the letters, the widest
     // that the text draws, is the ground that keeps it legible on any of them.
     name->SDF_Effect_Stroke(kBlack, kNameEdgeWidth, kNameEdgeSmooth);

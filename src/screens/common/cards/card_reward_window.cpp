@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "commands/rewards/reward.h"
 #include "framework/localization.h"
 #include "framework/timer.h"
+#include "game/rewards/reward.h"
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/buttons/label_button.h"
 #include "screens/common/cards/owned_detail_card.h"

@@ -5,12 +5,12 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "framework/localization.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/item_canvas.h"
-#include "race/cards/cards.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
@@ -52,6 +52,14 @@ AtlasSprite CardImage(CardID card) {
 
 AtlasSprite CardTypeIcon(CardType type) {
     return Atlas::Get("cards")[fmt::format("card.icon.{}", static_cast<int>(type))];
+}
+
+/// The name in its tier's colour; a card without a tier, whose colour is a dark blue that its strip does not
+/// set apart, takes a plain light grey.
+Rgba NameColor(CardTier tier) {
+    constexpr Rgba kUntieredName{0.6392f, 0.6784f, 0.7098f, 1};
+    const Rgba tierColor = ColorUtils::GetCardTierColor(tier);
+    return tierColor == ColorUtils::tierNoneColor ? kUntieredName : tierColor;
 }
 
 AtlasSprite CardTierBack(CardTier tier) {
@@ -104,7 +112,7 @@ void BasicDetailCard::CreateName() {
     nameRoom_ = kNameRoom;
     FitOnOneLine(
         *detailName_, kNameSize, [this] { return nameRoom_; }, true);
-    detailName_->SetColor(WithAlpha(gradeColor, 0));
+    detailName_->SetColor(WithAlpha(NameColor(prefab.Tier), 0));
 }
 
 void BasicDetailCard::SetNameRoom(float room) {
@@ -161,7 +169,7 @@ void BasicDetailCard::Appear() {
         FadeOpacity(part, part == bottomLabelBack_.get() ? kStripOpacity : 1);
     }
     if (showName_) {
-        TintIn(*detailName_, gradeColor);
+        TintIn(*detailName_, NameColor(prefab.Tier));
         FadeOpacity(nameLabelBack_.get(), kStripOpacity);
         FadeOpacity(cardNameGradient_.get(), 1);
     }
@@ -175,7 +183,7 @@ void BasicDetailCard::Desappear() {
         FadeOpacity(part, 0);
     }
     if (showName_) {
-        TintOut(*detailName_, WithAlpha(gradeColor, 0));
+        TintOut(*detailName_, WithAlpha(NameColor(prefab.Tier), 0));
         FadeOpacity(nameLabelBack_.get(), 0);
         FadeOpacity(cardNameGradient_.get(), 0);
     }
@@ -186,7 +194,7 @@ void BasicDetailCard::Show(float time) {
     tierBack_->Animate(time, Anim::Opacity(1));
     detailImage_->Animate(time, Anim::Opacity(1));
     if (showName_) {
-        detailName_->Animate(time, Anim::Color(gradeColor));
+        detailName_->Animate(time, Anim::Color(NameColor(prefab.Tier)));
         nameLabelBack_->Animate(time, Anim::Opacity(kStripOpacity));
         cardNameGradient_->Animate(kFadeSeconds, CurvePrefab::smoothStop, Anim::Opacity(1));
     }
@@ -235,7 +243,7 @@ SmallDetailCard::SmallDetailCard(CardID card_id, int cardLevel)
                                     ScreenHeight(kSmallNameSize), TextAlign::center, TextVAlign::top);
     detailName_->SetTextByID(fmt::format("card.title.{}", static_cast<int>(card_id)));
     FitOnOneLine(*detailName_, kSmallNameSize, kSmallNameRoom, true);
-    detailName_->SetColor(WithAlpha(gradeColor, 0));
+    detailName_->SetColor(WithAlpha(NameColor(PrefabOf(card_id).Tier), 0));
     bottomLabelBack_ = canvas.Add<Panel>(
         {"bottomLabelBack", "pc:0.002,0.003#sh;w:100%;h:0.033sh;b:0sh;c:0sh;z-index:5;color:#0000;"},
         ScreenHeight(0.0096f), cards["card.detail.labelback"], 10);
@@ -249,7 +257,7 @@ void SmallDetailCard::Appear() {
     detailCanvas_->Appear();
     FadeOpacity(tierBack_.get(), 1);
     FadeOpacity(detailImage_.get(), 1);
-    TintIn(*detailName_, gradeColor);
+    TintIn(*detailName_, NameColor(PrefabOf(cardID).Tier));
     FadeOpacity(nameLabelBack_.get(), kStripOpacity);
     FadeOpacity(bottomLabelBack_.get(), kStripOpacity);
     FadeOpacity(detailLevel_.get(), 1);
@@ -262,7 +270,7 @@ void SmallDetailCard::Desappear() {
                                          bottomLabelBack_.get(), detailLevel_.get()}) {
         FadeOpacity(part, 0);
     }
-    TintOut(*detailName_, WithAlpha(gradeColor, 0));
+    TintOut(*detailName_, WithAlpha(NameColor(PrefabOf(cardID).Tier), 0));
 }
 
 }  // namespace Tavro::UI

@@ -1,9 +1,9 @@
 #include "screens/common/cards/disc_icon.h"
 
+#include "catalogues/cars.h"
 #include "engine/render/texture.h"
 #include "game_ui/fades.h"
 #include "game_ui/icons/sample_renderers.h"
-#include "race/cars/cars.h"
 
 namespace Tavro::UI {
 

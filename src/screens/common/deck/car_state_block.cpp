@@ -5,13 +5,13 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "engine/time.h"
 #include "game/player/cars_collection.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/backgrounds.h"
-#include "race/cards/cards.h"
 #include "race/cards/live_deck.h"
 #include "rules/figures/specifications.h"
 #include "screens/common/card_window/card_window.h"

@@ -23,6 +23,7 @@ constexpr Rgba kBackColor{0, 0.0667f, 0.098f, 1};
 constexpr Rgba kSelectedColor{0, 0.2f, 0.2667f, 1};
 constexpr Rgba kHoveredColor{0.05f, 0.1167f, 0.148f, 1};
 constexpr Rgba kHoveredSelectedColor{0.05f, 0.25f, 0.3167f, 1};
+constexpr Rgba kAttentionTint{0.72f, 0.72f, 0.72f, 1};
 
 constexpr std::array<const char*, 2> kSectionIcons = {"tuning.icon.section.main",
                                                       "tuning.icon.section.other"};
@@ -71,6 +72,8 @@ TuningMenuButton::TuningMenuButton(int index, const TuningMenu::UIStyle& style, 
     label_->SetMultyline(false).SetTextByID(TuningSections::TitleKey(index));
     attention_ = Add<TexturedRect>({"attention back", "right:-0.01sh;top:-0.005sh;z-index:20;"},
                                    Atlas::Get("main")["attention"]);
+    // Dimmed, for the count to read on the badge's lit top.
+    attention_->SetColor(kAttentionTint);
     attention_->SetOuter().Hide();
     attentionText_ = attention_->Add<Label>({"attention label", "width:100%;height:100%;top:0.0012sh;"},
                                             ScreenHeight(0.025f), TextAlign::center, TextVAlign::middle);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cars.h"
 #include "commands/car_commands.h"
 #include "framework/localization.h"
 #include "game/game.h"
@@ -14,7 +15,6 @@
 #include "game_ui/color_utils.h"
 #include "game_ui/fades.h"
 #include "game_ui/legacy/rect_button.h"
-#include "race/cars/cars.h"
 #include "rules/cards/card_prefab.h"
 #include "screens/common/cards/car_skin_card.h"
 #include "ui/sprites/atlas.h"

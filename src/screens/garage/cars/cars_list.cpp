@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/car_collection.h"
 #include "framework/localization.h"
 #include "framework/timer.h"
 #include "game/game.h"
+#include "game/meta/car_collection.h"
 #include "game/player/cars_collection.h"
 #include "game/player/common_data.h"
 #include "game/player/player_state.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commands/meta/car_collection.h"
+#include "game/meta/car_collection.h"
 #include "game_ui/widgets/item_canvas.h"
 #include "ui/render_modes.h"
 

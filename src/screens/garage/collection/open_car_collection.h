@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commands/meta/car_collection.h"
+#include "game/meta/car_collection.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/effects/ui_particles.h"
 #include "game_ui/stack/screen.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commands/meta/car_collection.h"
+#include "game/meta/car_collection.h"
 
 namespace YarroSDK {
 class Random;

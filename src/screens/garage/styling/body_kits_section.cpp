@@ -1,5 +1,6 @@
 #include "screens/garage/styling/body_kits_section.h"
 
+#include "catalogues/cars.h"
 #include "commands/car_commands.h"
 #include "engine/log.h"
 #include "engine/render/texture.h"
@@ -9,7 +10,6 @@
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/fades.h"
 #include "game_ui/icons/car_renderers.h"
-#include "race/cars/cars.h"
 #include "ui/gui.h"
 #include "ui/text/label.h"
 #include "ui/widgets/scrolling_zone.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cars.h"
 #include "commands/car_commands.h"
 #include "game/game.h"
 #include "game/player/cars_collection.h"
@@ -9,7 +10,6 @@
 #include "game/player/player_state.h"
 #include "game_ui/curve_prefab.h"
 #include "race/cameras/garage_controllers.h"
-#include "race/cars/cars.h"
 #include "screens/common/cards/disc_icon.h"
 #include "screens/garage/styling/area_selector.h"
 #include "screens/garage/styling/rubricator_menu.h"

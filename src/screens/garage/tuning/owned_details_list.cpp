@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "catalogues/cards.h"
 #include "game/player/player_cards.h"
 #include "game/player/player_state.h"
 #include "game_ui/curve_prefab.h"
-#include "race/cards/cards.h"
 #include "screens/common/card_window/card_window.h"
 #include "screens/common/cards/card_sounds.h"
 #include "screens/common/cards/owned_detail_card.h"

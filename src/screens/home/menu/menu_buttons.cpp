@@ -1,7 +1,7 @@
 #include "screens/home/menu/menu_buttons.h"
 
-#include "commands/clans/clan_data.h"
 #include "framework/localization.h"
+#include "game/clans/clan_data.h"
 #include "game/player/common_data.h"
 #include "game/player/daily_offers.h"
 #include "game/player/player_cards.h"

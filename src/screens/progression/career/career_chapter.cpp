@@ -8,6 +8,7 @@
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/progression/career/career_stage_window.h"
 #include "screens/progression/career/event_tile.h"
 #include "ui/sprites/atlas.h"
@@ -58,10 +59,12 @@ CareerStage::CareerStage(int stageNum, SeriesStageData& stageData)
     stageTypeLabel_ = Add<Label>({"stageTypeLabel", "t:0.197sh;c:0sh;w:100%;z-index:5;color:#35C2EB00;"},
                                  ScreenHeight(0.035f), TextAlign::center);
     stageTypeLabel_->SetTextByID(fmt::format("events.career.type.{}", type));
+    EdgeOnArt(*stageTypeLabel_);
 
     rewardLabel_ = Add<Label>({"rewardLabel", "b:0.18sh;c:0sh;w:100%;z-index:5;color:#99E3FE00;"},
                               ScreenHeight(0.032f), TextAlign::center);
     rewardLabel_->SetTextByID("events.career.stage.reward");
+    EdgeOnArt(*rewardLabel_);
     reward_ = std::make_unique<StageRewardView>(
         *this, stage.Reward,
         StageRewardPlaces{.labelStyle = "m:0.16sh;c:0sh;w:100%;z-index:10;color:#fff0;",
@@ -86,6 +89,7 @@ CareerStage::CareerStage(int stageNum, SeriesStageData& stageData)
     nameLabel_->SetOuter();
     const RaceLength length = stage.RaceHandler ? stage.RaceHandler->raceInfo.length : RaceLength::quarter;
     nameLabel_->SetTextByID("track.distance." + EnumName(length));
+    EdgeOnArt(*nameLabel_);
 }
 
 void CareerStage::Created() {

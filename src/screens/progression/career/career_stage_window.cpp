@@ -12,6 +12,7 @@
 #include "game_ui/stack/screen_manager.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "race/match/match_data.h"
+#include "race/match/match_kinds.h"
 #include "race/race_env.h"
 #include "screens/progression/career/event_tile.h"
 #include "screens/rewards/car_cards.h"
@@ -168,7 +169,7 @@ void CareerStageWindow::StartRace() {
     if (!ScreenManager::AllowChange() || !handler) {
         return;
     }
-    const Ref<RaceEnv> race = Make<RaceEnv>(handler->CreateMatch());
+    const Ref<RaceEnv> race = Make<RaceEnv>(CreateMatch(*handler));
     Environment::PushEnvironment(race);
     Load::LoadScreen::CoverRace(*race);
     Close();

@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/chest_prefab.h"
-#include "commands/rewards/reward.h"
+#include "game/meta/chest_prefab.h"
+#include "game/rewards/reward.h"
 #include "game_ui/fades.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/progression/career/event_tile.h"
 #include "screens/rewards/car_cards.h"
 #include "ui/color_filling_style.h"
@@ -31,6 +32,7 @@ StageRewardView::StageRewardView(Element& parent, const std::optional<Reward>& r
         amount = parent.Add<IconedLabel>({name, places.labelStyle}, icon, kIconOffset,
                                          ScreenHeight(kAmountSize), places.align);
         amount->SetIconedText(fmt::format("{}<icon>", count));
+        EdgeOnArt(*amount);
         return amount;
     };
     const Atlas& main = Atlas::Get("main");

@@ -170,6 +170,9 @@ void Dashboard::CreateComponents() {
     const auto readout = [&](std::string_view name, std::string_view style, float size) {
         return back.Add<Label>({name, style}, ScreenHeight(size), TextAlign::center, TextVAlign::top);
     };
+    // The shift lamp lights the dial's rim green where the engine speed stands; its own dark window keeps it
+    // readable.
+    back.Add<TexturedRect>({"rpmBack", "top:0.077sh;center:0sh;z-index:22;"}, race["hud.dashboard.rpm.back"]);
     rpmLabel_ = readout("RPM", "width:100%;top:0.08sh;color:#ffffff;z-index:25;", 0.02f);
     speedLabel_ = readout("speed", "width:100%;top:0.155sh;color:#ffffff;z-index:25;", 0.11f);
     gearLabel_ = readout("gear", "width:100%;top:0.116sh;color:#ffffff;z-index:25;", 0.035f);

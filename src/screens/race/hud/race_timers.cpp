@@ -30,14 +30,18 @@ constexpr std::string_view kStepSprites[] = {"hud.startrace.3", "hud.startrace.2
 }  // namespace
 
 RaceTimer::RaceTimer(const HudFeed& feed) : feed_(feed) {
+    // The figures hang from the progress band on a tab of its glass: beneath them lies sky, sun or a crane.
+    Add<TexturedRect>({"timerBack", "top:0.001sh;center:0sh;"}, Atlas::Get("race")["hud.timer.back"]);
     const auto figure = [&](std::string_view name, std::string_view style, TextAlign align,
                             std::string_view text) {
         const Ref<Label> label = Add<Label>({name, style}, ScreenHeight(0.07f), align, TextVAlign::top);
         label->SDF_Effect_Stroke(kBlack, 0.4f, 0.7f).SetText(text);
         return label;
     };
-    timerLabel1_ = figure("timerLabel 1", "top:0sh;r:50%;width:100%;color:#C4C4C4;", TextAlign::right, "00.");
-    timerLabel2_ = figure("timerLabel 2", "top:0sh;l:50%;width:100%;color:#C4C4C4;", TextAlign::left, "000");
+    timerLabel1_ =
+        figure("timerLabel 1", "top:0sh;r:50%;width:100%;color:#C4C4C4;z-index:1;", TextAlign::right, "00.");
+    timerLabel2_ =
+        figure("timerLabel 2", "top:0sh;l:50%;width:100%;color:#C4C4C4;z-index:1;", TextAlign::left, "000");
     Hide();
 }
 

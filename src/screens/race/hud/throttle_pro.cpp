@@ -13,6 +13,13 @@
 #include "ui/text/label.h"
 
 namespace Tavro::UI::Race::Hud {
+namespace {
+
+// The figure stands over the road and its white lane marks: an edge as heavy as the letters is its ground.
+constexpr float kValueEdgeWidth = 1.2f;
+constexpr float kValueEdgeSmooth = 0.1f;
+
+}  // namespace
 
 ThrottlePRO::ThrottlePRO(const HudFeed& feed, Shifter& shifter)
     : Throttle(feed, Atlas::Get("race")["hud.throttle.button.new"], {Engine::Key::upArrow, Engine::Key::w}),
@@ -23,7 +30,9 @@ ThrottlePRO::ThrottlePRO(const HudFeed& feed, Shifter& shifter)
     cover_->SetCropMode(CropMode::fullCrop);
     throttleValueLabel_ = Add<Label>({"throttleValue", "c:0sh;t:-0.03sh;z-index:36;"}, ScreenHeight(0.05f),
                                      TextAlign::center, TextVAlign::middle);
-    throttleValueLabel_->SDF_Effect_Overglow(kWhite, 1, 1).SDF_SetThreshold(0.4f, 0.4f).SetText("0%");
+    throttleValueLabel_->SDF_Effect_Stroke(kBlack, kValueEdgeWidth, kValueEdgeSmooth)
+        .SDF_SetThreshold(0.4f, 0.4f)
+        .SetText("0%");
     throttleValueLabel_->SetOuter(owner().rootNode());
     // The button shrinks with the throttle; its figure stays as it is.
     PrepareToPerspective();

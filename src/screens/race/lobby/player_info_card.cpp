@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "commands/clans/clan_data.h"
 #include "framework/localization.h"
+#include "game/clans/clan_data.h"
 #include "game_ui/curve_prefab.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "game_ui/widgets/racer_name.h"

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "engine/render/texture.h"
 #include "framework/localization.h"
 #include "framework/timer.h"
@@ -14,7 +15,6 @@
 #include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
 #include "game_ui/widgets/racer_name.h"
-#include "race/cards/cards.h"
 #include "race/match/match_data.h"
 #include "rules/race/race_result.h"
 #include "screens/race/result/car_image.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "commands/rewards/reward.h"
 #include "framework/timer.h"
+#include "game/rewards/reward.h"
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/curve_prefab.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commands/meta/chest_prefab.h"
+#include "game/meta/chest_prefab.h"
 #include "game_ui/windows/large_titled_window.h"
 
 namespace YarroSDK::UI {

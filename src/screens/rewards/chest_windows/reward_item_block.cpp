@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "commands/meta/chest_prefab.h"
 #include "framework/localization.h"
+#include "game/meta/chest_prefab.h"
 #include "game_ui/fades.h"
 #include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"

@@ -169,11 +169,12 @@ SlotCrateWindow::SlotCrateWindow(ChestSlot& slot) : CrateWindow(slot.Chest.value
     following_ = true;
     slot_->State.BindObserver(this, &SlotCrateWindow::UpdateCanvas);
     if (chestDescription().prefab->infoType() == ChestType::random_regular && !Player().Season->havePass) {
-        // The tip's teal stands out enough only from a ground darker than the window's.
+        // The tip's teal, a shade lighter than the window's, stands out enough only from a ground darker than
+        // the window's.
         tipPlate_ =
             windowCanvas().Add<TexturedRect>({"tipPlate", "w:84%;h:0.04sh;t:0.096sh;c:0sh;color:#fff0;"},
                                              Atlas::Get("chests")["chest.tip.plate"]);
-        tipLabel_ = windowCanvas().Add<Label>({"tipLabel", "w:100%;t:0.1sh;c:0sh;color:#00839E00;"},
+        tipLabel_ = windowCanvas().Add<Label>({"tipLabel", "w:100%;t:0.1sh;c:0sh;color:#0A93B000;"},
                                               ScreenHeight(0.03f), TextAlign::center);
         // Slightly bolder letters, whose cores take the teal whole.
         tipLabel_->SDF_SetThreshold(0.1f, 0.38f).SetTextByID("chest.regular.tip");

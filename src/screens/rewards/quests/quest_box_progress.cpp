@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/chest_prefab.h"
+#include "game/meta/chest_prefab.h"
 #include "game_ui/fades.h"
 #include "game_ui/windows/window.h"
 #include "screens/rewards/chest_windows/quest_crate_window.h"

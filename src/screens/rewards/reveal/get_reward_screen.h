@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/rewards/get_reward.h"
+#include "game/rewards/get_reward.h"
 #include "game_ui/stack/screen.h"
 #include "screens/rewards/reward_counter.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/rewards/reward.h"
 #include "game/player/career.h"
+#include "game/rewards/reward.h"
 #include "screens/rewards/chest_windows/crate_window.h"
 
 namespace Tavro {

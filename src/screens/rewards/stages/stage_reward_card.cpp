@@ -5,6 +5,7 @@
 #include "game_ui/fades.h"
 #include "game_ui/stack/home_gui.h"
 #include "game_ui/widgets/iconed_label.h"
+#include "game_ui/widgets/label_edge.h"
 #include "screens/rewards/chest_icon.h"
 #include "screens/rewards/stages/stage_hint.h"
 #include "ui/sprites/atlas.h"
@@ -77,6 +78,8 @@ StageRewardAmount::StageRewardAmount(Reward reward, int count, const Look& look)
                          ScreenHeight(0.076f), TextAlign::center);
     coinRewardLabel_->SetColorFilling(kWhite, look.gradientEnd);
     coinRewardLabel_->SetIconedText(fmt::format("<icon>{}", count));
+    // The tiles' rays and their taken tint run behind the amount.
+    EdgeOnArt(*coinRewardLabel_);
 }
 
 void StageRewardAmount::SpawnCoins() const {

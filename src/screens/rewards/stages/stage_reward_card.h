@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "commands/rewards/reward.h"
 #include "game/player/career.h"
 #include "game/player/consumables.h"
+#include "game/rewards/reward.h"
 #include "game_ui/buttons/button_controller.h"
 #include "game_ui/widgets/item_canvas.h"
 #include "screens/rewards/stages/stage_state_look.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/rewards/reward.h"
+#include "game/rewards/reward.h"
 #include "screens/common/cards/detail_card.h"
 #include "screens/rewards/stages/stage_reward_card.h"
 

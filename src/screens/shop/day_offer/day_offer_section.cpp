@@ -149,7 +149,7 @@ DayOfferSection::DayOfferSection() : ShopSection(ShopSectionID::dayOffer) {
                                    Rgba{0, 0.227451f, 0.298f, 1});
     fades.Add(timerBack_);
     timerLabel_ = timerBack_->Add<IconedLabel>(
-        {"timerLabel", "top:0.005sh;center:0sh;width:100%;color:#7fcbfd00;"},
+        {"timerLabel", "top:0.005sh;center:0sh;width:100%;height:0.03sh;color:#7fcbfd00;"},
         Atlas::Get("main")["icon.timer"], -0.001f, ScreenHeight(0.026f), TextAlign::center, TextVAlign::top);
     fades.Add(timerLabel_);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cars.h"
 #include "commands/meta/store.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
@@ -10,7 +11,6 @@
 #include "game_ui/fades.h"
 #include "game_ui/icons/car_renderers.h"
 #include "game_ui/legacy/button_controller_leg.h"
-#include "race/cars/cars.h"
 #include "screens/rewards/chest_windows/chest_info_window.h"
 #include "screens/shop/special/offer_widgets.h"
 #include "screens/shop/special/product_layouts.h"

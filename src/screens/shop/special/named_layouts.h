@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commands/meta/chest_prefab.h"
+#include "game/meta/chest_prefab.h"
 #include "screens/shop/special/offer_layout.h"
 
 namespace YarroSDK::UI {

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "core/text.h"
 #include "game_ui/color_utils.h"
 #include "game_ui/legacy/button_controller_leg.h"
 #include "game_ui/widgets/fitted_label.h"
 #include "game_ui/widgets/iconed_label.h"
-#include "race/cards/cards.h"
 #include "screens/shop/currency_cards.h"
 #include "ui/color_filling_style.h"
 #include "ui/sprites/atlas.h"
@@ -183,9 +183,9 @@ void InfoButton::Desappear() {
 
 TimeLeftBlock::TimeLeftBlock(int expireTime) : SimpleCanvas(0.43f, 0.04f, kTimeLeftBack) {
     SetName("TimeLeftBlock");
-    timerLabel_ = Add<IconedLabel>({"timerLabel", "top:0.005sh;center:0sh;width:100%;color:#7fcbfd00;"},
-                                   Atlas::Get("main")["icon.timer"], -0.001f, ScreenHeight(0.026f),
-                                   TextAlign::center, TextVAlign::top);
+    timerLabel_ = Add<IconedLabel>(
+        {"timerLabel", "top:0.005sh;center:0sh;width:100%;height:0.03sh;color:#7fcbfd00;"},
+        Atlas::Get("main")["icon.timer"], -0.001f, ScreenHeight(0.026f), TextAlign::center, TextVAlign::top);
     StartTimer(expireTime);
 }
 

@@ -344,7 +344,7 @@ SpecialChestOffer::SpecialChestOffer(SpecialOffer& offer, std::size_t binding)
     fades_.Add(chest);
     const Ref<Label> name =
         AddLabel(*this, "chestName", "w:100%;m:0.075sh;c:0sh;color:#fff0;z-index:31;", 0.03f, true);
-    name->SDF_SetThreshold(0.25f, 0.5f).SDF_Effect_Stroke({0, 0, 0, 1}, 0.4f, 0.7f);
+    name->SDF_SetThreshold(0.25f, 0.5f).SDF_Effect_Stroke({0, 0, 0, 1}, 0.7f, 0.7f);
     name->SetText(goods.chest.prefab->name());
     // "Огромный сундук" is wider than the tile.
     FitOnOneLine(*name, 0.03f, kTilePriceRoom);

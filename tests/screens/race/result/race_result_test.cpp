@@ -3,13 +3,14 @@
 
 #include <fmt/core.h>
 
-#include "commands/meta/career_data.h"
-#include "commands/rewards/reward.h"
+#include "catalogues/cars.h"
 #include "core/text.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "framework/localization.h"
+#include "game/meta/career_data.h"
+#include "game/rewards/reward.h"
 #include "game_ui/buttons/button_updater.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/buttons/sprite_button.h"
@@ -18,7 +19,6 @@
 #include "game_ui/windows/window.h"
 #include "race/cars/car.h"
 #include "race/cars/car_skin.h"
-#include "race/cars/cars.h"
 #include "race/client/race_state.h"
 #include "race/match/match_kinds.h"
 #include "screens/common/deck/car_state_block.h"

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "catalogues/cards.h"
 #include "core/numbers.h"
 #include "framework/localization.h"
 #include "game/player/player_cards.h"
@@ -12,7 +13,6 @@
 #include "game/player/player_state.h"
 #include "game_ui/curve_prefab.h"
 #include "game_ui/stack/screen_manager.h"
-#include "race/cards/cards.h"
 #include "rules/cards/card_prefab.h"
 #include "screens/garage/tuning/config/config_values.h"
 #include "ui/sprites/textured_rect.h"
@@ -51,7 +51,7 @@ std::vector<Ref<Label>> AddCaptions(Element& parent, const std::array<std::strin
         label->Top(ScreenHeight(captionsTop));
         labels.push_back(label);
     }
-    Ref<Label> hint = parent.Add<Label>({names[2], "c:0px;w:1.32sh;color:#777;opacity:0;"},
+    Ref<Label> hint = parent.Add<Label>({names[2], "c:0px;w:1.32sh;color:#949494;opacity:0;"},
                                         ScreenHeight(0.038f), TextAlign::center);
     hint->SetTextByID(fmt::format("{}.config.hint", prefix));
     hint->Top(ScreenHeight(hintTop));
@@ -250,7 +250,7 @@ SuspensionConfigScreen::SuspensionConfigScreen(const CardConfig& config)
     dragCoefBonus_ = addBonus("c:0sh;t:0.24sh;width:1.32sh;opacity:0;");
     frontalAreaBonus_ = addBonus("c:0sh;t:0.31sh;width:1.32sh;opacity:0;");
     descriptionLabel_ = backCanvas().Add<Label>(
-        {"descriptionLabel", "center:0px;top:0.4sh;width:1.32sh;color:#777;opacity:0;"},
+        {"descriptionLabel", "center:0px;top:0.4sh;width:1.32sh;color:#949494;opacity:0;"},
         ScreenHeight(0.038f));
     descriptionLabel_->SetTextByID("susp.config.hint");
     sliderBlock_->slider().onChange.Subscribe(this, [this](ShortSlider&, std::int16_t) { OnConfigured(); });
