@@ -1,5 +1,6 @@
 #include "ui/text/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -35,6 +36,7 @@ public:
     /// The text is valid UTF-8.
     void Run(std::string_view text) {
         quads_.Clear();
+        MakeRoom(text);
         if (params_.generatePositionMap && params_.charPosition.size() < Utf16Length(text) + 10) {
             params_.charPosition.resize(Utf16Length(text) + 50);
         }
@@ -138,11 +140,36 @@ private:
                                : kWhite;
         const Rgba lower = gradient ? currentTextParams_.textColor2 : upper;
 
-        quads_.AddQuadIndices(quads_.positions.size());
+        const std::size_t first = quads_.positions.size();
+        quads_.AddQuadIndices(first);
         quads_.positions.insert(quads_.positions.end(),
                                 {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}});
         quads_.uvs.insert(quads_.uvs.end(), {{uvFrom.x, uvTo.y}, uvFrom, {uvTo.x, uvFrom.y}, uvTo});
-        quads_.colors.insert(quads_.colors.end(), {lower, upper, upper, lower});
+        // Glyphs draw white without colours of their own, so a text that is white throughout keeps none.
+        if (!quads_.colors.empty() || upper != kWhite || lower != kWhite) {
+            Grow(quads_.colors, quads_.positions.capacity());
+            quads_.colors.resize(first, kWhite);
+            quads_.colors.insert(quads_.colors.end(), {lower, upper, upper, lower});
+        }
+    }
+
+    // A text prints at most one quad for each character, so the lists make room once: grown by doubling, they
+    // would leave up to half of their memory unused in every label.
+    void MakeRoom(std::string_view text) {
+        const auto characters = static_cast<std::size_t>(
+            std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+        const std::size_t quads = std::min(characters, kMaxQuads + 1);
+        Grow(quads_.positions, 4 * quads);
+        Grow(quads_.uvs, 4 * quads);
+        Grow(quads_.indices, 6 * quads);
+    }
+
+    /// Room for that many, taken at once; a list that keeps growing still doubles.
+    template <class List>
+    static void Grow(List& list, std::size_t needed) {
+        if (needed > list.capacity()) {
+            list.reserve(std::max(needed, 2 * list.capacity()));
+        }
     }
 
     void Advance(const Glyph* glyph) { totalOffsetX_ += glyph ? glyph->addX * charSizeMul_ : 0; }

@@ -113,6 +113,18 @@ TEST_F(TextLayoutTest, SpansColourTheirGlyphsOnly) {
                                             HexColor(0xFF), kWhite, kWhite, kWhite, kWhite));
 }
 
+// White glyphs keep no colours, which the drawing takes as white; the first coloured glyph gives those before
+// it their white, so that each colour stays with its own glyph.
+TEST_F(TextLayoutTest, OnlyColouredTextKeepsColours) {
+    params.colorFilling = FontColorFilling::solid;
+    Corners("ab");
+    EXPECT_THAT(quads().colors, ElementsAre());
+    Corners("a<* c:f00;>b</>c");
+    EXPECT_THAT(quads().colors,
+                ElementsAre(kWhite, kWhite, kWhite, kWhite, HexColor(0xFF0000), HexColor(0xFF0000),
+                            HexColor(0xFF0000), HexColor(0xFF0000), kWhite, kWhite, kWhite, kWhite));
+}
+
 TEST_F(TextLayoutTest, BadTagsAreLoggedAndLoseNoText) {
     const struct {
         const char* text;
