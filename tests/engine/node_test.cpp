@@ -78,6 +78,16 @@ TEST_F(NodeTest, ARemovedInstanceLeavesNothingBehind) {
     EXPECT_EQ(Object::liveCount(), objects);
 }
 
+TEST_F(NodeTest, AnInstanceKeepsEveryMaterialOfItsOriginal) {
+    const Ref<Node> original = AddSquare({0, 0, 1}, kRed);
+    const Ref<Material> second = original->renderer()->material()->Clone();
+    original->renderer()->SetMaterials({original->renderer()->material(), second});
+
+    const Ref<Node> copy = original->Instantiate();
+    ASSERT_EQ(copy->renderer()->furtherMaterials().size(), 1u);
+    EXPECT_EQ(copy->renderer()->furtherMaterials()[0], second);
+}
+
 TEST_F(NodeTest, ASceneLoadSparesOnlyWhatIsKept) {
     AddAsset("night.json",
              R"({"probes": [{"terms": [[1, 0, 0]]}, {"position": [10, 0, 0], "terms": [[0, 0, 1]]}]})");

@@ -95,12 +95,17 @@ void Mesh::Upload() const {
 }
 
 std::span<const Mesh::Run> Mesh::Runs(std::size_t part) const {
+    if (!runs_) {
+        runs_ = std::make_unique<std::vector<std::vector<Run>>>();
+        runsMeasured_ = false;
+    }
+    std::vector<std::vector<Run>>& runsByPart = *runs_;
     if (!std::exchange(runsMeasured_, true)) {
-        runs_.clear();
+        runsByPart.clear();
         const std::size_t parts = data_.partStarts.size() + 1;
         for (std::size_t index = 0; index < parts && drawable(); ++index) {
             const std::span<const std::uint32_t> indices = data_.Part(index);
-            std::vector<Run>& runs = runs_.emplace_back();
+            std::vector<Run>& runs = runsByPart.emplace_back();
             if (indices.size() < kTrianglesToCut * 3) {
                 continue;
             }
@@ -119,10 +124,10 @@ std::span<const Mesh::Run> Mesh::Runs(std::size_t part) const {
             }
         }
     }
-    if (runs_.empty()) {
+    if (runsByPart.empty()) {
         return {};
     }
-    return runs_[std::min(part, runs_.size() - 1)];
+    return runsByPart[std::min(part, runsByPart.size() - 1)];
 }
 
 void Mesh::Draw(std::size_t part) const {

@@ -96,12 +96,13 @@ private:
     mutable bool measured_ = false;
     mutable bool uploaded_ = false;
     mutable bool drawable_ = false;
+    mutable bool runsMeasured_ = false;
     mutable Bounds bounds_;
     MeshData data_;
     mutable std::unique_ptr<Buffers> buffers_;
-    /// By part, worked out when first asked for after a change.
-    mutable std::vector<std::vector<Run>> runs_;
-    mutable bool runsMeasured_ = false;
+    /// By part, worked out when first asked for after a change. Only the world asks, so the interface's
+    /// meshes, one for nearly every element, never make room for them.
+    mutable std::unique_ptr<std::vector<std::vector<Run>>> runs_;
     std::uint64_t revision_ = NextRevision();
 };
 

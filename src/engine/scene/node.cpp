@@ -45,10 +45,23 @@ void Node::RemoveAfter(float seconds) {
     Scene::RemoveAfter(*this, seconds);
 }
 
+const std::string& Node::tag() const {
+    static const std::string kNone;
+    return tag_ ? *tag_ : kNone;
+}
+
+void Node::SetTag(std::string_view tag) {
+    if (tag_) {
+        *tag_ = tag;
+    } else if (!tag.empty()) {
+        tag_ = std::make_unique<std::string>(tag);
+    }
+}
+
 Ref<Node> Node::Instantiate(Node* parent) const {
     // It joins the tree last, so that a copy under its own original is not copied again.
     const Ref<Node> copy = Make<Node>(name_, Detached{});
-    copy->tag_ = tag_;
+    copy->SetTag(tag());
     copy->layer_ = layer_;
     copy->active_ = active_;
     copy->localPosition_ = localPosition_;

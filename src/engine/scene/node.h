@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,9 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string_view name) { name_ = name; }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string_view tag) { tag_ = tag; }
+    /// Empty unless an artist's file gave one.
+    const std::string& tag() const;
+    void SetTag(std::string_view tag);
     /// Not inherited. Throws std::out_of_range for a layer that does not exist.
     int layer() const { return layer_; }
     void SetLayer(int layer);
@@ -140,7 +142,8 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
     std::string name_;
-    std::string tag_;
+    /// Few nodes have one: the interface's have none.
+    std::unique_ptr<std::string> tag_;
     std::vector<Ref<Component>> components_;
 };
 

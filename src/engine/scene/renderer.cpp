@@ -27,14 +27,36 @@ Ref<Material> Renderer::InstantiateMaterial() {
 void Renderer::SetMaterials(const std::vector<Ref<Material>>& materials) {
     SetMaterial(materials.empty() ? nullptr : materials.front());
     if (materials.size() > 1) {
-        furtherMaterials_.assign(materials.begin() + 1, materials.end());
+        extras().furtherMaterials.assign(materials.begin() + 1, materials.end());
     }
+}
+
+void Renderer::SetPropertyBlock(Ref<PropertyBlock> block) {
+    if (block || extras_) {
+        extras().block = std::move(block);
+    }
+}
+
+void Renderer::SetProbeAnchor(Weak<Node> anchor) {
+    if (anchor || extras_) {
+        extras().probeAnchor = std::move(anchor);
+    }
+}
+
+Renderer::Extras& Renderer::extras() {
+    if (!extras_) {
+        extras_ = std::make_unique<Extras>();
+    }
+    return *extras_;
 }
 
 void Renderer::CopySettingsTo(Renderer& copy) const {
     copy.enabled_ = enabled_;
     copy.material_ = material_;
-    copy.furtherMaterials_ = furtherMaterials_;
+    const std::span<const Ref<Material>> further = furtherMaterials();
+    if (!further.empty() || copy.extras_) {
+        copy.extras().furtherMaterials.assign(further.begin(), further.end());
+    }
 }
 
 MeshRenderer::MeshRenderer(Ref<Mesh> mesh, Ref<Material> material) : mesh_(std::move(mesh)) {

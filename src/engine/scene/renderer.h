@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,16 +40,21 @@ public:
     /// Makes it the only one. Without a material nothing is drawn.
     void SetMaterial(Ref<Material> material) {
         material_ = std::move(material);
-        furtherMaterials_.clear();
+        if (extras_) {
+            extras_->furtherMaterials.clear();
+        }
     }
     void SetMaterials(const std::vector<Ref<Material>>& materials);
-    std::span<const Ref<Material>> furtherMaterials() const { return furtherMaterials_; }
+    std::span<const Ref<Material>> furtherMaterials() const {
+        return extras_ ? std::span<const Ref<Material>>(extras_->furtherMaterials)
+                       : std::span<const Ref<Material>>();
+    }
 
-    const PropertyBlock* propertyBlock() const { return block_.get(); }
-    void SetPropertyBlock(Ref<PropertyBlock> block) { block_ = std::move(block); }
+    const PropertyBlock* propertyBlock() const { return extras_ ? extras_->block.get() : nullptr; }
+    void SetPropertyBlock(Ref<PropertyBlock> block);
     /// Where the ambient light is sampled, in place of the renderer's own position.
-    const Node* probeAnchor() const { return probeAnchor_.get(); }
-    void SetProbeAnchor(Weak<Node> anchor) { probeAnchor_ = std::move(anchor); }
+    const Node* probeAnchor() const { return extras_ ? extras_->probeAnchor.get() : nullptr; }
+    void SetProbeAnchor(Weak<Node> anchor);
 
     /// What a camera that stands so is to draw.
     virtual Geometry GeometryFor(const Matrix4& cameraToWorld) = 0;
@@ -58,11 +64,19 @@ protected:
     void CopySettingsTo(Renderer& copy) const;
 
 private:
+    /// What only some of the world's renderers have. The interface has a renderer for nearly every element,
+    /// and none of them has these.
+    struct Extras {
+        std::vector<Ref<Material>> furtherMaterials;
+        Ref<PropertyBlock> block;
+        Weak<Node> probeAnchor;
+    };
+
+    Extras& extras();
+
     bool enabled_ = true;
     Ref<Material> material_;
-    std::vector<Ref<Material>> furtherMaterials_;
-    Ref<PropertyBlock> block_;
-    Weak<Node> probeAnchor_;
+    std::unique_ptr<Extras> extras_;
 };
 
 class MeshRenderer final : public Renderer {
