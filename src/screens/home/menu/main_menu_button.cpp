@@ -14,6 +14,11 @@ namespace {
 
 constexpr Rgba kPressed{0.8f, 0.8f, 0.8f, 0.6f};
 constexpr float kPressedScale = 0.95f;
+/// The badge is too small to be the count's ground on its own: the lit top and the screen around it show
+/// through. An edge of the badge's own deepest red, as heavy as the digits, is.
+constexpr Rgba kCountEdge{0.22f, 0.0f, 0.0f, 1};
+constexpr float kCountEdgeWidth = 1.2f;
+constexpr float kCountEdgeSmooth = 0.1f;
 
 }  // namespace
 
@@ -45,6 +50,7 @@ void MainMenuButton::CreateAttention() {
     attentionText_ = attention_->Add<Label>({"count", "size:100%;t:0.0012sh;opacity:0;"},
                                             ScreenHeight(0.025f), TextAlign::center);
     attentionText_->SDF_SetThreshold(0.5f, 0.4f);
+    attentionText_->SDF_Effect_Stroke(kCountEdge, kCountEdgeWidth, kCountEdgeSmooth);
     attention_->Hide();
 }
 
