@@ -175,6 +175,17 @@ TEST_F(Elements, RefuseToStandInTheSceneUnlessTheyAreOfIt) {
     }
 }
 
+// Saturation and the alpha smooth-step share one shader vector, so setting either must keep the other.
+TEST_F(Elements, KeepSaturationAndAlphaStepSideBySide) {
+    const Ref<TexturedRect> rect = Add<TexturedRect>({});
+    const auto correction = [&] { return rect->material()->GetVector("_CorrectionData"); };
+    rect->SetSaturation(0.2f).SetAlphaSmoothStep(0.1f, 0.3f);
+    EXPECT_EQ(correction(), Vector4(0.2f, 0.1f, 0.3f, 0));
+    rect->SetSaturation(0.5f);
+    EXPECT_EQ(correction(), Vector4(0.5f, 0.1f, 0.3f, 0));
+    EXPECT_EQ(rect->saturation(), 0.5f);
+}
+
 using Pools = UiTest;
 
 TEST_F(Pools, MoveOneEntryAFrameTowardsTheirRange) {
