@@ -1,5 +1,6 @@
 #include "tests/journeys/support/journey.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include "app/startup_steps.h"
 #include "app/tavro_app.h"
 #include "engine/input/virtual_input.h"
 #include "engine/render/graphics.h"
@@ -67,6 +69,11 @@ JourneyLook ReadLook() {
         look.height = height;
     }
     if (const char* language = std::getenv("TAVRO_JOURNEY_LANGUAGE"); language && *language) {
+        if (std::ranges::find(App::Local_Initer::kSupported, std::string_view(language)) ==
+            App::Local_Initer::kSupported.end()) {
+            throw std::runtime_error(
+                fmt::format("TAVRO_JOURNEY_LANGUAGE is {}, none of the game's languages", language));
+        }
         look.language = language;
     }
     if (look.width != 1280 || look.height != 720 || look.language != "en") {
@@ -88,9 +95,11 @@ Journey::Journey(Server::ServerOptions serverOptions)
     : WatchedTest(JourneyLook::Current().width, JourneyLook::Current().height),
       Hands(static_cast<Engine::HeadlessEngine&>(*this)),
       server_(clock(), std::move(serverOptions)) {
-    // The engine started in English; a new player's game speaks the system's language.
-    if (JourneyLook::Current().language != options().language) {
-        options().language = JourneyLook::Current().language;
+    // The engine started in English; a new player's game speaks the system's language, which the system names
+    // without the game's region: "pt" for "pt-br".
+    const std::string& language = JourneyLook::Current().language;
+    if (const std::string system = language.substr(0, language.find('-')); system != options().language) {
+        options().language = system;
         RestartEngine();
     }
 }
@@ -103,6 +112,8 @@ void Journey::StartAs(players::Seed seed) {
     Launch(std::move(seed));
     Tap(WaitFor("acceptButton"));
     WaitForHome();
+    ASSERT_EQ(Localization::prefix(), JourneyLook::Current().language)
+        << "the language of a new player's game";
 }
 
 void Journey::Launch(std::optional<players::Seed> seed) {

@@ -28,7 +28,8 @@ class RaceEnv;
 namespace Tavro {
 
 /// The window and the language that the journeys run in. 1280x720 in English unless the environment says
-/// otherwise: TAVRO_JOURNEY_SCREEN=2400x1080, TAVRO_JOURNEY_LANGUAGE=de. The pictures of any other look go to
+/// otherwise: TAVRO_JOURNEY_SCREEN=2400x1080, TAVRO_JOURNEY_LANGUAGE=de, a language named as the game names
+/// it ("pt-br"); any other name is refused. The pictures of any other look go to
 /// build/screens/<width>x<height>-<language>/<Suite>/, so that each look keeps its own.
 struct JourneyLook {
     int width = 1280;
@@ -71,6 +72,7 @@ protected:
     ~Journey() override;
 
     /// Starts the game as a new player of that kind, past the privacy agreement, and waits for the garage.
+    /// Fails unless the game then speaks the journey's language.
     void StartAs(players::Seed seed);
     /// Starts the game, and leaves it to the journey from the load screen on. The next new player is seeded.
     void Launch(std::optional<players::Seed> seed = {});
