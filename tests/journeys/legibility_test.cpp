@@ -37,7 +37,8 @@ protected:
     static bool Flagged(std::string_view name) {
         Engine::Graphics::DrawFrame();
         const Engine::Image shown = Engine::Graphics::ReadScreen();
-        const std::vector<IllegibleText> texts = FindIllegibleTexts(UI::GUI::active()->rootNode(), shown);
+        const std::vector<IllegibleText> texts =
+            FindIllegibleTextsInTheGame(UI::GUI::active()->rootNode(), shown);
         return std::ranges::any_of(texts, [&](const IllegibleText& text) { return text.name == name; });
     }
 };

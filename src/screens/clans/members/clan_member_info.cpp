@@ -58,10 +58,8 @@ void ClanMemberInfo::CreateComponents() {
     memberStatus_->SetTextByID("clan.member.status." + EnumName(participantDesc_.role));
     memberStatus_->SetColor(GetMemberRoleColor(participantDesc_.role));
 
-    // Tall enough for its letters: a shorter box cuts the word off where the row is drawn smaller.
-    donationLabel_ =
-        Add<Label>({"donationLabel", "t:0.006sh;c:0.098sh;w:0.5sh;h:0.03sh;z-index:5;color:#fff0;"},
-                   ScreenHeight(0.023f), TextAlign::center);
+    donationLabel_ = Add<Label>({"donationLabel", "t:0.006sh;c:0.098sh;w:0.5sh;z-index:5;color:#fff0;"},
+                                ScreenHeight(0.023f), TextAlign::center);
     donationLabel_->SetTextByID("clan.member.donation");
     donatCountBack_ =
         Add<SimpleCanvas>({"donatCountBack", "b:0.008sh;r:0.156sh;z-index:5;"}, 0.081f, 0.032f, kFigureBack);
