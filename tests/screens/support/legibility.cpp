@@ -124,8 +124,8 @@ void CollectLabels(UI::Element& element, const std::vector<Dimming>& dimming, st
         return;
     }
     if (auto* label = dynamic_cast<UI::Label*>(&element);
-        label && !label->text().empty() && (label->color().a >= kShownAlpha || !Fading(*label)) &&
-        !Dimmed(*label, dimming)) {
+        label && !label->text().empty() && label->color().a > 0 &&
+        (label->color().a >= kShownAlpha || !Fading(*label)) && !Dimmed(*label, dimming)) {
         const UI::Unit size = label->fontParams().charSize;
         const float sh =
             size.type == UI::SUnit::screenHeight ? size.value : size.value / UI::GUI::screenHeight();
