@@ -146,7 +146,8 @@ TEST_F(LegibilityJourney, ATextMostlyBeyondTheScreensEdgeIsNotMeasured) {
 
 // A text that hardly differs from its ground is the worst of all, not one too small to judge. A pop-up drawn
 // over a text, without a dimmed layer, hides it: the pop-up's message, which its stroke makes legible, is not
-// taken for the covered text's ink.
+// taken for the covered text's ink, nor is a title of no height on the pop-up, whose glyphs hang below its
+// top, as a panel's caption over a scrolled strip's tile.
 TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCoversIt) {
     StartAs(players::Veteran());
     WaitForHome();
@@ -172,9 +173,18 @@ TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCove
     Pass(0.1);
     EXPECT_FALSE(Flagged("coveredText"));
     EXPECT_FALSE(Flagged("popUpMessage"));
+
+    message->Remove();
+    // White on the pop-up's grey is enough for a title, not for the smaller text beneath.
+    Ref<UI::Label> caption = popUp->Add<UI::Label>({"popUpCaption", "l:0.05sh;t:0.05sh;w:0.6sh;z-index:10;"},
+                                                   UI::ScreenHeight(0.05f));
+    caption->SetText("Over the text");
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("coveredText"));
+    EXPECT_FALSE(Flagged("popUpCaption"));
     for (UI::Element* element :
-         {static_cast<UI::Element*>(message.get()), static_cast<UI::Element*>(popUp.get()),
-          static_cast<UI::Element*>(covered.get()), static_cast<UI::Element*>(ground.get())}) {
+         {static_cast<UI::Element*>(popUp.get()), static_cast<UI::Element*>(covered.get()),
+          static_cast<UI::Element*>(ground.get())}) {
         element->Remove();
     }
 }

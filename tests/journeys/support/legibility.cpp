@@ -213,19 +213,49 @@ UI::StyleRect Area(const UI::Label& label, const Engine::Image& picture) {
             std::min(drawn.bottom, clip.bottom)};
 }
 
-/// The areas of the texts drawn above this one. Where one of them lies over the label, what changes when the
-/// texts are taken away may be its glyphs, not the label's: a pop-up's message over the window beneath it.
+/// Where a label may put ink: its drawn area and, for a label of no height, which hangs its glyphs below its
+/// line when it is aligned at its top, the box of its laid-out glyphs within its clip and the screen. A label
+/// of some height keeps its glyphs' ink within its drawn area, while their laid-out box, a whole line's
+/// cells, reaches beyond it over the texts about it.
+UI::StyleRect Reach(const UI::Label& label, const Engine::Image& picture) {
+    const UI::StyleRect drawn = Drawn(label, picture);
+    const UI::StyleRect client = label.clientRect();
+    if (client.bottom - client.top >= 1) {
+        return drawn;
+    }
+    const UI::StyleRect glyphs = Glyphs(label);
+    const UI::StyleRect clip = ClipOf(label);
+    const UI::StyleRect shown{std::max({glyphs.left, clip.left, 0.0f}),
+                              std::max({glyphs.top, clip.top, 0.0f}),
+                              std::min({glyphs.right, clip.right, static_cast<float>(picture.width)}),
+                              std::min({glyphs.bottom, clip.bottom, static_cast<float>(picture.height)})};
+    if (shown.left >= shown.right || shown.top >= shown.bottom) {
+        return drawn;
+    }
+    return {std::min(drawn.left, shown.left), std::min(drawn.top, shown.top),
+            std::max(drawn.right, shown.right), std::max(drawn.bottom, shown.bottom)};
+}
+
+/// The areas of the texts drawn above this one, but those `gone`. Where one of them lies over the label, what
+/// changes when the texts are taken away may be its glyphs, not the label's: a pop-up's message over the
+/// window beneath it.
 std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<Shown>& labels,
-                                      const Engine::Image& picture) {
+                                      const Engine::Image& picture,
+                                      const std::vector<const UI::Label*>& gone = {}) {
     const UI::StyleRect area = Area(label, picture);
     std::vector<UI::StyleRect> above;
     for (const Shown& other : labels) {
-        // What the renderer draws later: the depth of the node, which an element's z-index sets, and which an
-        // outer element takes from where it hangs in the scene, not from its parent element.
-        if (other.label->gameObject().position().z <= label.gameObject().position().z + kSameDepth) {
+        if (std::ranges::find(gone, other.label) != gone.end()) {
             continue;
         }
-        const UI::StyleRect rect = Drawn(*other.label, picture);
+        // What the renderer draws later: the depth of the node, which an element's z-index sets, and which an
+        // outer element takes from where it hangs in the scene, not from its parent element.
+        // A text drawn clear, such as a stamp that waits to be shown, hides nothing.
+        if (other.label->gameObject().position().z <= label.gameObject().position().z + kSameDepth ||
+            other.label->color().a <= kFaintInk) {
+            continue;
+        }
+        const UI::StyleRect rect = Reach(*other.label, picture);
         if (rect.left < area.right && rect.right > area.left && rect.top < area.bottom &&
             rect.bottom > area.top) {
             above.push_back(rect);
@@ -265,12 +295,19 @@ void CollectCovers(UI::Element& element, const std::vector<Shown>& labels, const
 }
 
 /// The pixels of the label's area where its glyphs without their stroke or shadow (`plain`) change the frame
-/// drawn without any text (`bare`).
-int InkOf(const UI::Label& label, const Engine::Image& plain, const Engine::Image& bare) {
+/// drawn without any text (`bare`), outside the areas of the texts drawn above it, whose ink is their own.
+int InkOf(const UI::Label& label, const std::vector<UI::StyleRect>& above, const Engine::Image& plain,
+          const Engine::Image& bare) {
     const UI::StyleRect area = Area(label, plain);
     int inked = 0;
     for (int y = static_cast<int>(area.top); y < static_cast<int>(std::ceil(area.bottom)); ++y) {
         for (int x = static_cast<int>(area.left); x < static_cast<int>(std::ceil(area.right)); ++x) {
+            const float centreX = static_cast<float>(x) + 0.5f;
+            const float centreY = static_cast<float>(y) + 0.5f;
+            if (std::ranges::any_of(
+                    above, [&](const UI::StyleRect& rect) { return Inside(centreX, centreY, rect); })) {
+                continue;
+            }
             // Row 0 of a picture is the bottom row.
             const int row = plain.height - 1 - y;
             if (Change(plain.Pixel(x, row), bare.Pixel(x, row)) > kFaintInk) {
@@ -522,21 +559,25 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     for (Engine::Node* node : hidden) {
         node->SetActive(true);
     }
-    const auto mostlyCovered = [&](const UI::Label& label) {
+    // The texts that hang beneath the covers are gone with them from the frames drawn without them, and their
+    // areas then hold only the label's ink.
+    const auto mostlyCovered = [&](const UI::Label& label, const std::vector<UI::StyleRect>& above) {
         if (covers.empty() || std::ranges::find(underCovers, &label) != underCovers.end()) {
             return false;
         }
-        const int whole = InkOf(label, *plainUncovered, *bareUncovered);
-        return whole >= kLeastInk && static_cast<float>(InkOf(label, plain, bare)) < kLeastUncovered * whole;
+        const int whole =
+            InkOf(label, TextsAbove(label, labels, shown, underCovers), *plainUncovered, *bareUncovered);
+        return whole >= kLeastInk &&
+               static_cast<float>(InkOf(label, above, plain, bare)) < kLeastUncovered * whole;
     };
 
     std::vector<IllegibleText> illegible;
     for (const Shown& shownLabel : labels) {
-        if (mostlyCovered(*shownLabel.label)) {
+        const std::vector<UI::StyleRect> above = TextsAbove(*shownLabel.label, labels, shown);
+        if (mostlyCovered(*shownLabel.label, above)) {
             continue;
         }
         const float wanted = shownLabel.title ? kTitleContrast : kTextContrast;
-        const std::vector<UI::StyleRect> above = TextsAbove(*shownLabel.label, labels, shown);
         if (const std::optional<float> contrast =
                 Measure(*shownLabel.label, shownLabel.size, above, shown, plain, bare);
             contrast && *contrast < wanted) {
