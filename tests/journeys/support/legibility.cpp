@@ -69,8 +69,8 @@ struct Shown {
 };
 
 /// A layer that dims what it covers and has a lower depth: the screen behind an open window, a window behind
-/// its own pop-up, a taken shop tile's content, or all around a lesson's target. What lies in its hole stays
-/// lit.
+/// its own pop-up, a taken shop tile's content, a quest slot's task while the slot waits for the server, or
+/// all around a lesson's target. What lies in its hole stays lit.
 struct Dimming {
     const UI::Element* layer;
     std::optional<UI::StyleRect> cover;
@@ -87,6 +87,7 @@ void CollectDimming(UI::Element& element, std::vector<Dimming>& layers) {
     }
     if (element.color().a >= kDimmingAlpha) {
         if (dynamic_cast<UI::ScreenShader*>(&element) || element.name() == "deactiveShadow" ||
+            element.name() == "waitingUpdateShadow" ||
             (element.name() == "canvasShadow" && element.zIndex() >= kTakenShadow)) {
             layers.push_back({&element, element.clientRect(), std::nullopt});
         } else if (auto* dimmer = dynamic_cast<UI::Tutorial::ElementHighliter*>(&element);
