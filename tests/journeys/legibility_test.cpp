@@ -189,6 +189,42 @@ TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCove
     }
 }
 
+// A row's caption is read by its own letters: not by the name beside it that lies within its wide rectangle,
+// nor hidden by a wide label drawn above it whose letters lie elsewhere, as a clan member's row.
+TEST_F(LegibilityJourney, ACaptionIsReadByItsOwnLettersAndNotByANameBesideIt) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"rowGround", "l:0.05sh;t:0.42sh;w:0.8sh;h:0.12sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0x30, 0x30, 0x30));
+    Ref<UI::Label> name = root.Add<UI::Label>({"memberName", "l:0.1sh;t:0.45sh;w:0.2sh;h:0.06sh;z-index:50;"},
+                                              UI::ScreenHeight(0.04f));
+    name->SetText("Veteran");
+    Ref<UI::Label> caption =
+        root.Add<UI::Label>({"memberCaption", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"},
+                            UI::ScreenHeight(0.04f), UI::TextAlign::right);
+    caption->SetText("Donated");
+    caption->SetColor(RgbaFromBytes(0x3c, 0x3c, 0x3c));
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("memberCaption")) << "read by the name's letters";
+    EXPECT_FALSE(Flagged("memberName"));
+
+    Ref<UI::Label> rating = root.Add<UI::Label>(
+        {"memberRating", "l:0.35sh;t:0.45sh;w:0.4sh;h:0.06sh;z-index:70;"}, UI::ScreenHeight(0.04f));
+    rating->SetText("12");
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("memberCaption")) << "hidden by a wide label above it";
+    caption->SetColor(kWhite);
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("memberCaption"));
+    for (UI::Element* element :
+         {static_cast<UI::Element*>(rating.get()), static_cast<UI::Element*>(caption.get()),
+          static_cast<UI::Element*>(name.get()), static_cast<UI::Element*>(ground.get())}) {
+        element->Remove();
+    }
+}
+
 // A text that a band drawn over it mostly hides, as a scrolled list's last message under its buttons, is not
 // read by what little of it shows; one that the band hardly covers is.
 TEST_F(LegibilityJourney, ATextMostlyHiddenByWhatIsDrawnOverItIsNotRead) {
