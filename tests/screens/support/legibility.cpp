@@ -124,9 +124,11 @@ void CollectLabels(UI::Element& element, const std::vector<Dimming>& dimming, st
     if (element.removed() || !element.realVisible()) {
         return;
     }
+    // A text drawn clear, such as a closed window's tab that waits to be shown again, draws nothing: what
+    // changes within its glyphs' box is another text's beneath it.
     if (auto* label = dynamic_cast<UI::Label*>(&element);
-        label && !label->text().empty() && (label->color().a >= kShownAlpha || !Fading(*label)) &&
-        !Dimmed(*label, dimming)) {
+        label && !label->text().empty() && label->color().a > kFaintInk &&
+        (label->color().a >= kShownAlpha || !Fading(*label)) && !Dimmed(*label, dimming)) {
         const UI::Unit size = label->fontParams().charSize;
         const float sh =
             size.type == UI::SUnit::screenHeight ? size.value : size.value / UI::GUI::screenHeight();
