@@ -200,6 +200,14 @@ TEST_F(LegibilityJourney, ACaptionIsReadByItsOwnLettersAndNotByANameBesideIt) {
     Pass(0.1);
     EXPECT_TRUE(Flagged("memberCaption")) << "read by the name's letters";
     EXPECT_FALSE(Flagged("memberName"));
+    // A text drawn clear over the caption, as a closed window's tab, has no letters of its own to be read by.
+    Ref<UI::Label> clear =
+        root.Add<UI::Label>({"clearTab", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:60;color:#fff0;"},
+                            UI::ScreenHeight(0.04f), UI::TextAlign::right);
+    clear->SetText("Donated");
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("clearTab"));
+    clear->Remove();
 
     Ref<UI::Label> rating = root.Add<UI::Label>(
         {"memberRating", "l:0.35sh;t:0.45sh;w:0.4sh;h:0.06sh;z-index:70;"}, UI::ScreenHeight(0.04f));

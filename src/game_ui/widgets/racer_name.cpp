@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "game/clans/clan_data.h"
+#include "game_ui/widgets/label_edge.h"
 #include "ui/text/label.h"
 #include "ui/text/markup.h"
 
@@ -49,6 +50,11 @@ std::string ShortenName(std::string_view name, std::size_t longest) {
 }
 
 void ShowClan(Label& label, const std::optional<ClanTitleInfo>& clan) {
+    // The cards that show a clan are glass over the scene, and neither the clan's magenta nor the grey reads
+    // on what shows through; the edge is the ground they read on. The label's own tint would darken the fill
+    // further, so it is white: the text shows in the fill's colour, at the label's opacity.
+    EdgeOnArt(label);
+    label.SetColor(WithAlpha(kWhite, label.color().a));
     if (clan && !clan->isEmpty()) {
         label.SetText("[" + LiteralText(clan->name) + "]");
         label.SetColorFilling(kClanColor);

@@ -31,7 +31,7 @@ std::string FitName(std::string_view literalName, const std::vector<Vector2>& un
 /// A name longer than `longest` 16-bit units keeps one fewer, then the cut mark.
 std::string ShortenName(std::string_view name, std::size_t longest);
 
-/// "[clan]" in magenta, or the no-clan text in grey.
+/// "[clan]" in magenta, or the no-clan text in grey, each on a dark edge that lets it read on any card.
 void ShowClan(Label& label, const std::optional<ClanTitleInfo>& clan);
 
 }  // namespace Tavro::UI

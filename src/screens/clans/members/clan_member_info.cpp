@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/common.hpp>
+
 #include "framework/localization.h"
 #include "game/game.h"
 #include "game_ui/fades.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr float kMarkGap = 0.008f;
 constexpr Rgba kFigureBack{0.0314f, 0.2235f, 0.2863f, 1};
 constexpr Rgba kShading{0, 0.0941f, 0.1216f, 1};
+/// The caption takes its role's colour lifted this far towards white, the least that lets every role read on
+/// its row with a little to spare: a recruiter's deep blue is the hardest, a head's magenta the next.
+constexpr float kRoleLift = 0.3f;
 
 }  // namespace
 
@@ -56,7 +61,7 @@ void ClanMemberInfo::CreateComponents() {
     memberStatus_ = Add<Label>({"status", "t:0.044sh;l:0.08sh;w:0.5sh;z-index:5;"}, Font::Get("Roboto"),
                                ScreenHeight(0.02f), TextAlign::left);
     memberStatus_->SetTextByID("clan.member.status." + EnumName(participantDesc_.role));
-    memberStatus_->SetColor(GetMemberRoleColor(participantDesc_.role));
+    memberStatus_->SetColor(glm::mix(GetMemberRoleColor(participantDesc_.role), kWhite, kRoleLift));
 
     donationLabel_ = Add<Label>({"donationLabel", "t:0.006sh;c:0.098sh;w:0.5sh;z-index:5;color:#fff0;"},
                                 ScreenHeight(0.023f), TextAlign::center);
