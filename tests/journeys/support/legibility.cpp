@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <fmt/core.h>
+#include <glm/geometric.hpp>
 
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
@@ -39,6 +40,8 @@ constexpr float kEdgeShare = 0.5f;
 constexpr float kCoreShare = 0.7f;
 /// Depths closer than this are one layer: z-indexes are tenths of a unit apart.
 constexpr float kSameDepth = 0.01f;
+/// Scales closer to 1 than this draw a label where the layout placed it.
+constexpr float kSameScale = 1e-3f;
 /// A label of which less than this share of its width or height lies within its clip, or a text of which less
 /// than this share of its glyphs' width or height lies on the screen, is cut away, as at the end of a
 /// scrolled strip: nobody reads what is left of it.
@@ -173,11 +176,31 @@ Rgba Mean(const std::vector<Rgba>& colors) {
     return sum / static_cast<float>(colors.size());
 }
 
+/// How much larger than laid out a label is drawn: the scale of its node and of every holder's.
+Vector2 DrawnScale(const UI::Label& label) {
+    const Matrix4& transform = label.gameObject().localToWorld();
+    return {glm::length(TransformVector(transform, kRight)), glm::length(TransformVector(transform, kUp))};
+}
+
+/// The label's rectangle where it is drawn. The layout places it unscaled, and a scaled holder, such as a
+/// career stage behind the row, draws it smaller and elsewhere, about the centre that the node's transform
+/// gives. An unscaled label, also a turned one such as a stamp's, is read where the layout placed it.
+UI::StyleRect Placed(const UI::Label& label) {
+    const Vector2 scale = DrawnScale(label);
+    if (std::abs(scale.x - 1) < kSameScale && std::abs(scale.y - 1) < kSameScale) {
+        return label.clientRect();
+    }
+    const Vector2 size = label.v2Size();
+    const Vector3 centre = label.gameObject().TransformPoint({size.x / 2, size.y / 2, 0});
+    return {centre.x - size.x * scale.x / 2, centre.y - size.y * scale.y / 2, centre.x + size.x * scale.x / 2,
+            centre.y + size.y * scale.y / 2};
+}
+
 /// Where a label's glyphs may lie: its rectangle, or as much about its centre as its text measures, for a
 /// label that is only a line through the middle of a button. Clipped by the screen.
 UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
-    const UI::StyleRect client = label.clientRect();
-    const Vector2 size = label.calculatedSize();
+    const UI::StyleRect client = Placed(label);
+    const Vector2 size = label.calculatedSize() * DrawnScale(label);
     const float x = (client.left + client.right) / 2;
     const float y = (client.top + client.bottom) / 2;
     return {std::max(std::min(client.left, x - size.x / 2), 0.0f),
@@ -265,12 +288,18 @@ void CollectCovers(UI::Element& element, const std::vector<Shown>& labels, const
 }
 
 /// The pixels of the label's area where its glyphs without their stroke or shadow (`plain`) change the frame
-/// drawn without any text (`bare`).
+/// drawn without any text (`bare`), within the box of its own glyphs: a text that what covers this one hides
+/// in turn, such as a stage's behind the row, comes out with the covers and is not this one's ink.
 int InkOf(const UI::Label& label, const Engine::Image& plain, const Engine::Image& bare) {
     const UI::StyleRect area = Area(label, plain);
+    const UI::StyleRect glyphs = Glyphs(label);
+    const int left = static_cast<int>(std::max(area.left, std::floor(glyphs.left) - 1));
+    const int top = static_cast<int>(std::max(area.top, std::floor(glyphs.top) - 1));
+    const int right = static_cast<int>(std::min(std::ceil(area.right), std::ceil(glyphs.right) + 1));
+    const int bottom = static_cast<int>(std::min(std::ceil(area.bottom), std::ceil(glyphs.bottom) + 1));
     int inked = 0;
-    for (int y = static_cast<int>(area.top); y < static_cast<int>(std::ceil(area.bottom)); ++y) {
-        for (int x = static_cast<int>(area.left); x < static_cast<int>(std::ceil(area.right)); ++x) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             // Row 0 of a picture is the bottom row.
             const int row = plain.height - 1 - y;
             if (Change(plain.Pixel(x, row), bare.Pixel(x, row)) > kFaintInk) {
