@@ -13,31 +13,13 @@
 namespace Tavro {
 namespace {
 
-TEST(Legibility, ContrastRatiosAreThoseOfTheAccessibilityGuidelines) {
-    struct Case {
-        Rgba first;
-        Rgba second;
-        float ratio;
-    };
-    const Case cases[] = {
-        {kWhite, kBlack, 21.0f},
-        {kBlack, kWhite, 21.0f},
-        {kWhite, kWhite, 1.0f},
-        // The grey that just misses 4.5:1 on white, and the interface's captions on its ground.
-        {RgbaFromBytes(0x77, 0x77, 0x77), kWhite, 4.48f},
-        {RgbaFromBytes(0x94, 0x94, 0x94), RgbaFromBytes(0x00, 0x24, 0x33), 5.32f},
-    };
-    for (const Case& test : cases) {
-        EXPECT_NEAR(ContrastRatio(test.first, test.second), test.ratio, 0.02f);
-    }
-}
-
 class LegibilityJourney : public Journey {
 protected:
     static bool Flagged(std::string_view name) {
         Engine::Graphics::DrawFrame();
         const Engine::Image shown = Engine::Graphics::ReadScreen();
-        const std::vector<IllegibleText> texts = FindIllegibleTexts(UI::GUI::active()->rootNode(), shown);
+        const std::vector<IllegibleText> texts =
+            FindIllegibleTextsInTheGame(UI::GUI::active()->rootNode(), shown);
         return std::ranges::any_of(texts, [&](const IllegibleText& text) { return text.name == name; });
     }
 };

@@ -12,7 +12,11 @@ constexpr float kEdgeSmooth = 0.1f;
 }  // namespace
 
 void EdgeOnArt(Label& label) {
-    label.SDF_Effect_Stroke(kEdge, kEdgeWidth, kEdgeSmooth);
+    EdgeOnArt(label, kEdge);
+}
+
+void EdgeOnArt(Label& label, Rgba color) {
+    label.SDF_Effect_Stroke(color, kEdgeWidth, kEdgeSmooth);
 }
 
 }  // namespace Tavro::UI

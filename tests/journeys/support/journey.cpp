@@ -393,7 +393,7 @@ void Journey::Picture(std::string_view step) {
         CheckAgainstReference(shown, suite, step);
     }
     if (UI::GUI* gui = UI::GUI::active()) {
-        for (const IllegibleText& text : FindIllegibleTexts(gui->rootNode(), shown)) {
+        for (const IllegibleText& text : FindIllegibleTextsInTheGame(gui->rootNode(), shown)) {
             if (MendPending(step, text.name)) {
                 continue;
             }

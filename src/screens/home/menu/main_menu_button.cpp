@@ -5,6 +5,7 @@
 #include "game_ui/buttons/button_styles.h"
 #include "game_ui/curve_prefab.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/label_edge.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/textured_rect.h"
 #include "ui/text/label.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr Rgba kPressed{0.8f, 0.8f, 0.8f, 0.6f};
 constexpr float kPressedScale = 0.95f;
+/// The badge is too small to be the count's ground on its own: the lit top and the screen around it show
+/// through. An edge of the badge's own deepest red, as heavy as the digits, is.
+constexpr Rgba kCountEdge{0.22f, 0.0f, 0.0f, 1};
 
 }  // namespace
 
@@ -45,6 +49,7 @@ void MainMenuButton::CreateAttention() {
     attentionText_ = attention_->Add<Label>({"count", "size:100%;t:0.0012sh;opacity:0;"},
                                             ScreenHeight(0.025f), TextAlign::center);
     attentionText_->SDF_SetThreshold(0.5f, 0.4f);
+    EdgeOnArt(*attentionText_, kCountEdge);
     attention_->Hide();
 }
 
