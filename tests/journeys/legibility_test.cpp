@@ -128,7 +128,8 @@ TEST_F(LegibilityJourney, ATextMostlyBeyondTheScreensEdgeIsNotMeasured) {
 
 // A text that hardly differs from its ground is the worst of all, not one too small to judge. A pop-up drawn
 // over a text, without a dimmed layer, hides it: the pop-up's message, which its stroke makes legible, is not
-// taken for the covered text's ink.
+// taken for the covered text's ink, nor is a title of no height on the pop-up, whose glyphs hang below its
+// top, as a panel's caption over a scrolled strip's tile.
 TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCoversIt) {
     StartAs(players::Veteran());
     WaitForHome();
@@ -154,9 +155,54 @@ TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCove
     Pass(0.1);
     EXPECT_FALSE(Flagged("coveredText"));
     EXPECT_FALSE(Flagged("popUpMessage"));
+
+    message->Remove();
+    // White on the pop-up's grey is enough for a title, not for the smaller text beneath.
+    Ref<UI::Label> caption = popUp->Add<UI::Label>({"popUpCaption", "l:0.05sh;t:0.05sh;w:0.6sh;z-index:10;"},
+                                                   UI::ScreenHeight(0.05f));
+    caption->SetText("Over the text");
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("coveredText"));
+    EXPECT_FALSE(Flagged("popUpCaption"));
     for (UI::Element* element :
-         {static_cast<UI::Element*>(message.get()), static_cast<UI::Element*>(popUp.get()),
-          static_cast<UI::Element*>(covered.get()), static_cast<UI::Element*>(ground.get())}) {
+         {static_cast<UI::Element*>(popUp.get()), static_cast<UI::Element*>(covered.get()),
+          static_cast<UI::Element*>(ground.get())}) {
+        element->Remove();
+    }
+}
+
+// A row's caption is read by its own letters: not by the name beside it that lies within its wide rectangle,
+// nor hidden by a wide label drawn above it whose letters lie elsewhere, as a clan member's row.
+TEST_F(LegibilityJourney, ACaptionIsReadByItsOwnLettersAndNotByANameBesideIt) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"rowGround", "l:0.05sh;t:0.42sh;w:0.8sh;h:0.12sh;z-index:40;"});
+    ground->SetColor(RgbaFromBytes(0x30, 0x30, 0x30));
+    Ref<UI::Label> name = root.Add<UI::Label>({"memberName", "l:0.1sh;t:0.45sh;w:0.2sh;h:0.06sh;z-index:50;"},
+                                              UI::ScreenHeight(0.04f));
+    name->SetText("Veteran");
+    Ref<UI::Label> caption =
+        root.Add<UI::Label>({"memberCaption", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:50;"},
+                            UI::ScreenHeight(0.04f), UI::TextAlign::right);
+    caption->SetText("Donated");
+    caption->SetColor(RgbaFromBytes(0x3c, 0x3c, 0x3c));
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("memberCaption")) << "read by the name's letters";
+    EXPECT_FALSE(Flagged("memberName"));
+
+    Ref<UI::Label> rating = root.Add<UI::Label>(
+        {"memberRating", "l:0.35sh;t:0.45sh;w:0.4sh;h:0.06sh;z-index:70;"}, UI::ScreenHeight(0.04f));
+    rating->SetText("12");
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("memberCaption")) << "hidden by a wide label above it";
+    caption->SetColor(kWhite);
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("memberCaption"));
+    for (UI::Element* element :
+         {static_cast<UI::Element*>(rating.get()), static_cast<UI::Element*>(caption.get()),
+          static_cast<UI::Element*>(name.get()), static_cast<UI::Element*>(ground.get())}) {
         element->Remove();
     }
 }

@@ -128,7 +128,9 @@ ArenaButton::ArenaButton() {
     arenaIcon_ = Add<TexturedRect>({"arenaIcon", "c:-0.068sh;m:0.002sh;opacity:0;"});
     arenaName_ = Add<Label>({"locationName", "t:0.016sh;c:0.068sh;w:100%;opacity:0;"}, ScreenHeight(0.039f),
                             TextAlign::center, TextVAlign::top);
-    arenaName_->SetColorFilling(ColorFillingStyles::LightSilver);
+    // The silver's light half alone: a long name is drawn so small that the darker half would leave its
+    // letters too dim against the glass.
+    arenaName_->SetColorFilling(kWhite, ColorFillingStyles::LightSilver.firstColor);
     // Centred right of the icon, a long name would run under the notice mark and past the button's edge.
     FitOnOneLine(*arenaName_, 0.039f, kArenaNameRoom);
     // The button's glass lets the garage's ceiling lights through, and the name's darker lower half would

@@ -7,6 +7,7 @@
 
 #include "core/numbers.h"
 #include "engine/time.h"
+#include "game_ui/widgets/label_edge.h"
 #include "ui/sprites/atlas.h"
 #include "ui/text/label.h"
 
@@ -80,9 +81,10 @@ ProgressBar::ProgressBar(const Look& look, float width, int currentValue, int ma
 
     valueLabel_ = fades.Add(Add<Label>({"value Label", "c:0sh;w:100%;z-index:3;"},
                                        ScreenHeight(look.labelSize), TextAlign::center));
-    valueLabel_->SDF_Effect_Stroke(WithAlpha(kBlack, 0.55f), 0.3f, 0.2f)
-        .Top(ScreenHeight(look.labelTop))
-        .SetOuter();
+    // White on the green fill falls short of a figure's contrast, so the figure takes the edge that texts on
+    // art share, heavy enough to be its ground wherever the fill has reached.
+    EdgeOnArt(*valueLabel_);
+    valueLabel_->Top(ScreenHeight(look.labelTop)).SetOuter();
 
     barRect_ = Add<Rect>({"barRect", "w:0%;h:100%;"});
     bar_ = barRect_->Add<Panel>({"Bar", "h:100%;"}, ScreenHeight(look.border), main[look.fillSprite],

@@ -252,6 +252,8 @@ CoinRewardCard::CoinRewardCard(int index, const SeasonReward& reward, int thresh
                          -0.003f, ScreenHeight(0.076f), TextAlign::center);
     coinRewardLabel_->SetColorFilling(kWhite, gold ? kGoldBottom : kSilverBottom);
     coinRewardLabel_->SetIconedText(fmt::format("<icon>{}", amount_));
+    // The tile's rays, as light as the amount's gradient, run behind it.
+    EdgeOnArt(*coinRewardLabel_);
 }
 
 void CoinRewardCard::TapAction() {

@@ -76,6 +76,7 @@ void CollectDimming(UI::Element& element, const DimmingOf& otherDimming, std::ve
     }
     if (element.color().a >= kDimmingAlpha) {
         if (dynamic_cast<UI::ScreenShader*>(&element) || element.name() == "deactiveShadow" ||
+            element.name() == "waitingUpdateShadow" ||
             (element.name() == "canvasShadow" && element.zIndex() >= kTakenShadow)) {
             layers.push_back({&element, element.clientRect(), std::nullopt});
         } else if (otherDimming) {
@@ -220,19 +221,48 @@ UI::StyleRect Area(const UI::Label& label, const Engine::Image& picture) {
             std::min(drawn.bottom, clip.bottom)};
 }
 
-/// The areas of the texts drawn above this one. Where one of them lies over the label, what changes when the
-/// texts are taken away may be its glyphs, not the label's: a pop-up's message over the window beneath it.
+/// Where a label's own ink may lie: the box of its laid-out glyphs and a pixel about it, for their smoothed
+/// edges, within its clip and the screen. A label of some height also keeps its ink within its drawn area,
+/// where its holders' scale puts it, while the laid-out box, a whole line's cells, may reach beyond it over
+/// the texts about it; a label of no height, which hangs its glyphs below its line when it is aligned at its
+/// top, has only that box. What the texts change beyond it is another text's, such as the name beside a row's
+/// caption, drawn beneath it.
+UI::StyleRect InkArea(const UI::Label& label, const Engine::Image& picture) {
+    const UI::StyleRect glyphs = Glyphs(label);
+    const UI::StyleRect clip = ClipOf(label);
+    UI::StyleRect ink{std::max({glyphs.left - 1, clip.left, 0.0f}),
+                      std::max({glyphs.top - 1, clip.top, 0.0f}),
+                      std::min({glyphs.right + 1, clip.right, static_cast<float>(picture.width)}),
+                      std::min({glyphs.bottom + 1, clip.bottom, static_cast<float>(picture.height)})};
+    const UI::StyleRect placed = Placed(label);
+    if (placed.bottom - placed.top >= 1) {
+        const UI::StyleRect drawn = Drawn(label, picture);
+        ink = {std::max(ink.left, drawn.left), std::max(ink.top, drawn.top), std::min(ink.right, drawn.right),
+               std::min(ink.bottom, drawn.bottom)};
+    }
+    return ink;
+}
+
+/// Where the texts drawn above this one, but those `gone`, put their ink over it. There what changes when the
+/// texts are taken away may be their glyphs, not the label's: a pop-up's message over the window beneath it.
+/// Only their glyphs hide it, not the whole of a wide label's rectangle.
 std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<Shown>& labels,
-                                      const Engine::Image& picture) {
-    const UI::StyleRect area = Area(label, picture);
+                                      const Engine::Image& picture,
+                                      const std::vector<const UI::Label*>& gone = {}) {
+    const UI::StyleRect area = InkArea(label, picture);
     std::vector<UI::StyleRect> above;
     for (const Shown& other : labels) {
-        // What the renderer draws later: the depth of the node, which an element's z-index sets, and which an
-        // outer element takes from where it hangs in the scene, not from its parent element.
-        if (other.label->gameObject().position().z <= label.gameObject().position().z + kSameDepth) {
+        if (std::ranges::find(gone, other.label) != gone.end()) {
             continue;
         }
-        const UI::StyleRect rect = Drawn(*other.label, picture);
+        // What the renderer draws later: the depth of the node, which an element's z-index sets, and which an
+        // outer element takes from where it hangs in the scene, not from its parent element.
+        // A text drawn clear, such as a stamp that waits to be shown, hides nothing.
+        if (other.label->gameObject().position().z <= label.gameObject().position().z + kSameDepth ||
+            other.label->color().a <= kFaintInk) {
+            continue;
+        }
+        const UI::StyleRect rect = InkArea(*other.label, picture);
         if (rect.left < area.right && rect.right > area.left && rect.top < area.bottom &&
             rect.bottom > area.top) {
             above.push_back(rect);
@@ -271,19 +301,22 @@ void CollectCovers(UI::Element& element, const std::vector<Shown>& labels, const
     }
 }
 
-/// The pixels of the label's area where its glyphs without their stroke or shadow (`plain`) change the frame
-/// drawn without any text (`bare`), within the box of its own glyphs: a text that what covers this one hides
-/// in turn, such as a stage's behind the row, comes out with the covers and is not this one's ink.
-int InkOf(const UI::Label& label, const Engine::Image& plain, const Engine::Image& bare) {
-    const UI::StyleRect area = Area(label, plain);
-    const UI::StyleRect glyphs = Glyphs(label);
-    const int left = static_cast<int>(std::max(area.left, std::floor(glyphs.left) - 1));
-    const int top = static_cast<int>(std::max(area.top, std::floor(glyphs.top) - 1));
-    const int right = static_cast<int>(std::min(std::ceil(area.right), std::ceil(glyphs.right) + 1));
-    const int bottom = static_cast<int>(std::min(std::ceil(area.bottom), std::ceil(glyphs.bottom) + 1));
+/// The pixels of the label's ink area where its glyphs without their stroke or shadow (`plain`) change the
+/// frame drawn without any text (`bare`), outside the areas of the texts drawn above it, whose ink is their
+/// own. A text that what covers this one hides in turn, such as a stage's behind the row, comes out with the
+/// covers beside this one's glyphs, and is not its ink.
+int InkOf(const UI::Label& label, const std::vector<UI::StyleRect>& above, const Engine::Image& plain,
+          const Engine::Image& bare) {
+    const UI::StyleRect area = InkArea(label, plain);
     int inked = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
+    for (int y = static_cast<int>(area.top); y < static_cast<int>(std::ceil(area.bottom)); ++y) {
+        for (int x = static_cast<int>(area.left); x < static_cast<int>(std::ceil(area.right)); ++x) {
+            const float centreX = static_cast<float>(x) + 0.5f;
+            const float centreY = static_cast<float>(y) + 0.5f;
+            if (std::ranges::any_of(
+                    above, [&](const UI::StyleRect& rect) { return Inside(centreX, centreY, rect); })) {
+                continue;
+            }
             // Row 0 of a picture is the bottom row.
             const int row = plain.height - 1 - y;
             if (Change(plain.Pixel(x, row), bare.Pixel(x, row)) > kFaintInk) {
@@ -371,16 +404,17 @@ std::optional<float> Measure(const UI::Label& label, float size, const std::vect
     }
     const float reach = GroundDistance(size);
     // The ground may lie beyond the label's rectangle, where the glyphs fill it, within its clip.
+    const UI::StyleRect ink = InkArea(label, shown);
     const UI::StyleRect crop = ClipOf(label);
     const int margin = static_cast<int>(std::ceil(reach + kRingWidth)) + 1;
     const auto pixel = [](float value) { return static_cast<int>(std::floor(value)); };
     const float outside = static_cast<float>(margin);
-    const int left = pixel(std::max({area.left - outside, crop.left, 0.0f}));
-    const int top = pixel(std::max({area.top - outside, crop.top, 0.0f}));
+    const int left = pixel(std::max({ink.left - outside, crop.left, 0.0f}));
+    const int top = pixel(std::max({ink.top - outside, crop.top, 0.0f}));
     const int right =
-        pixel(std::ceil(std::min({area.right + outside, crop.right, static_cast<float>(shown.width)})));
+        pixel(std::ceil(std::min({ink.right + outside, crop.right, static_cast<float>(shown.width)})));
     const int bottom =
-        pixel(std::ceil(std::min({area.bottom + outside, crop.bottom, static_cast<float>(shown.height)})));
+        pixel(std::ceil(std::min({ink.bottom + outside, crop.bottom, static_cast<float>(shown.height)})));
     const int width = right - left;
     const int height = bottom - top;
     if (width <= 0 || height <= 0) {
@@ -393,8 +427,8 @@ std::optional<float> Measure(const UI::Label& label, float size, const std::vect
                                    [&](const UI::StyleRect& rect) { return Inside(centreX, centreY, rect); });
     };
     const auto inArea = [&](int x, int y) {
-        return x >= static_cast<int>(area.left) && x < static_cast<int>(std::ceil(area.right)) &&
-               y >= static_cast<int>(area.top) && y < static_cast<int>(std::ceil(area.bottom));
+        return x >= static_cast<int>(ink.left) && x < static_cast<int>(std::ceil(ink.right)) &&
+               y >= static_cast<int>(ink.top) && y < static_cast<int>(std::ceil(ink.bottom));
     };
     // Row 0 of a picture is the bottom row.
     const auto row = [&](int y) { return shown.height - 1 - y; };
@@ -521,21 +555,25 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     for (Engine::Node* node : hidden) {
         node->SetActive(true);
     }
-    const auto mostlyCovered = [&](const UI::Label& label) {
+    // The texts that hang beneath the covers are gone with them from the frames drawn without them, and their
+    // areas then hold only the label's ink.
+    const auto mostlyCovered = [&](const UI::Label& label, const std::vector<UI::StyleRect>& above) {
         if (covers.empty() || std::ranges::find(underCovers, &label) != underCovers.end()) {
             return false;
         }
-        const int whole = InkOf(label, *plainUncovered, *bareUncovered);
-        return whole >= kLeastInk && static_cast<float>(InkOf(label, plain, bare)) < kLeastUncovered * whole;
+        const int whole =
+            InkOf(label, TextsAbove(label, labels, shown, underCovers), *plainUncovered, *bareUncovered);
+        return whole >= kLeastInk &&
+               static_cast<float>(InkOf(label, above, plain, bare)) < kLeastUncovered * whole;
     };
 
     std::vector<IllegibleText> illegible;
     for (const Shown& shownLabel : labels) {
-        if (mostlyCovered(*shownLabel.label)) {
+        const std::vector<UI::StyleRect> above = TextsAbove(*shownLabel.label, labels, shown);
+        if (mostlyCovered(*shownLabel.label, above)) {
             continue;
         }
         const float wanted = shownLabel.title ? kTitleContrast : kTextContrast;
-        const std::vector<UI::StyleRect> above = TextsAbove(*shownLabel.label, labels, shown);
         if (const std::optional<float> contrast =
                 Measure(*shownLabel.label, shownLabel.size, above, shown, plain, bare);
             contrast && *contrast < wanted) {

@@ -23,8 +23,9 @@ struct IllegibleText {
 };
 
 /// A layer that dims what it covers and has a lower depth: the screen behind an open window, a window behind
-/// its own pop-up, a taken shop tile's content, or all around a lesson's target. It covers its `cover`, or
-/// the whole screen without one; what lies in its `hole` stays lit.
+/// its own pop-up, a taken shop tile's content, a quest slot's task while the slot waits for the server, or
+/// all around a lesson's target. It covers its `cover`, or the whole screen without one; what lies in its
+/// `hole` stays lit.
 struct Dimming {
     const YarroSDK::UI::Element* layer;
     std::optional<YarroSDK::UI::StyleRect> cover;

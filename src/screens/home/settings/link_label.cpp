@@ -8,9 +8,10 @@ namespace Tavro::UI::Settings {
 
 LinkLabel::LinkLabel(Unit size, TextAlign align, TextVAlign valign, Ref<Font> font)
     : Label(std::move(font), size, align, valign) {
-    Style("color:#3195D1;opacity:0;");
+    // A blue light enough to read on the window's glass, its underline the same.
+    Style("color:#4AA8E0;opacity:0;");
     Height(ScreenHeight(0.06f));
-    stLine_ = Add<StretchHorizontal>({"underline", "w:91%;h:0.0024sh;b:0sh;c:0sh;color:#3195D1;opacity:0;"},
+    stLine_ = Add<StretchHorizontal>({"underline", "w:91%;h:0.0024sh;b:0sh;c:0sh;color:#4AA8E0;opacity:0;"},
                                      ScreenHeight(0.0024f), Atlas::Get("main")["link.underline"], Unit(1));
 }
 

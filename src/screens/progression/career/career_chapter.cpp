@@ -56,7 +56,8 @@ CareerStage::CareerStage(int stageNum, SeriesStageData& stageData)
     SetBackgroundImage(events[fmt::format("career.stage.type.back.{}", type)]);
     stageTypeIcon_ = Add<TexturedRect>({"stageTypeIcon", "m:-0.138sh;c:0sh;z-index:5;color:#fff0;"},
                                        events[fmt::format("career.stage.type.icon.{}", type)]);
-    stageTypeLabel_ = Add<Label>({"stageTypeLabel", "t:0.197sh;c:0sh;w:100%;z-index:5;color:#35C2EB00;"},
+    // The light cyan of the reward's caption: a deeper one falls short on a passed stage's green.
+    stageTypeLabel_ = Add<Label>({"stageTypeLabel", "t:0.197sh;c:0sh;w:100%;z-index:5;color:#99E3FE00;"},
                                  ScreenHeight(0.035f), TextAlign::center);
     stageTypeLabel_->SetTextByID(fmt::format("events.career.type.{}", type));
     EdgeOnArt(*stageTypeLabel_);

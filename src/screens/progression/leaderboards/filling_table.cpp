@@ -18,7 +18,8 @@ namespace Tavro::UI::Leaderboard {
 namespace {
 
 constexpr Rgba kPlayerColor{1, 0.9686f, 0.5961f, 1};
-constexpr Rgba kAwesomeColor{1, 0, 1, 1};
+/// A magenta light enough to read on the first row's shaded plate.
+constexpr Rgba kAwesomeColor{1, 0.4f, 1, 1};
 constexpr Rgba kBestColor{1, 0.9333f, 0, 1};
 constexpr Rgba kGoodColor{0.4157f, 0.7529f, 0.9529f, 1};
 constexpr Rgba kPlatePlayer{0.0863f, 0.4588f, 0.5765f, 1};
