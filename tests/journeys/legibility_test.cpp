@@ -143,6 +143,15 @@ TEST_F(LegibilityJourney, AFaintTextIsFoundAndACoveredOneIsNotMeasuredByWhatCove
     covered->SetColor(RgbaFromBytes(0x3c, 0x3c, 0x3c));
     Pass(0.1);
     EXPECT_TRUE(Flagged("coveredText"));
+    // A clear text drawn over it, as a title that has yet to come in, draws nothing: the glyphs beneath are
+    // not its own, and it hides none of them.
+    Ref<UI::Label> clear = root.Add<UI::Label>(
+        {"clearText", "l:0.1sh;t:0.45sh;w:0.6sh;h:0.06sh;z-index:55;color:#fff0;"}, UI::ScreenHeight(0.04f));
+    clear->SetText("Not yet shown over it");
+    Pass(0.1);
+    EXPECT_FALSE(Flagged("clearText"));
+    EXPECT_TRUE(Flagged("coveredText"));
+    clear->Remove();
 
     covered->SetColor(kWhite);
     Ref<UI::TexturedRect> popUp =

@@ -115,6 +115,13 @@ bool Dimmed(const UI::Element& element, const std::vector<Dimming>& layers) {
     });
 }
 
+/// A text at most this opaque changes no pixel by more than `kFaintInk`: it has no ink of its own. Opacity is
+/// not inherited, so its own is the one drawn. Whatever its place holds is another text's glyphs beneath it,
+/// as under a title that has yet to come in, and it hides nothing drawn beneath it, as a stamp that waits.
+bool DrawnClear(const UI::Label& label) {
+    return label.color().a <= kFaintInk;
+}
+
 bool Fading(const UI::Element& element) {
     for (const UI::Element* at = &element; at; at = at->parentNode()) {
         if (at->animating()) {
@@ -129,8 +136,8 @@ void CollectLabels(UI::Element& element, const std::vector<Dimming>& dimming, st
         return;
     }
     if (auto* label = dynamic_cast<UI::Label*>(&element);
-        label && !label->text().empty() && (label->color().a >= kShownAlpha || !Fading(*label)) &&
-        !Dimmed(*label, dimming)) {
+        label && !label->text().empty() && !DrawnClear(*label) &&
+        (label->color().a >= kShownAlpha || !Fading(*label)) && !Dimmed(*label, dimming)) {
         const UI::Unit size = label->fontParams().charSize;
         const float sh =
             size.type == UI::SUnit::screenHeight ? size.value : size.value / UI::GUI::screenHeight();
@@ -257,9 +264,7 @@ std::vector<UI::StyleRect> TextsAbove(const UI::Label& label, const std::vector<
         }
         // What the renderer draws later: the depth of the node, which an element's z-index sets, and which an
         // outer element takes from where it hangs in the scene, not from its parent element.
-        // A text drawn clear, such as a stamp that waits to be shown, hides nothing.
-        if (other.label->gameObject().position().z <= label.gameObject().position().z + kSameDepth ||
-            other.label->color().a <= kFaintInk) {
+        if (other.label->gameObject().position().z <= label.gameObject().position().z + kSameDepth) {
             continue;
         }
         const UI::StyleRect rect = InkArea(*other.label, picture);

@@ -208,6 +208,8 @@ OpponentInfoBlock::OpponentInfoBlock(Ref<Engine::Texture> carTexture)
                                    ButtonStyles::BlueButton(), 0.05f, "i", false);
     buttonInfo_->SetZIndex(15);
     buttonInfo_->SetLabelColor(kInfoLabelColor);
+    // The colour comes opaque; the letter waits clear for its button to come in with it.
+    buttonInfo_->label().SetOpacity(0);
     buttonInfo_->SetAction({this, &OpponentInfoBlock::OpenInfo});
     carImage()->Mirror();
 }

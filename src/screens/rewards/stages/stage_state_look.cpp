@@ -3,6 +3,7 @@
 #include "framework/localization.h"
 #include "game_ui/buttons/notice_mark.h"
 #include "game_ui/fades.h"
+#include "game_ui/widgets/label_edge.h"
 #include "ui/sprites/atlas.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/text/label.h"
@@ -53,6 +54,8 @@ void StageStateLook::Set(RewardStageState state, bool attentionMark, bool appear
                                                ScreenHeight(0.034f), TextAlign::center);
             availableLabel_->SetTextByID("pathofchampion.pickup");
             availableLabel_->SetColorFilling(kPickUpTop, kPickUpBottom);
+            // The tile's art, rays and yellow tint run behind the claim: a card's picture comes up to it.
+            EdgeOnArt(*availableLabel_);
             // The glow reaches beyond the tile.
             availableGlow_ =
                 tile_.Add<Panel>({"takenGreen", "m:0sh;c:0sh;w:0.272sh;h:0.31sh;z-index:9;color:#fff0;"},

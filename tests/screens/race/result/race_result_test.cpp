@@ -186,7 +186,13 @@ TEST_F(RaceResults, AWonRatedRaceRevealsTheFiguresThenTheSilverAndTheChest) {
     const Ref<RaceResultScreen> screen = RaceResultScreen::Create(
         RatedRace(Finished(true, 10.4719f, 71.2f, 2.981f, 5.2f), Finished(false, 10.9f, 69.9f, 3.104f, 5.2f),
                   {.isWinner = true, .silver = 120, .rating = 14, .chest = ChestType::random_regular}));
-    RunFor(1.0);
+    // The opponent's "i" comes in with its button, never as a letter on the track before it.
+    for (int step = 0; step < 20; ++step) {
+        RunFor(0.05);
+        if (const OpponentInfoBlock* block = screen->opponentInfoBlock()) {
+            EXPECT_LE(block->buttonInfo().label().color().a, block->buttonInfo().color().a + 0.01f) << step;
+        }
+    }
     EXPECT_FALSE(screen->buttonNEXT().realVisible());
     race->Escape();
     RunFor(0.2);
