@@ -253,5 +253,67 @@ TEST_F(LegibilityJourney, ATextMostlyHiddenByWhatIsDrawnOverItIsNotRead) {
     }
 }
 
+// A tile drawn smaller, as a career stage behind the row, draws its texts where its scale takes them, not
+// where the layout placed them unscaled: a faint text there is found, and a legible one is not judged by
+// another's ink that lies where it would have been.
+TEST_F(LegibilityJourney, ATextOnAScaledHolderIsMeasuredWhereItIsDrawn) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"greyGround", "l:0.05sh;t:0.1sh;w:1.25sh;h:0.65sh;z-index:80;"});
+    ground->SetColor(RgbaFromBytes(0x8a, 0x8a, 0x8a));
+    Ref<UI::Rect> holder =
+        root.Add<UI::Rect>({"holder", "l:0.1sh;t:0.1sh;w:1.2sh;h:0.65sh;z-index:90;scale:0.5;"});
+    Ref<UI::Label> scaled =
+        holder->Add<UI::Label>({"scaledText", "l:0.6sh;t:0.55sh;w:0.6sh;h:0.06sh;"}, UI::ScreenHeight(0.04f));
+    // The layout clips a holder's children where they would lie unscaled.
+    scaled->DesableCroping(true);
+    scaled->SetText("Hard to read");
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("scaledText"));
+
+    scaled->SetColor(kBlack);
+    Ref<UI::Label> beneath = root.Add<UI::Label>(
+        {"unscaledPlace", "l:0.7sh;t:0.65sh;w:0.6sh;h:0.06sh;z-index:85;"}, UI::ScreenHeight(0.04f));
+    beneath->SetText("Hard to read");
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("unscaledPlace"));
+    EXPECT_FALSE(Flagged("scaledText"));
+    for (UI::Element* element :
+         {static_cast<UI::Element*>(beneath.get()), static_cast<UI::Element*>(scaled.get()),
+          static_cast<UI::Element*>(holder.get()), static_cast<UI::Element*>(ground.get())}) {
+        element->Remove();
+    }
+}
+
+// A panel that hides a text behind it does not hide one drawn over the panel's edge: the hidden text, which
+// comes out when the panel is taken away, is not the ink of the one in front, whose label reaches over it.
+TEST_F(LegibilityJourney, ATextIsNotTakenForHiddenByTheTextThatACoverHidesBesideIt) {
+    StartAs(players::Veteran());
+    WaitForHome();
+    UI::Element& root = UI::GUI::active()->rootNode();
+    Ref<UI::TexturedRect> ground =
+        root.Add<UI::TexturedRect>({"greyGround", "l:0.05sh;t:0.4sh;w:1.2sh;h:0.2sh;z-index:80;"});
+    ground->SetColor(RgbaFromBytes(0x8a, 0x8a, 0x8a));
+    Ref<UI::Label> behind = root.Add<UI::Label>(
+        {"behindText", "l:0.5sh;t:0.45sh;w:0.7sh;h:0.06sh;z-index:85;"}, UI::ScreenHeight(0.04f));
+    behind->SetText("Behind the panel, out of sight");
+    Ref<UI::TexturedRect> panel =
+        root.Add<UI::TexturedRect>({"panel", "l:0.45sh;t:0.41sh;w:0.78sh;h:0.18sh;z-index:90;"});
+    panel->SetColor(RgbaFromBytes(0x8a, 0x8a, 0x8a));
+    Ref<UI::Label> front = root.Add<UI::Label>({"frontText", "l:0.1sh;t:0.45sh;w:1.1sh;h:0.06sh;z-index:95;"},
+                                               UI::ScreenHeight(0.04f));
+    front->SetText("Faint");
+    Pass(0.1);
+    EXPECT_TRUE(Flagged("frontText"));
+    EXPECT_FALSE(Flagged("behindText"));
+    for (UI::Element* element :
+         {static_cast<UI::Element*>(front.get()), static_cast<UI::Element*>(panel.get()),
+          static_cast<UI::Element*>(behind.get()), static_cast<UI::Element*>(ground.get())}) {
+        element->Remove();
+    }
+}
+
 }  // namespace
 }  // namespace Tavro

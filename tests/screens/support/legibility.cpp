@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include <glm/geometric.hpp>
+
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -33,6 +35,8 @@ constexpr float kEdgeShare = 0.5f;
 constexpr float kCoreShare = 0.7f;
 /// Depths closer than this are one layer: z-indexes are tenths of a unit apart.
 constexpr float kSameDepth = 0.01f;
+/// Scales closer to 1 than this draw a label where the layout placed it.
+constexpr float kSameScale = 1e-3f;
 /// A label of which less than this share of its width or height lies within its clip, or a text of which less
 /// than this share of its glyphs' width or height lies on the screen, is cut away, as at the end of a
 /// scrolled strip: nobody reads what is left of it.
@@ -164,11 +168,31 @@ Rgba Mean(const std::vector<Rgba>& colors) {
     return sum / static_cast<float>(colors.size());
 }
 
+/// How much larger than laid out a label is drawn: the scale of its node and of every holder's.
+Vector2 DrawnScale(const UI::Label& label) {
+    const Matrix4& transform = label.gameObject().localToWorld();
+    return {glm::length(TransformVector(transform, kRight)), glm::length(TransformVector(transform, kUp))};
+}
+
+/// The label's rectangle where it is drawn. The layout places it unscaled, and a scaled holder, such as a
+/// career stage behind the row, draws it smaller and elsewhere, about the centre that the node's transform
+/// gives. An unscaled label, also a turned one such as a stamp's, is read where the layout placed it.
+UI::StyleRect Placed(const UI::Label& label) {
+    const Vector2 scale = DrawnScale(label);
+    if (std::abs(scale.x - 1) < kSameScale && std::abs(scale.y - 1) < kSameScale) {
+        return label.clientRect();
+    }
+    const Vector2 size = label.v2Size();
+    const Vector3 centre = label.gameObject().TransformPoint({size.x / 2, size.y / 2, 0});
+    return {centre.x - size.x * scale.x / 2, centre.y - size.y * scale.y / 2, centre.x + size.x * scale.x / 2,
+            centre.y + size.y * scale.y / 2};
+}
+
 /// Where a label's glyphs may lie: its rectangle, or as much about its centre as its text measures, for a
 /// label that is only a line through the middle of a button. Clipped by the screen.
 UI::StyleRect Drawn(const UI::Label& label, const Engine::Image& picture) {
-    const UI::StyleRect client = label.clientRect();
-    const Vector2 size = label.calculatedSize();
+    const UI::StyleRect client = Placed(label);
+    const Vector2 size = label.calculatedSize() * DrawnScale(label);
     const float x = (client.left + client.right) / 2;
     const float y = (client.top + client.bottom) / 2;
     return {std::max(std::min(client.left, x - size.x / 2), 0.0f),
@@ -206,9 +230,10 @@ UI::StyleRect Area(const UI::Label& label, const Engine::Image& picture) {
 
 /// Where a label's own ink may lie: the box of its laid-out glyphs and a pixel about it, for their smoothed
 /// edges, within its clip and the screen. A label of some height also keeps its ink within its drawn area,
-/// while the laid-out box, a whole line's cells, may reach beyond it over the texts about it; a label of no
-/// height, which hangs its glyphs below its line when it is aligned at its top, has only that box. What the
-/// texts change beyond it is another text's, such as the name beside a row's caption, drawn beneath it.
+/// where its holders' scale puts it, while the laid-out box, a whole line's cells, may reach beyond it over
+/// the texts about it; a label of no height, which hangs its glyphs below its line when it is aligned at its
+/// top, has only that box. What the texts change beyond it is another text's, such as the name beside a row's
+/// caption, drawn beneath it.
 UI::StyleRect InkArea(const UI::Label& label, const Engine::Image& picture) {
     const UI::StyleRect glyphs = Glyphs(label);
     const UI::StyleRect clip = ClipOf(label);
@@ -216,8 +241,8 @@ UI::StyleRect InkArea(const UI::Label& label, const Engine::Image& picture) {
                       std::max({glyphs.top - 1, clip.top, 0.0f}),
                       std::min({glyphs.right + 1, clip.right, static_cast<float>(picture.width)}),
                       std::min({glyphs.bottom + 1, clip.bottom, static_cast<float>(picture.height)})};
-    const UI::StyleRect client = label.clientRect();
-    if (client.bottom - client.top >= 1) {
+    const UI::StyleRect placed = Placed(label);
+    if (placed.bottom - placed.top >= 1) {
         const UI::StyleRect drawn = Drawn(label, picture);
         ink = {std::max(ink.left, drawn.left), std::max(ink.top, drawn.top), std::min(ink.right, drawn.right),
                std::min(ink.bottom, drawn.bottom)};
@@ -283,7 +308,8 @@ void CollectCovers(UI::Element& element, const std::vector<Shown>& labels, const
 
 /// The pixels of the label's ink area where its glyphs without their stroke or shadow (`plain`) change the
 /// frame drawn without any text (`bare`), outside the areas of the texts drawn above it, whose ink is their
-/// own.
+/// own. A text that what covers this one hides in turn, such as a stage's behind the row, comes out with the
+/// covers beside this one's glyphs, and is not its ink.
 int InkOf(const UI::Label& label, const std::vector<UI::StyleRect>& above, const Engine::Image& plain,
           const Engine::Image& bare) {
     const UI::StyleRect area = InkArea(label, plain);
