@@ -10,11 +10,8 @@ namespace YarroSDK::UI {
 CashedObject::CashedObject(CashedObjectContent contentMask)
     : gameObject_(Make<Engine::Node>("GUI_Object")), mask_(contentMask) {
     gameObject_->SetLayer(kInterfaceLayer);
-    if (CheckObjectMask(CashedObjectContent::mesh)) {
-        mesh_ = Make<Engine::Mesh>();
-    }
     if (CheckObjectMask(CashedObjectContent::MeshObject)) {
-        meshRenderer_ = gameObject_->AddComponent<Engine::MeshRenderer>(mesh_, nullptr);
+        meshRenderer_ = gameObject_->AddComponent<Engine::MeshRenderer>();
     }
 }
 
@@ -44,10 +41,13 @@ Engine::MeshRenderer& CashedObject::meshFilter() const {
 }
 
 Engine::Mesh& CashedObject::mesh() const {
-    if (!CheckObjectMask(CashedObjectContent::mesh)) {
+    if (!CheckObjectMask(CashedObjectContent::mesh) || !meshRenderer_) {
         throw std::logic_error("GUI Object have not Mesh");
     }
-    return *mesh_;
+    if (!meshRenderer_->mesh()) {
+        meshRenderer_->SetMesh(Make<Engine::Mesh>());
+    }
+    return *meshRenderer_->mesh();
 }
 
 void CashedObject::ChangeMesh(Ref<Engine::Mesh> newMesh, bool meshShared) {
@@ -58,8 +58,7 @@ void CashedObject::ChangeMesh(Ref<Engine::Mesh> newMesh, bool meshShared) {
         shown.Clear();
         oldMesh_ = shown;
     }
-    mesh_ = std::move(newMesh);
-    meshRenderer_->SetMesh(mesh_);
+    meshRenderer_->SetMesh(std::move(newMesh));
 }
 
 void CashedObject::DetachObject() {
@@ -72,8 +71,8 @@ void CashedObject::DetachObject() {
 void CashedObject::Release() {
     if (oldMesh_) {
         ChangeMesh(oldMesh_, false);
-    } else if (mesh_) {
-        mesh_->Clear();
+    } else if (meshRenderer_) {
+        meshRenderer_->ClearGeometry();
     }
     if (meshRenderer_) {
         meshRenderer_->SetMaterial(nullptr);

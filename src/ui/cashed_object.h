@@ -31,7 +31,8 @@ public:
     }
 
     Engine::Node& gameObject() const { return *gameObject_; }
-    /// These throw if the object does not carry one. The renderer is also the mesh's filter.
+    /// These throw if the object does not carry one. The renderer is also the mesh's filter, and holds the
+    /// mesh, which it makes when first asked for: of the shape that it holds, if it does.
     Engine::MeshRenderer& meshRenderer() const;
     Engine::MeshRenderer& meshFilter() const;
     Engine::Mesh& mesh() const;
@@ -50,7 +51,6 @@ public:
 private:
     Ref<Engine::Node> gameObject_;
     Ref<Engine::MeshRenderer> meshRenderer_;
-    Ref<Engine::Mesh> mesh_;
     /// Its own, while it shows a shared one.
     Ref<Engine::Mesh> oldMesh_;
     CashedObjectContent mask_;

@@ -1,6 +1,7 @@
 #include "ui/mesh_element.h"
 
 #include "engine/render/mesh.h"
+#include "engine/scene/renderer.h"
 #include "ui/cashed_object.h"
 #include "ui/element_pool.h"
 
@@ -14,6 +15,14 @@ Engine::Mesh& MeshRendererElement::mesh() const {
 
 Engine::MeshData& MeshRendererElement::EditMesh() {
     return mesh().Edit();
+}
+
+void MeshRendererElement::DrawAsShape(const Engine::Shape& shape) {
+    cashedObject().meshRenderer().SetShape(shape);
+}
+
+Engine::Shape* MeshRendererElement::EditShape() {
+    return cashedObject().meshRenderer().shape();
 }
 
 MeshElement::MeshElement() {

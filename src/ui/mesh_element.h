@@ -5,6 +5,7 @@
 namespace YarroSDK::Engine {
 class Mesh;
 struct MeshData;
+struct Shape;
 }  // namespace YarroSDK::Engine
 
 namespace YarroSDK::UI {
@@ -13,7 +14,7 @@ namespace YarroSDK::UI {
 /// subclass calls `TakeMaterial` or `SetSharedMaterial`.
 class MeshRendererElement : public Rect {
 public:
-    /// Throws after `Remove`.
+    /// Throws after `Remove`. One drawn as a shape is drawn as this mesh from then on.
     Engine::Mesh& mesh() const;
 
 protected:
@@ -21,6 +22,11 @@ protected:
 
     /// The mesh's lists, to change: pixels from the element's corner, y downward. Throws after `Remove`.
     Engine::MeshData& EditMesh();
+    /// A sprite or a panel is drawn as a shape, which weighs far less than a mesh, until something asks for
+    /// its mesh. These throw after `Remove`.
+    void DrawAsShape(const Engine::Shape& shape);
+    /// The shape, to change, while it is drawn as one; else null, and the mesh is to change.
+    Engine::Shape* EditShape();
 };
 
 /// An element whose subclass, or owner, builds the mesh. It has a material of its own.

@@ -209,6 +209,20 @@ TEST_F(WorldDrawingTest, AMeshShowsEachChangeAndIsSkippedWhileAnIndexIsWrong) {
     EXPECT_TRUE(MiddleShows(kBlack));
 }
 
+// The world draws meshes only: a renderer that holds a shape makes a mesh of it, its geometry from then on.
+TEST_F(WorldDrawingTest, AShapeIsDrawnAsAMeshMadeOfIt) {
+    MeshRenderer& renderer = *AddSquare({0, 0, 1}, kWhite)->GetComponent<MeshRenderer>();
+    Shape quad = Shape::Quad();
+    quad.x = {-0.5f, 0.5f};
+    quad.y = {0.5f, -0.5f};
+    quad.placed = true;
+    renderer.SetShape(quad);
+    EXPECT_TRUE(MiddleShows(kWhite));
+    EXPECT_EQ(renderer.shape(), nullptr);
+    renderer.mesh()->Edit().colors.assign(4, kGreen);
+    EXPECT_TRUE(MiddleShows(kGreen));
+}
+
 TEST_F(WorldDrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     const Ref<Node> square = AddSquare({0, 0, 1}, kWhite);
     const Ref<Texture> texture = Make<Texture>(Image(1, 1, kRed));

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/frame_digest.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/render/ui_batcher.h"
+#include "engine/scene/scene.h"
 #include "tests/ui/support/ui_test.h"
+#include "ui/camera_gui.h"
 #include "ui/sprites/cover_sprite.h"
 #include "ui/sprites/sliced_images.h"
 #include "ui/sprites/textured_rect.h"
@@ -148,6 +152,92 @@ TEST_F(Drawing, ANineSliceGridDrawsItsCentreLast) {
                                                         3,  6,  3,  7,  8,  4,  5, 8,  5,  9, 10, 6,  7,  10,
                                                         7,  11, 12, 8,  9,  12, 9, 13, 13, 9, 10, 13, 10, 14,
                                                         14, 10, 11, 14, 11, 15, 9, 5,  6,  9, 6,  10}));
+}
+
+// A sprite or a panel is drawn from a shape of a few numbers until something asks for its mesh. Each case is
+// built twice: as a shape, and with a mesh asked for and emptied before anything is set, which then takes
+// every vertex from the mesh's own code. The interface's frame must be the same: every vertex, index and
+// draw.
+TEST_F(Drawing, SpritesAndPanelsDrawTheVerticesOfTheirMeshes) {
+    const AtlasSprite plate = Sprites()["plate"];
+    const Ref<Engine::Texture> wide = Make<Engine::Texture>(Engine::Image(256, 128));
+    struct Case {
+        const char* name;
+        std::function<void(bool asMesh)> build;
+    };
+    std::vector<Ref<Element>> built;
+    const auto sprite = [&](bool asMesh, std::string_view style) {
+        const Ref<TexturedRect> rect = Add<TexturedRect>({"", ""});
+        built.push_back(rect);
+        if (asMesh) {
+            rect->mesh().Clear();
+            rect->SetPivot(rect->pivot());
+        }
+        rect->Style(style);
+        return rect;
+    };
+    const auto panel = [&]<class Sliced>(bool asMesh, std::string_view style, Unit edge) {
+        const Ref<Sliced> sliced = Add<Sliced>({"", ""}, edge);
+        built.push_back(sliced);
+        if (asMesh) {
+            sliced->mesh().Clear();
+        }
+        sliced->Style(style);
+        return sliced;
+    };
+    const Case cases[] = {
+        {"plain quad", [&](bool asMesh) { sprite(asMesh, "l:10px;t:10px;size:30px,20px;color:#0f0;"); }},
+        {"sprite", [&](bool asMesh) { sprite(asMesh, "l:10px;t:10px;")->SetSprite(quarters); }},
+        {"mirrored both ways about a pivot",
+         [&](bool asMesh) {
+             sprite(asMesh, "l:30px;t:30px;")->SetSprite(quarters.FlopU().FlopV()).SetPivot({12, 5});
+         }},
+        {"cropped in texels, and clumped",
+         [&](bool asMesh) {
+             sprite(asMesh, "l:5px;t:5px;size:50px;")->SetTexture(wide, {64, 32}, {128, 96}, SUnit::pixel);
+             sprite(asMesh, "l:70px;t:5px;")->SetSprite(quarters, SpriteSetMode::textureAndSize, 4, 6);
+         }},
+        {"nine slices",
+         [&](bool asMesh) {
+             panel.operator()<Panel>(asMesh, "l:8px;t:6px;size:120px,70px;", 10)->SetSprite(plate, 16);
+         }},
+        {"nine slices narrower than their borders",
+         [&](bool asMesh) {
+             panel.operator()<Panel>(asMesh, "size:30px,90px;", 20)->SetSprite(quarters.FlopV(), 16);
+         }},
+        {"nine slices without a sprite",
+         [&](bool asMesh) { panel.operator()<Panel>(asMesh, "size:50px,40px;color:#00f;", 10); }},
+        {"three slices across and down",
+         [&](bool asMesh) {
+             panel.operator()<StretchHorizontal>(asMesh, "size:160px,20px;", 10)
+                 ->SetSprite(quarters.FlopU(), 40);
+             panel.operator()<StretchVertical>(asMesh, "t:30px;size:20px,60px;", 10)->SetSprite(quarters, 40);
+         }},
+    };
+    const auto frame = [] {
+        const Engine::Camera& camera = CameraGUI::CameraComp();
+        Engine::UiBatcher batcher;
+        batcher.Build(Engine::Scene::root(), *camera.pixelView, camera.cullingMask);
+        Engine::FrameDigest digest;
+        batcher.Digest(digest);
+        return digest.value();
+    };
+    const auto drawn = [&](const Case& example, bool asMesh) {
+        example.build(asMesh);
+        Step();
+        const std::uint64_t digest = frame();
+        for (const Ref<Element>& element : std::exchange(built, {})) {
+            element->Remove();
+        }
+        return digest;
+    };
+    Step();
+    const std::uint64_t background = frame();
+    for (const Case& example : cases) {
+        const std::uint64_t asShape = drawn(example, false);
+        EXPECT_NE(asShape, background) << example.name;
+        EXPECT_EQ(asShape, drawn(example, true)) << example.name;
+    }
 }
 
 TEST_F(Drawing, OrdersByDepthAndThenByTheTree) {

@@ -44,7 +44,7 @@ Ref<Mesh> ReadMesh(const std::string& name) {
         return quad;
     }
     const Ref<Prefab> model = Resources::Load<Prefab>(name);
-    if (const MeshRenderer* renderer = model ? model->root().FindComponent<MeshRenderer>() : nullptr) {
+    if (MeshRenderer* renderer = model ? model->root().FindComponent<MeshRenderer>() : nullptr) {
         return renderer->mesh();
     }
     throw std::runtime_error(fmt::format("there is no mesh in '{}'", name));

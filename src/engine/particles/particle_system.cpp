@@ -233,7 +233,7 @@ Matrix4 ParticleSystem::EmitterToWorld() const {
                : ComposeMatrix(node().position(), node().rotation(), Vector3(1));
 }
 
-Renderer::Geometry ParticleSystem::GeometryFor(const Matrix4& cameraToWorld) {
+Renderer::Geometry ParticleSystem::GeometryFor(const Matrix4& cameraToWorld, bool) {
     const Matrix4 toWorld = settings.space == ParticleSpace::local ? EmitterToWorld() : Matrix4(1);
     const Vector2 scale = settings.scaling == ParticleScaling::hierarchy ? WorldScale() : Vector3(1);
     const Vector3 right = cameraToWorld[0] * scale.x;

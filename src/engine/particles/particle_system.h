@@ -52,7 +52,7 @@ public:
     /// Each particle is drawn as one of these in place of a unit square.
     void SetMeshes(std::vector<Ref<Mesh>> meshes) { meshes_ = std::move(meshes); }
 
-    Geometry GeometryFor(const Matrix4& cameraToWorld) override;
+    Geometry GeometryFor(const Matrix4& cameraToWorld, bool takesShapes) override;
 
     /// For the scene: moves every active system on.
     static void UpdateAll(float deltaTime);

@@ -12,11 +12,14 @@ struct SkipHidden {};
 
 /// Calls `visit(renderer, mesh, objectToWorld)`, in tree order, for what may draw in the active part of a
 /// subtree, and `visitHidden` alike for each mesh of a fixed shape that an inactive node keeps from drawing.
+/// A `visit` that takes a `const Shape&` in place of the mesh is given the shapes that renderers hold; for
+/// any other the renderers make meshes of them.
 template <class Visit, class VisitHidden = SkipHidden>
 void ForEachDrawable(const Node& node, std::uint32_t layers, const Matrix4& cameraToWorld, Visit&& visit,
                      VisitHidden&& visitHidden = {}, bool hidden = false) {
     static constexpr Matrix4 kIdentity(1);
     constexpr bool kSkipsHidden = std::is_same_v<std::remove_cvref_t<VisitHidden>, SkipHidden>;
+    constexpr bool kTakesShapes = std::is_invocable_v<Visit&, const Renderer&, const Shape&, const Matrix4&>;
     hidden = hidden || !node.activeSelf();
     if (kSkipsHidden && hidden) {
         return;
@@ -24,15 +27,21 @@ void ForEachDrawable(const Node& node, std::uint32_t layers, const Matrix4& came
     Renderer* renderer = node.renderer();
     if (renderer && (layers >> node.layer() & 1) && renderer->enabled() && renderer->material()) {
         if (!hidden) {
-            const auto [mesh, inWorldSpace] = renderer->GeometryFor(cameraToWorld);
+            const auto [mesh, inWorldSpace, shape] = renderer->GeometryFor(cameraToWorld, kTakesShapes);
+            if constexpr (kTakesShapes) {
+                if (shape && shape->drawable()) {
+                    visit(*renderer, *shape, node.localToWorld());
+                }
+            }
             if (mesh && mesh->drawable()) {
                 visit(*renderer, *mesh, inWorldSpace ? kIdentity : node.localToWorld());
             }
         } else if constexpr (!kSkipsHidden) {
-            // Another renderer's shape is made for the camera, which a hidden one must not change.
-            const auto* fixed = dynamic_cast<const MeshRenderer*>(renderer);
-            if (fixed && fixed->mesh() && fixed->mesh()->drawable()) {
-                visitHidden(*renderer, *fixed->mesh(), node.localToWorld());
+            // Another renderer's geometry is made for the camera, which a hidden one must not change.
+            auto* fixed = dynamic_cast<MeshRenderer*>(renderer);
+            const Mesh* mesh = fixed ? fixed->mesh() : nullptr;
+            if (mesh && mesh->drawable()) {
+                visitHidden(*renderer, *mesh, node.localToWorld());
             }
         }
     }

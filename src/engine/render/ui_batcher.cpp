@@ -13,6 +13,7 @@
 #include "engine/render/frame_digest.h"
 #include "engine/render/program.h"
 #include "engine/render/render_state.h"
+#include "engine/render/shape.h"
 #include "engine/render/vertex_slots.h"
 
 namespace YarroSDK::Engine {
@@ -139,9 +140,9 @@ void UiBatcher::Build(const Node& root, const PixelView& view, std::uint32_t lay
     vertexCount_ = indexCount_ = 0;
 
     ForEachDrawable(root, layers, Matrix4(1),
-                    [this](const Renderer& renderer, const Mesh& mesh, const Matrix4& matrix) {
+                    [this](const Renderer& renderer, const auto& meshOrShape, const Matrix4& matrix) {
                         ForEachMaterial(renderer, [&](const Material& material, std::uint32_t part) {
-                            Add(renderer, material, mesh, part, matrix);
+                            Add(renderer, material, meshOrShape, part, matrix);
                         });
                     });
     Sort();
@@ -153,12 +154,37 @@ void UiBatcher::Build(const Node& root, const PixelView& view, std::uint32_t lay
 
 void UiBatcher::Add(const Renderer& renderer, const Material& material, const Mesh& mesh, std::uint32_t part,
                     const Matrix4& objectToWorld) {
+    Add({&renderer,
+         &material,
+         &mesh,
+         nullptr,
+         &objectToWorld,
+         mesh.data().Part(part),
+         static_cast<std::uint32_t>(mesh.data().positions.size()),
+         {}},
+        mesh.bounds());
+}
+
+void UiBatcher::Add(const Renderer& renderer, const Material& material, const Shape& shape, std::uint32_t,
+                    const Matrix4& objectToWorld) {
+    Add({&renderer,
+         &material,
+         nullptr,
+         &shape,
+         &objectToWorld,
+         shape.indices(),
+         static_cast<std::uint32_t>(shape.vertexCount()),
+         {}},
+        shape.bounds());
+}
+
+void UiBatcher::Add(const Item& item, const Bounds& bounds) {
+    const Material& material = *item.material;
     if (material.color().a <= 0 && !material.IsKeywordEnabled(Keywords::kTintOverlay)) {
         return;
     }
 
-    const Placement place(objectToWorld, material);
-    const Bounds& bounds = mesh.bounds();
+    const Placement place(*item.objectToWorld, material);
     const Vector2 center = place(bounds.center);
     const Vector2 reach = glm::abs(place.x) * bounds.extents.x + glm::abs(place.y) * bounds.extents.y;
     const Vector4 crop = *material.Find(Property::kCrop);
@@ -173,10 +199,10 @@ void UiBatcher::Add(const Renderer& renderer, const Material& material, const Me
         return;
     }
 
-    order_.push_back(SortKey(material.renderQueue(), renderer.node().position().z, items_.size()));
-    items_.push_back(
-        {&renderer, &material, &mesh, &objectToWorld, mesh.data().Part(part), CellsUnder(min, max)});
-    vertexCount_ += mesh.data().positions.size();
+    order_.push_back(SortKey(material.renderQueue(), item.renderer->node().position().z, items_.size()));
+    items_.push_back(item);
+    items_.back().cells = CellsUnder(min, max);
+    vertexCount_ += item.vertexCount;
 }
 
 UiBatcher::Cells UiBatcher::CellsUnder(Vector2 min, Vector2 max) const {
@@ -247,40 +273,48 @@ void UiBatcher::WriteGeometry() {
         std::ranges::transform(item.indices, indices_.data() + indexEnd,
                                [firstVertex](std::uint32_t index) { return firstVertex + index; });
         indexEnd += item.indices.size();
-        firstVertex += static_cast<std::uint32_t>(item.mesh->data().positions.size());
+        firstVertex += item.vertexCount;
     }
 }
 
 void UiBatcher::WriteVertices(const Item& item, Vertex* out) const {
     const Material& material = *item.material;
-    const MeshData& mesh = item.mesh->data();
-    const std::span<Vertex> vertices(out, mesh.positions.size());
+    const std::span<Vertex> vertices(out, item.vertexCount);
 
     const Placement place(*item.objectToWorld, material);
     const Vector4 uvOffset = *material.Find(Property::kUvOffset);
     // A material fresh from the pool has no scale yet, which cannot be meant.
     const Vector2 uvScale = uvOffset.z == 0 && uvOffset.w == 0 ? Vector2(1) : Vector2(uvOffset.z, uvOffset.w);
-    const Vector2* uvs = mesh.uvs.size() >= vertices.size() ? mesh.uvs.data() : nullptr;
-    const Vector3* positions = mesh.positions.data();
     constexpr glm::vec<4, std::uint16_t> kNoColor(std::numeric_limits<std::uint16_t>::max());
     const auto tint = Quantize<std::uint8_t>(material.color());
     const auto crop = Saturate<std::int16_t>(*material.Find(Property::kCrop));
 
-    for (std::size_t at = 0; at < vertices.size(); ++at) {
-        // Field by field: a whole vertex would first be put together on the stack.
-        Vertex& vertex = vertices[at];
-        const Vector2 pixel = place(positions[at]);
-        vertex.position = {pixel, 1};
-        vertex.pixel = pixel;
-        vertex.uv = uvs ? uvs[at] * uvScale + Vector2(uvOffset) : Vector2();
-        vertex.color = kNoColor;
-        vertex.tint = tint;
-        vertex.crop = crop;
-    }
-    if (mesh.colors.size() >= vertices.size() &&
-        (material.IsKeywordEnabled(Keywords::kMeshColor) || material.shader().traits().readsVertexColors)) {
+    // Both take a vertex's index.
+    const auto writeAll = [&](auto positionOf, auto uvOf, bool hasUvs) {
         for (std::size_t at = 0; at < vertices.size(); ++at) {
-            vertices[at].color = Quantize<std::uint16_t>(mesh.colors[at]);
+            // Field by field: a whole vertex would first be put together on the stack.
+            Vertex& vertex = vertices[at];
+            const Vector2 pixel = place(positionOf(at));
+            vertex.position = {pixel, 1};
+            vertex.pixel = pixel;
+            vertex.uv = hasUvs ? uvOf(at) * uvScale + Vector2(uvOffset) : Vector2();
+            vertex.color = kNoColor;
+            vertex.tint = tint;
+            vertex.crop = crop;
+        }
+    };
+    if (const Shape* shape = item.shape) {
+        writeAll([shape](std::size_t at) { return shape->Position(at); },
+                 [shape](std::size_t at) { return shape->Uv(at); }, shape->mapped);
+    } else {
+        const MeshData& mesh = item.mesh->data();
+        writeAll([&mesh](std::size_t at) { return Vector2(mesh.positions[at]); },
+                 [&mesh](std::size_t at) { return mesh.uvs[at]; }, mesh.uvs.size() >= vertices.size());
+        if (mesh.colors.size() >= vertices.size() && (material.IsKeywordEnabled(Keywords::kMeshColor) ||
+                                                      material.shader().traits().readsVertexColors)) {
+            for (std::size_t at = 0; at < vertices.size(); ++at) {
+                vertices[at].color = Quantize<std::uint16_t>(mesh.colors[at]);
+            }
         }
     }
     if (material.IsKeywordEnabled(Keywords::kVertexPerspective)) {

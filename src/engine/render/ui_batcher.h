@@ -14,6 +14,7 @@ class FrameDigest;
 class Material;
 class Mesh;
 class Renderer;
+struct Shape;
 
 /// Draws the interface in few calls, although every element has a material of its own.
 ///
@@ -52,12 +53,15 @@ private:
         int lastRow;
     };
 
+    /// Drawn from a mesh or from a shape: the other is null.
     struct Item {
         const Renderer* renderer;
         const Material* material;
         const Mesh* mesh;
+        const Shape* shape;
         const Matrix4* objectToWorld;
         std::span<const std::uint32_t> indices;
+        std::uint32_t vertexCount;
         Cells cells;
         std::uint32_t batch = 0;
     };
@@ -76,6 +80,11 @@ private:
 
     void Add(const Renderer& renderer, const Material& material, const Mesh& mesh, std::uint32_t part,
              const Matrix4& objectToWorld);
+    /// A shape has one part, which every material draws.
+    void Add(const Renderer& renderer, const Material& material, const Shape& shape, std::uint32_t part,
+             const Matrix4& objectToWorld);
+    /// Culls the item by the box of its vertices, and keeps it.
+    void Add(const Item& item, const Bounds& bounds);
     Cells CellsUnder(Vector2 min, Vector2 max) const;
     void Sort();
     void AssignBatch(Item& item);

@@ -63,8 +63,45 @@ MeshRenderer::MeshRenderer(Ref<Mesh> mesh, Ref<Material> material) : mesh_(std::
     SetMaterial(std::move(material));
 }
 
+Mesh* MeshRenderer::mesh() {
+    if (shape_.kind != Shape::Kind::none) {
+        if (!mesh_) {
+            mesh_ = Make<Mesh>();
+        }
+        shape_.WriteTo(mesh_->Edit());
+        shape_ = {};
+    }
+    return mesh_.get();
+}
+
+void MeshRenderer::SetShape(const Shape& shape) {
+    if (mesh_ && shape_.kind == Shape::Kind::none) {
+        mesh_->Clear();
+    }
+    shape_ = shape;
+}
+
+void MeshRenderer::ClearGeometry() {
+    if (shape_.kind != Shape::Kind::none) {
+        shape_ = {};
+    } else if (mesh_) {
+        mesh_->Clear();
+    }
+}
+
+Renderer::Geometry MeshRenderer::GeometryFor(const Matrix4&, bool takesShapes) {
+    if (takesShapes && shape_.kind != Shape::Kind::none) {
+        return {.shape = &shape_};
+    }
+    return {mesh()};
+}
+
 void MeshRenderer::CopyTo(Node& instance) const {
-    CopySettingsTo(*instance.AddComponent<MeshRenderer>(mesh_, nullptr));
+    // Beside a shape the mesh is only room, which the copy must not share.
+    const bool holdsShape = shape_.kind != Shape::Kind::none;
+    MeshRenderer& copy = *instance.AddComponent<MeshRenderer>(holdsShape ? nullptr : mesh_, nullptr);
+    copy.shape_ = shape_;
+    CopySettingsTo(copy);
 }
 
 }  // namespace YarroSDK::Engine

@@ -7,6 +7,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shape.h"
 #include "engine/scene/component.h"
 #include "engine/scene/lighting.h"
 
@@ -23,9 +24,11 @@ public:
 /// Draws something at its node: once for each material, the nth with the mesh's nth part or else its last.
 class Renderer : public Component {
 public:
+    /// A mesh, or a shape.
     struct Geometry {
         const Mesh* mesh = nullptr;
         bool inWorldSpace = false;
+        const Shape* shape = nullptr;
     };
 
     void Remove() override;
@@ -56,8 +59,9 @@ public:
     const Node* probeAnchor() const { return extras_ ? extras_->probeAnchor.get() : nullptr; }
     void SetProbeAnchor(Weak<Node> anchor);
 
-    /// What a camera that stands so is to draw.
-    virtual Geometry GeometryFor(const Matrix4& cameraToWorld) = 0;
+    /// What a camera that stands so is to draw. A renderer that holds a shape gives it to a caller that
+    /// `takesShapes`, and to any other a mesh that it makes of it.
+    virtual Geometry GeometryFor(const Matrix4& cameraToWorld, bool takesShapes) = 0;
 
 protected:
     void Attached() override;
@@ -79,20 +83,35 @@ private:
     std::unique_ptr<Extras> extras_;
 };
 
+/// Draws a mesh, or a shape: the interface's sprites and panels hold one, which takes far less memory. Asking
+/// for the mesh of one that holds a shape makes a mesh of it, which is its geometry from then on.
 class MeshRenderer final : public Renderer {
 public:
     MeshRenderer() = default;
     MeshRenderer(Ref<Mesh> mesh, Ref<Material> material);
 
-    Mesh* mesh() const { return mesh_.get(); }
-    void SetMesh(Ref<Mesh> mesh) { mesh_ = std::move(mesh); }
+    Mesh* mesh();
+    /// Drops the shape.
+    void SetMesh(Ref<Mesh> mesh) {
+        mesh_ = std::move(mesh);
+        shape_ = {};
+    }
 
-    Geometry GeometryFor(const Matrix4&) override { return {mesh_.get()}; }
+    /// The shape, to change, while it is the geometry; else null.
+    Shape* shape() { return shape_.kind == Shape::Kind::none ? nullptr : &shape_; }
+    /// Makes it the geometry. A mesh that the renderer had, which must be its own, is emptied and kept as
+    /// room for one made later.
+    void SetShape(const Shape& shape);
+    /// Empties the geometry: drops the shape, or empties the mesh and keeps its memory.
+    void ClearGeometry();
+
+    Geometry GeometryFor(const Matrix4&, bool takesShapes) override;
 
 private:
     void CopyTo(Node& instance) const override;
 
     Ref<Mesh> mesh_;
+    Shape shape_;
 };
 
 }  // namespace YarroSDK::Engine

@@ -4,13 +4,17 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shape.h"
 #include "engine/render/texture.h"
 #include "ui/sprites/slice_grid.h"
 
 namespace YarroSDK::UI {
 
 SlicedImage::SlicedImage(Slicing slicing, Unit edge) : slicing_(slicing), edge_(edge) {
+    constexpr int kSliced = 4;
+    constexpr int kWhole = 2;
     TakeMaterial();
+    DrawAsShape(Engine::Shape::Grid(slicesColumns() ? kSliced : kWhole, slicesRows() ? kSliced : kWhole));
 }
 
 void SlicedImage::SetEdge(Unit edge) {
@@ -38,11 +42,18 @@ void SlicedImage::SetSize(Vector2 size) {
     Element::SetSize(size);
     builtEdge_ = edge;
 
+    const GridLines columns = slicesColumns() ? GridLines(0, size.x, edge) : GridLines(0, size.x);
+    const GridLines rows = slicesRows() ? GridLines(0, size.y, edge) : GridLines(0, size.y);
+    if (Engine::Shape* shape = EditShape()) {
+        shape->x = columns.at;
+        shape->y = rows.at;
+        shape->placed = true;
+        return;
+    }
     Engine::MeshData& grid = EditMesh();
     grid.positions.clear();
     grid.indices.clear();
-    AddGridPositions(grid, slicesColumns() ? GridLines(0, size.x, edge) : GridLines(0, size.x),
-                     slicesRows() ? GridLines(0, size.y, edge) : GridLines(0, size.y));
+    AddGridPositions(grid, columns, rows);
 }
 
 void SlicedImage::SetTexture(Ref<Engine::Texture> texture, const StyleRect& rect, Unit slice) {
@@ -57,10 +68,17 @@ void SlicedImage::SetTexture(Ref<Engine::Texture> texture, const StyleRect& rect
     if (uv.unitType != SUnit::uv) {
         return;
     }
+    const GridLines columns = slicesColumns() ? SliceColumns(shown, uv, slice) : GridLines(uv.left, uv.right);
+    const GridLines rows = slicesRows() ? SliceRows(shown, uv, slice) : GridLines(uv.top, uv.bottom);
+    if (Engine::Shape* shape = EditShape()) {
+        shape->u = columns.at;
+        shape->v = rows.at;
+        shape->mapped = true;
+        return;
+    }
     Engine::MeshData& grid = EditMesh();
     grid.uvs.clear();
-    AddGridUvs(grid, slicesColumns() ? SliceColumns(shown, uv, slice) : GridLines(uv.left, uv.right),
-               slicesRows() ? SliceRows(shown, uv, slice) : GridLines(uv.top, uv.bottom));
+    AddGridUvs(grid, columns, rows);
 }
 
 Panel::Panel(Unit borderSize, const AtlasSprite& sprite, Unit width) : Panel(borderSize) {

@@ -1,10 +1,13 @@
 #include "ui/sprites/textured_rect.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shape.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
@@ -16,6 +19,7 @@ namespace YarroSDK::UI {
 
 TexturedRect::TexturedRect() {
     TakeMaterial();
+    DrawAsShape(Engine::Shape::Quad());
     PlaceCorners();
 }
 
@@ -25,6 +29,7 @@ TexturedRect::TexturedRect(const AtlasSprite& sprite) : TexturedRect() {
 
 TexturedRect::TexturedRect(Ref<Engine::Material> sharedMaterial) {
     SetSharedMaterial(std::move(sharedMaterial));
+    DrawAsShape(Engine::Shape::Quad());
     PlaceCorners();
 }
 
@@ -63,7 +68,13 @@ TexturedRect& TexturedRect::SetTexture(Ref<Engine::Texture> texture, const Style
 
     const StyleRect uv = TextureCoordinates(txr_.get(), rect);
     if (uv.unitType == SUnit::uv) {
-        EditMesh().uvs = {uv.topLeft(), {uv.right, uv.top}, uv.bottomRight(), {uv.left, uv.bottom}};
+        if (Engine::Shape* quad = EditShape()) {
+            quad->u = {uv.left, uv.right};
+            quad->v = {uv.top, uv.bottom};
+            quad->mapped = true;
+        } else {
+            EditMesh().uvs = {uv.topLeft(), {uv.right, uv.top}, uv.bottomRight(), {uv.left, uv.bottom}};
+        }
     } else if (uv.unitType != SUnit::pixel) {
         DevTools::Report(fmt::format("invalid texture coordinat type for gui #{}", iUID()), "",
                          ReportLevel::warning);
@@ -107,6 +118,16 @@ void TexturedRect::SetSize(Vector2 size) {
 void TexturedRect::PlaceCorners() {
     const Vector2 from = -pivot_;
     const Vector2 to = v2Size() - pivot_;
+    if (Engine::Shape* shape = EditShape()) {
+        shape->x = {from.x, to.x};
+        shape->y = {from.y, to.y};
+        if (!std::exchange(shape->placed, true)) {
+            shape->u = {0, 1};
+            shape->v = {1, 0};
+            shape->mapped = true;
+        }
+        return;
+    }
     Engine::MeshData& quad = EditMesh();
     quad.positions = {{from, 0}, {to.x, from.y, 0}, {to, 0}, {from.x, to.y, 0}};
     if (quad.indices.empty()) {
