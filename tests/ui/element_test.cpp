@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/node.h"
+#include "engine/scene/renderer.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/cashed_object.h"
 #include "ui/element_behaviour.h"
@@ -221,6 +222,28 @@ TEST_F(Pools, HandOnNothingOfTheLastUser) {
     EXPECT_EQ(second->material()->color(), kWhite);
     EXPECT_EQ(second->material()->mainTexture(), nullptr);
     EXPECT_EQ(second->renderQueue(), 3000);
+}
+
+// A sprite whose mesh was asked for is drawn from it for good; its spare must not pass that mesh on, to be
+// drawn in place of the next sprite's shape, or with its colours as the start of the next element's mesh.
+TEST_F(Pools, HandOnNoPaintedMesh) {
+    const Ref<TexturedRect> painted = Add<TexturedRect>({"", "size:20px;"});
+    painted->VertexPaint(kBlack, kWhite, kBlack, kWhite);
+    const Engine::Node* node = &painted->gameObject();
+    painted->Remove();
+
+    const Ref<TexturedRect> sprite = Add<TexturedRect>({"", "size:30px;"});
+    ASSERT_EQ(&sprite->gameObject(), node);
+    Draw();
+    EXPECT_NE(sprite->cashedObject().meshRenderer().shape(), nullptr);
+    EXPECT_THAT(sprite->mesh().data().colors, testing::IsEmpty());
+    EXPECT_EQ(Vector2(sprite->mesh().data().positions.at(2)), Vector2(30));
+    sprite->Remove();
+
+    const Ref<MeshElement> next = Add<MeshElement>({});
+    ASSERT_EQ(&next->gameObject(), node);
+    EXPECT_FALSE(next->mesh().drawable());
+    EXPECT_THAT(next->mesh().data().colors, testing::IsEmpty());
 }
 
 TEST_F(Pools, LeaveAloneWhatOthersStillUse) {
