@@ -19,9 +19,10 @@ struct MeshData;
 /// grid's go row by row, two triangles a cell; of a grid of four lines each way the centre cell comes last,
 /// so that where the parts overlap it lies on top.
 struct Shape {
+    /// `none` is no shape at all: a renderer that holds none draws its mesh.
     enum class Kind : std::uint8_t { none, quad, grid };
 
-    /// A grid of lines across x and y: 2 or 4 of each.
+    /// A grid of lines across x and y: 2 or 4 of each. Throws `std::invalid_argument` for any other count.
     static Shape Grid(int columns, int rows);
     static Shape Quad() { return Grid(2, 2).AsQuad(); }
 
