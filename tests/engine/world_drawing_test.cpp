@@ -28,6 +28,15 @@ protected:
 
     testing::AssertionResult MiddleShows(Rgba color) { return Shows(Picture(), kMiddle, kMiddle, color); }
 
+    /// The square that `AddSquare` draws, as a shape.
+    static Shape UnitSquare() {
+        Shape quad = Shape::Quad();
+        quad.x = {-0.5f, 0.5f};
+        quad.y = {0.5f, -0.5f};
+        quad.placed = true;
+        return quad;
+    }
+
     Ref<Camera> camera_ = AddWorldCamera();
 };
 
@@ -212,15 +221,25 @@ TEST_F(WorldDrawingTest, AMeshShowsEachChangeAndIsSkippedWhileAnIndexIsWrong) {
 // The world draws meshes only: a renderer that holds a shape makes a mesh of it, its geometry from then on.
 TEST_F(WorldDrawingTest, AShapeIsDrawnAsAMeshMadeOfIt) {
     MeshRenderer& renderer = *AddSquare({0, 0, 1}, kWhite)->GetComponent<MeshRenderer>();
-    Shape quad = Shape::Quad();
-    quad.x = {-0.5f, 0.5f};
-    quad.y = {0.5f, -0.5f};
-    quad.placed = true;
-    renderer.SetShape(quad);
+    renderer.SetShape(UnitSquare());
     EXPECT_TRUE(MiddleShows(kWhite));
     EXPECT_EQ(renderer.shape(), nullptr);
     renderer.mesh()->Edit().colors.assign(4, kGreen);
     EXPECT_TRUE(MiddleShows(kGreen));
+}
+
+// Beside a shape the mesh is only room: a copy that shared it would be drawn with whatever the original
+// made of it.
+TEST_F(WorldDrawingTest, ACopyOfAShapeMakesAMeshOfItsOwn) {
+    const Ref<Node> original = AddSquare({0, 0, 1}, kWhite);
+    MeshRenderer& renderer = *original->GetComponent<MeshRenderer>();
+    renderer.SetShape(UnitSquare());
+    MeshRenderer& copy = *original->Instantiate()->GetComponent<MeshRenderer>();
+    ASSERT_NE(copy.shape(), nullptr);
+    renderer.mesh()->Edit().colors.assign(4, kGreen);
+    original->SetActive(false);
+    EXPECT_TRUE(MiddleShows(kWhite));
+    EXPECT_NE(copy.mesh(), renderer.mesh());
 }
 
 TEST_F(WorldDrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanges) {
