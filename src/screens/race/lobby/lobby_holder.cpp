@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "game_ui/buttons/label_button.h"
 #include "game_ui/curve_prefab.h"
+#include "game_ui/widgets/label_edge.h"
 #include "race/match/match_data.h"
 #include "screens/race/lobby/player_info_card.h"
 #include "ui/audio/sound_manager.h"
@@ -47,6 +48,8 @@ void LobbyHolder::CreateBaseComponents(Action cancel) {
     searchLabel_ = Add<Label>({"searchLabel", "center:0.42sh;middle:0.111sh;width:0.5sh;color:#fff0;"},
                               ScreenHeight(0.034f), TextAlign::center, TextVAlign::top);
     searchLabel_->SetColorFilling(kWhite, {0.5255f, 0.8824f, 0.9725f, 1}).SetTextByID("lobby.search.label");
+    // It stands over the rival's side of the scene, where a pale car or lit ground may lie beneath it.
+    EdgeOnArt(*searchLabel_);
 
     cancelButton_ = Add<LabelButton>({"button cancel", "w:0.445sh;h:0.154sh;c:0sh;b:0.045sh;z-index:10;"},
                                      ButtonStyles::BlueButton(), 0.039f, "button.cancel", true);
