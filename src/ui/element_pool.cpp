@@ -1,6 +1,7 @@
 #include "ui/element_pool.h"
 
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -12,6 +13,21 @@ namespace YarroSDK::UI {
 namespace {
 
 using ObjectList = std::vector<std::unique_ptr<CashedObject>>;
+using Look = Engine::MaterialLook;
+
+struct LookHash {
+    std::size_t operator()(const Look& look) const {
+        std::uint64_t hash = reinterpret_cast<std::uintptr_t>(look.shader);
+        for (const std::uint64_t word :
+             {std::uint64_t{reinterpret_cast<std::uintptr_t>(look.mainTexture)}, look.keywords,
+              std::uint64_t{static_cast<std::uint8_t>(look.blend.source)} << 8 |
+                  static_cast<std::uint8_t>(look.blend.destination)}) {
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15;
+            hash ^= hash >> 29;
+        }
+        return hash;
+    }
+};
 
 /// Room enough that a screen dropped whole does not grow the lists.
 constexpr std::size_t kInitialRoom = 300;
@@ -26,6 +42,11 @@ struct Pools : Object {
     Ref<Engine::Shader> shaderNormal = Engine::Shader::Get("YarroSDK/GUI/SharedNormal");
     Ref<Engine::Node> guiCashRoot = Make<Engine::Node>("guiCashRoot");
     std::vector<Ref<Engine::Material>> materialCash;
+    /// Weak, so that a material and its texture go when the last element that draws with it does. A look
+    /// whose material has gone is given a new one; the entries of such looks are dropped when they have grown
+    /// to be as many again as those kept.
+    std::unordered_map<Look, Weak<Engine::Material>, LookHash> common;
+    std::size_t commonKept = 0;
     /// The two kinds that elements ask for lie apart, so that taking one needs no search.
     ObjectList plainObjects;
     ObjectList meshObjects;
@@ -90,6 +111,8 @@ void ElementPool::ClearCash() {
     pools->plainObjects.clear();
     pools->meshObjects.clear();
     pools->materialCash.clear();
+    pools->common.clear();
+    pools->commonKept = 0;
 }
 
 std::unique_ptr<CashedObject> ElementPool::GetObject(CashedObjectContent mask) {
@@ -137,6 +160,26 @@ void ElementPool::ReleaseMaterial(Ref<Engine::Material> material) {
         material->Reset();
         pools->materialCash.push_back(std::move(material));
     }
+}
+
+Ref<Engine::Material> ElementPool::CommonMaterial(const Look& look) {
+    constexpr std::size_t kFewestEntriesSwept = 64;
+    auto& common = pools->common;
+    Weak<Engine::Material>& entry = common[look];
+    if (Ref<Engine::Material> material = entry) {
+        return material;
+    }
+    Ref<Engine::Material> material = Engine::Material::Of(look);
+    entry = material;
+    if (common.size() >= std::max(kFewestEntriesSwept, 2 * pools->commonKept)) {
+        std::erase_if(common, [](const auto& pair) { return !pair.second; });
+        pools->commonKept = common.size();
+    }
+    return material;
+}
+
+std::size_t ElementPool::commonLooks() {
+    return pools->common.size();
 }
 
 const Ref<Engine::Shader>& ElementPool::shaderNormal() {

@@ -196,8 +196,9 @@ TEST_F(Pools, MoveOneEntryAFrameTowardsTheirRange) {
     EXPECT_EQ(ElementPool::spareMaterials(), 50);
     EXPECT_EQ(ElementPool::spareObjects(), 50);
 
+    // Each asks for a material of its own, which the pool has back when the element goes.
     for (int count = 0; count < 103; ++count) {
-        Add<TexturedRect>({});
+        EXPECT_TRUE(Add<TexturedRect>({})->material());
     }
     screen().Empty();
     Step();

@@ -37,10 +37,10 @@ std::uint64_t SortKey(int queue, float z, std::size_t index) {
 
 /// The part of a transformation that moves points within the screen's plane.
 struct Placement {
-    Placement(const Matrix4& matrix, const Material& material)
+    Placement(const Matrix4& matrix, const Material& material, const VertexValues& values)
         : x(matrix[0]), y(matrix[1]), origin(matrix[3]) {
         if (material.IsKeywordEnabled(Keywords::kVertexMatrix)) {
-            const Vector4 rows = *material.Find(Property::kMeshMatrix);
+            const Vector4 rows = values[Property::kMeshMatrix.index()];
             y = std::exchange(x, x * rows.x + y * rows.z) * rows.y + y * rows.w;
         }
     }
@@ -54,9 +54,9 @@ struct Placement {
 
 /// Scales about a centre and tilts away from an eye that is one view's height from the screen.
 struct Perspective {
-    Perspective(const Material& material, const PixelView& view)
-        : center(*material.Find(Property::kPerspectiveCenter)) {
-        const Vector4 matrix = *material.Find(Property::kMeshMatrix);
+    Perspective(const VertexValues& values, const PixelView& view)
+        : center(values[Property::kPerspectiveCenter.index()]) {
+        const Vector4 matrix = values[Property::kMeshMatrix.index()];
         scale = {matrix.x, matrix.y};
         tilt = Vector2(matrix.w, matrix.z) / view.size.y;
     }
@@ -106,6 +106,12 @@ inline glm::vec<4, Channel> Quantize(const Rgba& color) {
     return Saturate<Channel>(color * float{std::numeric_limits<Channel>::max()} + 0.5f);
 }
 
+/// An element's own, where its material is shared.
+const VertexValues& ValuesOf(const Renderer& renderer, const Material& material) {
+    const VertexValues* own = renderer.ownValues();
+    return own ? *own : material.vertexValues();
+}
+
 template <class T>
 void GrowTo(std::vector<T>& list, std::size_t size) {
     if (list.size() < size) {
@@ -153,19 +159,20 @@ void UiBatcher::Build(const Node& root, const PixelView& view, std::uint32_t lay
 
 void UiBatcher::Add(const Renderer& renderer, const Material& material, const Mesh& mesh, std::uint32_t part,
                     const Matrix4& objectToWorld) {
-    if (material.color().a <= 0 && !material.IsKeywordEnabled(Keywords::kTintOverlay)) {
+    const VertexValues& values = ValuesOf(renderer, material);
+    if (values[Property::kColor.index()].a <= 0 && !material.IsKeywordEnabled(Keywords::kTintOverlay)) {
         return;
     }
 
-    const Placement place(objectToWorld, material);
+    const Placement place(objectToWorld, material, values);
     const Bounds& bounds = mesh.bounds();
     const Vector2 center = place(bounds.center);
     const Vector2 reach = glm::abs(place.x) * bounds.extents.x + glm::abs(place.y) * bounds.extents.y;
-    const Vector4 crop = *material.Find(Property::kCrop);
+    const Vector4 crop = values[Property::kCrop.index()];
     Vector2 min = glm::max(center - reach, -Vector2(crop));
     Vector2 max = glm::min(center + reach, Vector2(crop.z, crop.w));
     if (material.IsKeywordEnabled(Keywords::kVertexPerspective) && HasArea(min, max)) {
-        Perspective(material, view_).Enclose(min, max);
+        Perspective(values, view_).Enclose(min, max);
     }
     min = glm::max(min - view_.topLeft, Vector2());
     max = glm::min(max - view_.topLeft, view_.size);
@@ -256,15 +263,16 @@ void UiBatcher::WriteVertices(const Item& item, Vertex* out) const {
     const MeshData& mesh = item.mesh->data();
     const std::span<Vertex> vertices(out, mesh.positions.size());
 
-    const Placement place(*item.objectToWorld, material);
-    const Vector4 uvOffset = *material.Find(Property::kUvOffset);
+    const VertexValues& values = ValuesOf(*item.renderer, material);
+    const Placement place(*item.objectToWorld, material, values);
+    const Vector4 uvOffset = values[Property::kUvOffset.index()];
     // A material fresh from the pool has no scale yet, which cannot be meant.
     const Vector2 uvScale = uvOffset.z == 0 && uvOffset.w == 0 ? Vector2(1) : Vector2(uvOffset.z, uvOffset.w);
     const Vector2* uvs = mesh.uvs.size() >= vertices.size() ? mesh.uvs.data() : nullptr;
     const Vector3* positions = mesh.positions.data();
     constexpr glm::vec<4, std::uint16_t> kNoColor(std::numeric_limits<std::uint16_t>::max());
-    const auto tint = Quantize<std::uint8_t>(material.color());
-    const auto crop = Saturate<std::int16_t>(*material.Find(Property::kCrop));
+    const auto tint = Quantize<std::uint8_t>(values[Property::kColor.index()]);
+    const auto crop = Saturate<std::int16_t>(values[Property::kCrop.index()]);
 
     for (std::size_t at = 0; at < vertices.size(); ++at) {
         // Field by field: a whole vertex would first be put together on the stack.
@@ -284,7 +292,7 @@ void UiBatcher::WriteVertices(const Item& item, Vertex* out) const {
         }
     }
     if (material.IsKeywordEnabled(Keywords::kVertexPerspective)) {
-        const Perspective perspective(material, view_);
+        const Perspective perspective(values, view_);
         for (Vertex& vertex : vertices) {
             vertex.position = perspective(vertex.pixel);
         }

@@ -58,7 +58,7 @@ Label::Label(Ref<Font> font, Unit size, TextAlign align, TextVAlign valign,
         // The shaders' own defaults are a new label's smoothing and threshold.
         TakeMaterial(shaders.For(LabelEffect::none));
     }
-    material()->SetMainTexture(GlyphPacker::texture());
+    SetMainTexture(GlyphPacker::texture());
 }
 
 Label& Label::SetText(std::string_view text, bool rebuilInmediatly) {
@@ -205,9 +205,7 @@ void Label::UseEffect(LabelEffect effect) {
 }
 
 void Label::UseShader(const Ref<Engine::Shader>& shader) {
-    if (material()) {
-        material()->SetShader(shader);
-    }
+    SetShader(shader);
 }
 
 Label& Label::SetFontRenderMode(FontRenderMode mode) {

@@ -211,11 +211,11 @@ UI::StyleRect Glyphs(const UI::Label& label) {
 
 /// What clips a label as it is drawn: the clip that its material holds, the layout's clip of it.
 UI::StyleRect ClipOf(const UI::Label& label) {
-    if (label.cropMode() == UI::Element::CropMode::none || !label.material()) {
+    if (label.cropMode() == UI::Element::CropMode::none || !label.drawnMaterial()) {
         constexpr float kFar = 1e6f;
         return {-kFar, -kFar, kFar, kFar};
     }
-    const Vector4 crop = label.material()->GetVector(Engine::Property::kCrop);
+    const Vector4 crop = label.drawnValue(Engine::Property::kCrop);
     return {-crop.x, -crop.y, crop.z, crop.w};
 }
 
@@ -288,7 +288,7 @@ void CollectCovers(UI::Element& element, const std::vector<Shown>& labels, const
     if (element.removed() || !element.realVisible()) {
         return;
     }
-    if (!dynamic_cast<UI::Label*>(&element) && element.material() && element.color().a >= kCoverAlpha) {
+    if (!dynamic_cast<UI::Label*>(&element) && element.drawnMaterial() && element.color().a >= kCoverAlpha) {
         const UI::StyleRect rect = element.clientRect();
         const bool over = std::ranges::any_of(labels, [&](const Shown& shown) {
             const UI::StyleRect area = Area(*shown.label, picture);
