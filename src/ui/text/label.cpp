@@ -180,7 +180,7 @@ Label& Label::SDF_Effect_DropShadow(Rgba color, float width, float smooth, Vecto
 
 // The offset is in uv, which a growth of the atlas shrinks with the glyphs.
 void Label::ApplyShadowOffset() {
-    if (material() && activeEffect_ == LabelEffect::dropShadow) {
+    if (activeEffect_ == LabelEffect::dropShadow && material()) {
         const Engine::Texture& atlas = *GlyphPacker::texture();
         material()->SetVector("_effect_Offset",
                               {shadowOffset_ / Vector2(atlas.width(), atlas.height()), 0, 0});
