@@ -21,7 +21,6 @@ class PropertyId;
 class Shader;
 class Texture;
 struct Blend;
-struct MaterialLook;
 }  // namespace YarroSDK::Engine
 
 namespace YarroSDK::UI {
@@ -510,8 +509,6 @@ private:
     void ShowMaterial(Ref<Engine::Material> material);
     void ChangeKeywords(std::uint64_t mask, std::uint64_t values);
     void ChangeBlend(Engine::Blend blend);
-    /// While its material is a common one: takes that of the look.
-    void Relook(const Engine::MaterialLook& look);
     template <class Mode>
     void Switch(Engine::Keyword keyword, Mode mode, Mode wanted);
     template <class Mode>

@@ -90,8 +90,11 @@ void Element::SetVertexValue(Engine::PropertyId id, Vector4 value) {
 void Element::ChangeKeywords(std::uint64_t mask, std::uint64_t values) {
     if (materialIsCommon_) {
         Engine::MaterialLook look = material_->look();
-        look.keywords = (look.keywords & ~mask) | (values & mask);
-        Relook(look);
+        const std::uint64_t keywords = (look.keywords & ~mask) | (values & mask);
+        if (keywords != look.keywords) {
+            look.keywords = keywords;
+            ShowMaterial(ElementPool::CommonMaterial(look));
+        }
     } else if (material_) {
         material_->SetKeywords(mask, values);
     }
@@ -100,8 +103,10 @@ void Element::ChangeKeywords(std::uint64_t mask, std::uint64_t values) {
 void Element::ChangeBlend(Engine::Blend blend) {
     if (materialIsCommon_) {
         Engine::MaterialLook look = material_->look();
-        look.blend = blend;
-        Relook(look);
+        if (look.blend != blend) {
+            look.blend = blend;
+            ShowMaterial(ElementPool::CommonMaterial(look));
+        }
     } else if (material_) {
         material_->SetBlend(blend);
     }
@@ -110,8 +115,10 @@ void Element::ChangeBlend(Engine::Blend blend) {
 void Element::SetShader(const Ref<Engine::Shader>& shader) {
     if (materialIsCommon_ && shader) {
         Engine::MaterialLook look = material_->look();
-        look.shader = shader.get();
-        Relook(look);
+        if (look.shader != shader.get()) {
+            look.shader = shader.get();
+            ShowMaterial(ElementPool::CommonMaterial(look));
+        }
     } else if (material_) {
         material_->SetShader(shader);
     }
@@ -120,16 +127,12 @@ void Element::SetShader(const Ref<Engine::Shader>& shader) {
 void Element::SetMainTexture(Ref<Engine::Texture> texture) {
     if (materialIsCommon_) {
         Engine::MaterialLook look = material_->look();
-        look.mainTexture = texture.get();
-        Relook(look);
+        if (look.mainTexture != texture.get()) {
+            look.mainTexture = texture.get();
+            ShowMaterial(ElementPool::CommonMaterial(look));
+        }
     } else if (material_) {
         material_->SetMainTexture(std::move(texture));
-    }
-}
-
-void Element::Relook(const Engine::MaterialLook& look) {
-    if (look != material_->look()) {
-        ShowMaterial(ElementPool::CommonMaterial(look));
     }
 }
 
