@@ -249,6 +249,8 @@ TEST_F(Drawing, ChangeOneOfTwoLikeSpritesAlone) {
         std::uint64_t draws;
         /// Whether the change shows in the first square.
         bool shows = true;
+        /// Done to both squares first, so that they still draw alike when the change comes.
+        std::function<void(TexturedRect&)> alike = {};
     };
     const AtlasSprite disc = Sprites()["disc"];
     const Ref<Engine::Texture> blank = Make<Engine::Texture>(Engine::Image(4, 4));
@@ -275,6 +277,15 @@ TEST_F(Drawing, ChangeOneOfTwoLikeSpritesAlone) {
                  .SetStencilProjection({10, 20, 40, 40});
          },
          3},
+        {"saturation of two greyed alike", [](auto& it) { it.SetSaturation(1); }, 3, true,
+         [](auto& it) { it.Render_Correction(RMode_Correction::saturation); }},
+        {"mask of two masked alike",
+         [&](auto& it) {
+             it.SetStencilTexture(disc.texture)
+                 .SetStencilSegments(disc.uv)
+                 .SetStencilProjection({10, 20, 40, 40});
+         },
+         3, true, [](auto& it) { it.Render_Mask(RMode_Mask::stensil); }},
         {"queue", [](auto& it) { it.SetRenderQueue(3100); }, 2, false},
         {"blending", [](auto& it) { it.Render_Blending(RMode_Blending::additive); }, 3, false},
         {"its own material's colour", [](auto& it) { it.material()->SetColor(kGreen); }, 2},
@@ -301,7 +312,11 @@ TEST_F(Drawing, ChangeOneOfTwoLikeSpritesAlone) {
         const Ref<TexturedRect> secondSquare = squareAt("l:90px;t:20px;size:40px;");
         TexturedRect& first = *firstSquare;
         TexturedRect& second = *secondSquare;
-        ASSERT_EQ(first.drawnMaterial(), second.drawnMaterial());
+        if (each.alike) {
+            each.alike(first);
+            each.alike(second);
+        }
+        ASSERT_EQ(first.drawnMaterial(), second.drawnMaterial()) << each.name;
         const Engine::Image before = Picture();
         const Engine::MaterialLook look = second.drawnMaterial()->look();
 
