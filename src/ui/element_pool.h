@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "core/object.h"
-#include "engine/render/material.h"
 #include "ui/render_modes.h"
 
 namespace YarroSDK::Engine {
+class Material;
 class Node;
+class Shader;
+struct MaterialLook;
 }  // namespace YarroSDK::Engine
 
 namespace YarroSDK::UI {
