@@ -503,8 +503,12 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     // without any text. A material that several labels share is cleared and given back once.
     std::vector<std::pair<Engine::Material*, Vector4>> edges;
     for (const Shown& shownLabel : labels) {
+        // Only a label with an effect is asked for its material, which would give any other one of its own.
+        if (shownLabel.label->activeEffect() == UI::LabelEffect::none) {
+            continue;
+        }
         Engine::Material* material = shownLabel.label->material().get();
-        if (material && shownLabel.label->activeEffect() != UI::LabelEffect::none &&
+        if (material &&
             std::ranges::none_of(edges, [&](const auto& edge) { return edge.first == material; })) {
             const Vector4 color = material->GetVector(kEffectColor);
             edges.emplace_back(material, color);
