@@ -46,9 +46,9 @@ public:
     }
     void SetMaterials(const std::vector<Ref<Material>>& materials);
 
-    /// Values of the properties that travel with the vertices that stand in for its materials' wherever it
-    /// draws, or null while it draws with theirs. The interface gives them to an element whose material
-    /// other elements draw with too.
+    /// Its own values of the properties that travel with the vertices, which stand in for its materials'
+    /// wherever it draws; null while it draws with theirs. The interface gives them to an element whose
+    /// material other elements draw with too.
     const VertexValues* ownValues() const { return hasOwnValues_ ? &ownValues_ : nullptr; }
     /// Starts them as a new material's values, and hands them out for writing.
     VertexValues& StartOwnValues() {
