@@ -76,6 +76,7 @@ void CashedObject::Release() {
     }
     if (meshRenderer_) {
         meshRenderer_->SetMaterial(nullptr);
+        meshRenderer_->DropOwnValues();
     }
     Engine::Node& node = *gameObject_;
     node.SetLocalScale({1, 1, 1});

@@ -14,10 +14,13 @@
 #include "ui/unit.h"
 
 namespace YarroSDK::Engine {
+class Keyword;
 class Material;
 class Node;
+class PropertyId;
 class Shader;
 class Texture;
+struct Blend;
 }  // namespace YarroSDK::Engine
 
 namespace YarroSDK::UI {
@@ -370,8 +373,16 @@ public:
 
     // Drawing. An element without a material, such as a plain `Rect`, ignores what needs one.
 
-    /// Empty for an element that draws nothing, and after `Remove`.
-    const Ref<Engine::Material>& material() const { return material_; }
+    /// The element's own material, for a change that is to reach this element alone: while it draws with a
+    /// material that others draw with too, it first takes a copy. Empty for an element that draws nothing,
+    /// and after `Remove`.
+    const Ref<Engine::Material>& material();
+    /// What it draws with, for reading: others may draw with it too, and their values that travel with the
+    /// vertices are then their own (`drawnValue`).
+    const Engine::Material* drawnMaterial() const { return material_.get(); }
+    /// Its colour, uv offset, crop, mesh matrix or perspective centre as it is drawn, or any other property
+    /// of what it draws with.
+    Vector4 drawnValue(Engine::PropertyId id) const;
     bool materialIsShared() const { return materialIsShared_; }
     /// Draws with another element's material, and so with its colour and clipping.
     virtual Element& SetSharedMaterial(Ref<Engine::Material> material);
@@ -447,6 +458,11 @@ protected:
     /// Takes a material of the element's own from the pool, in the normal shader unless another is given.
     void TakeMaterial();
     void TakeMaterial(const Ref<Engine::Shader>& shader);
+    /// These change what the element draws with, and no other element's drawing. Nothing without a material.
+    void SetShader(const Ref<Engine::Shader>& shader);
+    void SetMainTexture(Ref<Engine::Texture> texture);
+    /// For one of the properties that travel with the vertices.
+    void SetVertexValue(Engine::PropertyId id, Vector4 value);
     Element& Listen(EventSignal& signal, EventHandler handler);
     template <class Method>
     Element& Unlisten(EventSignal& signal, const Object* owner, Method method) {
@@ -487,7 +503,16 @@ private:
     void ApplyPlacement3d();
     void UpdateWorldRotation();
     void GiveBackToPools();
-    Engine::Material* RequiredMaterial() const;
+    /// Its own material; throws if it has none.
+    Engine::Material* RequiredMaterial();
+    /// Draws with another material of the common ones, or with its own.
+    void ShowMaterial(Ref<Engine::Material> material);
+    void ChangeKeywords(std::uint64_t mask, std::uint64_t values);
+    void ChangeBlend(Engine::Blend blend);
+    template <class Mode>
+    void Switch(Engine::Keyword keyword, Mode mode, Mode wanted);
+    template <class Mode>
+    void Switch(Engine::Keyword first, Engine::Keyword second, Mode mode, Mode wantsFirst, Mode wantsSecond);
     template <class Visit>
     void ForSubtree(const Visit& visit);
     void AdvanceAnimation(float deltaTime);
@@ -523,6 +548,8 @@ private:
     bool isOuterElement_ = false;
     bool obstruct3D_ = true;
     bool materialIsShared_ = false;
+    /// It draws with one of `ElementPool`'s common materials, and its renderer holds its own values.
+    bool materialIsCommon_ = false;
     bool drawsMesh_ = false;
     CropMode cropMode_ = CropMode::fullCrop;
     PointTestType testPointType_ = PointTestType::rectangle;

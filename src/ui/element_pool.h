@@ -10,6 +10,7 @@ namespace YarroSDK::Engine {
 class Material;
 class Node;
 class Shader;
+struct MaterialLook;
 }  // namespace YarroSDK::Engine
 
 namespace YarroSDK::UI {
@@ -38,6 +39,10 @@ public:
     static Ref<Engine::Material> GetMaterial(const Ref<Engine::Shader>& shader);
     /// A material that someone else still holds is left to them.
     static void ReleaseMaterial(Ref<Engine::Material> material);
+    /// The material that every element of that look draws with, while it sets nothing else. Their colours,
+    /// crops and the rest that travels with the vertices are their renderers' own values. Nobody writes to
+    /// it: an element that is to draw otherwise takes another such material, or a copy of its own.
+    static Ref<Engine::Material> CommonMaterial(const Engine::MaterialLook& look);
 
     static const Ref<Engine::Shader>& shaderNormal();
     /// Inactive. The nodes of spares and of elements that were never attached wait under it.
@@ -45,6 +50,8 @@ public:
 
     static std::size_t spareObjects();
     static std::size_t spareMaterials();
+    /// The looks that have a common material, some of which may no longer be in use.
+    static std::size_t commonLooks();
 };
 
 }  // namespace YarroSDK::UI

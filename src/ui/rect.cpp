@@ -16,9 +16,9 @@ void Rect::Crop(const StyleRect& clipRect) {
         gameObject().SetActive(realVisible() && clientRect().Meets(clipRect));
     }
     // Also while out of sight, since rows in view may be drawing with this material.
-    if (material() && !materialIsShared()) {
-        material()->SetVector(Engine::Property::kCrop,
-                              {-clipRect.left, -clipRect.top, clipRect.right, clipRect.bottom});
+    if (!materialIsShared()) {
+        SetVertexValue(Engine::Property::kCrop,
+                       {-clipRect.left, -clipRect.top, clipRect.right, clipRect.bottom});
     }
 }
 

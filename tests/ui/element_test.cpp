@@ -1,7 +1,10 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/renderer.h"
 #include "tests/ui/support/ui_test.h"
@@ -197,8 +200,9 @@ TEST_F(Pools, MoveOneEntryAFrameTowardsTheirRange) {
     EXPECT_EQ(ElementPool::spareMaterials(), 50);
     EXPECT_EQ(ElementPool::spareObjects(), 50);
 
+    // Each asks for a material of its own, which the pool has back when the element goes.
     for (int count = 0; count < 103; ++count) {
-        Add<TexturedRect>({});
+        EXPECT_TRUE(Add<TexturedRect>({})->material());
     }
     screen().Empty();
     Step();
@@ -260,6 +264,42 @@ TEST_F(Pools, LeaveAloneWhatOthersStillUse) {
     EXPECT_NE(&Add<MeshElement>({})->mesh(), shared.get());
     EXPECT_TRUE(shared->drawable());
     EXPECT_FALSE(shared->removed());
+}
+
+// Sprites that show one texture draw with one material, which goes with the last of them, and the texture
+// with it. A texture made later, perhaps where a gone one lay, is shown as itself.
+TEST_F(Pools, LetAMaterialAndItsTextureGoWithTheLastSpriteThatDrawsWithIt) {
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        Weak<Engine::Texture> picture;
+        Weak<TexturedRect> first;
+        Weak<TexturedRect> second;
+        {
+            const Ref<Engine::Texture> made = Make<Engine::Texture>(Engine::Image(4, 4));
+            picture = made;
+            first = &Add<TexturedRect>({})->SetTexture(made);
+            second = &Add<TexturedRect>({})->SetTexture(made);
+        }
+        ASSERT_EQ(first->drawnMaterial(), second->drawnMaterial()) << round;
+        ASSERT_EQ(first->drawnMaterial()->mainTexture(), picture.get()) << round;
+        first->Remove();
+        Step();
+        ASSERT_TRUE(picture) << round;
+        ASSERT_EQ(second->drawnMaterial()->mainTexture(), picture.get()) << round;
+        second->Remove();
+        Step();
+        ASSERT_FALSE(picture) << round;
+    }
+
+    // Looks whose material has gone make room for new ones, rather than piling up, also while their textures
+    // live on elsewhere.
+    std::vector<Ref<Engine::Texture>> kept;
+    for (int round = 0; round < kRounds; ++round) {
+        kept.push_back(Make<Engine::Texture>(Engine::Image(4, 4)));
+        Add<TexturedRect>({})->SetTexture(kept.back()).Remove();
+        Step();
+    }
+    EXPECT_LT(ElementPool::commonLooks(), kRounds / 2);
 }
 
 TEST_F(Pools, LeaveADetachedObjectWhereItIs) {

@@ -131,10 +131,9 @@ struct Placed {
 };
 
 Placed PlaceOf(Element& element) {
-    const Engine::Material* material = element.material().get();
     return {element.clientRect(), element.cropRect(), element.gameObject().localPosition(),
             element.gameObject().activeSelf(),
-            material ? material->GetVector(Engine::Property::kCrop) : Vector4()};
+            element.drawnMaterial() ? element.drawnValue(Engine::Property::kCrop) : Vector4()};
 }
 
 /// What a player can see of a list: where each row lies, and everything in and below the rows in its sight.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/frame_digest.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batcher.h"
@@ -324,6 +326,103 @@ TEST_F(Drawing, HonoursEachRenderMode) {
         each.apply(square->SetSprite(quarters, SpriteSetMode::textureOnly));
         EXPECT_TRUE(Shows(Picture(), each.x, each.y, each.shown)) << each.name;
         square->Remove();
+    }
+}
+
+// Sprites that draw alike draw with one material. Whatever a caller changes of one of them reaches that one
+// alone, and each still joins the draw that it would join with a material of its own.
+TEST_F(Drawing, ChangeOneOfTwoLikeSpritesAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(TexturedRect&)> change;
+        /// Of the background and the two squares.
+        std::uint64_t draws;
+        /// Whether the change shows in the first square.
+        bool shows = true;
+        /// Done to both squares first, so that they still draw alike when the change comes.
+        std::function<void(TexturedRect&)> alike = {};
+    };
+    const AtlasSprite disc = Sprites()["disc"];
+    const Ref<Engine::Texture> blank = Make<Engine::Texture>(Engine::Image(4, 4));
+    const Case cases[] = {
+        {"colour", [](auto& it) { it.SetColor(kGreen); }, 2},
+        {"uv offset",
+         [](auto& it) {
+             it.SetTextureOffsetScale({0.5f, 0, 1, 1});
+         },
+         2},
+        {"turn",
+         [](auto& it) {
+             it.PrepareToPerspective().SetPerspectiveRotation({.pivot{30, 40}, .scale = 0.5f});
+         },
+         2},
+        {"tint", [](auto& it) { it.Render_Tint(RMode_TintColor::overlay).SetColor(kBlue); }, 3},
+        {"saturation", [](auto& it) { it.Render_Correction(RMode_Correction::saturation).SetSaturation(0); },
+         3},
+        {"mask",
+         [&](auto& it) {
+             it.Render_Mask(RMode_Mask::stensil)
+                 .SetStencilTexture(disc.texture)
+                 .SetStencilSegments(disc.uv)
+                 .SetStencilProjection({10, 20, 40, 40});
+         },
+         3},
+        {"saturation of two greyed alike", [](auto& it) { it.SetSaturation(1); }, 3, true,
+         [](auto& it) { it.Render_Correction(RMode_Correction::saturation); }},
+        {"mask of two masked alike",
+         [&](auto& it) {
+             it.SetStencilTexture(disc.texture)
+                 .SetStencilSegments(disc.uv)
+                 .SetStencilProjection({10, 20, 40, 40});
+         },
+         3, true, [](auto& it) { it.Render_Mask(RMode_Mask::stensil); }},
+        {"queue", [](auto& it) { it.SetRenderQueue(3100); }, 2, false},
+        {"blending", [](auto& it) { it.Render_Blending(RMode_Blending::additive); }, 3, false},
+        {"its own material's colour", [](auto& it) { it.material()->SetColor(kGreen); }, 2},
+        {"its own material's texture", [&](auto& it) { it.material()->SetMainTexture(blank); }, 3},
+        {"a property of its own material", [](auto& it) { it.material()->SetFloat("_CorrectionData", 0.5f); },
+         2, false},
+    };
+    const auto squareAt = [&](const char* style) {
+        const Ref<TexturedRect> square = Add<TexturedRect>({"", style}, quarters);
+        square->SetSprite(quarters, SpriteSetMode::textureOnly);
+        return square;
+    };
+    const auto pixels = [](const Engine::Image& picture, int left) {
+        std::vector<Rgba> inside;
+        for (int y = 20; y < 60; y += 4) {
+            for (int x = left; x < left + 40; x += 4) {
+                inside.push_back(PixelFromTop(picture, x, y));
+            }
+        }
+        return inside;
+    };
+    for (const Case& each : cases) {
+        const Ref<TexturedRect> firstSquare = squareAt("l:10px;t:20px;size:40px;");
+        const Ref<TexturedRect> secondSquare = squareAt("l:90px;t:20px;size:40px;");
+        TexturedRect& first = *firstSquare;
+        TexturedRect& second = *secondSquare;
+        if (each.alike) {
+            each.alike(first);
+            each.alike(second);
+        }
+        ASSERT_EQ(first.drawnMaterial(), second.drawnMaterial()) << each.name;
+        const Engine::Image before = Picture();
+        const Engine::MaterialLook look = second.drawnMaterial()->look();
+
+        each.change(first);
+        const std::uint64_t drawsBefore = Engine::Graphics::drawCalls();
+        const Engine::Image after = Picture();
+        EXPECT_EQ(Engine::Graphics::drawCalls() - drawsBefore, each.draws) << each.name;
+        EXPECT_EQ(pixels(after, 90), pixels(before, 90)) << each.name;
+        EXPECT_EQ(pixels(after, 10) != pixels(before, 10), each.shows) << each.name;
+        EXPECT_TRUE(second.drawnMaterial()->look() == look) << each.name;
+        EXPECT_EQ(second.drawnValue(Engine::Property::kColor), Vector4(kWhite)) << each.name;
+        EXPECT_EQ(second.drawnValue(Engine::Property::kUvOffset), Vector4(0, 0, 1, 1)) << each.name;
+        EXPECT_EQ(second.drawnValue("_CorrectionData"), Vector4()) << each.name;
+        EXPECT_EQ(second.renderQueue(), 3000) << each.name;
+        first.Remove();
+        second.Remove();
     }
 }
 

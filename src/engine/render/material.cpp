@@ -58,6 +58,14 @@ Ref<Material> Material::Clone() const {
     return copy;
 }
 
+Ref<Material> Material::Of(const MaterialLook& look) {
+    Ref<Material> material = Make<Material>(Ref<Shader>(look.shader));
+    material->SetMainTexture(look.mainTexture);
+    material->SetKeywords(~std::uint64_t{0}, look.keywords);
+    material->SetBlend(look.blend);
+    return material;
+}
+
 void Material::SetShader(const Ref<Shader>& shader) {
     if (!shader) {
         throw std::invalid_argument("A material needs a shader");

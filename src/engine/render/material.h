@@ -10,6 +10,16 @@
 
 namespace YarroSDK::Engine {
 
+/// What a material that sets no property, queue or culling of its own is told apart by.
+struct MaterialLook {
+    Shader* shader = nullptr;
+    Texture* mainTexture = nullptr;
+    std::uint64_t keywords = 0;
+    Blend blend;
+
+    bool operator==(const MaterialLook&) const = default;
+};
+
 /// A shader with its properties, keywords, blending and render queue. Properties outlast a change of shader.
 class Material final : public Asset {
 public:
@@ -20,6 +30,11 @@ public:
     explicit Material(Ref<Shader> shader);
     explicit Material(std::string_view shaderName);
     Ref<Material> Clone() const;
+    /// Takes over everything of `other` but the name, keeping its own memory.
+    void CopyFrom(const Material& other) {
+        state_ = other.state_;
+        batchKey_ = other.batchKey_;
+    }
     /// Makes it as new, with the same shader. Keeps its memory.
     void Reset() {
         state_.uniforms.Clear();
@@ -47,6 +62,9 @@ public:
         return id.index() < Property::kPerVertexCount ? &state_.perVertex[id.index()]
                                                       : state_.uniforms.Find(id);
     }
+
+    const VertexValues& vertexValues() const { return state_.perVertex; }
+    void SetVertexValues(const VertexValues& values) { state_.perVertex = values; }
 
     Rgba color() const { return state_.perVertex[Property::kColor.index()]; }
     void SetColor(Rgba color) { SetVector(Property::kColor, color); }
@@ -85,15 +103,16 @@ public:
     /// Equal for materials that one draw of the interface can serve.
     std::uint64_t batchKey() const { return batchKey_ ? batchKey_ : batchKey_ = ComputeBatchKey(); }
 
-private:
-    static constexpr float kFar = 32000;
+    MaterialLook look() const { return {state_.shader.get(), mainTexture(), state_.keywords, blend()}; }
+    /// A new material of that look, with nothing else set.
+    static Ref<Material> Of(const MaterialLook& look);
 
+private:
     struct State {
         Ref<Shader> shader;
         std::optional<int> queue;
         std::uint64_t keywords = 0;
-        std::array<Vector4, Property::kPerVertexCount> perVertex{kWhite, Vector4(0, 0, 1, 1), Vector4(kFar),
-                                                                 Vector4(1, 1, 0, 0), Vector4(0)};
+        VertexValues perVertex = kStartingVertexValues;
         Ref<Texture> mainTexture;
         std::optional<Blend> blend;
         std::optional<CullMode> cull;

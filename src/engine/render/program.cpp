@@ -64,6 +64,9 @@ const PropertyBlock* BlockOf(const DrawSetup& setup) {
 Vector4 ValueFor(PropertyId id, const DrawSetup& setup) {
     const PropertyBlock* block = BlockOf(setup);
     const Vector4* value = block ? block->properties.Find(id) : nullptr;
+    if (!value && id.index() < Property::kPerVertexCount && setup.renderer && setup.renderer->ownValues()) {
+        value = &(*setup.renderer->ownValues())[id.index()];
+    }
     value = value ? value : setup.material.Find(id);
     value = value ? value : RenderState::Get().globals.Find(id);
     return value ? *value : setup.material.GetVector(id);

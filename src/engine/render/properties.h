@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ constexpr PropertyId kSourceBlend{6};       ///< "_MySrcMode": a `BlendFactor`'s
 constexpr PropertyId kDestinationBlend{7};  ///< "_MyDstMode"
 
 }  // namespace Property
+
+/// The values of the properties that travel with the vertices, by the index of their ids.
+using VertexValues = std::array<Vector4, Property::kPerVertexCount>;
+
+/// As a material starts: white, no uv offset at scale one, a crop far beyond any screen, the identity matrix.
+inline const VertexValues kStartingVertexValues{kWhite, Vector4(0, 0, 1, 1), Vector4(32000),
+                                                Vector4(1, 1, 0, 0), Vector4(0)};
 
 /// A switch that selects a variant of a shader, as one bit. The game has room for 64.
 class Keyword {

@@ -38,10 +38,10 @@ std::uint64_t SortKey(int queue, float z, std::size_t index) {
 
 /// The part of a transformation that moves points within the screen's plane.
 struct Placement {
-    Placement(const Matrix4& matrix, const Material& material)
+    Placement(const Matrix4& matrix, const Material& material, const VertexValues& values)
         : x(matrix[0]), y(matrix[1]), origin(matrix[3]) {
         if (material.IsKeywordEnabled(Keywords::kVertexMatrix)) {
-            const Vector4 rows = *material.Find(Property::kMeshMatrix);
+            const Vector4 rows = values[Property::kMeshMatrix.index()];
             y = std::exchange(x, x * rows.x + y * rows.z) * rows.y + y * rows.w;
         }
     }
@@ -55,9 +55,9 @@ struct Placement {
 
 /// Scales about a centre and tilts away from an eye that is one view's height from the screen.
 struct Perspective {
-    Perspective(const Material& material, const PixelView& view)
-        : center(*material.Find(Property::kPerspectiveCenter)) {
-        const Vector4 matrix = *material.Find(Property::kMeshMatrix);
+    Perspective(const VertexValues& values, const PixelView& view)
+        : center(values[Property::kPerspectiveCenter.index()]) {
+        const Vector4 matrix = values[Property::kMeshMatrix.index()];
         scale = {matrix.x, matrix.y};
         tilt = Vector2(matrix.w, matrix.z) / view.size.y;
     }
@@ -105,6 +105,12 @@ inline glm::vec<4, Whole> Saturate(const Vector4& values) {
 template <class Channel>
 inline glm::vec<4, Channel> Quantize(const Rgba& color) {
     return Saturate<Channel>(color * float{std::numeric_limits<Channel>::max()} + 0.5f);
+}
+
+/// An element's own, where its material is shared.
+const VertexValues& ValuesOf(const Renderer& renderer, const Material& material) {
+    const VertexValues* own = renderer.ownValues();
+    return own ? *own : material.vertexValues();
 }
 
 template <class T>
@@ -180,18 +186,19 @@ void UiBatcher::Add(const Renderer& renderer, const Material& material, const Sh
 
 void UiBatcher::Add(const Item& item, const Bounds& bounds) {
     const Material& material = *item.material;
-    if (material.color().a <= 0 && !material.IsKeywordEnabled(Keywords::kTintOverlay)) {
+    const VertexValues& values = ValuesOf(*item.renderer, material);
+    if (values[Property::kColor.index()].a <= 0 && !material.IsKeywordEnabled(Keywords::kTintOverlay)) {
         return;
     }
 
-    const Placement place(*item.objectToWorld, material);
+    const Placement place(*item.objectToWorld, material, values);
     const Vector2 center = place(bounds.center);
     const Vector2 reach = glm::abs(place.x) * bounds.extents.x + glm::abs(place.y) * bounds.extents.y;
-    const Vector4 crop = *material.Find(Property::kCrop);
+    const Vector4 crop = values[Property::kCrop.index()];
     Vector2 min = glm::max(center - reach, -Vector2(crop));
     Vector2 max = glm::min(center + reach, Vector2(crop.z, crop.w));
     if (material.IsKeywordEnabled(Keywords::kVertexPerspective) && HasArea(min, max)) {
-        Perspective(material, view_).Enclose(min, max);
+        Perspective(values, view_).Enclose(min, max);
     }
     min = glm::max(min - view_.topLeft, Vector2());
     max = glm::min(max - view_.topLeft, view_.size);
@@ -281,13 +288,14 @@ void UiBatcher::WriteVertices(const Item& item, Vertex* out) const {
     const Material& material = *item.material;
     const std::span<Vertex> vertices(out, item.vertexCount);
 
-    const Placement place(*item.objectToWorld, material);
-    const Vector4 uvOffset = *material.Find(Property::kUvOffset);
+    const VertexValues& values = ValuesOf(*item.renderer, material);
+    const Placement place(*item.objectToWorld, material, values);
+    const Vector4 uvOffset = values[Property::kUvOffset.index()];
     // A material fresh from the pool has no scale yet, which cannot be meant.
     const Vector2 uvScale = uvOffset.z == 0 && uvOffset.w == 0 ? Vector2(1) : Vector2(uvOffset.z, uvOffset.w);
     constexpr glm::vec<4, std::uint16_t> kNoColor(std::numeric_limits<std::uint16_t>::max());
-    const auto tint = Quantize<std::uint8_t>(material.color());
-    const auto crop = Saturate<std::int16_t>(*material.Find(Property::kCrop));
+    const auto tint = Quantize<std::uint8_t>(values[Property::kColor.index()]);
+    const auto crop = Saturate<std::int16_t>(values[Property::kCrop.index()]);
 
     // Both take a vertex's index.
     const auto writeAll = [&](auto positionOf, auto uvOf, bool hasUvs) {
@@ -318,7 +326,7 @@ void UiBatcher::WriteVertices(const Item& item, Vertex* out) const {
         }
     }
     if (material.IsKeywordEnabled(Keywords::kVertexPerspective)) {
-        const Perspective perspective(material, view_);
+        const Perspective perspective(values, view_);
         for (Vertex& vertex : vertices) {
             vertex.position = perspective(vertex.pixel);
         }

@@ -16,11 +16,13 @@ class Mesh;
 class Renderer;
 struct Shape;
 
-/// Draws the interface in few calls, although every element has a material of its own.
+/// Draws the interface in few calls.
 ///
-/// Colour, clip and transform go into the vertices, so elements that differ only in those share a batch. An
-/// element also joins an earlier batch if it overlaps nothing that is drawn in between, which lets the
-/// sprites and the labels of a list gather into one batch each. Allocates only to grow.
+/// Colour, clip and transform go into the vertices, so elements that differ only in those share a batch,
+/// whether they draw with one material, as most do, or with materials of their own. A renderer's own values
+/// (`Renderer::ownValues`) stand in for its material's. An element also joins an earlier batch if it overlaps
+/// nothing that is drawn in between, which lets the sprites and the labels of a list gather into one batch
+/// each. Allocates only to grow.
 class UiBatcher {
 public:
     /// Culls, sorts and batches. Needs no graphics device.

@@ -53,6 +53,8 @@ Renderer::Extras& Renderer::extras() {
 void Renderer::CopySettingsTo(Renderer& copy) const {
     copy.enabled_ = enabled_;
     copy.material_ = material_;
+    copy.hasOwnValues_ = hasOwnValues_;
+    copy.ownValues_ = ownValues_;
     const std::span<const Ref<Material>> further = furtherMaterials();
     if (!further.empty() || copy.extras_) {
         copy.extras().furtherMaterials.assign(further.begin(), further.end());

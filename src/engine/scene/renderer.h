@@ -48,6 +48,19 @@ public:
         }
     }
     void SetMaterials(const std::vector<Ref<Material>>& materials);
+
+    /// Its own values of the properties that travel with the vertices, which stand in for its materials'
+    /// wherever it draws; null while it draws with theirs. The interface gives them to an element whose
+    /// material other elements draw with too.
+    const VertexValues* ownValues() const { return hasOwnValues_ ? &ownValues_ : nullptr; }
+    /// Starts them as a new material's values, and hands them out for writing.
+    VertexValues& StartOwnValues() {
+        hasOwnValues_ = true;
+        return ownValues_ = kStartingVertexValues;
+    }
+    /// Null while it has none.
+    VertexValues* EditOwnValues() { return hasOwnValues_ ? &ownValues_ : nullptr; }
+    void DropOwnValues() { hasOwnValues_ = false; }
     std::span<const Ref<Material>> furtherMaterials() const {
         return extras_ ? std::span<const Ref<Material>>(extras_->furtherMaterials)
                        : std::span<const Ref<Material>>();
@@ -79,8 +92,10 @@ private:
     Extras& extras();
 
     bool enabled_ = true;
+    bool hasOwnValues_ = false;
     Ref<Material> material_;
     std::unique_ptr<Extras> extras_;
+    VertexValues ownValues_;
 };
 
 /// Draws a mesh, or a shape: the interface's sprites and panels hold one, which takes far less memory. Asking

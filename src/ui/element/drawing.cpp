@@ -23,19 +23,14 @@ void SetVector(Engine::Material* material, Engine::PropertyId id, Vector4 value)
     }
 }
 
-/// Switches the keyword on for the mode `wanted`, and off for any other but `dontChange`.
-template <class Mode>
-void Switch(const Ref<Engine::Material>& material, Engine::Keyword keyword, Mode mode, Mode wanted) {
-    if (material && mode != Mode::dontChange) {
-        material->SetKeyword(keyword, mode == wanted);
-    }
-}
-
 /// The keywords that the render modes switch.
 constexpr std::uint64_t kModeKeywords =
     Keywords::kSaturation.bit() | Keywords::kAlphaClip.bit() | Keywords::kTintMultiply.bit() |
     Keywords::kTintOverlay.bit() | Keywords::kVertexMatrix.bit() | Keywords::kVertexPerspective.bit() |
     Keywords::kMaskStencil.bit() | Keywords::kMaskMotion.bit() | Keywords::kMeshColor.bit();
+
+/// What `RenderMode_Reset` leaves of them.
+constexpr std::uint64_t kResetKeywords = Keywords::kTintMultiply.bit();
 
 }  // namespace
 
@@ -43,10 +38,102 @@ void Element::TakeMaterial() {
     TakeMaterial(ElementPool::shaderNormal());
 }
 
+// A new element draws with the material of its look that others draw with too, and keeps its colour, crop
+// and the like in its renderer, until something that only a material of its own can hold is asked of it.
 void Element::TakeMaterial(const Ref<Engine::Shader>& shader) {
+    if (!shader) {
+        throw std::invalid_argument("gui shader is null");
+    }
     materialIsShared_ = false;
-    SetMaterial(ElementPool::GetMaterial(shader));
+    Engine::Renderer* renderer = cashedObject_ ? gameObject().renderer() : nullptr;
+    if (!renderer) {
+        SetMaterial(ElementPool::GetMaterial(shader));
+        RenderMode_Reset();
+        return;
+    }
+    renderer->StartOwnValues();
+    materialIsCommon_ = true;
+    Engine::MaterialLook look{
+        .shader = shader.get(), .keywords = kResetKeywords, .blend = shader->traits().blend};
+    ShowMaterial(ElementPool::CommonMaterial(look));
     RenderMode_Reset();
+}
+
+const Ref<Engine::Material>& Element::material() {
+    if (materialIsCommon_) {
+        const Ref<Engine::Material> own = ElementPool::GetMaterial(Ref<Engine::Shader>(&material_->shader()));
+        own->CopyFrom(*material_);
+        Engine::Renderer& renderer = *gameObject().renderer();
+        own->SetVertexValues(*renderer.ownValues());
+        renderer.DropOwnValues();
+        materialIsCommon_ = false;
+        ShowMaterial(own);
+    }
+    return material_;
+}
+
+Vector4 Element::drawnValue(Engine::PropertyId id) const {
+    if (materialIsCommon_ && id.index() < Engine::Property::kPerVertexCount) {
+        return (*gameObject().renderer()->ownValues())[id.index()];
+    }
+    return material_ ? material_->GetVector(id) : Vector4();
+}
+
+void Element::SetVertexValue(Engine::PropertyId id, Vector4 value) {
+    if (materialIsCommon_) {
+        (*gameObject().renderer()->EditOwnValues())[id.index()] = value;
+    } else if (material_) {
+        material_->SetVector(id, value);
+    }
+}
+
+void Element::ChangeKeywords(std::uint64_t mask, std::uint64_t values) {
+    if (materialIsCommon_) {
+        Engine::MaterialLook look = material_->look();
+        const std::uint64_t keywords = (look.keywords & ~mask) | (values & mask);
+        if (keywords != look.keywords) {
+            look.keywords = keywords;
+            ShowMaterial(ElementPool::CommonMaterial(look));
+        }
+    } else if (material_) {
+        material_->SetKeywords(mask, values);
+    }
+}
+
+void Element::ChangeBlend(Engine::Blend blend) {
+    if (materialIsCommon_) {
+        Engine::MaterialLook look = material_->look();
+        if (look.blend != blend) {
+            look.blend = blend;
+            ShowMaterial(ElementPool::CommonMaterial(look));
+        }
+    } else if (material_) {
+        material_->SetBlend(blend);
+    }
+}
+
+void Element::SetShader(const Ref<Engine::Shader>& shader) {
+    if (materialIsCommon_ && shader) {
+        Engine::MaterialLook look = material_->look();
+        if (look.shader != shader.get()) {
+            look.shader = shader.get();
+            ShowMaterial(ElementPool::CommonMaterial(look));
+        }
+    } else if (material_) {
+        material_->SetShader(shader);
+    }
+}
+
+void Element::SetMainTexture(Ref<Engine::Texture> texture) {
+    if (materialIsCommon_) {
+        Engine::MaterialLook look = material_->look();
+        if (look.mainTexture != texture.get()) {
+            look.mainTexture = texture.get();
+            ShowMaterial(ElementPool::CommonMaterial(look));
+        }
+    } else if (material_) {
+        material_->SetMainTexture(std::move(texture));
+    }
 }
 
 Element& Element::SetSharedMaterial(Ref<Engine::Material> material) {
@@ -59,69 +146,93 @@ Element& Element::SetMaterial(Ref<Engine::Material> material) {
         return *this;
     }
     if (Engine::Renderer* renderer = gameObject().renderer()) {
-        renderer->SetMaterial(material);
+        renderer->DropOwnValues();
     }
-    material_ = std::move(material);
+    materialIsCommon_ = false;
+    ShowMaterial(std::move(material));
     return *this;
 }
 
-Engine::Material* Element::RequiredMaterial() const {
+void Element::ShowMaterial(Ref<Engine::Material> material) {
+    if (Engine::Renderer* renderer = gameObject().renderer()) {
+        renderer->SetMaterial(material);
+    }
+    material_ = std::move(material);
+}
+
+Engine::Material* Element::RequiredMaterial() {
     if (!material_ && !removed()) {
         throw std::logic_error("Element " + name_ + " has no material");
     }
-    return material_.get();
+    return material().get();
 }
 
 Element& Element::SetColor(Rgba color) {
     color_ = color;
-    SetVector(material_.get(), Property::kColor, color);
+    SetVertexValue(Property::kColor, color);
     return *this;
 }
 
 Element& Element::RenderMode_Reset() {
     if (material_) {
         // Every mode at its first value, which of all their keywords leaves only the multiplied tint.
-        material_->SetKeywords(kModeKeywords, Keywords::kTintMultiply.bit());
+        ChangeKeywords(kModeKeywords, kResetKeywords);
         Render_Blending(RMode_Blending::normal);
         SetTextureOffsetScale({0, 0, 1, 1});
     }
     return *this;
 }
 
+/// Switches the keyword on for the mode `wanted`, and off for any other but `dontChange`.
+template <class Mode>
+void Element::Switch(Engine::Keyword keyword, Mode mode, Mode wanted) {
+    if (mode != Mode::dontChange) {
+        ChangeKeywords(keyword.bit(), mode == wanted ? keyword.bit() : 0);
+    }
+}
+
+template <class Mode>
+void Element::Switch(Engine::Keyword first, Engine::Keyword second, Mode mode, Mode wantsFirst,
+                     Mode wantsSecond) {
+    if (mode != Mode::dontChange) {
+        ChangeKeywords(first.bit() | second.bit(),
+                       (mode == wantsFirst ? first.bit() : 0) | (mode == wantsSecond ? second.bit() : 0));
+    }
+}
+
 Element& Element::Render_Correction(RMode_Correction mode) {
-    Switch(material_, Keywords::kSaturation, mode, RMode_Correction::saturation);
-    Switch(material_, Keywords::kAlphaClip, mode, RMode_Correction::alphaSmoothStep);
+    Switch(Keywords::kSaturation, Keywords::kAlphaClip, mode, RMode_Correction::saturation,
+           RMode_Correction::alphaSmoothStep);
     return *this;
 }
 
 Element& Element::Render_Tint(RMode_TintColor mode) {
-    Switch(material_, Keywords::kTintMultiply, mode, RMode_TintColor::multiplay);
-    Switch(material_, Keywords::kTintOverlay, mode, RMode_TintColor::overlay);
+    Switch(Keywords::kTintMultiply, Keywords::kTintOverlay, mode, RMode_TintColor::multiplay,
+           RMode_TintColor::overlay);
     return *this;
 }
 
 Element& Element::Render_VertexProcessing(RMode_VetrexProcess mode) {
-    Switch(material_, Keywords::kVertexMatrix, mode, RMode_VetrexProcess::morphMatrix);
-    Switch(material_, Keywords::kVertexPerspective, mode, RMode_VetrexProcess::perspectiveMatrix);
+    Switch(Keywords::kVertexMatrix, Keywords::kVertexPerspective, mode, RMode_VetrexProcess::morphMatrix,
+           RMode_VetrexProcess::perspectiveMatrix);
     return *this;
 }
 
 Element& Element::Render_Mask(RMode_Mask mode) {
-    Switch(material_, Keywords::kMaskStencil, mode, RMode_Mask::stensil);
-    Switch(material_, Keywords::kMaskMotion, mode, RMode_Mask::motion);
+    Switch(Keywords::kMaskStencil, Keywords::kMaskMotion, mode, RMode_Mask::stensil, RMode_Mask::motion);
     return *this;
 }
 
 Element& Element::Render_MeshColor(RMode_MeshColor mode) {
-    Switch(material_, Keywords::kMeshColor, mode, RMode_MeshColor::multiplay);
+    Switch(Keywords::kMeshColor, mode, RMode_MeshColor::multiplay);
     return *this;
 }
 
 void Element::Render_Blending(RMode_Blending mode) {
-    if (material_ && mode == RMode_Blending::normal) {
-        material_->SetBlend({BlendFactor::srcAlpha, BlendFactor::oneMinusSrcAlpha});
-    } else if (material_ && mode == RMode_Blending::additive) {
-        material_->SetBlend({BlendFactor::one, BlendFactor::one});
+    if (mode == RMode_Blending::normal) {
+        ChangeBlend({BlendFactor::srcAlpha, BlendFactor::oneMinusSrcAlpha});
+    } else if (mode == RMode_Blending::additive) {
+        ChangeBlend({BlendFactor::one, BlendFactor::one});
     }
 }
 
@@ -131,8 +242,8 @@ int Element::renderQueue() const {
 
 Element& Element::SetRenderQueue(int queue) {
     ForSubtree([queue](Element& element) {
-        if (element.material_) {
-            element.material_->SetRenderQueue(queue);
+        if (element.material_ && element.renderQueue() != queue) {
+            element.material()->SetRenderQueue(queue);
         }
     });
     return *this;
@@ -146,7 +257,7 @@ Element& Element::SetTextureOffsetScale(Vector4 offsetScale) {
     if (extras_ || offsetScale != Vector4(0, 0, 1, 1)) {
         extras().textureOffset = offsetScale;
     }
-    SetVector(material_.get(), Property::kUvOffset, offsetScale);
+    SetVertexValue(Property::kUvOffset, offsetScale);
     return *this;
 }
 
@@ -160,7 +271,7 @@ Element& Element::SetSaturation(float saturation) {
         extras().correctionData.x = saturation;
         correction = extras_->correctionData;
     }
-    SetVector(material_.get(), "_CorrectionData", correction);
+    SetVector(material().get(), "_CorrectionData", correction);
     return *this;
 }
 
@@ -214,7 +325,7 @@ Element& Element::SetMatrixMeshModif(Vector4 matrix) {
     if (extras_ || matrix != Vector4()) {
         extras().matrixMeshModif = matrix;
     }
-    SetVector(material_.get(), Property::kMeshMatrix, matrix);
+    SetVertexValue(Property::kMeshMatrix, matrix);
     return *this;
 }
 
@@ -226,7 +337,7 @@ Element& Element::SetPerspectiveCenter(Vector2 center) {
     if (extras_ || center != Vector2()) {
         extras().perspectiveCenter = center;
     }
-    SetVector(material_.get(), Property::kPerspectiveCenter, {center, 0, 0});
+    SetVertexValue(Property::kPerspectiveCenter, {center, 0, 0});
     return *this;
 }
 

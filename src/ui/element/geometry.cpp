@@ -245,7 +245,7 @@ Element& Element::SetCropMode(CropMode mode) {
     if (mode != CropMode::none || !material_) {
         return Marked();
     }
-    material_->SetVector(Engine::Property::kCrop, kOpenCrop);
+    SetVertexValue(Engine::Property::kCrop, kOpenCrop);
     // The last layout may have switched it off for lying outside. It, or what it lies in, may since have been
     // scrolled out of sight and left where the scroll found it, so that is laid out again.
     gameObject().SetActive(realVisible_);

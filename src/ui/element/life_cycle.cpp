@@ -135,7 +135,12 @@ void Element::GiveBackToPools() {
     node_ = nullptr;
     drawsMesh_ = false;
     ElementPool::ReleaseObject(std::move(cashedObject_));
-    ElementPool::ReleaseMaterial(std::move(material_));
+    // A common material stays with the pool's list of them for as long as some element draws with it.
+    if (std::exchange(materialIsCommon_, false)) {
+        material_ = nullptr;
+    } else {
+        ElementPool::ReleaseMaterial(std::move(material_));
+    }
 }
 
 void Element::Retired() {

@@ -61,9 +61,9 @@ void SlicedImage::SetTexture(Ref<Engine::Texture> texture, const StyleRect& rect
         return;
     }
     if (texture) {
-        material()->SetMainTexture(std::move(texture));
+        SetMainTexture(std::move(texture));
     }
-    const Engine::Texture* shown = material()->mainTexture();
+    const Engine::Texture* shown = drawnMaterial()->mainTexture();
     const StyleRect uv = TextureCoordinates(shown, rect);
     if (uv.unitType != SUnit::uv) {
         return;

@@ -62,9 +62,9 @@ TexturedRect& TexturedRect::SetTexture(Ref<Engine::Texture> texture, const Style
         return *this;
     }
     if (texture) {
-        material()->SetMainTexture(std::move(texture));
+        SetMainTexture(std::move(texture));
     }
-    txr_ = material()->mainTexture();
+    txr_ = drawnMaterial()->mainTexture();
 
     const StyleRect uv = TextureCoordinates(txr_.get(), rect);
     if (uv.unitType == SUnit::uv) {

@@ -58,7 +58,7 @@ Label::Label(Ref<Font> font, Unit size, TextAlign align, TextVAlign valign,
         // The shaders' own defaults are a new label's smoothing and threshold.
         TakeMaterial(shaders.For(LabelEffect::none));
     }
-    material()->SetMainTexture(GlyphPacker::texture());
+    SetMainTexture(GlyphPacker::texture());
 }
 
 Label& Label::SetText(std::string_view text, bool rebuilInmediatly) {
@@ -180,7 +180,7 @@ Label& Label::SDF_Effect_DropShadow(Rgba color, float width, float smooth, Vecto
 
 // The offset is in uv, which a growth of the atlas shrinks with the glyphs.
 void Label::ApplyShadowOffset() {
-    if (material() && activeEffect_ == LabelEffect::dropShadow) {
+    if (activeEffect_ == LabelEffect::dropShadow && material()) {
         const Engine::Texture& atlas = *GlyphPacker::texture();
         material()->SetVector("_effect_Offset",
                               {shadowOffset_ / Vector2(atlas.width(), atlas.height()), 0, 0});
@@ -205,9 +205,7 @@ void Label::UseEffect(LabelEffect effect) {
 }
 
 void Label::UseShader(const Ref<Engine::Shader>& shader) {
-    if (material()) {
-        material()->SetShader(shader);
-    }
+    SetShader(shader);
 }
 
 Label& Label::SetFontRenderMode(FontRenderMode mode) {

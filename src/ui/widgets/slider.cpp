@@ -80,8 +80,8 @@ SimpleSlider<T>& SimpleSlider<T>::SetRunner(Unit runnerOffset, const AtlasSprite
 
 template <class T>
 void SimpleSlider<T>::UseTexture(const AtlasSprite& sprite) {
-    if (material()) {
-        material()->SetMainTexture(sprite.texture);
+    if (drawnMaterial()) {
+        SetMainTexture(sprite.texture);
     }
 }
 

@@ -211,11 +211,11 @@ UI::StyleRect Glyphs(const UI::Label& label) {
 
 /// What clips a label as it is drawn: the clip that its material holds, the layout's clip of it.
 UI::StyleRect ClipOf(const UI::Label& label) {
-    if (label.cropMode() == UI::Element::CropMode::none || !label.material()) {
+    if (label.cropMode() == UI::Element::CropMode::none || !label.drawnMaterial()) {
         constexpr float kFar = 1e6f;
         return {-kFar, -kFar, kFar, kFar};
     }
-    const Vector4 crop = label.material()->GetVector(Engine::Property::kCrop);
+    const Vector4 crop = label.drawnValue(Engine::Property::kCrop);
     return {-crop.x, -crop.y, crop.z, crop.w};
 }
 
@@ -288,7 +288,7 @@ void CollectCovers(UI::Element& element, const std::vector<Shown>& labels, const
     if (element.removed() || !element.realVisible()) {
         return;
     }
-    if (!dynamic_cast<UI::Label*>(&element) && element.material() && element.color().a >= kCoverAlpha) {
+    if (!dynamic_cast<UI::Label*>(&element) && element.drawnMaterial() && element.color().a >= kCoverAlpha) {
         const UI::StyleRect rect = element.clientRect();
         const bool over = std::ranges::any_of(labels, [&](const Shown& shown) {
             const UI::StyleRect area = Area(*shown.label, picture);
@@ -503,8 +503,12 @@ std::vector<IllegibleText> FindIllegibleTexts(UI::Element& root, const Engine::I
     // without any text. A material that several labels share is cleared and given back once.
     std::vector<std::pair<Engine::Material*, Vector4>> edges;
     for (const Shown& shownLabel : labels) {
+        // Only a label with an effect is asked for its material, which would give any other one of its own.
+        if (shownLabel.label->activeEffect() == UI::LabelEffect::none) {
+            continue;
+        }
         Engine::Material* material = shownLabel.label->material().get();
-        if (material && shownLabel.label->activeEffect() != UI::LabelEffect::none &&
+        if (material &&
             std::ranges::none_of(edges, [&](const auto& edge) { return edge.first == material; })) {
             const Vector4 color = material->GetVector(kEffectColor);
             edges.emplace_back(material, color);

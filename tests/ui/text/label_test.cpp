@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "framework/localization.h"
@@ -142,6 +143,24 @@ TEST_F(LabelTest, EffectsSurroundACrispLetter) {
     row = Row(230);
     EXPECT_EQ(row[right + 6], kBlack);
     EXPECT_NEAR(row[left + 2].g, 0.3f, 0.02f);
+}
+
+// Through every layout of their texts, labels that look alike draw with one material; a shadow is one's own.
+TEST_F(LabelTest, ThatLookAlikeDrawWithOneMaterialUntilOneTakesAShadow) {
+    const auto first = AddLabel("one");
+    const auto second = AddLabel("two");
+    second->SetColor(kRed);
+    Step();
+    first->SetText("three");
+    Step();
+    EXPECT_EQ(first->drawnMaterial(), second->drawnMaterial());
+
+    const Engine::MaterialLook look = second->drawnMaterial()->look();
+    first->SDF_Effect_DropShadow(kBlue, 0.2f, 0.1f, {3, 0});
+    Step();
+    EXPECT_NE(first->drawnMaterial(), second->drawnMaterial());
+    EXPECT_TRUE(second->drawnMaterial()->look() == look);
+    EXPECT_EQ(second->drawnMaterial()->GetFloat("_effect_Width"), 0);
 }
 
 TEST_F(LabelTest, ObeysEveryRenderModeLikeAnyElement) {

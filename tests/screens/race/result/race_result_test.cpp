@@ -346,7 +346,7 @@ TEST_F(RaceResults, TheLongestCarsStayWithinTheirCards) {
         RunFor(0.1);
         ASSERT_TRUE(screen->opponentInfoBlock());
         Engine::Texture* picture =
-            screen->opponentInfoBlock()->carImage()->carImage().material()->mainTexture();
+            screen->opponentInfoBlock()->carImage()->carImage().drawnMaterial()->mainTexture();
         ASSERT_TRUE(picture);
         const auto [left, right] = CarExtent(*picture);
         EXPECT_GE(left * kPicture, (kPicture - kCard) / 2 + kClear) << left;
