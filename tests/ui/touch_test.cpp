@@ -83,7 +83,8 @@ TEST_F(Touches, GoToTheHighestElement) {
     AddTappable(*back, "low", "l:200px;size:50px;");
     AddTappable(*back, "clipped", "l:400px;size:50px;");
     AddTappable(*back, "outer", "l:500px;size:50px;")->SetOuter();
-    back->Add<Rect>({"adapter", "t:200px;size:50px;"})->SetEventReference(later.get());
+    const Ref<Rect> adapter = back->Add<Rect>({"adapter", "t:200px;size:50px;"});
+    adapter->SetEventReference(later.get());
 
     EXPECT_EQ(Tapped({25, 25}), "back");
     EXPECT_EQ(Tapped({125, 25}), "later");
@@ -91,6 +92,8 @@ TEST_F(Touches, GoToTheHighestElement) {
     EXPECT_EQ(Tapped({425, 25}), "");
     EXPECT_EQ(Tapped({525, 25}), "outer");
     EXPECT_EQ(Tapped({25, 225}), "later");
+    adapter->SetEventReference(nullptr);
+    EXPECT_EQ(Tapped({25, 225}), "back");
     later->IgnoreEvents();
     EXPECT_EQ(Tapped({125, 25}), "earlier");
     back->Hide();
