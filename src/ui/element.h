@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -178,10 +179,10 @@ public:
     Unit top() const;
     Unit middle() const;
     Unit bottom() const;
-    Unit width() const { return width_; }
-    Unit height() const { return height_; }
-    Unit horizontalRaw() const { return left_; }
-    Unit verticalRaw() const { return top_; }
+    Unit width() const { return lengths_.Of(Lengths::width); }
+    Unit height() const { return lengths_.Of(Lengths::height); }
+    Unit horizontalRaw() const { return lengths_.Of(Lengths::horizontal); }
+    Unit verticalRaw() const { return lengths_.Of(Lengths::vertical); }
     ElementAlignH GetAlignH() const { return alighH_; }
     ElementAlignV GetAlignV() const { return alighV_; }
 
@@ -200,7 +201,7 @@ public:
     Vector2 scale() const { return scale_; }
     Element& SetScale(Vector2 scale);
     /// In degrees, clockwise about the top-left corner.
-    float rotationAngle() const { return rotationAngle_; }
+    float rotationAngle() const;
     Element& SetRotation(float degrees);
     /// Lets the descendants' hit tests follow a rotation made after theirs.
     void ApplayRotationToChild();
@@ -308,53 +309,57 @@ public:
     // Events. Finger events bubble from the touched element to the root.
     //     button->OnTap({this, &Shop::Buy});        button->OnTap_Remove(this, &Shop::Buy);
 
-    Element& OnTap(EventHandler handler) { return Listen(onTap, std::move(handler)); }
-    Element& OnFingerDown(EventHandler handler) { return Listen(onFingerDown, std::move(handler)); }
-    Element& OnFingerUp(EventHandler handler) { return Listen(onFigerUp, std::move(handler)); }
-    Element& OnFingerOver(EventHandler handler) { return Listen(onFigerOver, std::move(handler)); }
-    Element& OnFingerOut(EventHandler handler) { return Listen(onFigerOut, std::move(handler)); }
-    Element& OnFingerHover(EventHandler handler) { return Listen(onFigerHover, std::move(handler)); }
-    Element& OnFingerMove(EventHandler handler) { return Listen(onFigerMove, std::move(handler)); }
-    Element& OnFingerDrag(EventHandler handler) { return Listen(onFigerDrag, std::move(handler)); }
+    Element& OnTap(EventHandler handler) { return Listen(EventType::tap, std::move(handler)); }
+    Element& OnFingerDown(EventHandler handler) { return Listen(EventType::fingerDown, std::move(handler)); }
+    Element& OnFingerUp(EventHandler handler) { return Listen(EventType::fingerUp, std::move(handler)); }
+    Element& OnFingerOver(EventHandler handler) { return Listen(EventType::fingerOver, std::move(handler)); }
+    Element& OnFingerOut(EventHandler handler) { return Listen(EventType::fingerOut, std::move(handler)); }
+    Element& OnFingerHover(EventHandler handler) {
+        return Listen(EventType::fingerHover, std::move(handler));
+    }
+    Element& OnFingerMove(EventHandler handler) { return Listen(EventType::fingerMove, std::move(handler)); }
+    Element& OnFingerDrag(EventHandler handler) {
+        return Listen(EventType::fingerDragStart, std::move(handler));
+    }
     /// After its children have been laid out.
-    Element& OnRebuild(EventHandler handler) { return Listen(onRebuild, std::move(handler)); }
+    Element& OnRebuild(EventHandler handler) { return Listen(EventType::rebuild, std::move(handler)); }
 
     /// Each ends the newest subscription of that owner and method, if there is one.
     template <class Method>
     Element& OnTap_Remove(const Object* owner, Method method) {
-        return Unlisten(onTap, owner, method);
+        return Unlisten(EventType::tap, owner, method);
     }
     template <class Method>
     Element& OnFingerDown_Remove(const Object* owner, Method method) {
-        return Unlisten(onFingerDown, owner, method);
+        return Unlisten(EventType::fingerDown, owner, method);
     }
     template <class Method>
     Element& OnFingerUp_Remove(const Object* owner, Method method) {
-        return Unlisten(onFigerUp, owner, method);
+        return Unlisten(EventType::fingerUp, owner, method);
     }
     template <class Method>
     Element& OnFingerOver_Remove(const Object* owner, Method method) {
-        return Unlisten(onFigerOver, owner, method);
+        return Unlisten(EventType::fingerOver, owner, method);
     }
     template <class Method>
     Element& OnFingerOut_Remove(const Object* owner, Method method) {
-        return Unlisten(onFigerOut, owner, method);
+        return Unlisten(EventType::fingerOut, owner, method);
     }
     template <class Method>
     Element& OnFingerHover_Remove(const Object* owner, Method method) {
-        return Unlisten(onFigerHover, owner, method);
+        return Unlisten(EventType::fingerHover, owner, method);
     }
     template <class Method>
     Element& OnFingerMove_Remove(const Object* owner, Method method) {
-        return Unlisten(onFigerMove, owner, method);
+        return Unlisten(EventType::fingerMove, owner, method);
     }
     template <class Method>
     Element& OnFingerDrag_Remove(const Object* owner, Method method) {
-        return Unlisten(onFigerDrag, owner, method);
+        return Unlisten(EventType::fingerDragStart, owner, method);
     }
     template <class Method>
     Element& OnRebuild_Remove(const Object* owner, Method method) {
-        return Unlisten(onRebuild, owner, method);
+        return Unlisten(EventType::rebuild, owner, method);
     }
 
     /// Raises the signal of the event's type. Throws for a type that the element does not have.
@@ -363,6 +368,16 @@ public:
     Element& Emulate(EventType type, FingerTouchState* finger = nullptr);
     /// Keeps the event from the element's ancestors, as `Event::StopPropagation` does.
     static void BlockPropagation(Element& element, Event& event);
+
+    /// Stands in for this element in touch dispatch, as a small button does for the larger area around it.
+    /// Null if there is none.
+    Element* eventReference() const;
+    Element& SetEventReference(Element* reference);
+    CursorType cursor() const { return cursor_; }
+    Element& SetCursor(CursorType cursor) {
+        cursor_ = cursor;
+        return *this;
+    }
 
     /// From now on the Tab key cycles through the focusable elements that are appended below this one, in the
     /// order of their "_tabIndex" attributes.
@@ -469,6 +484,15 @@ protected:
         signal.Unsubscribe(owner, method);
         return *this;
     }
+    /// The same for the signals that every element has.
+    Element& Listen(EventType type, EventHandler handler);
+    template <class Method>
+    Element& Unlisten(EventType type, const Object* owner, Method method) {
+        if (EventSignal* signal = SignalOf(type)) {
+            signal->Unsubscribe(owner, method);
+        }
+        return *this;
+    }
 
 private:
     friend class FingerDispatcher;
@@ -478,6 +502,24 @@ private:
     /// What few elements have.
     struct Extras;
     struct Sight;
+    /// The signals of the event types up to `rebuild`, made when the first handler comes: most elements
+    /// never hear of a touch.
+    struct Listeners {
+        static constexpr std::size_t kTypes = static_cast<std::size_t>(EventType::rebuild) + 1;
+        std::array<EventSignal, kTypes> signals;
+    };
+    /// The lengths that were set, with their units kept apart, so that no padding follows each.
+    struct Lengths {
+        enum Which : std::uint8_t { horizontal, vertical, width, height };
+        Unit Of(Which which) const { return {values[which], types[which]}; }
+        void Set(Which which, Unit unit) {
+            values[which] = unit.value;
+            types[which] = unit.type;
+        }
+        std::array<float, 4> values{};
+        std::array<SUnit, 4> types{Unit::defaultUnit, Unit::defaultUnit, Unit::defaultUnit,
+                                   Unit::defaultUnit};
+    };
 
     /// How far a step of z-index lifts the scene object.
     static constexpr float kDepthOfZIndex = 0.1f;
@@ -524,6 +566,13 @@ private:
     static Unit MeasuredOffset(float pixels, SUnit type);
     std::any& AttributeOf(std::string_view name);
     Extras& extras();
+    /// Null until a handler of that type comes.
+    EventSignal* SignalOf(EventType type) const;
+    bool Listens(EventType type) const;
+    /// Of the element and all above it; most are not turned and keep none.
+    Matrix2x2 worldRotation() const;
+    /// How far the children that flow have got. Most elements have none that flow.
+    Vector2 flowOffset() const;
 
     // Every frame reads these of every element, so they lie together with the virtual table, and what a
     // scroll reads of every row follows them.
@@ -556,6 +605,7 @@ private:
     EPosition position_ = EPosition::absolute;
     ElementAlignH alighH_ = ElementAlignH::left;
     ElementAlignV alighV_ = ElementAlignV::top;
+    CursorType cursor_ = CursorType::inherit;
 
     /// Where the last layout placed it in its parent, before the parent's scroll and the rounding to pixels.
     Vector2 laidPlace_;
@@ -563,6 +613,7 @@ private:
     Vector2 v2Size_;
     Vector2 scale_{1, 1};
     StyleRect cropRect_;
+    std::unique_ptr<Listeners> listeners_;
 
     Element* parent_ = nullptr;
     Element* previous_ = nullptr;
@@ -572,22 +623,16 @@ private:
     /// How much of the game's time the element's updates had taken in when it was parked.
     double parkedTime_ = 0;
 
-    Unit left_;
-    Unit top_;
-    Unit width_;
-    Unit height_;
+    Lengths lengths_;
     StyleRect pixelSizeCorrect_;
     Vector2 scroll_;
     int zIndex_ = 1;
-
-    /// How far the children that flow have got.
-    Vector2 flowOffset_;
     int curentZIndex_ = 1;
-
-    float rotationAngle_ = 0;
-    Matrix2x2 worldRotateMatrix_;
     /// A bit for each finger that is over the element.
     std::uint32_t fingerHoverState_ = 0;
+    int iUID_;
+    /// Its place in the owner's list of elements.
+    std::uint32_t ownerSlot_ = 0;
 
     std::unique_ptr<CashedObject> cashedObject_;
     /// The object's node, kept here so that a layout pass need not fetch the object.
@@ -595,30 +640,12 @@ private:
     Ref<Engine::Material> material_;
     Rgba color_ = kWhite;
 
-    int iUID_;
-    /// Its place in the owner's list of elements.
-    std::uint32_t ownerSlot_ = 0;
     Weak<GUI> owner_;
     /// The parent's hold on this element.
     Ref<Element> held_;
     Weak<Element> lastParent_;
     std::string name_;
     std::unique_ptr<Extras> extras_;
-
-public:
-    /// Stands in for this element in touch dispatch, as a small button does for the larger area around it.
-    Weak<Element> eventReference;
-    CursorType cursor = CursorType::inherit;
-
-    EventSignal onTap;
-    EventSignal onFingerDown;
-    EventSignal onFigerUp;
-    EventSignal onFigerOver;
-    EventSignal onFigerOut;
-    EventSignal onFigerHover;
-    EventSignal onFigerMove;
-    EventSignal onFigerDrag;
-    EventSignal onRebuild;
 };
 
 }  // namespace YarroSDK::UI

@@ -33,7 +33,7 @@ ProcessWide<int> iIDGen = 0;
 void StandInScene(Element& root) {
     root.gameObject().SetParent(nullptr);
     root.gameObject().KeepAcrossScenes();
-    root.cursor = CursorType::arrow;
+    root.SetCursor(CursorType::arrow);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ Ref<Element> GUI::CreateRoot3d() {
     root->curentZIndex_ = -999;
     root->is3d_ = true;
     root->haveOuterElement_ = true;
-    root->eventReference = rootNode_;
+    root->SetEventReference(rootNode_.get());
     return root;
 }
 

@@ -172,7 +172,6 @@ void Layout::FollowScroll(Element& target, bool markedBelow) {
             if (const Element* next = child->next_) {
                 __builtin_prefetch(next);
                 __builtin_prefetch(&next->cropRect_);
-                __builtin_prefetch(&next->onRebuild);
             }
             FollowRow(target, *child);
         }
@@ -284,7 +283,7 @@ void Layout::MakeSight(Element& target) {
         if (!child->parked_) {
             sight.awake.push_back(index);
         }
-        if (!child->onRebuild.empty()) {
+        if (child->Listens(EventType::rebuild)) {
             sight.heeding.push_back(index);
         }
     }
@@ -468,7 +467,7 @@ Vector2 Layout::LiesAt(const Element& element) {
 void Layout::RebuildChild(Element& target) {
     target.ForgetSight();
     // The root is never laid out itself, so its flow starts again here.
-    if (!target.parent_ && target.flowOffset_ != Vector2()) {
+    if (!target.parent_ && target.flowOffset() != Vector2()) {
         return ForcedRebuildChild(target);
     }
     if (target.parked_) {
@@ -491,7 +490,9 @@ void Layout::RebuildChild(Element& target) {
 
 void Layout::ForcedRebuildChild(Element& target) {
     target.ForgetSight();
-    target.flowOffset_ = {};
+    if (target.extras_) {
+        target.extras_->flowOffset = {};
+    }
     for (Element* child = target.firstChild_; child; child = child->next_) {
         RebuildElem(*child, true);
     }
@@ -504,8 +505,8 @@ void Layout::ForcedRebuildChild(Element& target) {
 // NOLINTBEGIN(clang-analyzer-core.NonNullParamChecker,clang-analyzer-core.NullDereference)
 Vector2 Layout::SizeOf(const Element& element, const StyleRect& margins) {
     const Vector2 parentSize = element.parent_->v2Size_;
-    const float width = Length(element, element.width_, parentSize.x, element.v2Size_.x, "width");
-    const float height = Length(element, element.height_, parentSize.y, element.v2Size_.y, "height");
+    const float width = Length(element, element.width(), parentSize.x, element.v2Size_.x, "width");
+    const float height = Length(element, element.height(), parentSize.y, element.v2Size_.y, "height");
     return {RoundToEven(width - margins.left - margins.right),
             RoundToEven(height - margins.top - margins.bottom)};
 }
@@ -515,13 +516,13 @@ Vector2 Layout::PositionOf(const Element& element, const StyleRect& margins) {
     static constexpr const char* kVertical[] = {"top", "middle", "bottom"};
     const Vector2 parentSize = element.parent_->v2Size_;
     const Axis x{static_cast<Axis::Anchor>(element.alighH_),
-                 element.left_,
+                 element.horizontalRaw(),
                  parentSize.x,
                  element.v2Size_.x,
                  margins.left,
                  margins.right};
     const Axis y{static_cast<Axis::Anchor>(element.alighV_),
-                 element.top_,
+                 element.verticalRaw(),
                  parentSize.y,
                  element.v2Size_.y,
                  margins.top,
@@ -531,7 +532,7 @@ Vector2 Layout::PositionOf(const Element& element, const StyleRect& margins) {
 
 Vector2 Layout::Flow(Element& element, const StyleRect& margins) {
     const int axis = element.position_ == EPosition::calculatedLeft ? 0 : 1;
-    float& reached = element.parent_->flowOffset_[axis];
+    float& reached = element.parent_->extras().flowOffset[axis];
     Vector2 position = PositionOf(element, margins);
     position[axis] += reached;
     reached = position[axis] + element.v2Size_[axis] + margins.bottomRight()[axis];

@@ -88,6 +88,16 @@ TEST_F(NodeTest, AnInstanceKeepsEveryMaterialOfItsOriginal) {
     EXPECT_EQ(copy->renderer()->furtherMaterials()[0], second);
 }
 
+TEST_F(NodeTest, AnInstanceIsTurnedAndScaledAsItsOriginal) {
+    const Ref<Node> original = Make<Node>("original");
+    original->SetLocalRotation(EulerRotation({0, 90, 0}));
+    original->SetLocalScale({2, 3, 4});
+
+    const Ref<Node> copy = original->Instantiate();
+    EXPECT_EQ(copy->localRotation(), original->localRotation());
+    EXPECT_EQ(copy->localScale(), Vector3(2, 3, 4));
+}
+
 TEST_F(NodeTest, ASceneLoadSparesOnlyWhatIsKept) {
     AddAsset("night.json",
              R"({"probes": [{"terms": [[1, 0, 0]]}, {"position": [10, 0, 0], "terms": [[0, 0, 1]]}]})");

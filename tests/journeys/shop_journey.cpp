@@ -506,13 +506,14 @@ TEST_F(SpecialOffers, APacksChestCountsSilverOnFromThePacksOwn) {
     AnswerTheSheet("buyButton");
     WaitUntil([] { return Reveal() && Reveal()->rewardBlock(); }, "the first reward");
     std::vector<std::pair<std::int64_t, std::int64_t>> counted;
-    const UI::Rewards::RewardBlock* seen = nullptr;
+    // Held weakly, since the next block may take the memory of one that has gone.
+    Weak<const UI::Rewards::RewardBlock> seen;
     for (int turn = 0; !Shop(); ++turn) {
         ASSERT_LT(turn, kRevealTurns) << "The reveal never led back to the shop";
         Pass(1.2);
         const auto* silver =
             Reveal() ? dynamic_cast<UI::Rewards::SilverRewardBlock*>(Reveal()->rewardBlock()) : nullptr;
-        if (silver && silver != seen) {
+        if (silver && silver != seen.get()) {
             seen = silver;
             counted.emplace_back(silver->startValue(), silver->endValue());
             Picture(fmt::format("rookie-pack-silver-{}", counted.size()));

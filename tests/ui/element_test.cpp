@@ -216,12 +216,14 @@ TEST_F(Pools, HandOnNothingOfTheLastUser) {
     const Ref<TexturedRect> first =
         Add<TexturedRect>({"", "color:#f00;scale:2;blend:additive;"}, Sprites()["disc"]);
     const Ref<Element> cut = first->Add<Rect>({})->Cut();
+    first->SetRotation(30);
     const Engine::Node* node = &first->SetRenderQueue(4000).gameObject();
     first->Remove();
 
     const Ref<TexturedRect> second = Add<TexturedRect>({});
     ASSERT_EQ(&second->gameObject(), node);
     EXPECT_EQ(node->localScale(), Vector3(1));
+    EXPECT_EQ(node->localRotation(), Quaternion());
     EXPECT_EQ(node->firstChild(), nullptr);
     EXPECT_EQ(second->material()->color(), kWhite);
     EXPECT_EQ(second->material()->mainTexture(), nullptr);

@@ -240,6 +240,28 @@ TEST_F(Layout, ALongListDrawsTheSameScrolledAsLaidOutAfresh) {
     }
 }
 
+// A row out of the list's sight is parked and skipped by a scroll, but one that listens hears of each.
+TEST_F(Layout, AParkedRowThatListensHearsEveryScroll) {
+    const Ref<ScrollingZoneVertical> list =
+        Add<ScrollingZoneVertical>({"", "l:100px;t:100px;size:400px,300px;"});
+    list->SetScrollingZoneSize(2000);
+    int heard = 0;
+    for (int index = 0; index < 40; ++index) {
+        const Ref<Rect> row = list->Add<Rect>({"", "w:100%;h:50px;"});
+        row->Top(50.0f * static_cast<float>(index));
+        if (index == 30) {
+            row->OnRebuild({owner, [&](Element&, Event&) { ++heard; }});
+        }
+    }
+    StepFrames(2);
+    for (const float offset : {100.0f, 200.0f, 300.0f}) {
+        heard = 0;
+        list->SetScrolling(offset);
+        Step();
+        EXPECT_EQ(heard, 1) << "at " << offset;
+    }
+}
+
 // Here the list reaches below the frame that clips it, so rows out of its sight can still be touched, and
 // each touch must find the row under the finger, however long ago the row left.
 TEST_F(Layout, ATouchAfterAScrollReachesTheRowUnderTheFinger) {

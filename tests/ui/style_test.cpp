@@ -104,7 +104,7 @@ TEST_F(Style, SetsTheSameOnEveryUseAndReportsEachTime) {
         const Ref<Rect> odd = Add({"", "w:abpx;h:4px;cursor:x;t:1px"});
         EXPECT_EQ(odd->width().type, SUnit::invalid) << use;
         EXPECT_EQ(odd->height(), Unit(4)) << use;
-        EXPECT_EQ(odd->cursor, CursorType::arrow) << use;
+        EXPECT_EQ(odd->cursor(), CursorType::arrow) << use;
         EXPECT_EQ(odd->top(), Unit::zero) << use;
         const std::vector<std::string> reports = TakeReports();
         ASSERT_EQ(reports.size(), 2u) << use;

@@ -10,10 +10,9 @@ namespace {
 class Touches : public UiTest {
 protected:
     /// Notes the signal as the element's name and that word.
-    void Note(Element& element, EventSignal Element::*signal, const char* word) {
-        (element.*signal).Subscribe(owner, [this, word](Element& sender, Event&) {
-            heard += sender.name() + word + " ";
-        });
+    void Note(Element& element, Element& (Element::*listen)(EventHandler), const char* word) {
+        (element.*
+         listen)({owner, [this, word](Element& sender, Event&) { heard += sender.name() + word + " "; }});
     }
 
     Ref<Rect> AddTappable(Element& parent, const char* name, const char* style) {
@@ -49,15 +48,15 @@ TEST_F(Touches, ComeInTheirOrder) {
     const Ref<Rect> parent = Add({"p", "size:200px;"});
     const Ref<Rect> child = parent->Add<Rect>({"c", "size:100px;"});
     for (Element* element : {parent.get(), child.get()}) {
-        Note(*element, &Element::onFigerOver, ".over");
-        Note(*element, &Element::onFingerDown, ".down");
-        Note(*element, &Element::onFigerDrag, ".drag");
-        Note(*element, &Element::onFigerUp, ".up");
-        Note(*element, &Element::onFigerOut, ".out");
-        Note(*element, &Element::onTap, ".tap");
+        Note(*element, &Element::OnFingerOver, ".over");
+        Note(*element, &Element::OnFingerDown, ".down");
+        Note(*element, &Element::OnFingerDrag, ".drag");
+        Note(*element, &Element::OnFingerUp, ".up");
+        Note(*element, &Element::OnFingerOut, ".out");
+        Note(*element, &Element::OnTap, ".tap");
     }
-    Note(*child, &Element::onFigerMove, ".move");
-    Note(*child, &Element::onFigerHover, ".hover");
+    Note(*child, &Element::OnFingerMove, ".move");
+    Note(*child, &Element::OnFingerHover, ".hover");
 
     Press({50, 50});
     EXPECT_EQ(Heard(), "p.over c.over c.hover c.down p.down ");
@@ -84,7 +83,8 @@ TEST_F(Touches, GoToTheHighestElement) {
     AddTappable(*back, "low", "l:200px;size:50px;");
     AddTappable(*back, "clipped", "l:400px;size:50px;");
     AddTappable(*back, "outer", "l:500px;size:50px;")->SetOuter();
-    back->Add<Rect>({"adapter", "t:200px;size:50px;"})->eventReference = later;
+    const Ref<Rect> adapter = back->Add<Rect>({"adapter", "t:200px;size:50px;"});
+    adapter->SetEventReference(later.get());
 
     EXPECT_EQ(Tapped({25, 25}), "back");
     EXPECT_EQ(Tapped({125, 25}), "later");
@@ -92,6 +92,8 @@ TEST_F(Touches, GoToTheHighestElement) {
     EXPECT_EQ(Tapped({425, 25}), "");
     EXPECT_EQ(Tapped({525, 25}), "outer");
     EXPECT_EQ(Tapped({25, 225}), "later");
+    adapter->SetEventReference(nullptr);
+    EXPECT_EQ(Tapped({25, 225}), "back");
     later->IgnoreEvents();
     EXPECT_EQ(Tapped({125, 25}), "earlier");
     back->Hide();
@@ -108,6 +110,20 @@ TEST_F(Touches, FollowTheElementsShapeAndRotation) {
     rect->SetRotation(90);
     EXPECT_EQ(Tapped({250, 225}), "");
     EXPECT_EQ(Tapped({175, 250}), "hit");
+}
+
+// Only a turned element keeps its turn, and so does a child that takes it from its parent.
+TEST_F(Touches, FollowTheTurnOfTheirParent) {
+    const Ref<Rect> parent = Add({"parent", "l:200px;t:200px;size:100px,50px;"});
+    AddTappable(*parent, "hit", "size:100%;");
+    parent->SetRotation(90);
+    parent->ApplayRotationToChild();
+    EXPECT_EQ(Tapped({250, 225}), "");
+    EXPECT_EQ(Tapped({175, 250}), "hit");
+    parent->SetRotation(0);
+    parent->ApplayRotationToChild();
+    EXPECT_EQ(Tapped({250, 225}), "hit");
+    EXPECT_EQ(Tapped({175, 250}), "");
 }
 
 TEST_F(Touches, SurviveAHandlerThatRemovesItsOwnWindow) {

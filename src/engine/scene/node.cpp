@@ -47,26 +47,52 @@ void Node::RemoveAfter(float seconds) {
 
 const std::string& Node::tag() const {
     static const std::string kNone;
-    return tag_ ? *tag_ : kNone;
+    return extras_ ? extras_->tag : kNone;
 }
 
 void Node::SetTag(std::string_view tag) {
-    if (tag_) {
-        *tag_ = tag;
-    } else if (!tag.empty()) {
-        tag_ = std::make_unique<std::string>(tag);
+    if (extras_ || !tag.empty()) {
+        extras().tag = tag;
     }
+}
+
+const Quaternion& Node::localRotation() const {
+    static const Quaternion kNone;
+    return extras_ ? extras_->localRotation : kNone;
+}
+
+Vector3 Node::localScale() const {
+    return extras_ ? extras_->localScale : Vector3(1);
+}
+
+void Node::SetLocalRotation(const Quaternion& rotation) {
+    if (extras_ || rotation != Quaternion()) {
+        Change(extras().localRotation, rotation);
+    }
+}
+
+void Node::SetLocalScale(Vector3 scale) {
+    if (extras_ || scale != Vector3(1)) {
+        Change(extras().localScale, scale);
+    }
+}
+
+Node::Extras& Node::extras() {
+    if (!extras_) {
+        extras_ = std::make_unique<Extras>();
+    }
+    return *extras_;
 }
 
 Ref<Node> Node::Instantiate(Node* parent) const {
     // It joins the tree last, so that a copy under its own original is not copied again.
     const Ref<Node> copy = Make<Node>(name_, Detached{});
-    copy->SetTag(tag());
+    if (extras_) {
+        copy->extras_ = std::make_unique<Extras>(*extras_);
+    }
     copy->layer_ = layer_;
     copy->active_ = active_;
     copy->localPosition_ = localPosition_;
-    copy->localRotation_ = localRotation_;
-    copy->localScale_ = localScale_;
     for (const Ref<Component>& component : components_) {
         if (!component->removed()) {
             component->CopyTo(*copy);
@@ -160,7 +186,7 @@ Node* Node::Child(int index) const {
 }
 
 Quaternion Node::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    return parent_ ? parent_->rotation() * localRotation() : localRotation();
 }
 
 void Node::SetPosition(Vector3 position) {
@@ -193,10 +219,10 @@ void Node::MarkMoved() {
 void Node::UpdateMatrix() const {
     localToWorld_ = parent_ ? parent_->localToWorld() : Matrix4(1);
     // Nearly all of the interface is only moved.
-    if (localRotation_ == Quaternion() && localScale_ == Vector3(1)) {
+    if (!extras_ || (extras_->localRotation == Quaternion() && extras_->localScale == Vector3(1))) {
         localToWorld_[3] = Vector4(YarroSDK::TransformPoint(localToWorld_, localPosition_), 1);
     } else {
-        localToWorld_ *= ComposeMatrix(localPosition_, localRotation_, localScale_);
+        localToWorld_ *= ComposeMatrix(localPosition_, extras_->localRotation, extras_->localScale);
     }
     moved_ = false;
 }

@@ -71,12 +71,12 @@ public:
     void ForEach(Visit&& visit);
 
     Vector3 localPosition() const { return localPosition_; }
-    const Quaternion& localRotation() const { return localRotation_; }
-    Vector3 localScale() const { return localScale_; }
+    const Quaternion& localRotation() const;
+    Vector3 localScale() const;
     void SetLocalPosition(Vector3 position) { Change(localPosition_, position); }
-    void SetLocalRotation(const Quaternion& rotation) { Change(localRotation_, rotation); }
+    void SetLocalRotation(const Quaternion& rotation);
     /// A negative scale mirrors; faces still show their outside.
-    void SetLocalScale(Vector3 scale) { Change(localScale_, scale); }
+    void SetLocalScale(Vector3 scale);
 
     const Matrix4& localToWorld() const {
         if (moved_) {
@@ -107,6 +107,13 @@ public:
 private:
     friend class Renderer;
 
+    /// What few nodes have: the interface's are only moved, and carry no tag.
+    struct Extras {
+        Quaternion localRotation;
+        Vector3 localScale{1, 1, 1};
+        std::string tag;
+    };
+
     template <class Value>
     void Change(Value& field, const Value& value) {
         if (field != value) {
@@ -120,6 +127,7 @@ private:
     void Unlink();
     void MarkMoved();
     void UpdateMatrix() const;
+    Extras& extras();
 
     // What the renderer reads on its walk comes first, to share cache lines.
     Node* firstChild_ = nullptr;
@@ -130,6 +138,7 @@ private:
     mutable bool moved_ = true;
     bool keptAcrossScenes_ = false;
     std::uint8_t layer_ = 0;
+    Vector3 localPosition_;
     mutable Matrix4 localToWorld_;
 
     Node* parent_ = nullptr;
@@ -138,12 +147,8 @@ private:
     /// The parent's hold on this node.
     Ref<Node> held_;
 
-    Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_{1, 1, 1};
     std::string name_;
-    /// Few nodes have one: the interface's have none.
-    std::unique_ptr<std::string> tag_;
+    std::unique_ptr<Extras> extras_;
     std::vector<Ref<Component>> components_;
 };
 

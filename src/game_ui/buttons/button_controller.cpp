@@ -49,7 +49,7 @@ void ButtonController::SetAnimationCurves(AnimationCurve fadeIn, AnimationCurve 
 }
 
 void ButtonController::BindEventAdapter(Element& adapter) {
-    adapter.eventReference = element_;
+    adapter.SetEventReference(element_.get());
     eventAdapter_ = adapter;
 }
 

@@ -20,7 +20,7 @@ void ButtonController_leg::Remove() {
 }
 
 void ButtonController_leg::BindEventAdapter(Element& adapter) {
-    adapter.eventReference = canvas_;
+    adapter.SetEventReference(canvas_.get());
     eventAdapter_ = adapter;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "ui/element.h"
+#include "ui/element/extras.h"
 #include "ui/gui.h"
 #include "ui/input/focus_element.h"
 
@@ -58,21 +59,46 @@ Element& Element::Listen(EventSignal& signal, EventHandler handler) {
     return *this;
 }
 
-void Element::RouteEvent(Event& event) {
-    switch (event.eventType()) {
-        case EventType::tap: return onTap.Raise(*this, event);
-        case EventType::fingerDown: return onFingerDown.Raise(*this, event);
-        case EventType::fingerUp: return onFigerUp.Raise(*this, event);
-        case EventType::fingerOver: return onFigerOver.Raise(*this, event);
-        case EventType::fingerOut: return onFigerOut.Raise(*this, event);
-        case EventType::fingerHover: return onFigerHover.Raise(*this, event);
-        case EventType::fingerMove: return onFigerMove.Raise(*this, event);
-        case EventType::fingerDragStart: return onFigerDrag.Raise(*this, event);
-        case EventType::rebuild: return onRebuild.Raise(*this, event);
-        default:
-            throw std::logic_error(
-                fmt::format("Element {} not support event {}", name_, EnumName(event.eventType())));
+Element& Element::Listen(EventType type, EventHandler handler) {
+    if (removed()) {
+        return *this;
     }
+    if (!listeners_) {
+        listeners_ = std::make_unique<Listeners>();
+    }
+    listeners_->signals[static_cast<std::size_t>(type)].Subscribe(std::move(handler));
+    return *this;
+}
+
+EventSignal* Element::SignalOf(EventType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    return listeners_ && index < Listeners::kTypes ? &listeners_->signals[index] : nullptr;
+}
+
+bool Element::Listens(EventType type) const {
+    const EventSignal* signal = SignalOf(type);
+    return signal && !signal->empty();
+}
+
+void Element::RouteEvent(Event& event) {
+    if (static_cast<std::size_t>(event.eventType()) >= Listeners::kTypes) {
+        throw std::logic_error(
+            fmt::format("Element {} not support event {}", name_, EnumName(event.eventType())));
+    }
+    if (const EventSignal* signal = SignalOf(event.eventType())) {
+        signal->Raise(*this, event);
+    }
+}
+
+Element* Element::eventReference() const {
+    return extras_ ? extras_->eventReference.get() : nullptr;
+}
+
+Element& Element::SetEventReference(Element* reference) {
+    if (reference || extras_) {
+        extras().eventReference = reference;
+    }
+    return *this;
 }
 
 Element& Element::Emulate(EventType type, FingerTouchState* finger) {

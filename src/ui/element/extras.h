@@ -41,6 +41,11 @@ struct Element::Extras {
     std::vector<Ref<Object>> companions;
     std::string id;
     Weak<Element> clippingBy;
+    Weak<Element> eventReference;
+    /// In degrees, and with the turns of all above it.
+    float rotationAngle = 0;
+    Matrix2x2 worldRotation;
+    Vector2 flowOffset;
     Vector3 worldPosition;
     Quaternion rotation;
     std::unique_ptr<Sight> sight;

@@ -70,23 +70,23 @@ Element& Element::ScrollMarked() {
 
 Element& Element::Place(ElementAlignH align, Unit offset) {
     alighH_ = align;
-    left_ = offset;
+    lengths_.Set(Lengths::horizontal, offset);
     return Marked();
 }
 
 Element& Element::Place(ElementAlignV align, Unit offset) {
     alighV_ = align;
-    top_ = offset;
+    lengths_.Set(Lengths::vertical, offset);
     return Marked();
 }
 
 Element& Element::Width(Unit width) {
-    width_ = width;
+    lengths_.Set(Lengths::width, width);
     return Marked();
 }
 
 Element& Element::Height(Unit height) {
-    height_ = height;
+    lengths_.Set(Lengths::height, height);
     return Marked();
 }
 
@@ -99,41 +99,43 @@ StyleRect Element::ParentRect() const {
 }
 
 Unit Element::left() const {
-    return alighH_ == ElementAlignH::left ? left_
-                                          : MeasuredOffset(v2Position_.x - ParentRect().left, left_.type);
+    return alighH_ == ElementAlignH::left
+               ? horizontalRaw()
+               : MeasuredOffset(v2Position_.x - ParentRect().left, horizontalRaw().type);
 }
 
 Unit Element::center() const {
     if (alighH_ != ElementAlignH::right) {
-        return alighH_ == ElementAlignH::center ? left_ : kInvalid;
+        return alighH_ == ElementAlignH::center ? horizontalRaw() : kInvalid;
     }
     const StyleRect parent = ParentRect();
-    return MeasuredOffset(v2Position_.x + v2Size_.x / 2 - (parent.left + parent.right) / 2, left_.type);
+    return MeasuredOffset(v2Position_.x + v2Size_.x / 2 - (parent.left + parent.right) / 2,
+                          horizontalRaw().type);
 }
 
 Unit Element::right() const {
     if (alighH_ != ElementAlignH::center) {
-        return alighH_ == ElementAlignH::right ? left_ : kInvalid;
+        return alighH_ == ElementAlignH::right ? horizontalRaw() : kInvalid;
     }
-    return MeasuredOffset(ParentRect().right - v2Position_.x - v2Size_.x, left_.type);
+    return MeasuredOffset(ParentRect().right - v2Position_.x - v2Size_.x, horizontalRaw().type);
 }
 
 Unit Element::top() const {
     if (alighV_ != ElementAlignV::bottom) {
-        return alighV_ == ElementAlignV::top ? top_ : kInvalid;
+        return alighV_ == ElementAlignV::top ? verticalRaw() : kInvalid;
     }
-    return MeasuredOffset(v2Position_.y - ParentRect().top, top_.type);
+    return MeasuredOffset(v2Position_.y - ParentRect().top, verticalRaw().type);
 }
 
 Unit Element::middle() const {
-    return alighV_ == ElementAlignV::middle ? top_ : kInvalid;
+    return alighV_ == ElementAlignV::middle ? verticalRaw() : kInvalid;
 }
 
 Unit Element::bottom() const {
     if (alighV_ != ElementAlignV::top) {
-        return alighV_ == ElementAlignV::bottom ? top_ : kInvalid;
+        return alighV_ == ElementAlignV::bottom ? verticalRaw() : kInvalid;
     }
-    return MeasuredOffset(ParentRect().bottom - v2Position_.y - v2Size_.y, top_.type);
+    return MeasuredOffset(ParentRect().bottom - v2Position_.y - v2Size_.y, verticalRaw().type);
 }
 
 Element& Element::SetPixelSizeCorrect(const StyleRect& margins) {
@@ -168,8 +170,14 @@ Element& Element::SetScale(Vector2 scale) {
     return *this;
 }
 
+float Element::rotationAngle() const {
+    return extras_ ? extras_->rotationAngle : 0;
+}
+
 Element& Element::SetRotation(float degrees) {
-    rotationAngle_ = degrees;
+    if (degrees != 0 || extras_) {
+        extras().rotationAngle = degrees;
+    }
     UpdateWorldRotation();
     if (cashedObject_) {
         gameObject().SetLocalRotation(AngleAxis(degrees, kForward));
@@ -177,9 +185,20 @@ Element& Element::SetRotation(float degrees) {
     return *this;
 }
 
+Vector2 Element::flowOffset() const {
+    return extras_ ? extras_->flowOffset : Vector2();
+}
+
+Matrix2x2 Element::worldRotation() const {
+    return extras_ ? extras_->worldRotation : Matrix2x2();
+}
+
 void Element::UpdateWorldRotation() {
-    const Matrix2x2 own = Matrix2x2::Rotation(rotationAngle_ * kDegreesToRadians);
-    worldRotateMatrix_ = parent_ ? parent_->worldRotateMatrix_ * own : own;
+    const Matrix2x2 own = Matrix2x2::Rotation(rotationAngle() * kDegreesToRadians);
+    const Matrix2x2 world = parent_ ? parent_->worldRotation() * own : own;
+    if (extras_ || world != Matrix2x2()) {
+        extras().worldRotation = world;
+    }
 }
 
 void Element::ApplayRotationToChild() {
@@ -278,8 +297,9 @@ Element& Element::SetTestPointType(PointTestType type) {
 
 bool Element::TestPoint(Vector2 point) const {
     const Vector2 offset = point - v2Position();
-    const Vector2 localX = worldRotateMatrix_.left();
-    const Vector2 localY = worldRotateMatrix_.up();
+    const Matrix2x2 rotation = worldRotation();
+    const Vector2 localX = rotation.left();
+    const Vector2 localY = rotation.up();
     const float u = offset.x * localX.x + offset.y * localX.y;
     const float v = offset.x * localY.x + offset.y * localY.y;
     const float w = v2Size_.x;

@@ -23,7 +23,7 @@ Element::Element(GUI& owner) : Element() {
 }
 
 Element::Element(std::unique_ptr<CashedObject> object)
-    : cashedObject_(std::move(object)), iUID_(GUI::GetNextId()) {
+    : iUID_(GUI::GetNextId()), cashedObject_(std::move(object)) {
     if (cashedObject_) {
         node_ = &cashedObject_->gameObject();
         drawsMesh_ = cashedObject_->CheckObjectMask(CashedObjectContent::meshRenderer);
@@ -145,10 +145,7 @@ void Element::GiveBackToPools() {
 
 void Element::Retired() {
     animation_.reset();
-    for (EventSignal* signal : {&onTap, &onFingerDown, &onFigerUp, &onFigerOver, &onFigerOut, &onFigerHover,
-                                &onFigerMove, &onFigerDrag, &onRebuild}) {
-        signal->Clear();
-    }
+    listeners_.reset();
 }
 
 GUI& Element::owner() const {

@@ -226,7 +226,7 @@ Setting ReadPosition(Text value) {
 Setting ReadCursor(Text value) {
     const std::optional<CursorType> cursor = EnumFromName<CursorType>(value);
     Setting setting{.apply = [](Element& element, const Setting& chosen) {
-        element.cursor = static_cast<CursorType>(chosen.integer);
+        element.SetCursor(static_cast<CursorType>(chosen.integer));
     }};
     setting.integer = static_cast<int>(cursor.value_or(CursorType::arrow));
     if (!cursor) {

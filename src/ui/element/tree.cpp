@@ -118,7 +118,7 @@ void Element::Link(Element& parent, Element* previous) {
     } else {
         gameObject().SetParent(&parent.gameObject());
     }
-    if (rotationAngle_ != 0) {
+    if (rotationAngle() != 0) {
         UpdateWorldRotation();
     }
     if (is3d_) {

@@ -18,7 +18,8 @@ std::uint32_t HoverBit(const FingerTouchState& finger) {
 }
 
 Element& Receiver(Element& element) {
-    return element.eventReference ? *element.eventReference : element;
+    Element* reference = element.eventReference();
+    return reference ? *reference : element;
 }
 
 bool InTapZone(const FingerTouchState& finger) {

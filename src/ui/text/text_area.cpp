@@ -36,7 +36,7 @@ TextArea::TextArea(Ref<Label> label, int maxLength, Unit cursorHeight)
     label_->Style("width:100%;height:100%;left:0px;top:0px;").IgnoreEvents().AppendTo(*this);
     cursorRect_ = Add<TexturedRect>({"pointer", "width:2px;top:3px;color:#fff;z-index:3"});
     cursorRect_->IgnoreEvents().Height(cursorHeight);
-    cursor = CursorType::text;
+    SetCursor(CursorType::text);
 }
 
 std::string TextArea::text() const {

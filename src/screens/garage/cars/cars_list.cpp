@@ -138,7 +138,7 @@ CarsList::CarsList(bool in3columns)
                                         ScreenHeight(0.005f), Atlas::Get("main")["window.scrollbar.h"], 4);
     scrollbar_->Hide();
     const Ref<Rect> extender = Add<Rect>({"zoneExtender", "width:100%;height:100%;z-index:2;"});
-    extender->eventReference = *scrollingZone_;
+    extender->SetEventReference(scrollingZone_.get());
     CreateSideGradients();
 }
 
