@@ -18,6 +18,17 @@ std::string NamesUnder(const Node& parent) {
 
 constexpr float kClose = 1e-5f;
 
+/// A component that an instance gets a copy of.
+class Mark final : public Component {
+public:
+    explicit Mark(int number) : number(number) {}
+
+    const int number;
+
+protected:
+    void CopyTo(Node& instance) const override { instance.AddComponent<Mark>(number); }
+};
+
 TEST_F(NodeTest, TransformsFollowTheirAncestors) {
     const Ref<Node> car = Make<Node>("car");
     const Ref<Node> hub = Make<Node>("hub", *Make<Node>("axle", *car));
@@ -96,6 +107,26 @@ TEST_F(NodeTest, AnInstanceIsTurnedAndScaledAsItsOriginal) {
     const Ref<Node> copy = original->Instantiate();
     EXPECT_EQ(copy->localRotation(), original->localRotation());
     EXPECT_EQ(copy->localScale(), Vector3(2, 3, 4));
+}
+
+TEST_F(NodeTest, KeepsEveryComponentThatItCarries) {
+    const Ref<Node> original = AddSquare({0, 0, 1}, kRed);
+    const Ref<Renderer> drawn(original->renderer());
+    const Ref<Mark> first = original->AddComponent<Mark>(1);
+    const Ref<Mark> second = original->AddComponent<Mark>(2);
+    EXPECT_EQ(original->GetComponent<Mark>(), first.get());
+    first->Remove();
+    EXPECT_EQ(original->GetComponent<Mark>(), second.get());
+
+    const Ref<Node> copy = original->Instantiate();
+    EXPECT_NE(copy->GetComponent<MeshRenderer>(), nullptr);
+    const Mark* copied = copy->GetComponent<Mark>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->number, 2);
+
+    original->Remove();
+    EXPECT_TRUE(second->removed());
+    EXPECT_TRUE(drawn->removed());
 }
 
 TEST_F(NodeTest, ASceneLoadSparesOnlyWhatIsKept) {

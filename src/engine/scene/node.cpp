@@ -34,9 +34,7 @@ void Node::Remove() {
     while (firstChild_) {
         firstChild_->Remove();
     }
-    for (const Ref<Component>& component : components_) {
-        component->Remove();
-    }
+    ForEachComponent([](const Ref<Component>& component) { component->Remove(); });
     Unlink();
     held_ = nullptr;
 }
@@ -93,11 +91,11 @@ Ref<Node> Node::Instantiate(Node* parent) const {
     copy->layer_ = layer_;
     copy->active_ = active_;
     copy->localPosition_ = localPosition_;
-    for (const Ref<Component>& component : components_) {
+    ForEachComponent([&](const Ref<Component>& component) {
         if (!component->removed()) {
             component->CopyTo(*copy);
         }
-    }
+    });
     for (const Node* child = firstChild_; child; child = child->next_) {
         child->Instantiate(copy.get());
     }
@@ -205,7 +203,14 @@ void Node::Attach(Ref<Component> component) {
     if (removed()) {
         component->Remove();
     }
-    components_.push_back(std::move(component));
+    if (!firstComponent_) {
+        firstComponent_ = std::move(component);
+        return;
+    }
+    if (!furtherComponents_) {
+        furtherComponents_ = std::make_unique<std::vector<Ref<Component>>>();
+    }
+    furtherComponents_->push_back(std::move(component));
 }
 
 void Node::MarkMoved() {

@@ -123,6 +123,8 @@ private:
     }
 
     void Attach(Ref<Component> component);
+    template <class Visit>
+    void ForEachComponent(Visit&& visit) const;
     void Link(Node& parent, Node* previous);
     void Unlink();
     void MarkMoved();
@@ -149,8 +151,22 @@ private:
 
     std::string name_;
     std::unique_ptr<Extras> extras_;
-    std::vector<Ref<Component>> components_;
+    /// Nearly every node has one component at most, which takes no block of its own here.
+    Ref<Component> firstComponent_;
+    std::unique_ptr<std::vector<Ref<Component>>> furtherComponents_;
 };
+
+template <class Visit>
+void Node::ForEachComponent(Visit&& visit) const {
+    if (firstComponent_) {
+        visit(firstComponent_);
+    }
+    if (furtherComponents_) {
+        for (const Ref<Component>& component : *furtherComponents_) {
+            visit(component);
+        }
+    }
+}
 
 template <class Visit>
 void Node::ForEach(Visit&& visit) {
@@ -169,12 +185,13 @@ Ref<T> Node::AddComponent(Args&&... args) {
 
 template <class T>
 T* Node::GetComponent() const {
-    for (const Ref<Component>& component : components_) {
-        if (T* found = dynamic_cast<T*>(component.get()); found && !component->removed()) {
-            return found;
+    T* found = nullptr;
+    ForEachComponent([&](const Ref<Component>& component) {
+        if (T* mine = dynamic_cast<T*>(component.get()); !found && mine && !component->removed()) {
+            found = mine;
         }
-    }
-    return nullptr;
+    });
+    return found;
 }
 
 template <class T>
