@@ -127,6 +127,19 @@ TEST_F(NodeTest, KeepsEveryComponentThatItCarries) {
     original->Remove();
     EXPECT_TRUE(second->removed());
     EXPECT_TRUE(drawn->removed());
+
+    // The same where the first of two candidates is the node's first component, and goes first.
+    const Ref<Node> marked = Make<Node>("marked");
+    const Ref<Mark> one = marked->AddComponent<Mark>(1);
+    const Ref<Mark> two = marked->AddComponent<Mark>(2);
+    EXPECT_EQ(marked->GetComponent<Mark>(), one.get());
+    const Ref<Node> instance = marked->Instantiate();
+    ASSERT_NE(instance->GetComponent<Mark>(), nullptr);
+    EXPECT_EQ(instance->GetComponent<Mark>()->number, 1);
+    one->Remove();
+    EXPECT_EQ(marked->GetComponent<Mark>(), two.get());
+    marked->Remove();
+    EXPECT_TRUE(two->removed());
 }
 
 TEST_F(NodeTest, ASceneLoadSparesOnlyWhatIsKept) {

@@ -123,6 +123,7 @@ private:
     }
 
     void Attach(Ref<Component> component);
+    /// Calls `visit(const Ref<Component>&)` for each component in the order they came, removed ones too.
     template <class Visit>
     void ForEachComponent(Visit&& visit) const;
     void Link(Node& parent, Node* previous);
