@@ -280,6 +280,28 @@ TEST_F(ProgressionJourney, AChapterCountedPastItsStagesStillOpensTheNext) {
     WaitUntil(Current<CareerChapter>, "the second chapter");
 }
 
+TEST_F(ProgressionJourney, APassedTargetAndHandicapStageKeepsItsTypeClearOfTheStamp) {
+    // The second chapter's eighth stage asks for a target under a handicap; with it behind the player, its
+    // card stands passed beside the current one.
+    StartAs(players::Veteran().WithSeriesProgress(kFirstSeries, 10).WithSeriesProgress(kSecondSeries, 9));
+    WaitForHome();
+    Tap("buttonEvents");
+    Tap("CareerButton");
+    WaitUntil(Current<CareerScreen>, "the career");
+    Tap("CareerChapterButton.2");
+    WaitUntil(Current<CareerChapter>, "the second chapter");
+    Pass(0.3);
+    bool shown = false;
+    for (const Ref<UI::Events::CareerStage>& stage : UI::ScreenManager::Current<CareerChapter>()->stages()) {
+        const SeriesStage& data = stage->stageData().Stage;
+        if (data.RaceHandler && data.RaceHandler->StageType == SeriesStageType::TargetWithHandicap) {
+            shown = shown || stage->complitedBack() != nullptr;
+        }
+    }
+    EXPECT_TRUE(shown) << "a passed target-and-handicap card in the row";
+    Picture("chapter-target-handicap-passed");
+}
+
 }  // namespace Tavro
 
 namespace Tavro {
